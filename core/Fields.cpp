@@ -1,0 +1,122 @@
+#include "Fields.h"
+#include "Cp932.h"
+#include <QFile>
+#include <QSaveFile>
+
+namespace fields {
+
+bool split(const QString &text, QStringList &out)
+{
+    out.clear();
+    const qsizetype n = text.size();
+    // Trailing blank lines and blanks are no fields.
+    qsizetype end = n;
+    while (end > 0) {
+        QChar c = text.at(end - 1);
+        if (c == u'\r' || c == u'\n' || c == u' ' || c == u'\t')
+            --end;
+        else
+            break;
+    }
+    qsizetype i = 0;
+    while (i < end) {
+        while (i < end && (text.at(i) == u' ' || text.at(i) == u'\t'))
+            ++i;
+        QString field;
+        if (i < end && text.at(i) == u'"') {
+            qsizetype close = text.indexOf(u'"', i + 1);
+            if (close < 0)
+                return false;
+            field = text.mid(i + 1, close - i - 1);
+            i = close + 1;
+            // Whatever stands between the closing quote and the delimiter is dropped.
+            while (i < n && text.at(i) != u',' && text.at(i) != u'\r' && text.at(i) != u'\n')
+                ++i;
+        } else {
+            qsizetype start = i;
+            while (i < n && text.at(i) != u',' && text.at(i) != u'\r' && text.at(i) != u'\n')
+                ++i;
+            field = text.mid(start, i - start);
+            while (!field.isEmpty() && (field.back() == u' ' || field.back() == u'\t'))
+                field.chop(1);
+        }
+        if (i < n && text.at(i) == u',')
+            ++i;
+        else if (i < n && text.at(i) == u'\r')
+            i += (i + 1 < n && text.at(i + 1) == u'\n') ? 2 : 1;
+        else if (i < n && text.at(i) == u'\n')
+            ++i;
+        out.append(field);
+    }
+    return true;
+}
+
+QString join(const QStringList &fields)
+{
+    QString s;
+    for (const QString &f : fields) {
+        s += u'"';
+        s += f;
+        s += QStringLiteral("\"\r\n");
+    }
+    return s;
+}
+
+Loaded load(const QString &path)
+{
+    Loaded r;
+    QFile f(path);
+    if (!f.exists()) {
+        r.missing = true;
+        r.error = QStringLiteral("ファイルが見つかりません。");
+        return r;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.error = QStringLiteral("ファイルを読めません（%1）。").arg(f.errorString());
+        return r;
+    }
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        r.error = QStringLiteral("ファイルを読めません（%1）。").arg(f.errorString());
+        return r;
+    }
+    cp932::Decoded d = cp932::decode(bytes);
+    if (!d.text) {
+        r.error = QStringLiteral("シフトJIS（コードページ932）のテキストではありません（%1バイト目）。")
+                      .arg(d.badOffset + 1);
+        return r;
+    }
+    if (!split(*d.text, r.fields)) {
+        r.error = QStringLiteral("閉じていない「\"」があります。");
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+bool save(const QString &path, const QStringList &list, QString *error)
+{
+    for (const QString &f : list) {
+        if (f.contains(u'"')) {
+            if (error)
+                *error = QStringLiteral("「\"」は書き込めません。");
+            return false;
+        }
+    }
+    cp932::Encoded e = cp932::encode(join(list));
+    if (!e.bytes) {
+        if (error)
+            *error = QStringLiteral("文字「%1」はシフトJIS（コードページ932）で書き込めません。").arg(e.badChar);
+        return false;
+    }
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(*e.bytes) != e.bytes->size() || !f.commit()) {
+        if (error)
+            *error = QStringLiteral("書き込めません（%1）。").arg(f.errorString());
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+} // namespace fields

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The quoted-field text format of the event and ranking files: each field
+// written as ", its text unchanged, " and CR LF.
+namespace fields {
+
+// Splits a text into its fields. A field that begins with a double quote runs
+// to the next double quote, line breaks included; anything else runs to the
+// next comma or line end, blanks around it dropped. Blank lines at the very
+// end of the text are not fields (a text editor may leave one).
+// Returns false when a quoted field is never closed.
+bool split(const QString &text, QStringList &out);
+
+QString join(const QStringList &fields);
+
+struct Loaded {
+    bool ok = false;
+    bool missing = false;
+    QStringList fields;
+    QString error; // Japanese, shown to the player
+};
+// Reads a file in code page 932 and splits it into its fields.
+Loaded load(const QString &path);
+
+// Writes the fields in code page 932, atomically: the old file stays as it
+// was unless the whole new one is written.
+bool save(const QString &path, const QStringList &fields, QString *error);
+
+} // namespace fields

@@ -1,0 +1,97 @@
+#include "Text.h"
+#include <QLocale>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+double val(const QString &text)
+{
+    std::string s;
+    s.reserve(size_t(text.size()));
+    for (QChar c : text) {
+        if (c == u' ' || c == u'\t' || c == u'\n')
+            continue;
+        // Anything outside ASCII ends the number; keep a marker that stops it.
+        s.push_back(c.unicode() < 0x80 ? char(c.unicode()) : '\x01');
+    }
+
+    size_t i = 0;
+    if (i + 1 < s.size() && s[i] == '&') {
+        char p = s[i + 1];
+        int base = (p == 'H' || p == 'h') ? 16 : (p == 'O' || p == 'o') ? 8 : 0;
+        if (base == 0)
+            return 0;
+        double v = 0;
+        for (i += 2; i < s.size(); ++i) {
+            int d;
+            char c = s[i];
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (base == 16 && c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else if (base == 16 && c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
+            else
+                break;
+            if (d >= base)
+                break;
+            v = v * base + d;
+        }
+        return v;
+    }
+
+    // Take the longest prefix of the form [sign] digits [. digits] [E [sign] digits].
+    std::string num;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        num.push_back(s[i++]);
+    bool digits = false;
+    while (i < s.size() && std::isdigit((unsigned char)s[i])) {
+        num.push_back(s[i++]);
+        digits = true;
+    }
+    if (i < s.size() && s[i] == '.') {
+        num.push_back(s[i++]);
+        while (i < s.size() && std::isdigit((unsigned char)s[i])) {
+            num.push_back(s[i++]);
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        size_t j = i + 1;
+        std::string ex = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            ex.push_back(s[j++]);
+        bool exDigits = false;
+        while (j < s.size() && std::isdigit((unsigned char)s[j])) {
+            ex.push_back(s[j++]);
+            exDigits = true;
+        }
+        if (exDigits)
+            num += ex;
+    }
+    return std::strtod(num.c_str(), nullptr);
+}
+
+std::optional<int> roundToInt(double x)
+{
+    if (!std::isfinite(x))
+        return std::nullopt;
+    double r = std::nearbyint(x); // the default rounding mode: halves to even
+    if (r < -2147483648.0 || r > 2147483647.0)
+        return std::nullopt;
+    return int(r);
+}
+
+double vbInt(double x) { return std::floor(x); }
+
+static const QLocale &japanese()
+{
+    static const QLocale loc(QLocale::Japanese, QLocale::Japan);
+    return loc;
+}
+
+QString shortDate(const QDate &d) { return japanese().toString(d, QLocale::ShortFormat); }
+QString timeOfDay(const QTime &t) { return japanese().toString(t, QStringLiteral("H:mm:ss")); }

@@ -1,0 +1,7 @@
+file(GLOB files ${DIR}/*.cpp ${DIR}/*.h)
+foreach(f ${files})
+  file(STRINGS ${f} bad REGEX "#[ \t]*include[ \t]*[<\"](QtGui|QtWidgets|QWidget|QApplication|QGuiApplication)")
+  if(bad)
+    message(FATAL_ERROR "${f} includes a GUI header: ${bad}")
+  endif()
+endforeach()

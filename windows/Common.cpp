@@ -1,0 +1,194 @@
+#include "Common.h"
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+
+Module1 &game()
+{
+    static Module1 m;
+    return m;
+}
+
+Random &rnd()
+{
+    static Random r;
+    return r;
+}
+
+QFont vbFont(const QString &family, double points, bool bold, bool italic)
+{
+    QFont f(family);
+    f.setPixelSize(qRound(points * 96.0 / 72.0));
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+namespace {
+QString g_folder;
+double g_timerScale = 1.0;
+int g_beeps = 0;
+} // namespace
+
+VbForm::VbForm(const QString &name)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void VbForm::setupWindow(const QString &caption, Border border, bool closeBox, int left, int top, int width, int height)
+{
+    setWindowTitle(caption);
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+    if (closeBox)
+        flags |= Qt::WindowCloseButtonHint;
+    if (border == Sizeable)
+        flags |= Qt::WindowMinMaxButtonsHint;
+    setWindowFlags(flags);
+    userMayClose_ = closeBox;
+    if (border == FixedSingle)
+        setFixedSize(tw(width), tw(height));
+    else
+        resize(tw(width), tw(height));
+    move(tw(left), tw(top));
+}
+
+QTimer *VbForm::makeTimer(const QString &name, int ms)
+{
+    auto *t = new QTimer(this);
+    t->setObjectName(name);
+    int scaled = qMax(1, qRound(ms * g_timerScale));
+    t->setInterval(scaled);
+    t->setTimerType(ms < 100 ? Qt::PreciseTimer : Qt::CoarseTimer);
+    timers_.append(t);
+    return t;
+}
+
+void VbForm::closeEvent(QCloseEvent *e)
+{
+    // A window without a close box is closed only by the program.
+    if (e->spontaneous() && !userMayClose_) {
+        e->ignore();
+        return;
+    }
+    setProperty("zelmoraClosed", true);
+    for (QTimer *t : timers_)
+        t->stop();
+    QWidget::closeEvent(e);
+}
+
+void openedForm(VbForm *f)
+{
+    f->Form_Load();
+    if (f->property("zelmoraClosed").toBool())
+        return;
+    f->show();
+    for (QTimer *t : f->timers_)
+        if (!t->property("zelmoraStopped").toBool())
+            t->start();
+}
+
+void closeForm(QWidget *f)
+{
+    if (!f)
+        return;
+    f->setProperty("zelmoraClosed", true);
+    f->close();
+}
+
+QString programFolder()
+{
+    return g_folder.isEmpty() ? QCoreApplication::applicationDirPath() : g_folder;
+}
+
+void setProgramFolder(const QString &dir) { g_folder = dir; }
+
+void setTimerScale(double scale) { g_timerScale = scale; }
+
+void endProgram()
+{
+    QApplication::closeAllWindows();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<VbForm *>(w))
+            closeForm(w);
+    QCoreApplication::exit(0);
+}
+
+void systemBeep()
+{
+    ++g_beeps;
+    QApplication::beep();
+}
+
+int beepCount() { return g_beeps; }
+
+bool askYesNo(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ZELMORA"), text, QMessageBox::Yes | QMessageBox::No, parent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void showError(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("ZELMORA"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+QString fileDialog(QWidget *parent, const QString &filter, bool save)
+{
+    // "txtﾌｧｲﾙ |*.txt" becomes Qt's "txtﾌｧｲﾙ (*.txt)".
+    const qsizetype bar = filter.indexOf(u'|');
+    const QString name = filter.left(bar).trimmed();
+    const QString pattern = filter.mid(bar + 1);
+    QFileDialog dlg(parent);
+    dlg.setObjectName(QStringLiteral("DA"));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setNameFilter(name + QStringLiteral(" (") + pattern + u')');
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save)
+        dlg.setDefaultSuffix(QStringLiteral("txt"));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return dlg.selectedFiles().first();
+}
+
+namespace {
+// F1 in any window.
+class HelpKey : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F1 && o->isWidgetType()) {
+            showHelp();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+} // namespace
+
+void setupApplication(QApplication &app)
+{
+    app.setApplicationName(QStringLiteral("ZELMORA"));
+    // The Windows fonts the windows ask for, and faces that draw U+005C as the yen sign.
+    QFont::insertSubstitution(QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"));
+    QFont::insertSubstitution(QStringLiteral("MS PMincho"), QStringLiteral("IPAPMincho"));
+    QFont::insertSubstitution(QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"));
+    QFont::insertSubstitution(QStringLiteral("MS Mincho"), QStringLiteral("IPAMincho"));
+    app.setFont(pGothic(9));
+
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    auto *qt = new QTranslator(&app);
+    if (qt->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(qt);
+
+    app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    app.installEventFilter(new HelpKey(&app));
+}

@@ -1,0 +1,5 @@
+#include "Common.h"
+
+void showHelp()
+{
+}
