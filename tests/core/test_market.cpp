@@ -1,0 +1,33 @@
+#include "Market.h"
+#include <QTest>
+
+class TestMarket : public QObject {
+    Q_OBJECT
+private slots:
+    void priceListOfMonthZeroIsOneLine()
+    {
+        Module1 m;
+        Random r;
+        m.startUp(r);
+        QCOMPARE(priceList(m), QStringLiteral("\\$為替：150\\ Ａ株：5000\\ Ｂ株：2500\\ Ｃ株：500\\ \r\n"));
+    }
+
+    void priceListFromMonthOneHasLastMonth()
+    {
+        Module1 m;
+        Random r;
+        m.startUp(r);
+        m.month = 1;
+        m.price[0][1] = 160;
+        m.price[1][1] = -1;
+        m.price[2][1] = 0;
+        m.price[3][1] = 450;
+        QCOMPARE(priceList(m),
+                 QStringLiteral("\\$為替：160\\ Ａ株：-1\\ Ｂ株：0\\ Ｃ株：450\\ \r\n"
+                                "先月の株価＆為替↓\r\n"
+                                "\\$為替：150\\ Ａ株：5000\\ Ｂ株：2500\\ Ｃ株：500\\ "));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestMarket)
+#include "test_market.moc"
