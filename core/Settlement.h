@@ -1,0 +1,20 @@
+#pragma once
+#include "Module1.h"
+#include <QString>
+#include <array>
+
+struct Settlement {
+    std::array<QString, kPlayers> column; // name, each asset's value, TOTAL
+    std::array<qint64, kPlayers> total{};
+    int winner = 0; // the first with the highest total; the human when none is above 0
+};
+
+// Values every holding at the month-12 prices and replaces each player's cash
+// with the total, as the ranking expects.
+Settlement settle(Module1 &m);
+
+// "優勝！！ ", the winner's name, "どうも、ご苦労さまでした。" on three lines.
+QString winnerText(const Module1 &m, int winner);
+
+// "タイム：", the play seconds, "sec".
+QString playTimeText(const Module1 &m);
