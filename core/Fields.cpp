@@ -110,9 +110,18 @@ bool save(const QString &path, const QStringList &list, QString *error)
         return false;
     }
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(*e.bytes) != e.bytes->size() || !f.commit()) {
+    // Unbuffered: a buffered QSaveFile (Qt 6.4) commits a short write on a full
+    // disk as success, leaving a truncated file; unbuffered, write() reports it.
+    bool written = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    bool whole = true;
+    if (written) {
+        whole = f.write(*e.bytes) == e.bytes->size();
+        written = whole && f.commit();
+    }
+    if (!written) {
         if (error)
-            *error = QStringLiteral("書き込めません（%1）。").arg(f.errorString());
+            *error = whole ? QStringLiteral("書き込めません（%1）。").arg(f.errorString())
+                           : QStringLiteral("書き込めません（途中までしか書けませんでした。ディスクの空きが足りない可能性があります）。");
         f.cancelWriting();
         return false;
     }
