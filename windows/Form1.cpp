@@ -58,6 +58,9 @@ Form1::Form1() : VbForm(QStringLiteral("Form1"))
     Text1->setFont(pGothic(8.25));
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Opaque, so that Qt moves the bobbing bubble by copying its pixels rather
+    // than repainting it 50 times a second (halves the walk's CPU time).
+    Text1->setAutoFillBackground(true);
 
     Text2 = place<QLineEdit>(waku, QStringLiteral("Text2"), 0, 0, 1170, 570);
     Text2->setFont(pGothic(21.75, true, true));
