@@ -176,6 +176,8 @@ public:
 void setupApplication(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("ZELMORA"));
+    // The pictures live in this static library; without a reference the linker drops them.
+    Q_INIT_RESOURCE(assets);
     // The Windows fonts the windows ask for, and faces that draw U+005C as the yen sign.
     QFont::insertSubstitution(QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"));
     QFont::insertSubstitution(QStringLiteral("MS PMincho"), QStringLiteral("IPAPMincho"));
