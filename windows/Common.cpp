@@ -144,7 +144,9 @@ QString fileDialog(QWidget *parent, const QString &filter, bool save)
     const qsizetype bar = filter.indexOf(u'|');
     const QString name = filter.left(bar).trimmed();
     const QString pattern = filter.mid(bar + 1);
-    QFileDialog dlg(parent);
+    // Starts where the last file was chosen, at first beside the program where sample.txt is.
+    static QString lastFolder;
+    QFileDialog dlg(parent, QString(), lastFolder.isEmpty() ? programFolder() : lastFolder);
     dlg.setObjectName(QStringLiteral("DA"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setNameFilter(name + QStringLiteral(" (") + pattern + u')');
@@ -154,6 +156,7 @@ QString fileDialog(QWidget *parent, const QString &filter, bool save)
         dlg.setDefaultSuffix(QStringLiteral("txt"));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return QString();
+    lastFolder = dlg.directory().absolutePath();
     return dlg.selectedFiles().first();
 }
 

@@ -40,6 +40,8 @@ inline void chooseFile(QWidget *w, const QString &path)
 {
     auto *dlg = qobject_cast<QFileDialog *>(w);
     QVERIFY2(dlg, "expected a file dialog");
+    if (QWidget *f = dlg->focusWidget())
+        f->clearFocus();
     if (auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
         name->setText(path);
     else
