@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTranslator>
 
 Module1 &game()
@@ -26,6 +27,28 @@ QFont vbFont(const QString &family, double points, bool bold, bool italic)
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+QPlainTextEdit *textBox(QWidget *parent, const QString &name, int left, int top, int width, int height, bool locked)
+{
+    auto *t = place<QPlainTextEdit>(parent, name, left, top, width, height);
+    t->setEnabled(false);
+    t->setReadOnly(locked);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->document()->setDocumentMargin(1);
+    QPalette pal = t->palette();
+    pal.setColor(QPalette::Disabled, QPalette::Base, pal.color(QPalette::Active, QPalette::Base));
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    t->setPalette(pal);
+    return t;
+}
+
+void showText(QPlainTextEdit *box, const QString &crlfText)
+{
+    const QString text = QString(crlfText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (box->toPlainText() != text)
+        box->setPlainText(text);
 }
 
 namespace {

@@ -9,34 +9,6 @@
 
 QString Form2::lastTime;
 
-namespace {
-// A text box as the windows draw one: no scroll bars, a narrow margin, and
-// when disabled grey text on the usual white.
-QPlainTextEdit *textBox(QWidget *parent, const QString &name, int left, int top, int width, int height, bool locked)
-{
-    auto *t = place<QPlainTextEdit>(parent, name, left, top, width, height);
-    t->setEnabled(false);
-    t->setReadOnly(locked);
-    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->document()->setDocumentMargin(1);
-    QPalette pal = t->palette();
-    pal.setColor(QPalette::Disabled, QPalette::Base, pal.color(QPalette::Active, QPalette::Base));
-    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
-    t->setPalette(pal);
-    return t;
-}
-
-// A multi-line box shows CR LF as its own line breaks. It is rewritten only
-// when its text changes, which keeps the refresh timers nearly free.
-void showText(QPlainTextEdit *box, const QString &crlfText)
-{
-    const QString text = QString(crlfText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (box->toPlainText() != text)
-        box->setPlainText(text);
-}
-} // namespace
-
 Form2::Form2() : VbForm(QStringLiteral("Form2"))
 {
     setupWindow(QStringLiteral("今月の為替＆株価"), FixedSingle, false, 1425, 5925, 5715, 1785);
