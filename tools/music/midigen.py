@@ -441,7 +441,10 @@ def meta(kind, payload):
 
 def to_midi(piece, lint=False):
     length, tempos, warnings = piece.build(lint)
-    # A short silence after the last bar lets the final chord ring out.
+    # After the last bar the final chord rings for half a beat, then fades
+    # and is cut: some samples (banjo, crash) would ring on for seconds and
+    # keep the player busy long after the music has stopped.
+    fade_start = length + DIVISION // 2
     end = length + DIVISION
     conductor = [(0, 0, meta(0x03, piece.title.encode("ascii", "replace"))),
                  (0, 1, meta(0x58, bytes([piece.time[0], {1: 0, 2: 1, 4: 2, 8: 3, 16: 4}[piece.time[1]], 24, 8]))),
@@ -454,9 +457,15 @@ def to_midi(piece, lint=False):
         events = [(0, 0, meta(0x03, track.name.encode("ascii")))]
         if not track.drums:
             events.append((0, 1, bytes([0xC0 | ch, track.program])))
+        # The synth is not reset between pieces, so expression starts full.
         for order, (cc, value) in enumerate(((7, track.volume), (10, track.pan),
-                                             (91, track.reverb), (93, track.chorus))):
+                                             (91, track.reverb), (93, track.chorus),
+                                             (11, 127))):
             events.append((0, 2 + order, bytes([0xB0 | ch, cc, value])))
+        for step in range(1, 16):
+            events.append((fade_start + step * DIVISION // 32, 5,
+                           bytes([0xB0 | ch, 11, 127 * (16 - step) // 16])))
+        events.append((end, 30, bytes([0xB0 | ch, 120, 0])))
         sounding = {}
         for start, dur, pitch, vel in sorted(track.notes):
             stop = start + dur
