@@ -110,8 +110,8 @@ bool save(const QString &path, const QStringList &list, QString *error)
         return false;
     }
     QSaveFile f(path);
-    // Unbuffered: a buffered QSaveFile (Qt 6.4) commits a short write on a full
-    // disk as success, leaving a truncated file; unbuffered, write() reports it.
+    // Unbuffered: a buffered QSaveFile loses a short write at commit (disk
+    // full, file size limit) and renames the truncated file into place.
     bool written = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     bool whole = true;
     if (written) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -34,11 +35,17 @@ inline void whenModal(std::function<void(QWidget *)> answer, int timeoutMs = 100
 }
 
 // Picks path in a file dialog and accepts it (accept() is protected in QFileDialog).
+// selectFile() leaves the name box alone while it has focus, so type into it.
 inline void chooseFile(QWidget *w, const QString &path)
 {
     auto *dlg = qobject_cast<QFileDialog *>(w);
     QVERIFY2(dlg, "expected a file dialog");
-    dlg->selectFile(path);
+    if (QWidget *f = dlg->focusWidget())
+        f->clearFocus();
+    if (auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+    else
+        dlg->selectFile(path);
     static_cast<QDialog *>(dlg)->accept();
 }
 
