@@ -17,8 +17,6 @@ int Form1::bob = 0;
 namespace {
 constexpr int kTokenTop = 1575;
 
-QString toWidget(const QString &s) { return QString(s).replace(game().crlf, QStringLiteral("\n")); }
-
 // A token picture, or a plain disc when it is not built in, so the walk stays visible.
 QPixmap tokenPicture(const QString &path, const QColor &fallback)
 {
@@ -100,7 +98,7 @@ Form1::Form1() : VbForm(QStringLiteral("Form1"))
 void Form1::Form_Load()
 {
     Module1 &m = game();
-    Text1->setPlainText(toWidget(bubbleText(m)));
+    showText(Text1, bubbleText(m));
     walk_.stepsLeft = startWalk(m, rnd());
     Text2->setText(str(m.month) + QStringLiteral("月"));
     placeMarket();
@@ -117,7 +115,7 @@ void Form1::placeMarket()
 
 void Form1::toma()
 {
-    Text1->setPlainText(toWidget(bubbleText(game())));
+    showText(Text1, bubbleText(game()));
     sdf();
 }
 
@@ -127,7 +125,7 @@ void Form1::sdf()
 {
     if (Form2 *market = findForm<Form2>())
         if (auto *list = market->findChild<QPlainTextEdit *>(QStringLiteral("Text2")))
-            list->setPlainText(toWidget(priceList(game())));
+            showText(list, priceList(game()));
 }
 
 void Form1::Timer1_Timer()

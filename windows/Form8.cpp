@@ -39,7 +39,7 @@ void Form8::Form_Load()
     Module1 &m = game();
     const Settlement s = settle(m);
     for (int i = 0; i < 4; ++i)
-        KLL[i]->setPlainText(QString(s.column[i]).replace(m.crlf, QStringLiteral("\n")));
+        showText(KLL[i], s.column[i]);
     Label1->setText(QString(winnerText(m, s.winner)).replace(m.crlf, QStringLiteral("\n")));
     Label2->setText(playTimeText(m));
 
