@@ -40,17 +40,7 @@ void setUpBoard(int month, int square)
         m.price[j][month] = 50 + j;
 }
 
-// The market window with a price list, whichever version of it is built in.
-QPlainTextEdit *openMarket()
-{
-    Form2 *f = openForm<Form2>();
-    auto *list = f->findChild<QPlainTextEdit *>(QStringLiteral("Text2"));
-    if (!list) {
-        list = new QPlainTextEdit(f);
-        list->setObjectName(QStringLiteral("Text2"));
-    }
-    return list;
-}
+QPlainTextEdit *openMarket() { return openForm<Form2>()->findChild<QPlainTextEdit *>(QStringLiteral("Text2")); }
 
 void stopTimers(QWidget *f)
 {
@@ -170,7 +160,7 @@ private slots:
     void loadThrowsRaisesTheMonthAndMovesTheMarket()
     {
         setUpBoard(4, 9);
-        QPlainTextEdit *list = openMarket();
+        openMarket();
         Form2 *market = findForm<Form2>();
         Random copy(20261220);
         const int die = throwDie(copy);
@@ -184,7 +174,6 @@ private slots:
         QCOMPARE(f->findChild<QLineEdit *>("Text2")->text(), QStringLiteral("5月"));
         QCOMPARE(f->findChild<QPlainTextEdit *>("Text1")->toPlainText(), QStringLiteral("9マス目\n出来事10"));
         QTRY_COMPARE(market->frameGeometry().top(), f->frameGeometry().top() + f->frameGeometry().height());
-        Q_UNUSED(list);
     }
 
     void theBubbleBobsAndTheLineFollowsTheWalk_data()
@@ -243,6 +232,7 @@ private slots:
     {
         setUpBoard(0, 0);
         QPlainTextEdit *list = openMarket();
+        QVERIFY(list);
         QStringList shown;
         connect(list, &QPlainTextEdit::textChanged, list, [&] {
             const QString s = fromWidget(list->toPlainText());
