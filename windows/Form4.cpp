@@ -31,7 +31,7 @@ Form4::Form4() : VbForm(QStringLiteral("Form4"))
     Command4->setText(QStringLiteral("内容エディタ"));
 
     Command2 = place<QPushButton>(this, QStringLiteral("Command2"), 105, 3045, 2115, 435);
-    Command2->setText(QStringLiteral("© 2026 Zelmora開発室・監督 Z"));
+    Command2->setText(QStringLiteral("ゼルモラ工房 2026 監督Z"));
     Command2->setFont(pMincho(9));
 
     connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
