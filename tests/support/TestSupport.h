@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -39,6 +40,9 @@ inline void chooseFile(QWidget *w, const QString &path)
     auto *dlg = qobject_cast<QFileDialog *>(w);
     QVERIFY2(dlg, "expected a file dialog");
     dlg->selectFile(path);
+    // selectFile leaves the name box alone while it has the focus, as it has in an open dialog.
+    if (auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
     static_cast<QDialog *>(dlg)->accept();
 }
 
