@@ -110,7 +110,9 @@ bool save(const QString &path, const QStringList &list, QString *error)
         return false;
     }
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(*e.bytes) != e.bytes->size() || !f.commit()) {
+    // Unbuffered: a buffered QSaveFile loses a short write at commit (disk
+    // full, file size limit) and renames the truncated file into place.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(*e.bytes) != e.bytes->size() || !f.commit()) {
         if (error)
             *error = QStringLiteral("書き込めません（%1）。").arg(f.errorString());
         f.cancelWriting();

@@ -12,8 +12,9 @@ struct RankingRead {
 
 // Reads ranking.dat in passes of 31 fields. A missing or empty file leaves
 // ranking as it was. A damaged one (a field count that is not a multiple of
-// 31, bytes that are not code page 932) gives its last complete set of 31,
-// if any.
+// 31, a quote never closed, bytes that are not code page 932) gives the last
+// complete set of 31 that stands before the damage; without one, ranking
+// stays as it was.
 RankingRead readRanking(const QString &path, RankingTable &ranking);
 
 // One entry: " 3000000/100000の時/名無し様  2026/12/20".

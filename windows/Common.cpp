@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTranslator>
 
 Module1 &game()
@@ -26,6 +27,28 @@ QFont vbFont(const QString &family, double points, bool bold, bool italic)
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+QPlainTextEdit *textBox(QWidget *parent, const QString &name, int left, int top, int width, int height, bool locked)
+{
+    auto *t = place<QPlainTextEdit>(parent, name, left, top, width, height);
+    t->setEnabled(false);
+    t->setReadOnly(locked);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->document()->setDocumentMargin(1);
+    QPalette pal = t->palette();
+    pal.setColor(QPalette::Disabled, QPalette::Base, pal.color(QPalette::Active, QPalette::Base));
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    t->setPalette(pal);
+    return t;
+}
+
+void showText(QPlainTextEdit *box, const QString &crlfText)
+{
+    const QString text = QString(crlfText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (box->toPlainText() != text)
+        box->setPlainText(text);
 }
 
 namespace {
@@ -144,7 +167,9 @@ QString fileDialog(QWidget *parent, const QString &filter, bool save)
     const qsizetype bar = filter.indexOf(u'|');
     const QString name = filter.left(bar).trimmed();
     const QString pattern = filter.mid(bar + 1);
-    QFileDialog dlg(parent);
+    // Starts where the last file was chosen, at first beside the program where sample.txt is.
+    static QString lastFolder;
+    QFileDialog dlg(parent, QString(), lastFolder.isEmpty() ? programFolder() : lastFolder);
     dlg.setObjectName(QStringLiteral("DA"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setNameFilter(name + QStringLiteral(" (") + pattern + u')');
@@ -154,6 +179,7 @@ QString fileDialog(QWidget *parent, const QString &filter, bool save)
         dlg.setDefaultSuffix(QStringLiteral("txt"));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return QString();
+    lastFolder = dlg.directory().absolutePath();
     return dlg.selectedFiles().first();
 }
 
@@ -176,6 +202,8 @@ public:
 void setupApplication(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("ZELMORA"));
+    // The pictures live in this static library; without a reference the linker drops them.
+    Q_INIT_RESOURCE(assets);
     // The Windows fonts the windows ask for, and faces that draw U+005C as the yen sign.
     QFont::insertSubstitution(QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"));
     QFont::insertSubstitution(QStringLiteral("MS PMincho"), QStringLiteral("IPAPMincho"));

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QMessageBox;
+class QPlainTextEdit;
 
 // The one game state and random source of the running program.
 Module1 &game();
@@ -28,6 +29,13 @@ W *place(QWidget *parent, const QString &name, int left, int top, int width, int
     w->setGeometry(tw(left), tw(top), tw(width), tw(height));
     return w;
 }
+
+// A multi-line text box as the windows draw one: disabled, no scroll bars,
+// a narrow margin, grey text on the usual white.
+QPlainTextEdit *textBox(QWidget *parent, const QString &name, int left, int top, int width, int height, bool locked);
+// Shows a text whose line breaks are CR LF. The box is rewritten only when
+// its text changes, which keeps the refresh timers nearly free.
+void showText(QPlainTextEdit *box, const QString &crlfText);
 
 // Fonts by their Windows names and point sizes; the size is set in pixels at
 // 96 dpi so that texts fill their twip rectangles as designed.

@@ -1,6 +1,87 @@
 #include "Form2.h"
+#include "Form3.h"
+#include "MMControl.h"
+#include "Market.h"
+#include "Text.h"
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextOption>
+
+QString Form2::lastTime;
 
 Form2::Form2() : VbForm(QStringLiteral("Form2"))
 {
-    setupWindow(QStringLiteral("今月の為替＆株価"), FixedSingle, false, 1425, 1455, 6000, 3000);
+    setupWindow(QStringLiteral("今月の為替＆株価"), FixedSingle, false, 1425, 5925, 5715, 1785);
+
+    Text1 = textBox(this, QStringLiteral("Text1"), 420, 0, 4530, 450, true);
+    Text1->setFont(pGothic(15.75, true));
+    Text1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    Text1->setPlainText(QStringLiteral("今月の為替＆株価\n"));
+
+    Text2 = textBox(this, QStringLiteral("Text2"), 105, 525, 5475, 645, true);
+    Text2->setFont(pGothic(9, true));
+    Text3 = textBox(this, QStringLiteral("Text3"), 105, 1155, 5475, 540, true);
+    Text3->setFont(pGothic(11.25, true));
+
+    Command1 = place<QPushButton>(this, QStringLiteral("Command1"), 5040, 0, 540, 435);
+    Command1->setText(QStringLiteral("END"));
+
+    Timer1 = makeTimer(QStringLiteral("Timer1"), 200);
+    Timer2 = makeTimer(QStringLiteral("Timer2"), 300);
+    MMControl2 = new MMControl(this);
+    MMControl2->setObjectName(QStringLiteral("MMControl2"));
+
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &Form2::Timer2_Timer);
+}
+
+void Form2::showPriceList() { showText(Text2, priceList(game())); }
+
+// One count for every change of the clock's second seen, at most one a check.
+void Form2::clockStep()
+{
+    const QString now = timeOfDay(QTime::currentTime());
+    if (now != lastTime)
+        game().playSeconds += 1;
+    lastTime = now;
+}
+
+void Form2::Form_Load()
+{
+    const Module1 &m = game();
+    showPriceList();
+    clockStep();
+    showText(Text3, str(m.month) + QStringLiteral("月 プレイ時間") + str(m.playSeconds) + QStringLiteral("SEC") + m.crlf
+                        + QStringLiteral("現在時間 ") + timeOfDay(QTime::currentTime()));
+    // In month 0 the trade window opens first and cannot move this one yet.
+    if (Form3 *trade = findForm<Form3>())
+        trade->stackWindows(this);
+}
+
+void Form2::Timer1_Timer()
+{
+    // Both boxes are built afresh; one left unchanged is not redrawn.
+    const Module1 &m = game();
+    showPriceList();
+    clockStep();
+    showText(Text3, str(m.month) + QStringLiteral("月 ") + str(m.square) + QStringLiteral("マス プレイ時間") + str(m.playSeconds)
+                        + QStringLiteral("SEC") + m.crlf + QStringLiteral("現在時間 ") + timeOfDay(QTime::currentTime()));
+}
+
+void Form2::Timer2_Timer()
+{
+    if (MMControl2->Mode() == MMControl::ModePlaying)
+        return;
+    MMControl2->Command(QStringLiteral("Close"));
+    MMControl2->FileName = programFolder() + QStringLiteral("/music") + str(qint64(vbInt(rnd()() * 4))) + QStringLiteral(".mid");
+    MMControl2->Command(QStringLiteral("Open"));
+    MMControl2->Command(QStringLiteral("Prev"));
+    MMControl2->Command(QStringLiteral("Play"));
+}
+
+void Form2::Command1_Click()
+{
+    if (askYesNo(this, QStringLiteral("ほんとに止めていいのね？\nここまでの記録は破棄されてしまいますが･･･？")))
+        endProgram();
 }

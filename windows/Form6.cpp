@@ -1,6 +1,58 @@
 #include "Form6.h"
+#include "Text.h"
+#include <QPlainTextEdit>
 
 Form6::Form6() : VbForm(QStringLiteral("Form6"))
 {
-    setupWindow(QStringLiteral("ＣＯＰの動き"), FixedSingle, false, 1425, 1455, 6000, 3000);
+    setupWindow(QStringLiteral("ＣＯＰの動き"), FixedSingle, false, 1425, 5130, 6465, 1665);
+
+    Text4 = textBox(this, QStringLiteral("Text4"), 0, 0, 3480, 1590, true);
+    Text4->setFont(pGothic(9, true));
+    Text2 = textBox(this, QStringLiteral("Text2"), 3480, 0, 1485, 1590, true);
+    Text2->setFont(pGothic(9, true));
+    Text1 = textBox(this, QStringLiteral("Text1"), 4935, 0, 1485, 1590, true);
+    Text1->setFont(pGothic(8.25, true));
+
+    Timer1 = makeTimer(QStringLiteral("Timer1"), 1);
+    connect(Timer1, &QTimer::timeout, this, &Form6::Timer1_Timer);
+}
+
+void Form6::Form_Load()
+{
+    const Module1 &m = game();
+    cursor = TradeCursor{1, 3};
+    Text2->clear();
+    QString temperaments = m.playerName[0] + QStringLiteral("の性格") + m.crlf + QStringLiteral("？？？？？？") + m.crlf;
+    QString cash;
+    for (int i = 1; i <= 3; ++i) {
+        temperaments += m.playerName[i] + QStringLiteral("の性格") + m.crlf + temperamentLabel(m.temperament[i]) + m.crlf;
+        cash += m.playerName[i] + QStringLiteral("の資産") + m.crlf + str(m.playerMoney[i]) + QStringLiteral("\\") + m.crlf;
+    }
+    showText(Text1, temperaments);
+    showText(Text2, cash);
+}
+
+void Form6::Timer1_Timer()
+{
+    Module1 &m = game();
+    const bool ended = m.month != 0 ? cop(m, cursor, rnd()) : kaicp(m, cursor, rnd());
+    if (ended)
+        Timer1->stop();
+    klop();
+}
+
+void Form6::klop()
+{
+    const Module1 &m = game();
+    QString holdings;
+    QString cash;
+    for (int i = 0; i < kPlayers; ++i) {
+        holdings += m.playerName[i] + QStringLiteral("の株") + m.crlf;
+        for (int j = 0; j < kAssets; ++j)
+            holdings += m.assetName[j] + QStringLiteral(":") + str(m.holding[i][j]);
+        holdings += m.crlf;
+        cash += m.playerName[i] + QStringLiteral("の資産") + m.crlf + str(m.playerMoney[i]) + QStringLiteral("\\") + m.crlf;
+    }
+    showText(Text2, cash);
+    showText(Text4, holdings);
 }

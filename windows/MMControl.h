@@ -1,9 +1,18 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+struct _fluid_player_t;
 
 // The market window's MIDI player: commands "Close", "Open", "Prev", "Play",
 // a file name, and mode 526 while a piece is playing.
+//
+// Every instance plays through one synthesizer and one audio device shared by
+// the whole program. The sound font loads off the user-interface thread the
+// first time a control is made; until then, and for good when there is no
+// audio device or the file is missing or broken, Open leaves the control
+// silent and its mode is never 526.
 class MMControl : public QObject {
     Q_OBJECT
 public:
@@ -11,10 +20,30 @@ public:
     static constexpr int ModeStopped = 525;
     static constexpr int ModeNotOpen = 524;
 
+    // Loud enough next to other programs, yet a full band stays below clipping.
+    static constexpr double Gain = 0.5;
+    static constexpr const char *SoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+
     explicit MMControl(QObject *parent = nullptr);
     ~MMControl() override;
 
     QString FileName;
     int Mode() const;
     void Command(const QString &command);
+
+    // Tests only, before the first control is made: the audio drivers to try
+    // in turn instead of the desktop's. "offline" renders to nowhere as fast
+    // as it can; an empty list means no audio device.
+    static void useAudioDrivers(const QStringList &drivers);
+    // True once the shared player has settled: ready to play, or silent.
+    static bool engineSettled();
+    static bool engineHasDevice();
+
+private:
+    friend class MusicEngine;
+    void open();
+    void close();
+
+    _fluid_player_t *player = nullptr;
+    bool opened = false;
 };

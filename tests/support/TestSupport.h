@@ -12,37 +12,40 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <memory>
 
 // Runs answer(dialog) on the next modal dialog that appears, polling every 20 ms.
 inline void whenModal(std::function<void(QWidget *)> answer, int timeoutMs = 10000)
 {
-    // Owned by the application, so a watch still waiting when the test ends is freed with it.
-    auto *t = new QTimer(QCoreApplication::instance());
-    auto elapsed = std::make_shared<int>(0);
+    auto *t = new QTimer;
+    auto *elapsed = new int(0);
     QObject::connect(t, &QTimer::timeout, [t, elapsed, answer, timeoutMs] {
         *elapsed += 20;
         if (QWidget *w = QApplication::activeModalWidget()) {
             t->stop();
             t->deleteLater();
+            delete elapsed;
             answer(w);
         } else if (*elapsed > timeoutMs) {
             t->stop();
             t->deleteLater();
+            delete elapsed;
         }
     });
     t->start(20);
 }
 
 // Picks path in a file dialog and accepts it (accept() is protected in QFileDialog).
+// selectFile() leaves the name box alone while it has focus, so type into it.
 inline void chooseFile(QWidget *w, const QString &path)
 {
     auto *dlg = qobject_cast<QFileDialog *>(w);
     QVERIFY2(dlg, "expected a file dialog");
-    dlg->selectFile(path);
-    // selectFile leaves the name box alone while it has the focus, as it has in an open dialog.
+    if (QWidget *f = dlg->focusWidget())
+        f->clearFocus();
     if (auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
         name->setText(path);
+    else
+        dlg->selectFile(path);
     static_cast<QDialog *>(dlg)->accept();
 }
 

@@ -1,0 +1,381 @@
+#include "Ranking.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+static QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+static void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// n quoted ASCII fields "<tag>0", "<tag>1", ...
+static QByteArray asciiFields(const QString &tag, int n)
+{
+    QByteArray b;
+    for (int k = 0; k < n; ++k)
+        b += '"' + (tag + QString::number(k)).toLatin1() + "\"\r\n";
+    return b;
+}
+
+static RankingTable tableOf(const QStringList &entries)
+{
+    RankingTable t;
+    for (int k = 0; k < entries.size() && k < kRanking; ++k)
+        t[k] = entries.at(k);
+    return t;
+}
+
+static const QDate kDay(1999, 3, 5);
+
+// The four players of one game with a start of 100000 yen.
+static Module1 finishedGame(const QList<qint64> &totals, const QStringList &before)
+{
+    Module1 m;
+    m.playerName = {QStringLiteral("名無し様"), QStringLiteral("ＣＯＰ－1"), QStringLiteral("ＣＯＰ－2"),
+                    QStringLiteral("ＣＯＰ－3")};
+    for (int i = 0; i < kPlayers; ++i)
+        m.playerMoney[i] = totals.at(i);
+    m.startMoney = 100000;
+    m.ranking = tableOf(before);
+    return m;
+}
+
+class TestRanking : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    // "#i" in after stands for the entry of player i.
+    void insertionPlacesEachTotal_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QList<qint64>>("totals");
+        QTest::addColumn<QStringList>("after");
+
+        QTest::newRow("fresh ranking, best first")
+            << QStringList() << QList<qint64>{300, 100, 400, 200} << QStringList{"#2", "#0", "#3", "#1"};
+        QTest::newRow("an equal total goes below")
+            << QStringList{"500", "300", "100"} << QList<qint64>{300, 0, 0, 0}
+            << QStringList{"500", "300", "#0", "100"};
+        QTest::newRow("equal totals of one game keep player order")
+            << QStringList{"900"} << QList<qint64>{200, 200, 200, 200}
+            << QStringList{"900", "#0", "#1", "#2", "#3"};
+        QTest::newRow("zero and below never take an empty entry")
+            << QStringList{"100"} << QList<qint64>{0, -5, -1, 0} << QStringList{"100"};
+        QTest::newRow("entries count by their leading number")
+            << QStringList{QStringLiteral(" 3000/100000の時/x  99/03/05"), QStringLiteral(" 1000/100000の時/y  99/03/05")}
+            << QList<qint64>{2000, 3000, 1000, 0}
+            << QStringList{QStringLiteral(" 3000/100000の時/x  99/03/05"), "#1", "#0",
+                           QStringLiteral(" 1000/100000の時/y  99/03/05"), "#2"};
+        QTest::newRow("a text that is no number counts as 0")
+            << QStringList{"abc", "&H10"} << QList<qint64>{5, 0, 0, 0} << QStringList{"#0", "abc", "&H10"};
+
+        QStringList negatives(31, QStringLiteral("-100"));
+        QStringList negativesAfter = QStringList{"#3", "#0"} + QStringList(30, QStringLiteral("-100"));
+        QTest::newRow("negative totals")
+            << negatives << QList<qint64>{-50, -100, -200, 5} << negativesAfter;
+
+        QStringList better(31, QStringLiteral("1000"));
+        QTest::newRow("all 31 better, nothing enters")
+            << better << QList<qint64>{999, 1000, 5, 0} << better;
+
+        QStringList descending;
+        for (int k = 0; k < 31; ++k)
+            descending << QString::number(3100 - 100 * k);
+        QStringList pushed = descending.mid(0, 30) << "#0" << "100";
+        QTest::newRow("the last entry is pushed into the spare slot")
+            << descending << QList<qint64>{150, 0, 0, 0} << pushed;
+    }
+    void insertionPlacesEachTotal()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QList<qint64>, totals);
+        QFETCH(QStringList, after);
+        Module1 m = finishedGame(totals, before);
+        insertTotals(m, kDay);
+        for (int k = 0; k < kRanking; ++k) {
+            QString want = k < after.size() ? after.at(k) : QString();
+            if (want.startsWith(u'#')) {
+                const int i = want.mid(1).toInt();
+                want = rankingEntry(totals.at(i), 100000, m.playerName[i], kDay);
+            }
+            QCOMPARE(m.ranking[k], want);
+        }
+    }
+
+    void entryTextIsBuiltExactly_data()
+    {
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("a positive total has a leading blank")
+            << qint64(3000000) << qint64(100000) << QStringLiteral("名無し様")
+            << QStringLiteral(" 3000000/100000の時/名無し様  1999/03/05");
+        QTest::newRow("zero has a leading blank")
+            << qint64(0) << qint64(1000000) << QStringLiteral("ＣＯＰ－1")
+            << QStringLiteral(" 0/1000000の時/ＣＯＰ－1  1999/03/05");
+        QTest::newRow("a negative total begins with its sign")
+            << qint64(-12000) << qint64(100000) << QStringLiteral("ＣＯＰ－3")
+            << QStringLiteral("-12000/100000の時/ＣＯＰ－3  1999/03/05");
+        QTest::newRow("an empty name")
+            << qint64(5) << qint64(100000) << QString() << QStringLiteral(" 5/100000の時/  1999/03/05");
+        QTest::newRow("beyond 32 bits")
+            << qint64(9876543210) << qint64(100000) << QStringLiteral("ﾀﾛｳ")
+            << QStringLiteral(" 9876543210/100000の時/ﾀﾛｳ  1999/03/05");
+    }
+    void entryTextIsBuiltExactly()
+    {
+        QFETCH(qint64, total);
+        QFETCH(qint64, start);
+        QFETCH(QString, name);
+        QFETCH(QString, entry);
+        QCOMPARE(rankingEntry(total, start, name, kDay), entry);
+    }
+
+    void entryIsStoredByteForByte()
+    {
+        RankingTable t;
+        t[0] = rankingEntry(3000000, 100000, QStringLiteral("名無し様"), kDay);
+        const QString path = dir.filePath("bytes.dat");
+        QString error;
+        QVERIFY2(saveRanking(path, t, &error), qPrintable(error));
+        const QByteArray first = QByteArray(" 3000000/100000\x82\xcc\x8e\x9e/\x96\xbc\x96\xb3\x82\xb5\x97l  1999/03/05");
+        QCOMPARE(bytesOf(path), '"' + first + "\"\r\n" + QByteArray("\"\"\r\n").repeated(30));
+    }
+
+    void oneGameFromScratchWritesFourEntriesAnd27Empty()
+    {
+        Module1 m = finishedGame({300000, 100000, 400000, 200000}, {});
+        const QString path = dir.filePath("one_game.dat");
+        QString error;
+        QVERIFY2(rnki(m, path, kDay, &error), qPrintable(error));
+        QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_one_game.dat"));
+    }
+
+    void spareSlotIsNeverWritten()
+    {
+        RankingTable t;
+        for (int k = 0; k < kRanking; ++k)
+            t[k] = QString::number(100 - k);
+        const QString path = dir.filePath("spare.dat");
+        QVERIFY(saveRanking(path, t, nullptr));
+        RankingTable back;
+        QCOMPARE(readRanking(path, back).status, RankingRead::Ok);
+        for (int k = 0; k < kRankingFields; ++k)
+            QCOMPARE(back[k], t[k]);
+        QCOMPARE(back[31], QString());
+        QVERIFY(!bytesOf(path).contains("\"69\""));
+    }
+
+    void nothingEntersYetTheFileIsRewritten()
+    {
+        // Unquoted fields with LF line ends: only a rewrite turns them into quoted CR LF fields.
+        QByteArray loose;
+        for (int k = 0; k < 31; ++k)
+            loose += QByteArray::number(1000 + k) + '\n';
+        const QString path = dir.filePath("rewritten.dat");
+        writeBytes(path, loose);
+        Module1 m = finishedGame({999, 500, 1, 0}, {});
+        QCOMPARE(readRanking(path, m.ranking).status, RankingRead::Ok);
+        QVERIFY(rnki(m, path, kDay, nullptr));
+        QByteArray canonical;
+        for (int k = 0; k < 31; ++k)
+            canonical += '"' + QByteArray::number(1000 + k) + "\"\r\n";
+        QCOMPARE(bytesOf(path), canonical);
+    }
+
+    // "old" marks what the table held before: a file that gives no complete
+    // set of 31 leaves it as it was.
+    void readingTakesTheLastCompleteSet_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+
+        const QByteArray full = bytesOf(FIXTURES "/ranking_full.dat");
+        QVERIFY(!full.isEmpty());
+        const QString top = QStringLiteral(" 5200000/300000の時/名無し様  1999/03/05");
+        const int ok = RankingRead::Ok, damaged = RankingRead::Damaged;
+
+        QTest::newRow("missing") << QByteArray() << false << int(RankingRead::Missing) << "old0" << "old30";
+        QTest::newRow("empty") << QByteArray() << true << ok << "old0" << "old30";
+        QTest::newRow("one blank line") << QByteArray("\r\n") << true << ok << "old0" << "old30";
+        QTest::newRow("one set") << full << true << ok << top << QString();
+        QTest::newRow("two sets leave the second")
+            << full + asciiFields("b", 31) << true << ok << "b0" << "b30";
+        QTest::newRow("40 fields keep the first set")
+            << full + asciiFields("x", 9) << true << damaged << top << QString();
+        QTest::newRow("20 fields leave the table") << asciiFields("x", 20) << true << damaged << "old0" << "old30";
+        QTest::newRow("bad bytes in the second set")
+            << asciiFields("a", 31) + asciiFields("b", 10) + "\"\x80\x80\"\r\n" + asciiFields("b", 20) << true
+            << damaged << "a0" << "a30";
+        QTest::newRow("bad bytes right after a complete set")
+            << asciiFields("a", 31) + "\x80" << true << damaged << "a0" << "a30";
+        QTest::newRow("a bad byte closing the 31st field")
+            << asciiFields("a", 30) + "\"a30\x80" << true << damaged << "old0" << "old30";
+        QTest::newRow("a bad byte in the first set")
+            << asciiFields("a", 5) + "\"\xff\"\r\n" + asciiFields("a", 25) << true << damaged << "old0" << "old30";
+        QTest::newRow("a quote never closed after one set")
+            << asciiFields("a", 31) + "\"open\r\n" << true << damaged << "a0" << "a30";
+    }
+    void readingTakesTheLastCompleteSet()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, exists);
+        QFETCH(int, status);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const QString path = dir.filePath(QStringLiteral("read_%1.dat").arg(QTest::currentDataTag()));
+        if (exists)
+            writeBytes(path, content);
+        RankingTable t;
+        for (int k = 0; k < kRanking; ++k)
+            t[k] = QStringLiteral("old%1").arg(k);
+        RankingRead r = readRanking(path, t);
+        QCOMPARE(int(r.status), status);
+        QCOMPARE(r.error.isEmpty(), status != RankingRead::Damaged);
+        QCOMPARE(t[0], first);
+        QCOMPARE(t[30], last);
+        QCOMPARE(t[31], QStringLiteral("old31"));
+    }
+
+    void readingKeepsEveryCharacter()
+    {
+        RankingTable t;
+        QCOMPARE(readRanking(FIXTURES "/ranking_full.dat", t).status, RankingRead::Ok);
+        QCOMPARE(t[2], QStringLiteral(" 3000000/100000の時/ﾀﾛｳ\\  2026/12/20"));
+        QVERIFY(t[2].contains(QChar(0x5C)));
+        QCOMPARE(t[5], QStringLiteral("-12000/100000の時/ＣＯＰ－3  2026/12/20"));
+        QCOMPARE(t[6], QString());
+    }
+
+    void aFolderInPlaceOfTheFileIsDamaged()
+    {
+        const QString path = dir.filePath("folder.dat");
+        QVERIFY(QDir().mkpath(path));
+        RankingTable t;
+        t[0] = QStringLiteral("kept");
+        QCOMPARE(readRanking(path, t).status, RankingRead::Damaged);
+        QCOMPARE(t[0], QStringLiteral("kept"));
+        // Nothing can be kept of it, so nothing replaces it.
+        QVERIFY(!saveRanking(path, t, nullptr));
+        QVERIFY(QFileInfo(path).isDir());
+    }
+
+    void aDamagedFileIsKeptBeforeTheNextSave_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("kept");
+        const QByteArray full = bytesOf(FIXTURES "/ranking_full.dat");
+        QTest::newRow("field count not a multiple of 31") << full + asciiFields("x", 3) << true;
+        QTest::newRow("not code page 932") << full.left(40) + "\x80\xff" + full.mid(40) << true;
+        QTest::newRow("a quote never closed") << full + "\"open" << true;
+        QTest::newRow("a good file is simply replaced") << full << false;
+        QTest::newRow("an empty file is simply replaced") << QByteArray() << false;
+    }
+    void aDamagedFileIsKeptBeforeTheNextSave()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, kept);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        const QString bak = path + ".bak";
+        writeBytes(path, content);
+        writeBytes(bak, "an older copy");
+        if (!kept)
+            QFile::remove(bak);
+
+        Module1 m = finishedGame({300000, 100000, 400000, 200000}, {});
+        QString error;
+        QVERIFY2(rnki(m, path, kDay, &error), qPrintable(error));
+        QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_one_game.dat"));
+        QCOMPARE(QFile::exists(bak), kept);
+        if (kept)
+            QCOMPARE(bytesOf(bak), content);
+    }
+
+    void aFailedSaveLeavesTheOldFile_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("read-only folder") << "readonly";
+        QTest::newRow("file size limit, as on a full disk") << "fsize";
+        QTest::newRow("folder gone") << "nofolder";
+    }
+    void aFailedSaveLeavesTheOldFile()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        const QByteArray old = bytesOf(FIXTURES "/ranking_full.dat");
+        writeBytes(path, old);
+        Module1 m = finishedGame({300000, 100000, 400000, 200000}, {});
+        QString error;
+        bool saved = false;
+
+        if (how == "readonly") {
+            QFile::Permissions was = QFile::permissions(folder.path());
+            QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+            QFile probe(folder.filePath("probe"));
+            const bool canStillWrite = probe.open(QIODevice::WriteOnly);
+            if (canStillWrite) {
+                probe.remove();
+                QFile::setPermissions(folder.path(), was);
+                QSKIP("permission bits do not stop this user (root); the size-limit row makes the write fail instead");
+            }
+            saved = rnki(m, path, kDay, &error);
+            QFile::setPermissions(folder.path(), was);
+        } else if (how == "fsize") {
+            // Writes beyond the limit fail with EFBIG, even for root.
+            rlimit was{};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &was), 0);
+            auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = was;
+            small.rlim_cur = 64;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            saved = rnki(m, path, kDay, &error);
+            setrlimit(RLIMIT_FSIZE, &was);
+            std::signal(SIGXFSZ, oldHandler);
+        } else {
+            const QString gone = folder.filePath("gone/ranking.dat");
+            saved = rnki(m, gone, kDay, &error);
+            QVERIFY(!QFile::exists(gone));
+        }
+
+        QVERIFY(!saved);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(bytesOf(path), old);
+        // No half-written temporary file is left beside it.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ranking.dat"});
+    }
+
+    void whatCannotBeStoredIsDroppedNotTheRanking()
+    {
+        RankingTable t;
+        t[0] = QStringLiteral(" 5/100000の時/a\"b한c  1999/03/05");
+        t[1] = QStringLiteral(" 4/100000の時/ok  1999/03/05");
+        const QString path = dir.filePath("unstorable.dat");
+        QString error;
+        QVERIFY2(saveRanking(path, t, &error), qPrintable(error));
+        RankingTable back;
+        QCOMPARE(readRanking(path, back).status, RankingRead::Ok);
+        QCOMPARE(back[0], QStringLiteral(" 5/100000の時/a”bc  1999/03/05"));
+        QCOMPARE(back[1], t[1]);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRanking)
+#include "test_ranking.moc"

@@ -1,0 +1,104 @@
+// The music player over a working audio device (one that renders to nowhere
+// as fast as it can): a piece plays, ends, and the market's check draws the
+// next one.
+#include "MusicTestSupport.h"
+#include "TestSupport.h"
+#include <QTemporaryDir>
+#include <memory>
+
+class TestMusicPlaying : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString shortPiece, longPiece;
+
+private slots:
+    void initTestCase()
+    {
+        MMControl::useAudioDrivers({"offline"});
+        shortPiece = writeFile(dir.filePath("short.mid"), tinyMidi(4));
+        longPiece = writeFile(dir.filePath("long.mid"), tinyMidi(20000));
+        QVERIFY(!shortPiece.isEmpty() && !longPiece.isEmpty());
+        MMControl probe;
+        QTRY_VERIFY_WITH_TIMEOUT(MMControl::engineSettled(), 60000);
+        QVERIFY2(MMControl::engineHasDevice(), "the sound font did not load");
+    }
+
+    void pieceEndsAndTheNextOneStarts()
+    {
+        MMControl m;
+        QVERIFY(musicTick(m, shortPiece));
+        QCOMPARE(m.Mode(), MMControl::ModePlaying);
+        // While it plays the check does nothing; once it has ended it starts again.
+        int started = 1;
+        QTRY_VERIFY((started += musicTick(m, shortPiece)) >= 3);
+    }
+
+    void closeStopsThePiece()
+    {
+        MMControl m;
+        musicTick(m, longPiece);
+        QCOMPARE(m.Mode(), MMControl::ModePlaying);
+        m.Command("Close");
+        QCOMPARE(m.Mode(), MMControl::ModeNotOpen);
+        m.Command("Play");
+        QVERIFY(m.Mode() != MMControl::ModePlaying);
+    }
+
+    void unplayableFileIsSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("text") << QByteArray("not music") << true;
+        QTest::newRow("truncated") << tinyMidi(8).left(30) << true;
+        QTest::newRow("no tracks") << tinyMidi(8).left(14) << true;
+    }
+
+    void unplayableFileIsSkipped()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, exists);
+        const QString path = dir.filePath(QString("bad_%1.mid").arg(QTest::currentDataTag()));
+        if (exists)
+            QVERIFY(!writeFile(path, data).isEmpty());
+        MMControl m;
+        for (int tick = 0; tick < 5; ++tick) {
+            QVERIFY(musicTick(m, path));
+            QTRY_VERIFY(m.Mode() != MMControl::ModePlaying);
+        }
+        // The next good file plays as usual.
+        musicTick(m, longPiece);
+        QCOMPARE(m.Mode(), MMControl::ModePlaying);
+    }
+
+    // The market window is built afresh each game; the old one may go while
+    // its piece still plays.
+    void controlsComeAndGoWhilePlaying()
+    {
+        for (int game = 0; game < 5; ++game) {
+            auto m = std::make_unique<MMControl>();
+            musicTick(*m, longPiece);
+            QCOMPARE(m->Mode(), MMControl::ModePlaying);
+            QTest::qWait(20);
+        }
+        MMControl a, b;
+        musicTick(a, longPiece);
+        musicTick(b, longPiece);
+        QCOMPARE(a.Mode(), MMControl::ModePlaying);
+        QCOMPARE(b.Mode(), MMControl::ModePlaying);
+    }
+
+    void rewindKeepsItPlaying()
+    {
+        MMControl m;
+        musicTick(m, longPiece);
+        QTest::qWait(50);
+        m.Command("Prev");
+        QCOMPARE(m.Mode(), MMControl::ModePlaying);
+        QTest::qWait(50);
+        QCOMPARE(m.Mode(), MMControl::ModePlaying);
+    }
+};
+
+ZELMORA_TEST_MAIN(TestMusicPlaying)
+#include "test_music_playing.moc"
