@@ -3,14 +3,18 @@
 // file that held good data is changed.
 #include "Cp932.h"
 #include "EventFile.h"
+#include "Form4.h"
+#include "Form5.h"
 #include "Form7.h"
 #include "Form8.h"
 #include "MMControl.h"
 #include "Ranking.h"
 #include "TestSupport.h"
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -60,6 +64,45 @@ QString loadInEditor(const QString &path)
     });
     load->trigger();
     state->done = true;
+    return state->message;
+}
+
+// Opens the game select window, answers its event file dialog with path and,
+// when a message follows, answers it and cancels the dialog that comes back.
+// Returns the message, or an empty text when none came, and the game's event
+// table as it stood when the message came.
+QString startWithEventFile(const QString &path, EventTable *atMessage)
+{
+    struct State {
+        bool done = false;
+        QString message;
+        EventTable table;
+    };
+    auto state = std::make_shared<State>();
+    whenModal([state, path](QWidget *dialog) {
+        whenModal([state](QWidget *box) {
+            if (state->done || !qobject_cast<QMessageBox *>(box))
+                return;
+            whenModal(cancelDialog);
+            state->table = game().eventTable;
+            state->message = answerMessage(box, QMessageBox::Ok);
+        }, 1500);
+        chooseFile(dialog, path);
+    });
+    openForm<Form5>();
+    QTest::qWait(0);
+    QElapsedTimer t;
+    t.start();
+    // Either the start button is ready or the program is back at the title.
+    while (t.elapsed() < 5000) {
+        auto *select = findForm<Form5>();
+        auto *start = select ? select->findChild<QPushButton *>(QStringLiteral("Command1")) : nullptr;
+        if ((start && start->isEnabled() && !QApplication::activeModalWidget()) || (!select && findForm<Form4>()))
+            break;
+        QTest::qWait(20);
+    }
+    state->done = true;
+    *atMessage = state->table;
     return state->message;
 }
 
@@ -163,6 +206,80 @@ private slots:
         QCOMPARE(bytesOf(bad), content);
         QCOMPARE(bytesOf(good), goodBefore);
         QTRY_VERIFY(findForm<Form7>());
+    }
+
+    void gameSelectRefusesBadEventFiles_data()
+    {
+        editorLoadOfBadEventFiles_data();
+    }
+    void gameSelectRefusesBadEventFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reasonPart);
+        QFETCH(QString, price00);
+
+        const QString bad = dir.filePath(QStringLiteral("bad.txt"));
+        writeBytes(bad, content);
+        game().eventTable = sampleTable();
+        // The game cannot play a price beyond 32 bits: refused here, unlike in the editor.
+        const bool unplayable = price00 == QStringLiteral("99999999999");
+        EventTable atMessage;
+        const QString message = startWithEventFile(bad, &atMessage);
+
+        if (reasonPart.isEmpty() && !unplayable) {
+            QVERIFY2(message.isEmpty(), qPrintable(message));
+            QCOMPARE(game().eventTable[0][0], price00);
+            QVERIFY(findForm<Form5>());
+        } else {
+            QVERIFY2(message.contains(QStringLiteral("使えません")), qPrintable(message));
+            QVERIFY2(message.contains(unplayable ? QStringLiteral("大きすぎます") : reasonPart), qPrintable(message));
+            QCOMPARE(atMessage, sampleTable());
+            // Cancelling the dialog that comes back returns to the title.
+            QTRY_VERIFY(findForm<Form4>());
+        }
+        QCOMPARE(bytesOf(bad), content);
+    }
+
+    void gameSelectShowsWhatARankingFileHolds_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::addColumn<QString>("first");      // the ranking's first line shown
+
+        const QByteArray entry("\" 500000/100000\x82\xcc\x8e\x9e/\x96\xbc\x96\xb3\x82\xb5\x97\x6c  2026/01/02\"\r\n");
+        QByteArray full = entry;
+        for (int k = 1; k < kRankingFields; ++k)
+            full += "\"\"\r\n";
+        const QString shown = QStringLiteral("1位 500000/100000の時/名無し様  2026/01/02");
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("1位");
+        QTest::newRow("good") << full << shown;
+        QTest::newRow("5 fields") << entry + "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n" << QStringLiteral("1位");
+        QTest::newRow("a good set, then bad bytes") << full + "\"\x80\"\r\n" << shown;
+        QTest::newRow("binary") << QByteArray("\x00\xff\x80\x81\"\x0d", 6) << QStringLiteral("1位");
+    }
+    void gameSelectShowsWhatARankingFileHolds()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, first);
+
+        QTemporaryDir folder;
+        setProgramFolder(folder.path());
+        const QString path = folder.filePath(QStringLiteral("ranking.dat"));
+        if (!content.isEmpty())
+            writeBytes(path, content);
+        game().ranking = {};
+        whenModal(cancelDialog);
+        auto *select = openForm<Form5>();
+        auto *list = select->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+        QVERIFY(list);
+        const QStringList lines = list->toPlainText().split(u'\n');
+        QVERIFY(lines.size() > 2);
+        QCOMPARE(lines.at(1), first);
+        QTRY_VERIFY(findForm<Form4>());
+        // Reading never writes.
+        QCOMPARE(QFile::exists(path), !content.isEmpty());
+        if (!content.isEmpty())
+            QCOMPARE(bytesOf(path), content);
+        setProgramFolder(dir.path());
     }
 
     void settlementKeepsTheRankingItCannotReplace_data()
