@@ -1,6 +1,7 @@
 // Every bad file a player may feed the program, through the windows that
 // read or write it: each gives its message or stays quiet as meant, and no
 // file that held good data is changed.
+#include "Files.h"
 #include "Cp932.h"
 #include "EventFile.h"
 #include "Form4.h"
@@ -20,19 +21,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 EventTable sampleTable()
 {
