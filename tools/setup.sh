@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   clang libclang-rt-14-dev
   xvfb xauth
+  python3
 )
 
 missing=()

@@ -1,14 +1,9 @@
+#include "Files.h"
 #include "Cp932.h"
 #include "EventFile.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-static QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The table that tests/fixtures/events_sample.txt holds.
 static EventTable sampleTable()

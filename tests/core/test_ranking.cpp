@@ -1,3 +1,4 @@
+#include "Files.h"
 #include "Ranking.h"
 #include <QDir>
 #include <QFile>
@@ -5,19 +6,6 @@
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
-
-static QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-static void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // n quoted ASCII fields "<tag>0", "<tag>1", ...
 static QByteArray asciiFields(const QString &tag, int n)

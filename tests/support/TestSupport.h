@@ -12,23 +12,23 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 // Runs answer(dialog) on the next modal dialog that appears, polling every 20 ms.
 inline void whenModal(std::function<void(QWidget *)> answer, int timeoutMs = 10000)
 {
-    auto *t = new QTimer;
-    auto *elapsed = new int(0);
+    // Owned by the application, so a watch still waiting when the test ends is freed with it.
+    auto *t = new QTimer(QCoreApplication::instance());
+    auto elapsed = std::make_shared<int>(0);
     QObject::connect(t, &QTimer::timeout, [t, elapsed, answer, timeoutMs] {
         *elapsed += 20;
         if (QWidget *w = QApplication::activeModalWidget()) {
             t->stop();
             t->deleteLater();
-            delete elapsed;
             answer(w);
         } else if (*elapsed > timeoutMs) {
             t->stop();
             t->deleteLater();
-            delete elapsed;
         }
     });
     t->start(20);

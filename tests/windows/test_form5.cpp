@@ -1,3 +1,4 @@
+#include "Files.h"
 #include "Cp932.h"
 #include "EventFile.h"
 #include "Form5.h"
@@ -13,19 +14,6 @@
 #include <QStyleOptionSlider>
 
 static const QString kSample = QDir::cleanPath(QStringLiteral(FIXTURES "/../../data/sample.txt"));
-
-static QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-static void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // Answers the next modal dialogs one after another, each answer with the
 // dialog that is up at that moment.

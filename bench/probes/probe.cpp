@@ -1,0 +1,261 @@
+// The program's own windows, set up in the state to measure. One mode per run:
+//   start  the program's start (as main() does) up to the title window shown
+//   wait   the trade window waiting for the player; then the whole trading
+//          phase waiting (market, trade and computer players windows)
+//   walk   board walks with the market window open
+//   game   whole games of the computer players' rules, no window at all
+// Prints "key value" lines for bench/run.sh.
+#include "Common.h"
+#include "EventFile.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "Form4.h"
+#include "Form6.h"
+#include "Shown.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <cstring>
+#include <sys/resource.h>
+#if __has_include("Trading.h") && __has_include("Board.h")
+#include "Board.h"
+#include "Trading.h"
+#define HAVE_RULES 1
+#endif
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void say(const char *key, double value)
+{
+    std::printf("%s %.4f\n", key, value);
+    std::fflush(stdout);
+}
+void note(const char *key, const QString &text)
+{
+    std::printf("%s %s\n", key, qPrintable(text));
+    std::fflush(stdout);
+}
+
+// Runs the event loop for ms milliseconds.
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The share of one core the process uses over ms of its event loop, in percent.
+double cpuShareOver(int ms)
+{
+    QElapsedTimer wall;
+    const double c0 = cpuSeconds();
+    wall.start();
+    runFor(ms);
+    return 100.0 * (cpuSeconds() - c0) / (double(wall.nsecsElapsed()) / 1e9);
+}
+
+// A table whose every square moves every price, so every month trades.
+EventTable movingTable(Random &r)
+{
+    EventTable t;
+    const int base[4] = {150, 5000, 2500, 500};
+    for (int i = 0; i < kEvents; ++i) {
+        for (int j = 0; j < kAssets; ++j)
+            t[i][j] = i == 0 ? QString::number(base[j]) : QString::number(int(base[j] * (0.5 + r())));
+        t[i][4] = QStringLiteral("マス%1").arg(i);
+    }
+    return t;
+}
+
+void prepareGame()
+{
+    Module1 &m = game();
+    rnd().pin(20261220);
+    m.startUp(rnd());
+    m.eventTable = movingTable(rnd());
+    m.startMoney = 10;
+    m.newGame(QStringLiteral("名無し様"), rnd());
+}
+
+void closeEveryWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            closeForm(w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool timersRunning(QWidget *w, const QStringList &names)
+{
+    for (const QString &n : names) {
+        auto *t = w ? w->findChild<QTimer *>(n) : nullptr;
+        if (!t || !t->isActive())
+            return false;
+    }
+    return true;
+}
+
+int modeStart(QApplication &app)
+{
+    setupApplication(app);
+    ShownThenQuit watch;
+    openForm<Form4>()->installEventFilter(&watch);
+    return app.exec();
+}
+
+int modeWait(QApplication &app)
+{
+    setupApplication(app);
+    prepareGame();
+    auto *trade = openForm<Form3>();
+    if (!timersRunning(trade, {QStringLiteral("Timer1"), QStringLiteral("Timer2")})) {
+        note("wait_missing", QStringLiteral("the trade window's Timer1 and Timer2"));
+    } else {
+        runFor(1000);
+        say("wait_trade_cpu", cpuShareOver(10000));
+    }
+    closeEveryWindow();
+
+    // The whole phase: the computer players are through, the player thinks.
+    prepareGame();
+    openForm<Form6>();
+    openForm<Form3>();
+    openForm<Form2>();
+    QElapsedTimer done;
+    done.start();
+    while (game().phaseDone[1] != 1 && done.elapsed() < 30000)
+        runFor(50);
+    if (game().phaseDone[1] != 1) {
+        note("wait_missing", QStringLiteral("the computer players never finished"));
+    } else {
+        runFor(1000);
+        say("wait_phase_cpu", cpuShareOver(10000));
+    }
+    return 0;
+}
+
+int modeWalk(QApplication &app, int walks)
+{
+    setupApplication(app);
+    prepareGame();
+    openForm<Form2>();
+    double cpu = 0, wallSeconds = 0, squareSeconds = 0;
+    int squares = 0;
+    for (int k = 0; k < walks; ++k) {
+        if (game().month >= 11)
+            break;
+        const int from = game().square;
+        QElapsedTimer wall;
+        const double c0 = cpuSeconds();
+        wall.start();
+        QPointer<Form1> board = openForm<Form1>();
+        const qint64 t0 = wall.nsecsElapsed();
+        auto *walkTimer = board ? board->findChild<QTimer *>(QStringLiteral("Timer2")) : nullptr;
+        if (!walkTimer || !walkTimer->isActive()) {
+            note("walk_missing", QStringLiteral("the board window's Timer2"));
+            return 0;
+        }
+        // The square changes inside Timer2's own handler; look right after it.
+        qint64 lastChange = t0;
+        int last = from, walked = 0;
+        QObject::connect(walkTimer, &QTimer::timeout, [&] {
+            if (game().square != last) {
+                last = game().square;
+                lastChange = wall.nsecsElapsed();
+                ++walked;
+            }
+        });
+        QElapsedTimer guard;
+        guard.start();
+        while (board && guard.elapsed() < 60000)
+            runFor(20);
+        cpu += cpuSeconds() - c0;
+        wallSeconds += double(wall.nsecsElapsed()) / 1e9;
+        squareSeconds += double(lastChange - t0) / 1e9;
+        squares += walked;
+        // Back to the board at once: the trading between walks is not measured.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<Form3 *>(w) || qobject_cast<Form6 *>(w))
+                closeForm(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (squares == 0) {
+        note("walk_missing", QStringLiteral("no square was walked"));
+        return 0;
+    }
+    say("walk_cpu", 100.0 * cpu / wallSeconds);
+    say("walk_square_s", squareSeconds / squares);
+    say("walk_squares", squares);
+    return 0;
+}
+
+int modeGame(int games)
+{
+#ifdef HAVE_RULES
+    Random r(42);
+    Module1 m;
+    long long steps = 0;
+    QElapsedTimer wall;
+    wall.start();
+    for (int g = 0; g < games; ++g) {
+        m.startUp(r);
+        m.eventTable = movingTable(r);
+        m.startMoney = 10;
+        m.newGame(QStringLiteral("名無し様"), r);
+        for (int month = 0; month <= 12; ++month) {
+            if (month > 0) {
+                Walk w;
+                w.stepsLeft = startWalk(m, r);
+                while (!walkTick(m, w).over) {
+                }
+            }
+            if (month == 12)
+                break;
+            TradeCursor c;
+            while (!(month == 0 ? kaicp(m, c, r) : cop(m, c, r)))
+                ++steps;
+            ++steps;
+        }
+    }
+    const double seconds = double(wall.nsecsElapsed()) / 1e9;
+    say("game_ms", 1000.0 * seconds / games);
+    say("game_steps", double(steps) / games);
+#else
+    Q_UNUSED(games);
+    note("game_missing", QStringLiteral("the computer players' rules"));
+#endif
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const char *mode = argc > 1 ? argv[1] : "start";
+    if (std::strcmp(mode, "game") == 0)
+        return modeGame(argc > 2 ? std::atoi(argv[2]) : 200);
+
+    QApplication app(argc, argv);
+    if (std::strcmp(mode, "start") == 0)
+        return modeStart(app);
+
+    // Nothing the measurement does may land beside the program.
+    QTemporaryDir folder;
+    setProgramFolder(folder.path());
+    app.setQuitOnLastWindowClosed(false);
+    if (std::strcmp(mode, "wait") == 0)
+        return modeWait(app);
+    if (std::strcmp(mode, "walk") == 0)
+        return modeWalk(app, argc > 2 ? std::atoi(argv[2]) : 3);
+    std::fprintf(stderr, "unknown mode %s\n", mode);
+    return 2;
+}

@@ -1,0 +1,64 @@
+// The event-file reader on any bytes, through a real file as the game reads it.
+#include "EventFile.h"
+#include "FuzzSupport.h"
+#include <QFile>
+#include <QTemporaryDir>
+
+static QTemporaryDir &dir()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+static void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    FUZZ_CHECK(f.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the input file");
+    FUZZ_CHECK(f.write(bytes) == bytes.size(), "cannot write the input file");
+}
+
+static bool anyQuote(const EventTable &t)
+{
+    for (const auto &row : t)
+        for (const QString &cell : row)
+            if (cell.contains(u'"'))
+                return true;
+    return false;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString in = dir().filePath(QStringLiteral("in.txt"));
+    const QString out = dir().filePath(QStringLiteral("out.txt"));
+    writeBytes(in, bytesOf(data, size));
+
+    EventTable table;
+    for (auto &row : table)
+        row = {QStringLiteral("前"), QStringLiteral("の"), QStringLiteral("表"), QStringLiteral("の"), QStringLiteral("まま")};
+    const EventTable before = table;
+
+    FileResult r = readEventFile(in, table);
+    if (!r.ok) {
+        FUZZ_CHECK(!r.error.isEmpty(), "a refused file has no message");
+        FUZZ_CHECK(table == before, "a refused file changed the table");
+        return 0;
+    }
+    FUZZ_CHECK(r.error.isEmpty(), "a read file has a message");
+
+    static const std::array<QString, kAssets> names = {QStringLiteral("\\$為替"), QStringLiteral("Ａ株"),
+                                                       QStringLiteral("Ｂ株"), QStringLiteral("Ｃ株")};
+    unplayablePrice(table, names);
+
+    // Whatever the game can read, the editor can save and read back unchanged,
+    // unless a field holds a quote, which the writer refuses.
+    FileResult w = writeEventFile(out, table);
+    if (!w.ok) {
+        FUZZ_CHECK(anyQuote(table), "a readable table could not be written");
+        FUZZ_CHECK(!w.error.isEmpty(), "a refused write has no message");
+        return 0;
+    }
+    EventTable back;
+    FUZZ_CHECK(readEventFile(out, back).ok, "a written table does not read back");
+    FUZZ_CHECK(back == table, "a written table reads back changed");
+    return 0;
+}

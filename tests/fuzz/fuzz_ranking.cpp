@@ -1,0 +1,58 @@
+// The ranking reader on any bytes, then an insertion and a save over the same
+// file, as a finished game does.
+#include "FuzzSupport.h"
+#include "Ranking.h"
+#include <QFile>
+#include <QTemporaryDir>
+
+static QTemporaryDir &dir()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+static QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString path = dir().filePath(QStringLiteral("ranking.dat"));
+    const QString bak = path + QStringLiteral(".bak");
+    QFile::remove(bak);
+    const QByteArray bytes = bytesOf(data, size);
+    {
+        QFile f(path);
+        FUZZ_CHECK(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size(),
+                   "cannot write the input file");
+    }
+
+    Module1 m;
+    for (int k = 0; k < kRanking; ++k)
+        m.ranking[k] = QStringLiteral("前の%1").arg(k);
+    RankingRead r = readRanking(path, m.ranking);
+    FUZZ_CHECK(r.status != RankingRead::Missing, "a file that is there reads as missing");
+    FUZZ_CHECK((r.status == RankingRead::Damaged) == !r.error.isEmpty(), "message and status disagree");
+
+    m.startMoney = 100000;
+    m.playerName = {QStringLiteral("名無し様"), QStringLiteral("ＣＯＰ－1"), QStringLiteral("ＣＯＰ－2"),
+                    QStringLiteral("ＣＯＰ－3")};
+    m.playerMoney = {3000000, 0, -5, 100000};
+    QString error;
+    FUZZ_CHECK(rnki(m, path, QDate(2026, 12, 20), &error), "the ranking could not be saved");
+
+    // A file that could not be read whole is kept byte for byte.
+    if (r.status == RankingRead::Damaged)
+        FUZZ_CHECK(readBytes(bak) == bytes, "the damaged file was not kept");
+
+    RankingTable back;
+    FUZZ_CHECK(readRanking(path, back).status == RankingRead::Ok, "a saved ranking does not read back");
+    for (int k = 0; k < kRankingFields; ++k) {
+        QString expected = m.ranking[k];
+        expected.replace(u'"', u'”');
+        FUZZ_CHECK(back[k] == expected, "a saved entry reads back changed");
+    }
+    return 0;
+}
