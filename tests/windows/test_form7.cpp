@@ -1,5 +1,7 @@
 #include "EventFile.h"
+#include "Form3.h"
 #include "Form4.h"
+#include "Form5.h"
 #include "Form7.h"
 #include "TestSupport.h"
 #include <QAction>
@@ -704,16 +706,24 @@ private slots:
             QCOMPARE(d.messages, QStringList());
         }
         e.action("m4")->trigger();
-        QVERIFY(findForm<Form4>());
+        auto *title = findForm<Form4>();
+        QVERIFY(title);
 
-        // The next game reads the file as the game select window does.
-        QVERIFY(readEventFile(path, game().eventTable).ok);
+        // The next game: the title's start button, the saved file chosen in the game select window.
+        Dialogs d({choose(path)});
+        QTest::mouseClick(title->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+        auto *select = findForm<Form5>();
+        QVERIFY(select);
+        auto *start = select->findChild<QPushButton *>(QStringLiteral("Command1"));
+        QTRY_VERIFY(start->isEnabled());
+        QCOMPARE(d.messages, QStringList());
         COMPARE_TABLES(game().eventTable, edited);
-        game().startMoney = 10;
-        game().newGame(QStringLiteral("テスト"), rnd());
+        QTest::mouseClick(start, Qt::LeftButton);
+        QTRY_VERIFY(findForm<Form3>());
         const int prices[kAssets] = {110, 6000, 2, -1};
         for (int j = 0; j < kAssets; ++j)
             QCOMPARE(game().price[j][0], prices[j]);
+        QCOMPARE(game().playerMoney[0], 100000);
     }
 };
 
