@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 
@@ -22,8 +23,16 @@ public:
         setOpenExternalLinks(false);
         setFont(pGothic(10.5));
         setHtml(html);
-        // Right of the game's windows, which stand near the top-left corner.
-        setGeometry(640, 48, 560, 640);
+        // Right of the game's windows, which stand near the top-left corner,
+        // and within the screen on a small one.
+        QRect r(640, 48, 560, 640);
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect avail = screen->availableGeometry();
+            r.setSize(r.size().boundedTo(avail.size() - QSize(16, 48)));
+            r.moveRight(qMin(r.right(), avail.right() - 8));
+            r.moveBottom(qMin(r.bottom(), avail.bottom() - 8));
+        }
+        setGeometry(r);
     }
 
     void toContents()
