@@ -66,7 +66,7 @@ row "  the same, Qt window with a label and button" "" "$(num "$text_rss" '%d kB
 row "CPU, trade window waiting" "$(num "$(get wait_trade_cpu)" '%.2f %%')" "bare, 200+10 ms timers $(num "$(get "bare_wait idle_cpu")" '%.2f %%')" "< 1 %" "$(verdict "$(get wait_trade_cpu)" 1)"
 row "CPU, trading phase waiting (3 windows)" "$(num "$(get wait_phase_cpu)" '%.2f %%')" "bare, 200+10 ms timers $(num "$(get "bare_wait idle_cpu")" '%.2f %%')" "< 1 %" "$(verdict "$(get wait_phase_cpu)" 1)"
 row "CPU, board walk (board and market)" "$(num "$(get walk_cpu)" '%.2f %%')" "bare, the walk's timers $(num "$(get "bare_walk idle_cpu")" '%.2f %%')" "< 3 %" "$(verdict "$(get walk_cpu)" 3)"
-row "Mean time per square, $(num "$(get walk_squares)" '%.0f') squares" "$(num "$square" '%.4f s')" "1.5 s; bare 30 x 50 ms $(num "$bare_square" '%.4f s')" "within 1 %" "$(num "$square_err" '%.2f %%'), $(verdict "$square_err" 1)"
+row "Mean time per square of 30 ticks, $(num "$(get walk_squares)" '%.0f') squares" "$(num "$square" '%.4f s')" "1.5 s; bare 30 x 50 ms $(num "$bare_square" '%.4f s')" "within 1 %" "$(num "$square_err" '%.2f %%'), $(verdict "$square_err" 1)"
 row "Computer players' rules, whole game, no window" "$(num "$game_ms" '%.3f ms')" "$(num "$game_steps" '%.0f') steps x 1 ms tick = $(num "$game_steps" '%.0f') ms" "-" "$(awk -v a="$game_ms" -v b="$game_steps" 'BEGIN { if (a == "" || b == "" || b == 0) print "-"; else printf "%.3f %% of it", 100 * a / b }')"
 
 missing=$(grep '_missing ' "$out" | sed 's/^[a-z_]* //' || true)

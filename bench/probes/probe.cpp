@@ -165,13 +165,21 @@ int modeWalk(QApplication &app, int walks)
             return 0;
         }
         // The square changes inside Timer2's own handler; look right after it.
+        // A square where the token wraps at the stage's edge takes 39 ticks by
+        // rule, so only the squares of 30 ticks measure the timer's pace.
         qint64 lastChange = t0;
-        int last = from, walked = 0;
+        int last = from, ticks = 0;
         QObject::connect(walkTimer, &QTimer::timeout, [&] {
+            ++ticks;
             if (game().square != last) {
                 last = game().square;
-                lastChange = wall.nsecsElapsed();
-                ++walked;
+                const qint64 now = wall.nsecsElapsed();
+                if (ticks == 30) {
+                    squareSeconds += double(now - lastChange) / 1e9;
+                    ++squares;
+                }
+                lastChange = now;
+                ticks = 0;
             }
         });
         QElapsedTimer guard;
@@ -180,8 +188,6 @@ int modeWalk(QApplication &app, int walks)
             runFor(20);
         cpu += cpuSeconds() - c0;
         wallSeconds += double(wall.nsecsElapsed()) / 1e9;
-        squareSeconds += double(lastChange - t0) / 1e9;
-        squares += walked;
         // Back to the board at once: the trading between walks is not measured.
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<Form3 *>(w) || qobject_cast<Form6 *>(w))
