@@ -19,6 +19,7 @@ bool split(const QString &text, QStringList &out)
             break;
     }
     qsizetype i = 0;
+    bool afterComma = false;
     while (i < end) {
         while (i < end && (text.at(i) == u' ' || text.at(i) == u'\t'))
             ++i;
@@ -40,7 +41,8 @@ bool split(const QString &text, QStringList &out)
             while (!field.isEmpty() && (field.back() == u' ' || field.back() == u'\t'))
                 field.chop(1);
         }
-        if (i < n && text.at(i) == u',')
+        afterComma = i < n && text.at(i) == u',';
+        if (afterComma)
             ++i;
         else if (i < n && text.at(i) == u'\r')
             i += (i + 1 < n && text.at(i + 1) == u'\n') ? 2 : 1;
@@ -48,6 +50,9 @@ bool split(const QString &text, QStringList &out)
             ++i;
         out.append(field);
     }
+    // A comma that ends the text still closes a field: the empty one after it.
+    if (afterComma)
+        out.append(QString());
     return true;
 }
 

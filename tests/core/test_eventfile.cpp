@@ -122,6 +122,34 @@ private slots:
         QCOMPARE(t[3][4], QStringLiteral("説明3"));
     }
 
+    // A table typed as comma-separated lines, every description left empty.
+    void emptyLastFieldAfterACommaIsAField_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("last line without a line break") << QString();
+        QTest::newRow("last line with a line break") << QStringLiteral("\r\n");
+        QTest::newRow("blanks after the last comma") << QStringLiteral("  \r\n");
+    }
+    void emptyLastFieldAfterACommaIsAField()
+    {
+        QFETCH(QString, ending);
+        QStringList lines;
+        for (int i = 0; i < kEvents; ++i)
+            lines << QStringLiteral("%1,-1,-1,-1,").arg(100 + i);
+        const QString path = dir.filePath("commas.txt");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lines.join(QStringLiteral("\r\n")).toLatin1() + ending.toLatin1());
+        f.close();
+        EventTable t = sampleTable();
+        FileResult r = readEventFile(path, t);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(t[36][0], QStringLiteral("136"));
+        QCOMPARE(t[36][3], QStringLiteral("-1"));
+        QCOMPARE(t[36][4], QString());
+        QCOMPARE(t[0][4], QString());
+    }
+
     void writerRefusesWhatCannotBeStored_data()
     {
         QTest::addColumn<QString>("description");
