@@ -88,6 +88,7 @@ Form7::Form7() : VbForm(QStringLiteral("Form7"))
     Label1->setText(QStringLiteral("内容"));
 
     Text1 = place<QPlainTextEdit>(client, QStringLiteral("Text1"), 0, 735, 5475, 540);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setTabChangesFocus(true);
 

@@ -247,6 +247,8 @@ private slots:
         QCOMPARE(e.slider()->orientation(), Qt::Horizontal);
         QCOMPARE(e.counter()->text(), QStringLiteral("現在／最大"));
         QCOMPARE(f->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("内容"));
+        QCOMPARE(e.text()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(e.text()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(f->page, 1);
         for (int j = 0; j < kAssets; ++j) {
             QCOMPARE(f->findChild<QLabel *>(QStringLiteral("ndab(%1)").arg(j))->text(), game().assetName[j]);
