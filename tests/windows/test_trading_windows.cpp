@@ -254,6 +254,29 @@ private slots:
         QCOMPARE(child<QLabel>(f, "Label1")->text(), QStringLiteral("Ａ株の合計："));
     }
 
+    // The description is the square's, whatever the month: after a walk the two differ.
+    void tradeWindowShowsTheEventOfTheSquareReached_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("square");
+        QTest::newRow("month 0, start") << 0 << 0;
+        QTest::newRow("month 3, square 17") << 3 << 17;
+        QTest::newRow("month 11, last square") << 11 << 35;
+        QTest::newRow("month 5, square 2") << 5 << 2;
+    }
+    void tradeWindowShowsTheEventOfTheSquareReached()
+    {
+        QFETCH(int, month);
+        QFETCH(int, square);
+        Module1 &m = game();
+        for (int e = 0; e < 37; ++e)
+            m.eventTable[e][4] = QStringLiteral("出来事%1\r\n二行目").arg(e);
+        m.month = month;
+        m.square = square;
+        auto *f = openForm<Form3>();
+        QCOMPARE(text(f, "Text2"), QStringLiteral("出来事%1\n二行目").arg(square));
+    }
+
     void refreshShowsTheHumansMoneyAndHoldings()
     {
         Module1 &m = game();
