@@ -277,13 +277,27 @@ private slots:
         QCOMPARE(text(f, "Text2"), QStringLiteral("出来事%1\n二行目").arg(square));
     }
 
+    // Worth at this month's prices: month 5 has its own.
+    void refreshShowsTheHumansMoneyAndHoldings_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("month 0") << 0 << QStringLiteral("たろうの資金：1000\\／総：51000\\\n為替：100＄\nＡ株：3個 Ｂ株：0個 Ｃ株：40個 ");
+        QTest::newRow("month 5") << 5 << QStringLiteral("たろうの資金：1000\\／総：19000\\\n為替：100＄\nＡ株：3個 Ｂ株：0個 Ｃ株：40個 ");
+    }
     void refreshShowsTheHumansMoneyAndHoldings()
     {
+        QFETCH(int, month);
+        QFETCH(QString, summary);
         Module1 &m = game();
+        m.month = month;
+        m.price[0][5] = 100;
+        m.price[1][5] = 2000;
+        m.price[2][5] = 7;
+        m.price[3][5] = 50;
         m.holding[0] = {100, 3, 0, 40};
         m.playerMoney[0] = 1000;
         auto *f = openForm<Form3>();
-        const QString summary = QStringLiteral("たろうの資金：1000\\／総：51000\\\n為替：100＄\nＡ株：3個 Ｂ株：0個 Ｃ株：40個 ");
         QTRY_COMPARE(text(f, "Text1"), summary);
         QCOMPARE(child<QPushButton>(f, "Command3")->text(), QStringLiteral("\\$為替は\nやめておく"));
         QCOMPARE(child<QLabel>(f, "Label1")->text(), QStringLiteral("\\$為替の合計：（持ち株）100／0個"));
