@@ -334,7 +334,9 @@ private slots:
         QFETCH(qint64, heldAfter);
         QFETCH(qint64, moneyAfter);
         Module1 m = freshGame();
-        m.price[3][0] = 2147483647;
+        // At this month's price, not the opening one.
+        m.month = 4;
+        m.price[3][4] = 2147483647;
         m.playerMoney[0] = 5000000000000;
         m.holding[0][3] = 10;
         executeTrade(m, 3, buy, quantity);

@@ -254,13 +254,50 @@ private slots:
         QCOMPARE(child<QLabel>(f, "Label1")->text(), QStringLiteral("Ａ株の合計："));
     }
 
+    // The description is the square's, whatever the month: after a walk the two differ.
+    void tradeWindowShowsTheEventOfTheSquareReached_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("square");
+        QTest::newRow("month 0, start") << 0 << 0;
+        QTest::newRow("month 3, square 17") << 3 << 17;
+        QTest::newRow("month 11, last square") << 11 << 35;
+        QTest::newRow("month 5, square 2") << 5 << 2;
+    }
+    void tradeWindowShowsTheEventOfTheSquareReached()
+    {
+        QFETCH(int, month);
+        QFETCH(int, square);
+        Module1 &m = game();
+        for (int e = 0; e < 37; ++e)
+            m.eventTable[e][4] = QStringLiteral("出来事%1\r\n二行目").arg(e);
+        m.month = month;
+        m.square = square;
+        auto *f = openForm<Form3>();
+        QCOMPARE(text(f, "Text2"), QStringLiteral("出来事%1\n二行目").arg(square));
+    }
+
+    // Worth at this month's prices: month 5 has its own.
+    void refreshShowsTheHumansMoneyAndHoldings_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("month 0") << 0 << QStringLiteral("たろうの資金：1000\\／総：51000\\\n為替：100＄\nＡ株：3個 Ｂ株：0個 Ｃ株：40個 ");
+        QTest::newRow("month 5") << 5 << QStringLiteral("たろうの資金：1000\\／総：19000\\\n為替：100＄\nＡ株：3個 Ｂ株：0個 Ｃ株：40個 ");
+    }
     void refreshShowsTheHumansMoneyAndHoldings()
     {
+        QFETCH(int, month);
+        QFETCH(QString, summary);
         Module1 &m = game();
+        m.month = month;
+        m.price[0][5] = 100;
+        m.price[1][5] = 2000;
+        m.price[2][5] = 7;
+        m.price[3][5] = 50;
         m.holding[0] = {100, 3, 0, 40};
         m.playerMoney[0] = 1000;
         auto *f = openForm<Form3>();
-        const QString summary = QStringLiteral("たろうの資金：1000\\／総：51000\\\n為替：100＄\nＡ株：3個 Ｂ株：0個 Ｃ株：40個 ");
         QTRY_COMPARE(text(f, "Text1"), summary);
         QCOMPARE(child<QPushButton>(f, "Command3")->text(), QStringLiteral("\\$為替は\nやめておく"));
         QCOMPARE(child<QLabel>(f, "Label1")->text(), QStringLiteral("\\$為替の合計：（持ち株）100／0個"));
