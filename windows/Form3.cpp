@@ -186,6 +186,9 @@ void Form3::HScroll1_Change() { hyu(); }
 
 void Form3::Command2_Click()
 {
+    // Clamped once more first: switching to sell or to the next asset moves
+    // no slider, and after "もういい" no refresh clamps it either.
+    hyu();
     executeTrade(game(), asset, buying(), HScroll1->value());
     hyu();
     systemBeep();

@@ -399,6 +399,36 @@ private slots:
         QCOMPARE(findForm<Form3>(), f);
     }
 
+    // A quantity chosen for one trade is never carried unchecked into another:
+    // selling what is not held, or buying the next asset beyond the cash.
+    void executeNeverTradesBeyondCashOrHolding_data()
+    {
+        QTest::addColumn<bool>("toSell");
+        QTest::newRow("buy quantity, then sell") << true;
+        QTest::newRow("dollar quantity, then stock A") << false;
+    }
+    void executeNeverTradesBeyondCashOrHolding()
+    {
+        QFETCH(bool, toSell);
+        auto *f = openForm<Form3>();
+        QTest::mouseClick(child<QPushButton>(f, "Command1"), Qt::LeftButton); // no refresh from here on
+        auto *slider = child<QScrollBar>(f, "HScroll1");
+        slider->setValue(600); // 600 dollars at 150 is 90000 of the 100000 yen
+        QCOMPARE(slider->value(), 600);
+        if (toSell)
+            QTest::mouseClick(child<QRadioButton>(f, "kai(0)"), Qt::LeftButton, {}, QPoint(5, 7));
+        else
+            QTest::mouseClick(child<QPushButton>(f, "Command3"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(f, "Command2"), Qt::LeftButton);
+        const Module1 &m = game();
+        for (int j = 0; j < kAssets; ++j)
+            QVERIFY2(m.holding[0][j] >= 0, qPrintable(QStringLiteral("asset %1").arg(j)));
+        QVERIFY(m.playerMoney[0] >= 0);
+        QCOMPARE(m.playerMoney[0] + m.holding[0][1] * 5000, 100000);
+        if (!toSell)
+            QCOMPARE(m.holding[0][1], 20);
+    }
+
     void phaseEndsOnlyWhenBothAreThrough_data()
     {
         QTest::addColumn<int>("human");
