@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTranslator>
 
 Module1 &game()
@@ -120,6 +121,19 @@ void closeForm(QWidget *f)
     if (!f)
         return;
     f->setProperty("zelmoraClosed", true);
+    // A window whose own dialog is still open goes when the dialog does:
+    // deleting it now would pull the dialog from under its event loop (the
+    // board closes the market window after the last walk, END box or not).
+    for (QWidget *w = QApplication::activeModalWidget(); w; w = w->parentWidget()) {
+        if (w == f) {
+            QPointer<QWidget> later(f);
+            QObject::connect(QApplication::activeModalWidget(), &QObject::destroyed, f, [later] {
+                if (later)
+                    QTimer::singleShot(0, later, [later] { later->close(); });
+            });
+            return;
+        }
+    }
     f->close();
 }
 

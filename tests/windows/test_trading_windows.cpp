@@ -585,6 +585,24 @@ private slots:
     }
 
     // Last: it ends the program.
+    // The board closes the market window after the last walk, even while its
+    // END box waits for an answer; the box must survive that.
+    void marketClosedWhileItsEndBoxIsOpen()
+    {
+        QPointer<Form2> market = openForm<Form2>();
+        bool boxSeen = false;
+        whenModal([&](QWidget *box) {
+            boxSeen = true;
+            closeForm(market);
+            QTest::qWait(100);
+            QVERIFY(box->isVisible());
+            answerMessage(box, QMessageBox::No);
+        });
+        QTest::mouseClick(child<QPushButton>(market, "Command1"), Qt::LeftButton);
+        QVERIFY(boxSeen);
+        QTRY_VERIFY(!market);
+    }
+
     void endAnsweredYesClosesEveryWindow()
     {
         QPointer<Form6> players(openForm<Form6>());
