@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTranslator>
+#include <QWindow>
 
 Module1 &game()
 {
@@ -114,6 +115,41 @@ void openedForm(VbForm *f)
     for (QTimer *t : f->timers_)
         if (!t->property("zelmoraStopped").toBool())
             t->start();
+}
+
+namespace {
+class OnScreen : public QObject {
+public:
+    OnScreen(QWindow *w, QObject *context, std::function<void()> again)
+        : QObject(context), window_(w), again_(std::move(again))
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == window_ && e->type() == QEvent::Expose && window_->isExposed()) {
+            window_->removeEventFilter(this);
+            // After the window manager's frame has reached us too.
+            QTimer::singleShot(0, parent(), again_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWindow> window_;
+    std::function<void()> again_;
+};
+} // namespace
+
+void whenOnScreen(QWidget *w, QObject *context, std::function<void()> again)
+{
+    if (!w)
+        return;
+    w->winId();
+    QWindow *window = w->windowHandle();
+    if (window && !window->isExposed())
+        new OnScreen(window, context, std::move(again));
 }
 
 void closeForm(QWidget *f)

@@ -85,6 +85,10 @@ F *findForm()
     return nullptr;
 }
 
+// Runs again once w is first on the screen: a window manager frames a
+// window only then, and stacking by frame geometry needs the frame.
+void whenOnScreen(QWidget *w, QObject *context, std::function<void()> again);
+
 // Closes a window the program is done with (it is deleted after).
 void closeForm(QWidget *f);
 

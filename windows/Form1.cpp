@@ -102,8 +102,7 @@ void Form1::Form_Load()
     walk_.stepsLeft = startWalk(m, rnd());
     Text2->setText(str(m.month) + QStringLiteral("月"));
     placeMarket();
-    // The frame's final place is known only once the window is on the screen.
-    QTimer::singleShot(0, this, &Form1::placeMarket);
+    whenOnScreen(this, this, [this] { placeMarket(); });
 }
 
 // The market window stands right under the board's frame.

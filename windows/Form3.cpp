@@ -113,31 +113,15 @@ void Form3::stackWindows(Form2 *market)
         const QRect under = market->frameGeometry();
         players->move(players->frameGeometry().left(), under.top() + under.height());
     }
-    // A window manager frames a window only once it is on the screen, so a
-    // window that has not been shown yet is stacked again when it first is.
-    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(market), static_cast<QWidget *>(players)}) {
-        if (!w)
-            continue;
-        w->winId();
-        QWindow *window = w->windowHandle();
-        if (!window->isExposed() && !window->property("zelmoraStackWatched").toBool()) {
-            window->setProperty("zelmoraStackWatched", true);
-            window->installEventFilter(this);
+    // Stacked again when each first stands framed on the screen.
+    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(market), static_cast<QWidget *>(players)})
+        if (w && !w->property("zelmoraStackWatched").toBool()) {
+            w->setProperty("zelmoraStackWatched", true);
+            whenOnScreen(w, this, [this] {
+                if (!property("zelmoraClosed").toBool())
+                    stackWindows();
+            });
         }
-    }
-}
-
-bool Form3::eventFilter(QObject *watched, QEvent *e)
-{
-    if (e->type() == QEvent::Expose) {
-        auto *window = qobject_cast<QWindow *>(watched);
-        if (window && window->isExposed()) {
-            window->removeEventFilter(this);
-            if (!property("zelmoraClosed").toBool())
-                stackWindows();
-        }
-    }
-    return VbForm::eventFilter(watched, e);
 }
 
 void Form3::Form_Load()

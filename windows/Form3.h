@@ -32,9 +32,6 @@ public:
 
     int asset = 0;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *e) override;
-
 private:
     bool buying() const;
     void enablePanel();
