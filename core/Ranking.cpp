@@ -97,8 +97,10 @@ bool saveRanking(const QString &path, const RankingTable &ranking, QString *erro
     if (QFile::exists(path)) {
         RankingTable scratch;
         if (readRanking(path, scratch).status == RankingRead::Damaged) {
-            const QString bak = path + QStringLiteral(".bak");
-            QFile::remove(bak);
+            // An older copy may hold entries of its own: the next free name, never over it.
+            QString bak = path + QStringLiteral(".bak");
+            for (int n = 2; QFile::exists(bak); ++n)
+                bak = path + QStringLiteral(".bak") + QString::number(n);
             if (!QFile::copy(path, bak)) {
                 if (error)
                     *error = QStringLiteral("読めなかった元のファイルを %1 に残せません。").arg(bak);

@@ -24,7 +24,8 @@ QString rankingEntry(qint64 total, qint64 startMoney, const QString &name, const
 void insertTotals(Module1 &m, const QDate &date);
 
 // Writes entries 0 to 30 atomically. A file there that cannot be read whole is
-// first kept as ranking.dat.bak, so nothing of it is lost.
+// first kept as ranking.dat.bak (or .bak2, .bak3, ... beside an older one),
+// so nothing of it is lost.
 bool saveRanking(const QString &path, const RankingTable &ranking, QString *error);
 
 // Insert the totals and save.

@@ -291,9 +291,13 @@ private slots:
         QString error;
         QVERIFY2(rnki(m, path, kDay, &error), qPrintable(error));
         QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_one_game.dat"));
+        // The older copy stays; the damaged file stands beside it.
         QCOMPARE(QFile::exists(bak), kept);
-        if (kept)
-            QCOMPARE(bytesOf(bak), content);
+        QCOMPARE(QFile::exists(bak + "2"), kept);
+        if (kept) {
+            QCOMPARE(bytesOf(bak), QByteArray("an older copy"));
+            QCOMPARE(bytesOf(bak + "2"), content);
+        }
     }
 
     void aFailedSaveLeavesTheOldFile_data()
