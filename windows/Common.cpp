@@ -31,7 +31,7 @@ QFont vbFont(const QString &family, double points, bool bold, bool italic)
     return f;
 }
 
-QPlainTextEdit *textBox(QWidget *parent, const QString &name, int left, int top, int width, int height, bool locked)
+QPlainTextEdit *disabledTextBox(QWidget *parent, const QString &name, int left, int top, int width, int height, bool locked)
 {
     auto *t = place<QPlainTextEdit>(parent, name, left, top, width, height);
     t->setEnabled(false);

@@ -13,14 +13,14 @@ Form2::Form2() : VbForm(QStringLiteral("Form2"))
 {
     setupWindow(QStringLiteral("今月の為替＆株価"), FixedSingle, false, 1425, 5925, 5715, 1785);
 
-    Text1 = textBox(this, QStringLiteral("Text1"), 420, 0, 4530, 450, true);
+    Text1 = disabledTextBox(this, QStringLiteral("Text1"), 420, 0, 4530, 450, true);
     Text1->setFont(pGothic(15.75, true));
     Text1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     Text1->setPlainText(QStringLiteral("今月の為替＆株価\n"));
 
-    Text2 = textBox(this, QStringLiteral("Text2"), 105, 525, 5475, 645, true);
+    Text2 = disabledTextBox(this, QStringLiteral("Text2"), 105, 525, 5475, 645, true);
     Text2->setFont(pGothic(9, true));
-    Text3 = textBox(this, QStringLiteral("Text3"), 105, 1155, 5475, 540, true);
+    Text3 = disabledTextBox(this, QStringLiteral("Text3"), 105, 1155, 5475, 540, true);
     Text3->setFont(pGothic(11.25, true));
 
     Command1 = place<QPushButton>(this, QStringLiteral("Command1"), 5040, 0, 540, 435);

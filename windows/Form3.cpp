@@ -32,11 +32,11 @@ Form3::Form3() : VbForm(QStringLiteral("Form3"))
     const QPalette standard = palette();
     paint(this, grey, standard.color(QPalette::WindowText));
 
-    Text1 = textBox(this, QStringLiteral("Text1"), 105, 0, 6210, 750, true);
+    Text1 = disabledTextBox(this, QStringLiteral("Text1"), 105, 0, 6210, 750, true);
     Text1->setFont(pGothic(9.75, true));
     Text1->setPlainText(QStringLiteral("あなたの資金：100000\\／総：100000\\\n為替：0＄\nＡ株：0個 Ｂ株：0個 Ｃ株：0個 "));
 
-    Text2 = textBox(this, QStringLiteral("Text2"), 105, 735, 6210, 645, false);
+    Text2 = disabledTextBox(this, QStringLiteral("Text2"), 105, 735, 6210, 645, false);
 
     Picture1 = place<QFrame>(this, QStringLiteral("Picture1"), 105, 1470, 6210, 1380);
     paint(Picture1, grey, standard.color(QPalette::WindowText));
@@ -53,7 +53,7 @@ Form3::Form3() : VbForm(QStringLiteral("Form3"))
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(1);
 
-    Text3 = textBox(Picture1, QStringLiteral("Text3"), 0, 630, 1905, 645, true);
+    Text3 = disabledTextBox(Picture1, QStringLiteral("Text3"), 0, 630, 1905, 645, true);
     Text3->setPlainText(QStringLiteral("資金：100000\\\n金額：0\\\n合計：100000\\"));
 
     Command2 = place<QPushButton>(Picture1, QStringLiteral("Command2"), 1995, 630, 855, 645);

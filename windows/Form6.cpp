@@ -6,11 +6,11 @@ Form6::Form6() : VbForm(QStringLiteral("Form6"))
 {
     setupWindow(QStringLiteral("ＣＯＰの動き"), FixedSingle, false, 1425, 5130, 6465, 1665);
 
-    Text4 = textBox(this, QStringLiteral("Text4"), 0, 0, 3480, 1590, true);
+    Text4 = disabledTextBox(this, QStringLiteral("Text4"), 0, 0, 3480, 1590, true);
     Text4->setFont(pGothic(9, true));
-    Text2 = textBox(this, QStringLiteral("Text2"), 3480, 0, 1485, 1590, true);
+    Text2 = disabledTextBox(this, QStringLiteral("Text2"), 3480, 0, 1485, 1590, true);
     Text2->setFont(pGothic(9, true));
-    Text1 = textBox(this, QStringLiteral("Text1"), 4935, 0, 1485, 1590, true);
+    Text1 = disabledTextBox(this, QStringLiteral("Text1"), 4935, 0, 1485, 1590, true);
     Text1->setFont(pGothic(8.25, true));
 
     Timer1 = makeTimer(QStringLiteral("Timer1"), 1);
