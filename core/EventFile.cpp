@@ -15,9 +15,7 @@ FileResult readEventFile(const QString &path, EventTable &table)
         return r;
     }
     if (l.fields.size() % kEventFields != 0) {
-        r.error = QStringLiteral("項目の数が%1で、%2の倍数ではありません。")
-                      .arg(l.fields.size())
-                      .arg(kEventFields);
+        r.error = fields::countError(l.fields.size(), kEventFields);
         return r;
     }
     // The last pass wins, as when the file is read pass after pass.

@@ -86,17 +86,32 @@ Loaded load(const QString &path)
         return r;
     }
     cp932::Decoded d = cp932::decode(bytes);
-    if (!d.text) {
+    const bool cut = !d.text;
+    if (cut) {
         r.error = QStringLiteral("シフトJIS（コードページ932）のテキストではありません（%1バイト目）。")
                       .arg(d.badOffset + 1);
-        return r;
+        // What stands before the bad bytes is still split, as a reader going
+        // field by field would have got that far.
+        d = cp932::decode(bytes.left(d.badOffset));
     }
-    if (!split(*d.text, r.fields)) {
+    const QString text = d.text.value_or(QString());
+    const bool closed = split(text, r.fields);
+    // A text cut short may end inside a field; that field is not whole.
+    if (closed && cut && !r.fields.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r'))
+        r.fields.removeLast();
+    if (cut)
+        return r;
+    if (!closed) {
         r.error = QStringLiteral("閉じていない「\"」があります。");
         return r;
     }
     r.ok = true;
     return r;
+}
+
+QString countError(qsizetype count, int multiple)
+{
+    return QStringLiteral("項目の数が%1で、%2の倍数ではありません。").arg(count).arg(multiple);
 }
 
 bool save(const QString &path, const QStringList &list, QString *error)

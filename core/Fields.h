@@ -21,8 +21,13 @@ struct Loaded {
     QStringList fields;
     QString error; // Japanese, shown to the player
 };
-// Reads a file in code page 932 and splits it into its fields.
+// Reads a file in code page 932 and splits it into its fields. When it
+// cannot be read whole (bytes that are not code page 932, a quote never
+// closed), fields holds the whole fields that stand before the damage.
 Loaded load(const QString &path);
+
+// Why a file of count fields is no file of passes of multiple fields.
+QString countError(qsizetype count, int multiple);
 
 // Writes the fields in code page 932, atomically: the old file stays as it
 // was unless the whole new one is written.

@@ -4,69 +4,26 @@
 #include "Text.h"
 #include <QFile>
 
-namespace {
-
-// The fields of a text that could be read whole. A text cut short (by bytes
-// that are not code page 932) may end inside a field; that field is dropped.
-QStringList completeFields(const QString &text, bool cut, bool *closed)
-{
-    QStringList out;
-    *closed = fields::split(text, out);
-    // split keeps only the fields before a quote that is never closed.
-    if (*closed && cut && !out.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r'))
-        out.removeLast();
-    return out;
-}
-
-} // namespace
-
 RankingRead readRanking(const QString &path, RankingTable &ranking)
 {
     RankingRead r;
-    QFile f(path);
-    if (!f.exists()) {
+    const fields::Loaded l = fields::load(path);
+    if (l.missing) {
         r.status = RankingRead::Missing;
         return r;
     }
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!l.ok) {
         r.status = RankingRead::Damaged;
-        r.error = QStringLiteral("ファイルを読めません（%1）。").arg(f.errorString());
-        return r;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
+        r.error = l.error;
+    } else if (l.fields.size() % kRankingFields != 0) {
         r.status = RankingRead::Damaged;
-        r.error = QStringLiteral("ファイルを読めません（%1）。").arg(f.errorString());
-        return r;
+        r.error = fields::countError(l.fields.size(), kRankingFields);
     }
-
-    cp932::Decoded d = cp932::decode(bytes);
-    bool cut = false;
-    if (!d.text) {
-        r.status = RankingRead::Damaged;
-        r.error = QStringLiteral("シフトJIS（コードページ932）のテキストではありません（%1バイト目）。")
-                      .arg(d.badOffset + 1);
-        // What stands before the bad bytes is still read, as a reader going
-        // field by field would have.
-        d = cp932::decode(bytes.left(d.badOffset));
-        cut = true;
-    }
-    bool closed = true;
-    const QStringList list = d.text ? completeFields(*d.text, cut, &closed) : QStringList();
-    if (!closed && r.status == RankingRead::Ok) {
-        r.status = RankingRead::Damaged;
-        r.error = QStringLiteral("閉じていない「\"」があります。");
-    }
-    if (r.status == RankingRead::Ok && list.size() % kRankingFields != 0) {
-        r.status = RankingRead::Damaged;
-        r.error = QStringLiteral("項目の数が%1で、%2の倍数ではありません。").arg(list.size()).arg(kRankingFields);
-    }
-
-    const qsizetype passes = list.size() / kRankingFields;
+    const qsizetype passes = l.fields.size() / kRankingFields;
     if (passes > 0) {
         const qsizetype base = (passes - 1) * kRankingFields;
         for (int k = 0; k < kRankingFields; ++k)
-            ranking[k] = list.at(base + k);
+            ranking[k] = l.fields.at(base + k);
     }
     return r;
 }

@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 
 int Form1::frame = 0;
@@ -16,22 +15,6 @@ int Form1::bob = 0;
 
 namespace {
 constexpr int kTokenTop = 1575;
-
-// A token picture, or a plain disc when it is not built in, so the walk stays visible.
-QPixmap tokenPicture(const QString &path, const QColor &fallback)
-{
-    QPixmap p(path);
-    if (!p.isNull())
-        return p;
-    p = QPixmap(32, 32);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(fallback);
-    g.setPen(QPen(Qt::black, 2));
-    g.drawEllipse(3, 3, 26, 26);
-    return p;
-}
 } // namespace
 
 Form1::Form1() : VbForm(QStringLiteral("Form1"))
@@ -50,7 +33,7 @@ Form1::Form1() : VbForm(QStringLiteral("Form1"))
 
     huku = place<QLabel>(waku, QStringLiteral("huku"), kTokenStartLeft, kTokenTop, kTokenWidth, 480);
     huku->setScaledContents(true);
-    huku->setPixmap(tokenPicture(QStringLiteral(":/token0.png"), QColor(255, 64, 64)));
+    huku->setPixmap(QPixmap(QStringLiteral(":/token0.png")));
 
     Text1 = place<QPlainTextEdit>(waku, QStringLiteral("Text1"), 105, 2310, 2535, 855);
     Text1->setFont(pGothic(8.25));
@@ -81,12 +64,11 @@ Form1::Form1() : VbForm(QStringLiteral("Form1"))
     Timer3 = makeTimer(QStringLiteral("Timer3"), 20);
 
     const QString pictures[2] = {QStringLiteral(":/token0.png"), QStringLiteral(":/token1.png")};
-    const QColor fallback[2] = {QColor(255, 64, 64), QColor(255, 200, 0)};
     const int gaLeft[2] = {210, 420};
     for (int i = 0; i < 2; ++i) {
         ga[i] = place<QLabel>(this, QStringLiteral("ga(%1)").arg(i), gaLeft[i], 4095, 225, 225);
         ga[i]->setScaledContents(true);
-        ga[i]->setPixmap(tokenPicture(pictures[i], fallback[i]));
+        ga[i]->setPixmap(QPixmap(pictures[i]));
         ga[i]->hide();
     }
 

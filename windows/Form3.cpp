@@ -10,11 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QWindow>
 
 namespace {
 const QColor grey(0x80, 0x80, 0x80);
-
 
 void paint(QWidget *w, const QColor &background, const QColor &text)
 {

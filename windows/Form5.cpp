@@ -94,7 +94,7 @@ void Form5::Form_Load()
     QString text = QStringLiteral("金の王者 ランキング ＢＥＳＴ30") + game().crlf;
     for (int k = 0; k < 30; ++k)
         text += str(k + 1) + QStringLiteral("位") + game().ranking[k] + game().crlf;
-    Text1->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    showText(Text1, text);
 }
 
 void Form5::Timer1_Timer()
@@ -110,7 +110,6 @@ void Form5::Timer1_Timer()
         }
         const QString reason = readEvents(path);
         if (reason.isEmpty()) {
-            eventsRead_ = true;
             Command1->setEnabled(true);
             return;
         }
@@ -141,7 +140,8 @@ void Form5::HScroll1_Change(int value)
 
 void Form5::Command1_Click()
 {
-    if (!eventsRead_)
+    // Enabled once an event table was read whole.
+    if (!Command1->isEnabled())
         return;
     game().startMoney = HScroll1->value();
     game().newGame(Text2->text(), rnd());

@@ -32,5 +32,4 @@ private:
     QLineEdit *Text2;
     QPushButton *Command1;
     QTimer *Timer1;
-    bool eventsRead_ = false;
 };

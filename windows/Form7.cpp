@@ -25,13 +25,6 @@ constexpr int kPriceLength = 5;
 const QChar kQuote = u'"';
 const QChar kStoredQuote = u'\u201D';
 
-QString forWidget(const QString &text)
-{
-    QString s = text;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return s;
-}
-
 QString forTable(const QString &text)
 {
     QString s = text;
@@ -155,7 +148,7 @@ void Form7::unko()
             Check1[j]->setChecked(true);
         }
     }
-    Text1->setPlainText(forWidget(event[4]));
+    showText(Text1, event[4]);
 }
 
 void Form7::hozon()
