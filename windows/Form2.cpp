@@ -71,10 +71,18 @@ void Form2::Timer1_Timer()
 
 void Form2::Timer2_Timer()
 {
+    // The piece is picked from a source of its own: the check runs on wall
+    // time, and drawing from the game's source would make a game with a
+    // pinned seed depend on how long the player takes.
+    static Random pieces = [] {
+        Random r;
+        r.reseedFromClock();
+        return r;
+    }();
     if (MMControl2->Mode() == MMControl::ModePlaying)
         return;
     MMControl2->Command(QStringLiteral("Close"));
-    MMControl2->FileName = programFolder() + QStringLiteral("/music") + str(qint64(vbInt(rnd()() * 4))) + QStringLiteral(".mid");
+    MMControl2->FileName = programFolder() + QStringLiteral("/music") + str(qint64(vbInt(pieces() * 4))) + QStringLiteral(".mid");
     MMControl2->Command(QStringLiteral("Open"));
     MMControl2->Command(QStringLiteral("Prev"));
     MMControl2->Command(QStringLiteral("Play"));

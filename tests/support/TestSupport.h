@@ -2,6 +2,7 @@
 // Shared by the window tests: the application set up as the program does,
 // a temporary program folder, and answering modal dialogs from a timer.
 #include "Common.h"
+#include "Form4.h"
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -83,3 +84,18 @@ inline void closeAllForms()
         TestObject tc;                                                                  \
         return QTest::qExec(&tc, argc, argv);                                           \
     }
+
+// The driver that a replayed game needs: where a game starts, the game's
+// state and its random source. Everything else is found by object name.
+inline void openTitleWindow() { openForm<Form4>(); }
+inline auto &gameState() { return game(); }
+inline void pinSeed(std::uint64_t seed) { rnd().pin(seed); }
+
+// The visible top-level window with this object name, or nullptr.
+inline QWidget *topWindow(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String(name) && !w->property("zelmoraClosed").toBool())
+            return w;
+    return nullptr;
+}
