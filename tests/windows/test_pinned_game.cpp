@@ -40,17 +40,26 @@ void humanTrades(int month)
     click("Form3", "Command2");
 }
 
+// Taken while the board walks: the trading is over and nobody trades until the walk ends.
 template <class State>
-QString monthLine(const State &m)
+QString holdingsLine(const State &m)
 {
-    QStringList s{QStringLiteral("month %1 square %2 prices").arg(m.month).arg(m.square)};
-    for (int j = 0; j < 4; ++j)
-        s << QString::number(m.price[j][m.month]);
+    QStringList s{QStringLiteral("trading %1 over:").arg(m.month - 1)};
     for (int i = 0; i < 4; ++i) {
         s << QStringLiteral("| cash") << QString::number(m.playerMoney[i]) << QStringLiteral("holds");
         for (int j = 0; j < 4; ++j)
             s << QString::number(m.holding[i][j]);
     }
+    return s.join(u' ');
+}
+
+// Taken once the walk is over, before the next walk can set them again.
+template <class State>
+QString pricesLine(const State &m)
+{
+    QStringList s{QStringLiteral("month %1 square %2 prices").arg(m.month).arg(m.square)};
+    for (int j = 0; j < 4; ++j)
+        s << QString::number(m.price[j][m.month]);
     return s.join(u' ');
 }
 
@@ -91,8 +100,9 @@ private slots:
             humanTrades(month);
             click("Form3", "Command1");
             QTRY_VERIFY_WITH_TIMEOUT(m.month == month + 1 && topWindow("Form1"), 30000);
+            record << holdingsLine(m);
             QTRY_VERIFY_WITH_TIMEOUT(!topWindow("Form1"), 30000);
-            record << monthLine(m);
+            record << pricesLine(m);
         }
 
         QTRY_VERIFY(topWindow("Form8"));
