@@ -1,9 +1,9 @@
 #include "Board.h"
 #include "Text.h"
 
-int throwDie(Random &rnd) { return int(vbInt(rnd() * 6)) + 1; }
+int throwDie(Random &rnd) { return int(floorOf(rnd() * 6)) + 1; }
 
-int startWalk(Module1 &m, Random &rnd)
+int startWalk(GameState &m, Random &rnd)
 {
     m.phaseDone[0] = 0;
     m.phaseDone[1] = 0;
@@ -12,20 +12,20 @@ int startWalk(Module1 &m, Random &rnd)
     return die;
 }
 
-QString bubbleText(const Module1 &m)
+QString bubbleText(const GameState &m)
 {
-    return str(m.square) + QStringLiteral("マス目") + m.crlf + m.eventTable[m.square + 1][4];
+    return decimal(m.square) + QStringLiteral("マス目") + u'\n' + m.eventTable[m.square + 1][4];
 }
 
-QString statusLine(const Module1 &m, int stepsLeft)
+QString statusLine(const GameState &m, int stepsLeft)
 {
-    return QStringLiteral("今、") + str(m.square) + QStringLiteral(" あと") + str(stepsLeft) + QStringLiteral("マス");
+    return QStringLiteral("今、") + decimal(m.square) + QStringLiteral(" あと") + decimal(stepsLeft) + QStringLiteral("マス");
 }
 
-void setMonthPrices(Module1 &m)
+void setMonthPrices(GameState &m)
 {
     for (int j = 0; j < kAssets; ++j) {
-        const double v = val(m.eventTable[m.square][j]);
+        const double v = numericValue(m.eventTable[m.square][j]);
         const int last = m.price[j][m.month - 1];
         if (v == -1) {
             m.price[j][m.month] = last;
@@ -36,13 +36,13 @@ void setMonthPrices(Module1 &m)
     }
 }
 
-void wrapSquare(Module1 &m)
+void wrapSquare(GameState &m)
 {
     if (m.square > 35)
         m.square = 1;
 }
 
-Tick walkTick(Module1 &m, Walk &w)
+Tick walkTick(GameState &m, Walk &w)
 {
     Tick t;
     m.moveTick += 1;

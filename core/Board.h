@@ -1,7 +1,7 @@
 #pragma once
 // The board walk as rules on the game state, so that a whole walk runs tick
 // by tick without a window.
-#include "Module1.h"
+#include "GameState.h"
 #include "Random.h"
 #include <QString>
 
@@ -15,22 +15,22 @@ int throwDie(Random &rnd);
 
 // What opening the board does to the game: both phase flags down, the die
 // thrown, the month raised. Returns the die, the squares still to walk.
-int startWalk(Module1 &m, Random &rnd);
+int startWalk(GameState &m, Random &rnd);
 
 // The bubble: the square, "マス目", a line break and the description of the
 // square after it (event 36 after square 35).
-QString bubbleText(const Module1 &m);
+QString bubbleText(const GameState &m);
 
 // The line under the board: "今、", the square, " あと", the steps left, "マス".
-QString statusLine(const Module1 &m, int stepsLeft);
+QString statusLine(const GameState &m, int stepsLeft);
 
 // This month's prices from the event row of the square the token stands on.
 // Only a reading of exactly -1 keeps last month's price; a reading that does
 // not round into the 32-bit range keeps it too.
-void setMonthPrices(Module1 &m);
+void setMonthPrices(GameState &m);
 
 // The square after 35 is 1.
-void wrapSquare(Module1 &m);
+void wrapSquare(GameState &m);
 
 // The walk's own state: what the window keeps besides the game.
 struct Walk {
@@ -48,4 +48,4 @@ struct Tick {
 };
 
 // One 50 ms tick of the walk.
-Tick walkTick(Module1 &m, Walk &w);
+Tick walkTick(GameState &m, Walk &w);

@@ -4,26 +4,19 @@
 
 FileResult readEventFile(const QString &path, EventTable &table)
 {
-    FileResult r;
-    fields::Loaded l = fields::load(path);
-    if (!l.ok) {
-        r.error = l.error;
-        return r;
-    }
-    if (l.fields.isEmpty()) {
-        r.error = QStringLiteral("イベントが1つもない空のファイルです。");
-        return r;
-    }
-    if (l.fields.size() % kEventFields != 0) {
-        r.error = fields::countError(l.fields.size(), kEventFields);
-        return r;
-    }
+    QStringList list;
+    const FileResult r = fields::load(path, list);
+    if (!r.ok())
+        return r.status == FileResult::Missing ? FileResult::failed(r.error) : r;
+    if (list.isEmpty())
+        return FileResult::failed(QStringLiteral("イベントが1つもない空のファイルです。"));
+    if (list.size() % kEventFields != 0)
+        return FileResult::failed(fields::countError(list.size(), kEventFields));
     // The last pass wins, as when the file is read pass after pass.
-    qsizetype base = l.fields.size() - kEventFields;
+    qsizetype base = list.size() - kEventFields;
     for (int i = 0; i < kEvents; ++i)
         for (int j = 0; j < kEventColumns; ++j)
-            table[i][j] = l.fields.at(base + i * kEventColumns + j);
-    r.ok = true;
+            table[i][j] = list.at(base + i * kEventColumns + j);
     return r;
 }
 
@@ -34,16 +27,14 @@ FileResult writeEventFile(const QString &path, const EventTable &table)
     for (const auto &event : table)
         for (const QString &cell : event)
             list.append(cell);
-    FileResult r;
-    r.ok = fields::save(path, list, &r.error);
-    return r;
+    return fields::save(path, list);
 }
 
 QString unplayablePrice(const EventTable &table, const std::array<QString, kAssets> &assetName)
 {
     for (int i = 0; i <= 35; ++i)
         for (int j = 0; j < kAssets; ++j)
-            if (!roundToInt(val(table[i][j])))
+            if (!roundToInt(numericValue(table[i][j])))
                 return QStringLiteral("イベント%1の%2の値「%3」は大きすぎます。")
                     .arg(i)
                     .arg(assetName[j], table[i][j]);

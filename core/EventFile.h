@@ -1,13 +1,9 @@
 #pragma once
-#include "Module1.h"
+#include "FileResult.h"
+#include "GameState.h"
 #include <QString>
 
 constexpr int kEventFields = kEvents * kEventColumns; // 185
-
-struct FileResult {
-    bool ok = false;
-    QString error; // Japanese, for a message box; empty when ok
-};
 
 // Reads an event file into table. The file is read in passes of 185 fields,
 // so a file of two tables leaves the second; table is replaced only when the

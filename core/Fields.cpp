@@ -67,45 +67,36 @@ QString join(const QStringList &fields)
     return s;
 }
 
-Loaded load(const QString &path)
+FileResult load(const QString &path, QStringList &fields)
 {
-    Loaded r;
+    fields.clear();
     QFile f(path);
-    if (!f.exists()) {
-        r.missing = true;
-        r.error = QStringLiteral("ファイルが見つかりません。");
-        return r;
-    }
-    if (!f.open(QIODevice::ReadOnly)) {
-        r.error = QStringLiteral("ファイルを読めません（%1）。").arg(f.errorString());
-        return r;
-    }
+    if (!f.exists())
+        return {FileResult::Missing, QStringLiteral("ファイルが見つかりません。")};
+    if (!f.open(QIODevice::ReadOnly))
+        return FileResult::failed(QStringLiteral("ファイルを読めません（%1）。").arg(f.errorString()));
     QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        r.error = QStringLiteral("ファイルを読めません（%1）。").arg(f.errorString());
-        return r;
-    }
+    if (f.error() != QFileDevice::NoError)
+        return FileResult::failed(QStringLiteral("ファイルを読めません（%1）。").arg(f.errorString()));
+    FileResult r;
     cp932::Decoded d = cp932::decode(bytes);
     const bool cut = !d.text;
     if (cut) {
-        r.error = QStringLiteral("シフトJIS（コードページ932）のテキストではありません（%1バイト目）。")
-                      .arg(d.badOffset + 1);
+        r = FileResult::failed(QStringLiteral("シフトJIS（コードページ932）のテキストではありません（%1バイト目）。")
+                      .arg(d.badOffset + 1));
         // What stands before the bad bytes is still split, as a reader going
         // field by field would have got that far.
         d = cp932::decode(bytes.left(d.badOffset));
     }
     const QString text = d.text.value_or(QString());
-    const bool closed = split(text, r.fields);
+    const bool closed = split(text, fields);
     // A text cut short may end inside a field; that field is not whole.
-    if (closed && cut && !r.fields.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r'))
-        r.fields.removeLast();
+    if (closed && cut && !fields.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r'))
+        fields.removeLast();
     if (cut)
         return r;
-    if (!closed) {
-        r.error = QStringLiteral("閉じていない「\"」があります。");
-        return r;
-    }
-    r.ok = true;
+    if (!closed)
+        return FileResult::failed(QStringLiteral("閉じていない「\"」があります。"));
     return r;
 }
 
@@ -114,21 +105,14 @@ QString countError(qsizetype count, int multiple)
     return QStringLiteral("項目の数が%1で、%2の倍数ではありません。").arg(count).arg(multiple);
 }
 
-bool save(const QString &path, const QStringList &list, QString *error)
+FileResult save(const QString &path, const QStringList &list)
 {
-    for (const QString &f : list) {
-        if (f.contains(u'"')) {
-            if (error)
-                *error = QStringLiteral("「\"」は書き込めません。");
-            return false;
-        }
-    }
+    for (const QString &f : list)
+        if (f.contains(u'"'))
+            return FileResult::failed(QStringLiteral("「\"」は書き込めません。"));
     cp932::Encoded e = cp932::encode(join(list));
-    if (!e.bytes) {
-        if (error)
-            *error = QStringLiteral("文字「%1」はシフトJIS（コードページ932）で書き込めません。").arg(e.badChar);
-        return false;
-    }
+    if (!e.bytes)
+        return FileResult::failed(QStringLiteral("文字「%1」はシフトJIS（コードページ932）で書き込めません。").arg(e.badChar));
     QSaveFile f(path);
     // Unbuffered: a buffered QSaveFile loses a short write at commit (disk
     // full, file size limit) and renames the truncated file into place.
@@ -139,13 +123,12 @@ bool save(const QString &path, const QStringList &list, QString *error)
         written = whole && f.commit();
     }
     if (!written) {
-        if (error)
-            *error = whole ? QStringLiteral("書き込めません（%1）。").arg(f.errorString())
-                           : QStringLiteral("書き込めません（途中までしか書けませんでした。ディスクの空きが足りない可能性があります）。");
+        const QString why = whole ? QStringLiteral("書き込めません（%1）。").arg(f.errorString())
+                                  : QStringLiteral("書き込めません（途中までしか書けませんでした。ディスクの空きが足りない可能性があります）。");
         f.cancelWriting();
-        return false;
+        return FileResult::failed(why);
     }
-    return true;
+    return {};
 }
 
 } // namespace fields

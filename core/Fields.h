@@ -1,4 +1,5 @@
 #pragma once
+#include "FileResult.h"
 #include <QString>
 #include <QStringList>
 
@@ -15,22 +16,16 @@ bool split(const QString &text, QStringList &out);
 
 QString join(const QStringList &fields);
 
-struct Loaded {
-    bool ok = false;
-    bool missing = false;
-    QStringList fields;
-    QString error; // Japanese, shown to the player
-};
 // Reads a file in code page 932 and splits it into its fields. When it
 // cannot be read whole (bytes that are not code page 932, a quote never
 // closed), fields holds the whole fields that stand before the damage.
-Loaded load(const QString &path);
+FileResult load(const QString &path, QStringList &fields);
 
 // Why a file of count fields is no file of passes of multiple fields.
 QString countError(qsizetype count, int multiple);
 
 // Writes the fields in code page 932, atomically: the old file stays as it
 // was unless the whole new one is written.
-bool save(const QString &path, const QStringList &fields, QString *error);
+FileResult save(const QString &path, const QStringList &fields);
 
 } // namespace fields

@@ -1,16 +1,16 @@
 #include "Market.h"
 #include "Text.h"
 
-QString priceList(const Module1 &m)
+QString priceList(const GameState &m)
 {
     QString s;
     for (int j = 0; j < kAssets; ++j)
-        s += m.assetName[j] + QStringLiteral("：") + str(m.price[j][m.month]) + QStringLiteral("\\ ");
-    s += m.crlf;
+        s += m.assetName[j] + QStringLiteral("：") + decimal(m.price[j][m.month]) + QStringLiteral("\\ ");
+    s += u'\n';
     if (m.month > 0) {
-        s += QStringLiteral("先月の株価＆為替↓") + m.crlf;
+        s += QStringLiteral("先月の株価＆為替↓") + u'\n';
         for (int j = 0; j < kAssets; ++j)
-            s += m.assetName[j] + QStringLiteral("：") + str(m.price[j][m.month - 1]) + QStringLiteral("\\ ");
+            s += m.assetName[j] + QStringLiteral("：") + decimal(m.price[j][m.month - 1]) + QStringLiteral("\\ ");
     }
     return s;
 }

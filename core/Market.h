@@ -1,5 +1,5 @@
 #pragma once
-#include "Module1.h"
+#include "GameState.h"
 
 // The market window's price list, built the same way by the board window.
-QString priceList(const Module1 &m);
+QString priceList(const GameState &m);

@@ -4,65 +4,56 @@
 #include "Text.h"
 #include <QFile>
 
-RankingRead readRanking(const QString &path, RankingTable &ranking)
+FileResult readRanking(const QString &path, RankingTable &ranking)
 {
-    RankingRead r;
-    const fields::Loaded l = fields::load(path);
-    if (l.missing) {
-        r.status = RankingRead::Missing;
-        return r;
-    }
-    if (!l.ok) {
-        r.status = RankingRead::Damaged;
-        r.error = l.error;
-    } else if (l.fields.size() % kRankingFields != 0) {
-        r.status = RankingRead::Damaged;
-        r.error = fields::countError(l.fields.size(), kRankingFields);
-    }
-    const qsizetype passes = l.fields.size() / kRankingFields;
+    QStringList list;
+    FileResult r = fields::load(path, list);
+    // No ranking yet is no fault.
+    if (r.status == FileResult::Missing)
+        return {FileResult::Missing, QString()};
+    if (r.ok() && list.size() % kRankingFields != 0)
+        r = FileResult::failed(fields::countError(list.size(), kRankingFields));
+    const qsizetype passes = list.size() / kRankingFields;
     if (passes > 0) {
         const qsizetype base = (passes - 1) * kRankingFields;
         for (int k = 0; k < kRankingFields; ++k)
-            ranking[k] = l.fields.at(base + k);
+            ranking[k] = list.at(base + k);
     }
     return r;
 }
 
-QString rankingEntry(qint64 total, qint64 startMoney, const QString &name, const QDate &date)
+QString rankingEntry(qint64 total, qint64 startCash, const QString &name, const QDate &date)
 {
-    return (total >= 0 ? QStringLiteral(" ") : QString()) + str(total) + u'/' + str(startMoney)
+    return (total >= 0 ? QStringLiteral(" ") : QString()) + decimal(total) + u'/' + decimal(startCash)
            + QStringLiteral("の時/") + name + QStringLiteral("  ") + shortDate(date);
 }
 
-void insertTotals(Module1 &m, const QDate &date)
+void insertIntoRanking(GameState &m, const QDate &date)
 {
     for (int i = 0; i < kPlayers; ++i) {
         const qint64 total = m.playerMoney[i];
         for (int k = 0; k < kRankingFields; ++k) {
-            if (val(m.ranking[k]) < double(total)) {
+            if (numericValue(m.ranking[k]) < double(total)) {
                 for (int n = kRankingFields - 1; n >= k; --n)
                     m.ranking[n + 1] = m.ranking[n];
-                m.ranking[k] = rankingEntry(total, m.startMoney, m.playerName[i], date);
+                m.ranking[k] = rankingEntry(total, m.startCash, m.playerName[i], date);
                 break;
             }
         }
     }
 }
 
-bool saveRanking(const QString &path, const RankingTable &ranking, QString *error)
+FileResult saveRanking(const QString &path, const RankingTable &ranking)
 {
     if (QFile::exists(path)) {
         RankingTable scratch;
-        if (readRanking(path, scratch).status == RankingRead::Damaged) {
+        if (readRanking(path, scratch).status == FileResult::Failed) {
             // An older copy may hold entries of its own: the next free name, never over it.
             QString bak = path + QStringLiteral(".bak");
             for (int n = 2; QFile::exists(bak); ++n)
                 bak = path + QStringLiteral(".bak") + QString::number(n);
-            if (!QFile::copy(path, bak)) {
-                if (error)
-                    *error = QStringLiteral("読めなかった元のファイルを %1 に残せません。").arg(bak);
-                return false;
-            }
+            if (!QFile::copy(path, bak))
+                return FileResult::failed(QStringLiteral("読めなかった元のファイルを %1 に残せません。").arg(bak));
         }
     }
     QStringList list;
@@ -75,11 +66,11 @@ bool saveRanking(const QString &path, const RankingTable &ranking, QString *erro
             entry.remove(bad);
         list.append(entry);
     }
-    return fields::save(path, list, error);
+    return fields::save(path, list);
 }
 
-bool rnki(Module1 &m, const QString &path, const QDate &date, QString *error)
+FileResult recordInRanking(GameState &m, const QString &path, const QDate &date)
 {
-    insertTotals(m, date);
-    return saveRanking(path, m.ranking, error);
+    insertIntoRanking(m, date);
+    return saveRanking(path, m.ranking);
 }

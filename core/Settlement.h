@@ -1,5 +1,5 @@
 #pragma once
-#include "Module1.h"
+#include "GameState.h"
 #include <QString>
 #include <array>
 
@@ -11,10 +11,10 @@ struct Settlement {
 
 // Values every holding at the month-12 prices and replaces each player's cash
 // with the total, as the ranking expects.
-Settlement settle(Module1 &m);
+Settlement settle(GameState &m);
 
 // "優勝！！ ", the winner's name, "どうも、ご苦労さまでした。" on three lines.
-QString winnerText(const Module1 &m, int winner);
+QString winnerText(const GameState &m, int winner);
 
 // "タイム：", the play seconds, "sec".
-QString playTimeText(const Module1 &m);
+QString playTimeText(const GameState &m);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-double val(const QString &text)
+double numericValue(const QString &text)
 {
     std::string s;
     s.reserve(size_t(text.size()));
@@ -85,7 +85,7 @@ std::optional<int> roundToInt(double x)
     return int(r);
 }
 
-double vbInt(double x) { return std::floor(x); }
+double floorOf(double x) { return std::floor(x); }
 
 static const QLocale &japanese()
 {

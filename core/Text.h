@@ -7,16 +7,16 @@
 // The numeric reading of a text: blanks, tabs and line feeds are ignored
 // anywhere; then sign, digits, point, fraction and exponent up to the first
 // other character; &H and &O read hexadecimal and octal; no number reads 0.
-double val(const QString &text);
+double numericValue(const QString &text);
 
 // Nearest integer, halves to even; nothing when it leaves the 32-bit range.
 std::optional<int> roundToInt(double x);
 
 // Int(x): the largest integer not above x.
-double vbInt(double x);
+double floorOf(double x);
 
 // Decimal text: no leading blank, a minus sign when negative.
-inline QString str(qint64 n) { return QString::number(n); }
+inline QString decimal(qint64 n) { return QString::number(n); }
 
 // Dates and times as a Japanese desktop writes them (2026/12/20, 9:05:07).
 QString shortDate(const QDate &d);

@@ -3,7 +3,7 @@
 
 namespace {
 // The step's end: the next asset, then the next player; true past the last one.
-bool moveOn(Module1 &m, TradeCursor &c)
+bool moveOn(GameState &m, TradeCursor &c)
 {
     c.asset -= 1;
     if (c.asset < 0) {
@@ -17,10 +17,10 @@ bool moveOn(Module1 &m, TradeCursor &c)
     return false;
 }
 
-int randomTest(Random &rnd, int temperament) { return int(vbInt(rnd() * temperament)); }
+int randomTest(Random &rnd, int temperament) { return int(floorOf(rnd() * temperament)); }
 } // namespace
 
-bool kaicp(Module1 &m, TradeCursor &c, Random &rnd)
+bool openingPurchaseStep(GameState &m, TradeCursor &c, Random &rnd)
 {
     if (c.player > 3)
         return true;
@@ -37,13 +37,13 @@ bool kaicp(Module1 &m, TradeCursor &c, Random &rnd)
     // The draw is made on every step, whatever the other tests say.
     const bool restless = randomTest(rnd, m.temperament[c.player]) <= 2;
     // Keeps a quarter of the starting cash for each asset still to come.
-    const bool overBudget = double(m.startMoney) / 4.0 * c.asset > double(money);
+    const bool overBudget = double(m.startCash) / 4.0 * c.asset > double(money);
     if (restless || overBudget || done)
         return moveOn(m, c);
     return false;
 }
 
-bool cop(Module1 &m, TradeCursor &c, Random &rnd)
+bool contrarianStep(GameState &m, TradeCursor &c, Random &rnd)
 {
     if (c.player > 3)
         return true;
@@ -77,7 +77,7 @@ bool cop(Module1 &m, TradeCursor &c, Random &rnd)
     return false;
 }
 
-qint64 hyuClamp(const Module1 &m, int asset, bool buy, qint64 quantity)
+qint64 clampQuantity(const GameState &m, int asset, bool buy, qint64 quantity)
 {
     const qint64 p = m.price[asset][m.month];
     const qint64 money = m.playerMoney[0];
@@ -92,7 +92,7 @@ qint64 hyuClamp(const Module1 &m, int asset, bool buy, qint64 quantity)
     return qMax<qint64>(0, q);
 }
 
-void executeTrade(Module1 &m, int asset, bool buy, qint64 quantity)
+void executeTrade(GameState &m, int asset, bool buy, qint64 quantity)
 {
     const qint64 p = m.price[asset][m.month];
     if (buy) {
@@ -106,7 +106,7 @@ void executeTrade(Module1 &m, int asset, bool buy, qint64 quantity)
 
 QString temperamentLabel(int temperament)
 {
-    switch (int(vbInt((temperament - 9) / 5.0))) {
+    switch (int(floorOf((temperament - 9) / 5.0))) {
     case 1: return QStringLiteral("神経質");
     case 2: return QStringLiteral("びくびくしがち");
     case 3: return QStringLiteral("ふつう");

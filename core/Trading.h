@@ -1,5 +1,5 @@
 #pragma once
-#include "Module1.h"
+#include "GameState.h"
 #include "Random.h"
 
 // Where the computer players stand in their trading: the player now trading
@@ -11,17 +11,17 @@ struct TradeCursor {
 
 // One step of a computer player's opening purchase (month 0). Returns true
 // once the last player is through; phaseDone[1] is then 1.
-bool kaicp(Module1 &m, TradeCursor &c, Random &rnd);
+bool openingPurchaseStep(GameState &m, TradeCursor &c, Random &rnd);
 
 // One step of a computer player's trading against the trend (months 1 to 11).
-bool cop(Module1 &m, TradeCursor &c, Random &rnd);
+bool contrarianStep(GameState &m, TradeCursor &c, Random &rnd);
 
 // The human's quantity clamped to what the cash allows when buying and to the
 // holding when selling, at this month's price.
-qint64 hyuClamp(const Module1 &m, int asset, bool buy, qint64 quantity);
+qint64 clampQuantity(const GameState &m, int asset, bool buy, qint64 quantity);
 
 // The human's trade of quantity units at this month's price, unchecked.
-void executeTrade(Module1 &m, int asset, bool buy, qint64 quantity);
+void executeTrade(GameState &m, int asset, bool buy, qint64 quantity);
 
 // What the computer players window calls a temperament.
 QString temperamentLabel(int temperament);

@@ -10,9 +10,9 @@
 #include <QTranslator>
 #include <QWindow>
 
-Module1 &game()
+GameState &game()
 {
-    static Module1 m;
+    static GameState m;
     return m;
 }
 

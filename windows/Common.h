@@ -1,7 +1,7 @@
 #pragma once
 // What every window shares: twips, controls at twip rectangles, fonts,
 // timers, and opening and closing windows in an order that keeps the program alive.
-#include "Module1.h"
+#include "GameState.h"
 #include "Random.h"
 #include <QApplication>
 #include <QFont>
@@ -13,7 +13,7 @@ class QMessageBox;
 class QPlainTextEdit;
 
 // The one game state and random source of the running program.
-Module1 &game();
+GameState &game();
 Random &rnd();
 
 // 15 twips are one pixel at 96 dpi.

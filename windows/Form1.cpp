@@ -79,10 +79,10 @@ Form1::Form1() : VbForm(QStringLiteral("Form1"))
 
 void Form1::Form_Load()
 {
-    Module1 &m = game();
+    GameState &m = game();
     showText(Text1, bubbleText(m));
     walk_.stepsLeft = startWalk(m, rnd());
-    Text2->setText(str(m.month) + QStringLiteral("月"));
+    Text2->setText(decimal(m.month) + QStringLiteral("月"));
     placeMarket();
     whenOnScreen(this, this, [this] { placeMarket(); });
 }

@@ -49,10 +49,10 @@ void Form2::clockStep()
 
 void Form2::Form_Load()
 {
-    const Module1 &m = game();
+    const GameState &m = game();
     showPriceList();
     clockStep();
-    showText(Text3, str(m.month) + QStringLiteral("月 プレイ時間") + str(m.playSeconds) + QStringLiteral("SEC") + m.crlf
+    showText(Text3, decimal(m.month) + QStringLiteral("月 プレイ時間") + decimal(m.playSeconds) + QStringLiteral("SEC") + u'\n'
                         + QStringLiteral("現在時間 ") + timeOfDay(QTime::currentTime()));
     // In month 0 the trade window opens first and cannot move this one yet.
     if (Form3 *trade = findForm<Form3>())
@@ -62,11 +62,11 @@ void Form2::Form_Load()
 void Form2::Timer1_Timer()
 {
     // Both boxes are built afresh; one left unchanged is not redrawn.
-    const Module1 &m = game();
+    const GameState &m = game();
     showPriceList();
     clockStep();
-    showText(Text3, str(m.month) + QStringLiteral("月 ") + str(m.square) + QStringLiteral("マス プレイ時間") + str(m.playSeconds)
-                        + QStringLiteral("SEC") + m.crlf + QStringLiteral("現在時間 ") + timeOfDay(QTime::currentTime()));
+    showText(Text3, decimal(m.month) + QStringLiteral("月 ") + decimal(m.square) + QStringLiteral("マス プレイ時間") + decimal(m.playSeconds)
+                        + QStringLiteral("SEC") + u'\n' + QStringLiteral("現在時間 ") + timeOfDay(QTime::currentTime()));
 }
 
 void Form2::Timer2_Timer()
@@ -82,7 +82,7 @@ void Form2::Timer2_Timer()
     if (MMControl2->Mode() == MMControl::ModePlaying)
         return;
     MMControl2->Command(QStringLiteral("Close"));
-    MMControl2->FileName = programFolder() + QStringLiteral("/music") + str(qint64(vbInt(pieces() * 4))) + QStringLiteral(".mid");
+    MMControl2->FileName = programFolder() + QStringLiteral("/music") + decimal(qint64(floorOf(pieces() * 4))) + QStringLiteral(".mid");
     MMControl2->Command(QStringLiteral("Open"));
     MMControl2->Command(QStringLiteral("Prev"));
     MMControl2->Command(QStringLiteral("Play"));

@@ -124,7 +124,7 @@ void Form3::stackWindows(Form2 *market)
 
 void Form3::Form_Load()
 {
-    Module1 &m = game();
+    GameState &m = game();
     asset = 0;
     showText(Text2, m.eventTable[m.square][4]);
     stackWindows();
@@ -133,14 +133,14 @@ void Form3::Form_Load()
 
 void Form3::hyyo()
 {
-    Module1 &m = game();
+    GameState &m = game();
     qint64 total = m.playerMoney[0];
     for (int j = 0; j < kAssets; ++j)
         total += qint64(m.price[j][m.month]) * m.holding[0][j];
-    QString s = m.playerName[0] + QStringLiteral("の資金：") + str(m.playerMoney[0]) + QStringLiteral("\\／総：") + str(total)
-        + QStringLiteral("\\") + m.crlf + QStringLiteral("為替：") + str(m.holding[0][0]) + QStringLiteral("＄") + m.crlf;
+    QString s = m.playerName[0] + QStringLiteral("の資金：") + decimal(m.playerMoney[0]) + QStringLiteral("\\／総：") + decimal(total)
+        + QStringLiteral("\\") + u'\n' + QStringLiteral("為替：") + decimal(m.holding[0][0]) + QStringLiteral("＄") + u'\n';
     for (int j = 1; j < kAssets; ++j)
-        s += m.assetName[j] + QStringLiteral("：") + str(m.holding[0][j]) + QStringLiteral("個 ");
+        s += m.assetName[j] + QStringLiteral("：") + decimal(m.holding[0][j]) + QStringLiteral("個 ");
     showText(Text1, s);
     hyu();
     Command3->setText(m.assetName[asset] + QStringLiteral("は\nやめておく"));
@@ -148,18 +148,18 @@ void Form3::hyyo()
 
 void Form3::hyu()
 {
-    Module1 &m = game();
-    Label1->setText(m.assetName[asset] + QStringLiteral("の合計：（持ち株）") + str(m.holding[0][asset]) + QStringLiteral("／")
-                    + str(HScroll1->value()) + QStringLiteral("個"));
-    const qint64 q = hyuClamp(m, asset, buying(), HScroll1->value());
+    GameState &m = game();
+    Label1->setText(m.assetName[asset] + QStringLiteral("の合計：（持ち株）") + decimal(m.holding[0][asset]) + QStringLiteral("／")
+                    + decimal(HScroll1->value()) + QStringLiteral("個"));
+    const qint64 q = clampQuantity(m, asset, buying(), HScroll1->value());
     // A change re-enters hyu through the change event; the clamp of a clamped
     // value is the same value, so it goes one level deep at most.
     HScroll1->setValue(int(q));
     const qint64 price = m.price[asset][m.month];
     const qint64 amount = price * q;
     const qint64 after = buying() ? m.playerMoney[0] - amount : m.playerMoney[0] + amount;
-    showText(Text3, QStringLiteral("資金：") + str(m.playerMoney[0]) + QStringLiteral("\\") + m.crlf + QStringLiteral("金額：") + str(amount)
-                        + QStringLiteral("\\") + m.crlf + QStringLiteral("合計：") + str(after) + QStringLiteral("\\"));
+    showText(Text3, QStringLiteral("資金：") + decimal(m.playerMoney[0]) + QStringLiteral("\\") + u'\n' + QStringLiteral("金額：") + decimal(amount)
+                        + QStringLiteral("\\") + u'\n' + QStringLiteral("合計：") + decimal(after) + QStringLiteral("\\"));
 }
 
 void Form3::Timer1_Timer() { hyyo(); }
@@ -192,7 +192,7 @@ void Form3::Command1_Click()
 
 void Form3::Timer2_Timer()
 {
-    const Module1 &m = game();
+    const GameState &m = game();
     if (m.phaseDone[1] == 1 && m.phaseDone[0] == 1) {
         openForm<Form1>();
         closeForm(findForm<Form6>());

@@ -86,14 +86,14 @@ Form5::Form5() : VbForm(QStringLiteral("Form5"))
 
 void Form5::Form_Load()
 {
-    game().startMoney = HScroll1->value();
+    game().startUnits = HScroll1->value();
     // A missing or empty file is an empty ranking; a damaged one shows what
     // could be read, and is kept as ranking.dat.bak before the next save.
     readRanking(programFolder() + QStringLiteral("/ranking.dat"), game().ranking);
 
-    QString text = QStringLiteral("金の王者 ランキング ＢＥＳＴ30") + game().crlf;
+    QString text = QStringLiteral("金の王者 ランキング ＢＥＳＴ30") + u'\n';
     for (int k = 0; k < 30; ++k)
-        text += str(k + 1) + QStringLiteral("位") + game().ranking[k] + game().crlf;
+        text += decimal(k + 1) + QStringLiteral("位") + game().ranking[k] + u'\n';
     showText(Text1, text);
 }
 
@@ -123,7 +123,7 @@ QString Form5::readEvents(const QString &path)
     // The game's table changes only once the whole file has been read and checked.
     EventTable table = game().eventTable;
     const FileResult r = readEventFile(path, table);
-    if (!r.ok)
+    if (!r.ok())
         return r.error;
     const QString unplayable = unplayablePrice(table, game().assetName);
     if (!unplayable.isEmpty())
@@ -134,8 +134,8 @@ QString Form5::readEvents(const QString &path)
 
 void Form5::HScroll1_Change(int value)
 {
-    game().startMoney = value;
-    Label3->setText(str(qint64(value) * 10000) + u'\\');
+    game().startUnits = value;
+    Label3->setText(decimal(qint64(value) * 10000) + u'\\');
 }
 
 void Form5::Command1_Click()
@@ -143,7 +143,7 @@ void Form5::Command1_Click()
     // Enabled once an event table was read whole.
     if (!Command1->isEnabled())
         return;
-    game().startMoney = HScroll1->value();
+    game().startUnits = HScroll1->value();
     game().newGame(Text2->text(), rnd());
     openForm<Form6>();
     openForm<Form3>();

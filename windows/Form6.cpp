@@ -19,14 +19,14 @@ Form6::Form6() : VbForm(QStringLiteral("Form6"))
 
 void Form6::Form_Load()
 {
-    const Module1 &m = game();
+    const GameState &m = game();
     cursor = TradeCursor{1, 3};
     Text2->clear();
-    QString temperaments = m.playerName[0] + QStringLiteral("の性格") + m.crlf + QStringLiteral("？？？？？？") + m.crlf;
+    QString temperaments = m.playerName[0] + QStringLiteral("の性格") + u'\n' + QStringLiteral("？？？？？？") + u'\n';
     QString cash;
     for (int i = 1; i <= 3; ++i) {
-        temperaments += m.playerName[i] + QStringLiteral("の性格") + m.crlf + temperamentLabel(m.temperament[i]) + m.crlf;
-        cash += m.playerName[i] + QStringLiteral("の資産") + m.crlf + str(m.playerMoney[i]) + QStringLiteral("\\") + m.crlf;
+        temperaments += m.playerName[i] + QStringLiteral("の性格") + u'\n' + temperamentLabel(m.temperament[i]) + u'\n';
+        cash += m.playerName[i] + QStringLiteral("の資産") + u'\n' + decimal(m.playerMoney[i]) + QStringLiteral("\\") + u'\n';
     }
     showText(Text1, temperaments);
     showText(Text2, cash);
@@ -34,8 +34,8 @@ void Form6::Form_Load()
 
 void Form6::Timer1_Timer()
 {
-    Module1 &m = game();
-    const bool ended = m.month != 0 ? cop(m, cursor, rnd()) : kaicp(m, cursor, rnd());
+    GameState &m = game();
+    const bool ended = m.month != 0 ? contrarianStep(m, cursor, rnd()) : openingPurchaseStep(m, cursor, rnd());
     if (ended)
         Timer1->stop();
     klop();
@@ -43,15 +43,15 @@ void Form6::Timer1_Timer()
 
 void Form6::klop()
 {
-    const Module1 &m = game();
+    const GameState &m = game();
     QString holdings;
     QString cash;
     for (int i = 0; i < kPlayers; ++i) {
-        holdings += m.playerName[i] + QStringLiteral("の株") + m.crlf;
+        holdings += m.playerName[i] + QStringLiteral("の株") + u'\n';
         for (int j = 0; j < kAssets; ++j)
-            holdings += m.assetName[j] + QStringLiteral(":") + str(m.holding[i][j]);
-        holdings += m.crlf;
-        cash += m.playerName[i] + QStringLiteral("の資産") + m.crlf + str(m.playerMoney[i]) + QStringLiteral("\\") + m.crlf;
+            holdings += m.assetName[j] + QStringLiteral(":") + decimal(m.holding[i][j]);
+        holdings += u'\n';
+        cash += m.playerName[i] + QStringLiteral("の資産") + u'\n' + decimal(m.playerMoney[i]) + QStringLiteral("\\") + u'\n';
     }
     showText(Text2, cash);
     showText(Text4, holdings);

@@ -196,7 +196,7 @@ void Form7::m2_Click()
         }
     }
     const FileResult r = writeEventFile(path, table);
-    if (!r.ok)
+    if (!r.ok())
         showError(this, failed + r.error);
 }
 
@@ -207,7 +207,7 @@ void Form7::m3_Click()
         return;
     // The reader fills the table only when the whole file could be read.
     const FileResult r = readEventFile(path, game().eventTable);
-    if (!r.ok) {
+    if (!r.ok()) {
         showError(this, QStringLiteral("「%1」を読み込めませんでした。\n").arg(fileNameShown(path)) + r.error);
         return;
     }

@@ -36,19 +36,19 @@ Form8::Form8() : VbForm(QStringLiteral("Form8"))
 
 void Form8::Form_Load()
 {
-    Module1 &m = game();
+    GameState &m = game();
     const Settlement s = settle(m);
     for (int i = 0; i < 4; ++i)
         showText(KLL[i], s.column[i]);
-    Label1->setText(QString(winnerText(m, s.winner)).replace(m.crlf, QStringLiteral("\n")));
+    Label1->setText(winnerText(m, s.winner));
     Label2->setText(playTimeText(m));
 
     const QString path = programFolder() + QStringLiteral("/ranking.dat");
-    QString err;
-    if (!rnki(m, path, QDate::currentDate(), &err)) {
+    const FileResult saved = recordInRanking(m, path, QDate::currentDate());
+    if (!saved.ok()) {
         // The save is atomic, so the old ranking is still there. Tell the
         // player once the settlement is on the screen.
-        const QString text = QStringLiteral("ランキングを %1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), err);
+        const QString text = QStringLiteral("ランキングを %1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), saved.error);
         QTimer::singleShot(0, this, [this, text] { showError(this, text); });
     }
 }

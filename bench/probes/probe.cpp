@@ -78,11 +78,11 @@ EventTable movingTable(Random &r)
 
 void prepareGame()
 {
-    Module1 &m = game();
+    GameState &m = game();
     rnd().pin(20261220);
     m.startUp(rnd());
     m.eventTable = movingTable(rnd());
-    m.startMoney = 10;
+    m.startUnits = 10;
     m.newGame(QStringLiteral("名無し様"), rnd());
 }
 
@@ -208,14 +208,14 @@ int modeGame(int games)
 {
 #ifdef HAVE_RULES
     Random r(42);
-    Module1 m;
+    GameState m;
     long long steps = 0;
     QElapsedTimer wall;
     wall.start();
     for (int g = 0; g < games; ++g) {
         m.startUp(r);
         m.eventTable = movingTable(r);
-        m.startMoney = 10;
+        m.startUnits = 10;
         m.newGame(QStringLiteral("名無し様"), r);
         for (int month = 0; month <= 12; ++month) {
             if (month > 0) {
@@ -227,7 +227,7 @@ int modeGame(int games)
             if (month == 12)
                 break;
             TradeCursor c;
-            while (!(month == 0 ? kaicp(m, c, r) : cop(m, c, r)))
+            while (!(month == 0 ? openingPurchaseStep(m, c, r) : contrarianStep(m, c, r)))
                 ++steps;
             ++steps;
         }

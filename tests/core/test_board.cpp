@@ -7,14 +7,14 @@ namespace {
 
 // Square k sets asset j to 1000 x j + k + 100; square 2 keeps the dollar
 // (no-change mark) and square 3 keeps stock C; each description names its event.
-Module1 boardGame(int square, int month)
+GameState boardGame(int square, int month)
 {
-    Module1 m;
+    GameState m;
     Random r;
     m.startUp(r);
     for (int k = 0; k < kEvents; ++k) {
         for (int j = 0; j < kAssets; ++j)
-            m.eventTable[k][j] = str(1000 * j + k + 100);
+            m.eventTable[k][j] = decimal(1000 * j + k + 100);
         m.eventTable[k][4] = QStringLiteral("event %1\r\nline two").arg(k);
     }
     m.eventTable[2][0] = QStringLiteral("-1");
@@ -36,7 +36,7 @@ struct WalkLog {
 };
 
 // Runs one whole walk of die steps from the game's current state.
-WalkLog walkOnce(Module1 &m, int die, int tokenLeft = kTokenStartLeft)
+WalkLog walkOnce(GameState &m, int die, int tokenLeft = kTokenStartLeft)
 {
     WalkLog log;
     log.walk.stepsLeft = die;
@@ -66,7 +66,7 @@ class TestBoard : public QObject {
 private slots:
     void openingTheBoardDownsTheFlagsThrowsAndRaisesTheMonth()
     {
-        Module1 m = boardGame(4, 3);
+        GameState m = boardGame(4, 3);
         m.phaseDone = {1, 1};
         Random pinned(77), copy(77);
         const int die = startWalk(m, pinned);
@@ -105,7 +105,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, die);
         QFETCH(QList<int>, squares);
-        Module1 m = boardGame(from, 5);
+        GameState m = boardGame(from, 5);
         m.month = 6;
         const WalkLog log = walkOnce(m, die);
         QCOMPARE(log.squares, squares);
@@ -113,14 +113,14 @@ private slots:
         QCOMPARE(log.walk.stepsLeft, -1);
         // Each square reached names itself and previews the next event.
         for (int n = 0; n < squares.size(); ++n)
-            QCOMPARE(log.bubbles[n], QStringLiteral("%1マス目\r\nevent %2\r\nline two").arg(squares[n]).arg(squares[n] + 1));
+            QCOMPARE(log.bubbles[n], QStringLiteral("%1マス目\nevent %2\r\nline two").arg(squares[n]).arg(squares[n] + 1));
     }
 
     void theMonthEndsWithThePricesOfTheLastSquare()
     {
         // Square 1 sets the dollar to 101; square 2 holds "-1", which goes back
         // to last month's 7, not to square 1's price.
-        Module1 m = boardGame(0, 0);
+        GameState m = boardGame(0, 0);
         m.month = 1;
         const WalkLog log = walkOnce(m, 1);
         QCOMPARE(log.lists[0], (QList<int>{101, 1101, 2101, 3101}));
@@ -134,18 +134,18 @@ private slots:
 
     void theBubbleOnSquare35ShowsEvent36()
     {
-        Module1 m = boardGame(34, 2);
+        GameState m = boardGame(34, 2);
         m.month = 3;
         m.eventTable[36][4] = QStringLiteral("最後のマス");
         const WalkLog log = walkOnce(m, 2);
         QCOMPARE(log.squares.first(), 35);
-        QCOMPARE(log.bubbles.first(), QStringLiteral("35マス目\r\n最後のマス"));
-        QCOMPARE(log.bubbles[1], QStringLiteral("1マス目\r\nevent 2\r\nline two"));
+        QCOMPARE(log.bubbles.first(), QStringLiteral("35マス目\n最後のマス"));
+        QCOMPARE(log.bubbles[1], QStringLiteral("1マス目\nevent 2\r\nline two"));
     }
 
     void aSquareTakesThirtyTicksAndTheTokenSlidesOnTheFirstFifteen()
     {
-        Module1 m = boardGame(0, 0);
+        GameState m = boardGame(0, 0);
         m.month = 1;
         Walk w;
         w.stepsLeft = 5;
@@ -182,7 +182,7 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(int, wraps);
         QFETCH(int, tokenLeft);
-        Module1 m = boardGame(0, 0);
+        GameState m = boardGame(0, 0);
         m.month = 1;
         const WalkLog log = walkOnce(m, die);
         QCOMPARE(log.ticks, ticks);
@@ -194,7 +194,7 @@ private slots:
 
     void aWrapInTheLastTickCarriesMoveTickIntoTheNextWalk()
     {
-        Module1 m = boardGame(8, 2);
+        GameState m = boardGame(8, 2);
         m.month = 3;
         m.moveTick = 29;
         Walk w;
@@ -240,7 +240,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, last);
         QFETCH(int, expected);
-        Module1 m = boardGame(20, 0);
+        GameState m = boardGame(20, 0);
         m.month = 1;
         for (int j = 0; j < kAssets; ++j) {
             m.eventTable[20][j] = text;
@@ -254,16 +254,16 @@ private slots:
 
     void theStatusLineNamesSquareAndStepsLeft()
     {
-        Module1 m = boardGame(12, 1);
+        GameState m = boardGame(12, 1);
         QCOMPARE(statusLine(m, 0), QStringLiteral("今、12 あと0マス"));
         QCOMPARE(statusLine(m, -1), QStringLiteral("今、12 あと-1マス"));
         m.square = 0;
-        QCOMPARE(bubbleText(m), QStringLiteral("0マス目\r\nevent 1\r\nline two"));
+        QCOMPARE(bubbleText(m), QStringLiteral("0マス目\nevent 1\r\nline two"));
     }
 
     void settlementValuesHoldingsAtMonthTwelve()
     {
-        Module1 m = boardGame(0, 0);
+        GameState m = boardGame(0, 0);
         m.playerName = {QStringLiteral("名無し様"), QStringLiteral("ＣＯＰ－1"), QStringLiteral("ＣＯＰ－2"), QStringLiteral("ＣＯＰ－3")};
         m.playerMoney = {1000, 0, 0, 0};
         for (auto &h : m.holding)
@@ -276,16 +276,16 @@ private slots:
         m.price[2][12] = 2500;
         m.price[3][12] = -1;
         const Settlement s = settle(m);
-        QCOMPARE(s.column[0], QStringLiteral("名無し様\r\n\r\n"
-                                             "\\$為替\r\n1500\\\r\n"
-                                             "Ａ株\r\n10000\\\r\n"
-                                             "Ｂ株\r\n0\\\r\n"
-                                             "Ｃ株\r\n-1\\\r\n"
-                                             "TOTAL\r\n12499\\"));
-        QCOMPARE(s.column[2], QStringLiteral("ＣＯＰ－2\r\n\r\n\\$為替\r\n0\\\r\nＡ株\r\n0\\\r\nＢ株\r\n0\\\r\nＣ株\r\n0\\\r\nTOTAL\r\n0\\"));
+        QCOMPARE(s.column[0], QStringLiteral("名無し様\n\n"
+                                             "\\$為替\n1500\\\n"
+                                             "Ａ株\n10000\\\n"
+                                             "Ｂ株\n0\\\n"
+                                             "Ｃ株\n-1\\\n"
+                                             "TOTAL\n12499\\"));
+        QCOMPARE(s.column[2], QStringLiteral("ＣＯＰ－2\n\n\\$為替\n0\\\nＡ株\n0\\\nＢ株\n0\\\nＣ株\n0\\\nTOTAL\n0\\"));
         QCOMPARE(m.playerMoney[0], qint64(12499));
         QCOMPARE(s.total[0], qint64(12499));
-        QCOMPARE(winnerText(m, s.winner), QStringLiteral("優勝！！ \r\n名無し様\r\nどうも、ご苦労さまでした。"));
+        QCOMPARE(winnerText(m, s.winner), QStringLiteral("優勝！！ \n名無し様\nどうも、ご苦労さまでした。"));
         m.playSeconds = 1234;
         QCOMPARE(playTimeText(m), QStringLiteral("タイム：1234sec"));
     }
@@ -305,7 +305,7 @@ private slots:
     {
         QFETCH(QList<qint64>, cash);
         QFETCH(int, winner);
-        Module1 m = boardGame(0, 0);
+        GameState m = boardGame(0, 0);
         for (int i = 0; i < kPlayers; ++i) {
             m.playerMoney[i] = cash[i];
             m.holding[i] = {0, 0, 0, 0};
@@ -315,7 +315,7 @@ private slots:
 
     void aMillionUnitsAt99999TotalIn64Bits()
     {
-        Module1 m = boardGame(0, 0);
+        GameState m = boardGame(0, 0);
         for (int i = 0; i < kPlayers; ++i)
             m.holding[i] = {0, 0, 0, 0};
         m.playerMoney = {0, 7, 0, 0};
@@ -324,8 +324,8 @@ private slots:
         const Settlement s = settle(m);
         QCOMPARE(s.total[1], qint64(99999000007LL));
         QCOMPARE(m.playerMoney[1], qint64(99999000007LL));
-        QVERIFY(s.column[1].contains(QStringLiteral("Ｂ株\r\n99999000000\\\r\n")));
-        QVERIFY(s.column[1].endsWith(QStringLiteral("TOTAL\r\n99999000007\\")));
+        QVERIFY(s.column[1].contains(QStringLiteral("Ｂ株\n99999000000\\\n")));
+        QVERIFY(s.column[1].endsWith(QStringLiteral("TOTAL\n99999000007\\")));
         QCOMPARE(s.winner, 1);
     }
 };

@@ -27,7 +27,7 @@ private slots:
     {
         const QString path = dir.filePath("written.txt");
         FileResult r = writeEventFile(path, sampleTable());
-        QVERIFY2(r.ok, qPrintable(r.error));
+        QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/events_sample.txt"));
     }
 
@@ -35,7 +35,7 @@ private slots:
     {
         EventTable t;
         FileResult r = readEventFile(FIXTURES "/events_sample.txt", t);
-        QVERIFY2(r.ok, qPrintable(r.error));
+        QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(t, sampleTable());
         // U+005C stays U+005C, the wave dash is U+FF5E.
         QVERIFY(t[2][4].contains(QChar(0x5C)));
@@ -49,16 +49,16 @@ private slots:
         t[6][4] = QString();
         t[7] = {"", "1.5", "-1.0", "&H10", QStringLiteral("値も文字のまま")};
         const QString path = dir.filePath("roundtrip.txt");
-        QVERIFY(writeEventFile(path, t).ok);
+        QVERIFY(writeEventFile(path, t).ok());
         EventTable back;
-        QVERIFY(readEventFile(path, back).ok);
+        QVERIFY(readEventFile(path, back).ok());
         QCOMPARE(back, t);
     }
 
     void twoTablesLeaveTheSecond()
     {
         EventTable t;
-        QVERIFY(readEventFile(FIXTURES "/events_two_tables.txt", t).ok);
+        QVERIFY(readEventFile(FIXTURES "/events_two_tables.txt", t).ok());
         QCOMPARE(t[0][0], QStringLiteral("100"));
         QCOMPARE(t[0][4], QStringLiteral("二つ目の表"));
         QCOMPARE(t[36][4], QStringLiteral("最後のマス"));
@@ -88,7 +88,7 @@ private slots:
         f.close();
         EventTable t = sampleTable();
         FileResult r = readEventFile(path, t);
-        QVERIFY(!r.ok);
+        QVERIFY(!r.ok());
         QVERIFY2(r.error.contains(reasonPart), qPrintable(r.error));
         QCOMPARE(t, sampleTable());
     }
@@ -97,7 +97,7 @@ private slots:
     {
         EventTable t = sampleTable();
         FileResult r = readEventFile(dir.filePath("nothing.txt"), t);
-        QVERIFY(!r.ok);
+        QVERIFY(!r.ok());
         QVERIFY(!r.error.isEmpty());
         QCOMPARE(t, sampleTable());
     }
@@ -116,7 +116,7 @@ private slots:
         f.close();
         EventTable t;
         FileResult r = readEventFile(path, t);
-        QVERIFY2(r.ok, qPrintable(r.error));
+        QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(t[3][0], QStringLiteral("-1"));
         QCOMPARE(t[3][2], QStringLiteral("2,5"));
         QCOMPARE(t[3][4], QStringLiteral("説明3"));
@@ -143,7 +143,7 @@ private slots:
         f.close();
         EventTable t = sampleTable();
         FileResult r = readEventFile(path, t);
-        QVERIFY2(r.ok, qPrintable(r.error));
+        QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(t[36][0], QStringLiteral("136"));
         QCOMPARE(t[36][3], QStringLiteral("-1"));
         QCOMPARE(t[36][4], QString());
@@ -163,12 +163,12 @@ private slots:
         QFETCH(QString, description);
         QFETCH(QString, named);
         const QString path = dir.filePath("kept.txt");
-        QVERIFY(writeEventFile(path, sampleTable()).ok);
+        QVERIFY(writeEventFile(path, sampleTable()).ok());
         const QByteArray before = bytesOf(path);
         EventTable t = sampleTable();
         t[9][4] = description;
         FileResult r = writeEventFile(path, t);
-        QVERIFY(!r.ok);
+        QVERIFY(!r.ok());
         QVERIFY2(r.error.contains(named), qPrintable(r.error));
         QCOMPARE(bytesOf(path), before);
     }

@@ -6,15 +6,15 @@ class TestMarket : public QObject {
 private slots:
     void priceListOfMonthZeroIsOneLine()
     {
-        Module1 m;
+        GameState m;
         Random r;
         m.startUp(r);
-        QCOMPARE(priceList(m), QStringLiteral("\\$為替：150\\ Ａ株：5000\\ Ｂ株：2500\\ Ｃ株：500\\ \r\n"));
+        QCOMPARE(priceList(m), QStringLiteral("\\$為替：150\\ Ａ株：5000\\ Ｂ株：2500\\ Ｃ株：500\\ \n"));
     }
 
     void priceListFromMonthOneHasLastMonth()
     {
-        Module1 m;
+        GameState m;
         Random r;
         m.startUp(r);
         m.month = 1;
@@ -23,8 +23,8 @@ private slots:
         m.price[2][1] = 0;
         m.price[3][1] = 450;
         QCOMPARE(priceList(m),
-                 QStringLiteral("\\$為替：160\\ Ａ株：-1\\ Ｂ株：0\\ Ｃ株：450\\ \r\n"
-                                "先月の株価＆為替↓\r\n"
+                 QStringLiteral("\\$為替：160\\ Ａ株：-1\\ Ｂ株：0\\ Ｃ株：450\\ \n"
+                                "先月の株価＆為替↓\n"
                                 "\\$為替：150\\ Ａ株：5000\\ Ｂ株：2500\\ Ｃ株：500\\ "));
     }
 };

@@ -27,14 +27,14 @@ static RankingTable tableOf(const QStringList &entries)
 static const QDate kDay(1999, 3, 5);
 
 // The four players of one game with a start of 100000 yen.
-static Module1 finishedGame(const QList<qint64> &totals, const QStringList &before)
+static GameState finishedGame(const QList<qint64> &totals, const QStringList &before)
 {
-    Module1 m;
+    GameState m;
     m.playerName = {QStringLiteral("名無し様"), QStringLiteral("ＣＯＰ－1"), QStringLiteral("ＣＯＰ－2"),
                     QStringLiteral("ＣＯＰ－3")};
     for (int i = 0; i < kPlayers; ++i)
         m.playerMoney[i] = totals.at(i);
-    m.startMoney = 100000;
+    m.startCash = 100000;
     m.ranking = tableOf(before);
     return m;
 }
@@ -90,8 +90,8 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(QList<qint64>, totals);
         QFETCH(QStringList, after);
-        Module1 m = finishedGame(totals, before);
-        insertTotals(m, kDay);
+        GameState m = finishedGame(totals, before);
+        insertIntoRanking(m, kDay);
         for (int k = 0; k < kRanking; ++k) {
             QString want = k < after.size() ? after.at(k) : QString();
             if (want.startsWith(u'#')) {
@@ -138,17 +138,17 @@ private slots:
         t[0] = rankingEntry(3000000, 100000, QStringLiteral("名無し様"), kDay);
         const QString path = dir.filePath("bytes.dat");
         QString error;
-        QVERIFY2(saveRanking(path, t, &error), qPrintable(error));
+        QVERIFY_FILE(saveRanking(path, t));
         const QByteArray first = QByteArray(" 3000000/100000\x82\xcc\x8e\x9e/\x96\xbc\x96\xb3\x82\xb5\x97l  1999/03/05");
         QCOMPARE(bytesOf(path), '"' + first + "\"\r\n" + QByteArray("\"\"\r\n").repeated(30));
     }
 
     void oneGameFromScratchWritesFourEntriesAnd27Empty()
     {
-        Module1 m = finishedGame({300000, 100000, 400000, 200000}, {});
+        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
         const QString path = dir.filePath("one_game.dat");
         QString error;
-        QVERIFY2(rnki(m, path, kDay, &error), qPrintable(error));
+        QVERIFY_FILE(recordInRanking(m, path, kDay));
         QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_one_game.dat"));
     }
 
@@ -158,9 +158,9 @@ private slots:
         for (int k = 0; k < kRanking; ++k)
             t[k] = QString::number(100 - k);
         const QString path = dir.filePath("spare.dat");
-        QVERIFY(saveRanking(path, t, nullptr));
+        QVERIFY_FILE(saveRanking(path, t));
         RankingTable back;
-        QCOMPARE(readRanking(path, back).status, RankingRead::Ok);
+        QCOMPARE(readRanking(path, back).status, FileResult::Ok);
         for (int k = 0; k < kRankingFields; ++k)
             QCOMPARE(back[k], t[k]);
         QCOMPARE(back[31], QString());
@@ -175,9 +175,9 @@ private slots:
             loose += QByteArray::number(1000 + k) + '\n';
         const QString path = dir.filePath("rewritten.dat");
         writeBytes(path, loose);
-        Module1 m = finishedGame({999, 500, 1, 0}, {});
-        QCOMPARE(readRanking(path, m.ranking).status, RankingRead::Ok);
-        QVERIFY(rnki(m, path, kDay, nullptr));
+        GameState m = finishedGame({999, 500, 1, 0}, {});
+        QCOMPARE(readRanking(path, m.ranking).status, FileResult::Ok);
+        QVERIFY_FILE(recordInRanking(m, path, kDay));
         QByteArray canonical;
         for (int k = 0; k < 31; ++k)
             canonical += '"' + QByteArray::number(1000 + k) + "\"\r\n";
@@ -197,9 +197,9 @@ private slots:
         const QByteArray full = bytesOf(FIXTURES "/ranking_full.dat");
         QVERIFY(!full.isEmpty());
         const QString top = QStringLiteral(" 5200000/300000の時/名無し様  1999/03/05");
-        const int ok = RankingRead::Ok, damaged = RankingRead::Damaged;
+        const int ok = FileResult::Ok, damaged = FileResult::Failed;
 
-        QTest::newRow("missing") << QByteArray() << false << int(RankingRead::Missing) << "old0" << "old30";
+        QTest::newRow("missing") << QByteArray() << false << int(FileResult::Missing) << "old0" << "old30";
         QTest::newRow("empty") << QByteArray() << true << ok << "old0" << "old30";
         QTest::newRow("one blank line") << QByteArray("\r\n") << true << ok << "old0" << "old30";
         QTest::newRow("one set") << full << true << ok << top << QString();
@@ -233,9 +233,9 @@ private slots:
         RankingTable t;
         for (int k = 0; k < kRanking; ++k)
             t[k] = QStringLiteral("old%1").arg(k);
-        RankingRead r = readRanking(path, t);
+        FileResult r = readRanking(path, t);
         QCOMPARE(int(r.status), status);
-        QCOMPARE(r.error.isEmpty(), status != RankingRead::Damaged);
+        QCOMPARE(r.error.isEmpty(), status != FileResult::Failed);
         QCOMPARE(t[0], first);
         QCOMPARE(t[30], last);
         QCOMPARE(t[31], QStringLiteral("old31"));
@@ -244,7 +244,7 @@ private slots:
     void readingKeepsEveryCharacter()
     {
         RankingTable t;
-        QCOMPARE(readRanking(FIXTURES "/ranking_full.dat", t).status, RankingRead::Ok);
+        QCOMPARE(readRanking(FIXTURES "/ranking_full.dat", t).status, FileResult::Ok);
         QCOMPARE(t[2], QStringLiteral(" 3000000/100000の時/ﾀﾛｳ\\  2026/12/20"));
         QVERIFY(t[2].contains(QChar(0x5C)));
         QCOMPARE(t[5], QStringLiteral("-12000/100000の時/ＣＯＰ－3  2026/12/20"));
@@ -257,10 +257,10 @@ private slots:
         QVERIFY(QDir().mkpath(path));
         RankingTable t;
         t[0] = QStringLiteral("kept");
-        QCOMPARE(readRanking(path, t).status, RankingRead::Damaged);
+        QCOMPARE(readRanking(path, t).status, FileResult::Failed);
         QCOMPARE(t[0], QStringLiteral("kept"));
         // Nothing can be kept of it, so nothing replaces it.
-        QVERIFY(!saveRanking(path, t, nullptr));
+        QVERIFY(!saveRanking(path, t).ok());
         QVERIFY(QFileInfo(path).isDir());
     }
 
@@ -287,9 +287,9 @@ private slots:
         if (!kept)
             QFile::remove(bak);
 
-        Module1 m = finishedGame({300000, 100000, 400000, 200000}, {});
+        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
         QString error;
-        QVERIFY2(rnki(m, path, kDay, &error), qPrintable(error));
+        QVERIFY_FILE(recordInRanking(m, path, kDay));
         QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_one_game.dat"));
         // The older copy stays; the damaged file stands beside it.
         QCOMPARE(QFile::exists(bak), kept);
@@ -314,7 +314,7 @@ private slots:
         const QString path = folder.filePath("ranking.dat");
         const QByteArray old = bytesOf(FIXTURES "/ranking_full.dat");
         writeBytes(path, old);
-        Module1 m = finishedGame({300000, 100000, 400000, 200000}, {});
+        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
         QString error;
         bool saved = false;
 
@@ -328,7 +328,7 @@ private slots:
                 QFile::setPermissions(folder.path(), was);
                 QSKIP("permission bits do not stop this user (root); the size-limit row makes the write fail instead");
             }
-            saved = rnki(m, path, kDay, &error);
+            { const FileResult r = recordInRanking(m, path, kDay); saved = r.ok(); error = r.error; }
             QFile::setPermissions(folder.path(), was);
         } else if (how == "fsize") {
             // Writes beyond the limit fail with EFBIG, even for root.
@@ -338,12 +338,12 @@ private slots:
             rlimit small = was;
             small.rlim_cur = 64;
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-            saved = rnki(m, path, kDay, &error);
+            { const FileResult r = recordInRanking(m, path, kDay); saved = r.ok(); error = r.error; }
             setrlimit(RLIMIT_FSIZE, &was);
             std::signal(SIGXFSZ, oldHandler);
         } else {
             const QString gone = folder.filePath("gone/ranking.dat");
-            saved = rnki(m, gone, kDay, &error);
+            { const FileResult r = recordInRanking(m, gone, kDay); saved = r.ok(); error = r.error; }
             QVERIFY(!QFile::exists(gone));
         }
 
@@ -361,9 +361,9 @@ private slots:
         t[1] = QStringLiteral(" 4/100000の時/ok  1999/03/05");
         const QString path = dir.filePath("unstorable.dat");
         QString error;
-        QVERIFY2(saveRanking(path, t, &error), qPrintable(error));
+        QVERIFY_FILE(saveRanking(path, t));
         RankingTable back;
-        QCOMPARE(readRanking(path, back).status, RankingRead::Ok);
+        QCOMPARE(readRanking(path, back).status, FileResult::Ok);
         QCOMPARE(back[0], QStringLiteral(" 5/100000の時/a”bc  1999/03/05"));
         QCOMPARE(back[1], t[1]);
     }

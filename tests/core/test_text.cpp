@@ -37,7 +37,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, value);
-        QCOMPARE(val(text), value);
+        QCOMPARE(numericValue(text), value);
     }
 
     void roundingHalvesToEven_data()
@@ -70,16 +70,16 @@ private slots:
 
     void intIsFloor()
     {
-        QCOMPARE(vbInt(3.99), 3.0);
-        QCOMPARE(vbInt(-0.5), -1.0);
-        QCOMPARE(vbInt(5.0), 5.0);
+        QCOMPARE(floorOf(3.99), 3.0);
+        QCOMPARE(floorOf(-0.5), -1.0);
+        QCOMPARE(floorOf(5.0), 5.0);
     }
 
     void decimalText()
     {
-        QCOMPARE(str(0), QStringLiteral("0"));
-        QCOMPARE(str(-150), QStringLiteral("-150"));
-        QCOMPARE(str(99999000000LL), QStringLiteral("99999000000"));
+        QCOMPARE(decimal(0), QStringLiteral("0"));
+        QCOMPARE(decimal(-150), QStringLiteral("-150"));
+        QCOMPARE(decimal(99999000000LL), QStringLiteral("99999000000"));
     }
 
     void japaneseDateAndTime()

@@ -18,14 +18,14 @@ Random drawingIn(double lo, double hi)
 Random steady() { return drawingIn(0.2, 1.0); }
 
 // Three computer players with 100000 yen and the start-up prices.
-Module1 freshGame(int temperament = 35)
+GameState freshGame(int temperament = 35)
 {
-    Module1 m;
+    GameState m;
     Random r(7);
     m.startUp(r);
-    m.startMoney = 100000;
+    m.startCash = 100000;
     for (int i = 0; i < kPlayers; ++i) {
-        m.playerMoney[i] = m.startMoney;
+        m.playerMoney[i] = m.startCash;
         m.temperament[i] = temperament;
         m.playerName[i] = QStringLiteral("P") + QString::number(i);
     }
@@ -62,14 +62,14 @@ private slots:
         QFETCH(double, lo);
         QFETCH(double, hi);
         QFETCH(bool, movesOn);
-        Module1 m = freshGame(temperament);
+        GameState m = freshGame(temperament);
         m.month = month;
         // Stock C fell and is held, so both kinds of step trade and go on.
         m.price[3][month] = 400;
         m.holding[1][3] = 10;
         Random r = drawingIn(lo, hi);
         TradeCursor c;
-        const bool ended = month == 0 ? kaicp(m, c, r) : cop(m, c, r);
+        const bool ended = month == 0 ? openingPurchaseStep(m, c, r) : contrarianStep(m, c, r);
         QVERIFY(!ended);
         QCOMPARE(m.holding[1][3], 11);
         QCOMPARE(c.player, 1);
@@ -97,11 +97,11 @@ private slots:
         QFETCH(int, asset);
         QFETCH(qint64, money);
         QFETCH(bool, movesOn);
-        Module1 m = freshGame();
+        GameState m = freshGame();
         m.playerMoney[2] = money;
         Random r = steady();
         TradeCursor c{2, asset};
-        QVERIFY(!kaicp(m, c, r));
+        QVERIFY(!openingPurchaseStep(m, c, r));
         QCOMPARE(m.holding[2][asset], 1);
         QCOMPARE(m.playerMoney[2], money - m.price[asset][0]);
         const int next = asset == 0 ? 3 : asset - 1;
@@ -122,7 +122,7 @@ private slots:
     void cashEqualToThePriceCannotBuy()
     {
         QFETCH(int, month);
-        Module1 m = freshGame();
+        GameState m = freshGame();
         m.month = month;
         for (int j = 0; j < kAssets; ++j)
             m.price[j][1] = m.price[j][0];
@@ -130,7 +130,7 @@ private slots:
         m.playerMoney[1] = m.price[1][month];
         Random r = steady();
         TradeCursor c{1, 1};
-        QVERIFY(!(month == 0 ? kaicp(m, c, r) : cop(m, c, r)));
+        QVERIFY(!(month == 0 ? openingPurchaseStep(m, c, r) : contrarianStep(m, c, r)));
         QCOMPARE(m.holding[1][1], 0);
         QCOMPARE(m.playerMoney[1], m.price[1][month]);
         QCOMPARE(c.asset, 0);
@@ -161,14 +161,14 @@ private slots:
         QFETCH(qint64, heldAfter);
         QFETCH(qint64, moneyAfter);
         QFETCH(bool, movesOn);
-        Module1 m = freshGame();
+        GameState m = freshGame();
         m.month = 5;
         m.price[1][4] = last;
         m.price[1][5] = now;
         m.holding[3][1] = held;
         Random r = steady();
         TradeCursor c{3, 1};
-        QVERIFY(!cop(m, c, r));
+        QVERIFY(!contrarianStep(m, c, r));
         QCOMPARE(m.holding[3][1], heldAfter);
         QCOMPARE(m.playerMoney[3], moneyAfter);
         QCOMPARE(c.asset, movesOn ? 0 : 1);
@@ -187,7 +187,7 @@ private slots:
     {
         QFETCH(int, seed);
         QFETCH(int, temperament);
-        Module1 m = freshGame(temperament);
+        GameState m = freshGame(temperament);
         m.month = 1;
         for (int j = 0; j < kAssets; ++j)
             m.price[j][1] = m.price[j][0];
@@ -201,7 +201,7 @@ private slots:
         bool ended = false;
         while (!ended && steps < 100000) {
             QCOMPARE(m.phaseDone[1], 0);
-            ended = cop(m, c, r);
+            ended = contrarianStep(m, c, r);
             ++steps;
         }
         QVERIFY(ended);
@@ -212,18 +212,18 @@ private slots:
         QCOMPARE(m.holding, holdingBefore);
         QCOMPARE(m.playerMoney, moneyBefore);
         // Past the end a step does nothing.
-        QVERIFY(cop(m, c, r));
+        QVERIFY(contrarianStep(m, c, r));
         QCOMPARE(c.player, 4);
     }
 
     // The opening purchase spreads each player's cash and ends the phase.
     void openingPurchaseSpendsWithinTheBudget()
     {
-        Module1 m = freshGame(10);
+        GameState m = freshGame(10);
         Random r(11);
         TradeCursor c;
         int steps = 0;
-        while (!kaicp(m, c, r))
+        while (!openingPurchaseStep(m, c, r))
             QVERIFY(++steps < 100000);
         QCOMPARE(m.phaseDone[1], 1);
         QCOMPARE(m.holding[0], (std::array<qint64, kAssets>{}));
@@ -242,7 +242,7 @@ private slots:
     // An opening price of 0 costs nothing: one unit per step until the draw moves on.
     void openingPriceZeroIsTakenForNothing()
     {
-        Module1 m = freshGame(35);
+        GameState m = freshGame(35);
         m.price[3][0] = 0;
         Random r(5);
         Random peek = r;
@@ -252,7 +252,7 @@ private slots:
         TradeCursor c;
         int steps = 0;
         while (c.asset == 3) {
-            QVERIFY(!kaicp(m, c, r));
+            QVERIFY(!openingPurchaseStep(m, c, r));
             QVERIFY(++steps <= expected);
         }
         QCOMPARE(m.holding[1][3], expected);
@@ -261,11 +261,11 @@ private slots:
 
     void buyingAtMinusOnePaysTheBuyer()
     {
-        Module1 m = freshGame();
+        GameState m = freshGame();
         m.price[2][0] = -1;
         Random r = steady();
         TradeCursor c{1, 2};
-        QVERIFY(!kaicp(m, c, r));
+        QVERIFY(!openingPurchaseStep(m, c, r));
         QCOMPARE(m.holding[1][2], 1);
         QCOMPARE(m.playerMoney[1], 100001);
 
@@ -306,15 +306,15 @@ private slots:
         QFETCH(qint64, held);
         QFETCH(qint64, quantity);
         QFETCH(qint64, clamped);
-        Module1 m = freshGame();
+        GameState m = freshGame();
         m.month = 2;
         m.price[1][2] = price;
         m.playerMoney[0] = money;
         m.holding[0][1] = held;
-        const qint64 q = hyuClamp(m, 1, buy, quantity);
+        const qint64 q = clampQuantity(m, 1, buy, quantity);
         QCOMPARE(q, clamped);
         // Clamping again changes nothing, so the slider settles at once.
-        QCOMPARE(hyuClamp(m, 1, buy, q), q);
+        QCOMPARE(clampQuantity(m, 1, buy, q), q);
     }
 
     void tradeMovesCashAndHoldingIn64Bits_data()
@@ -333,7 +333,7 @@ private slots:
         QFETCH(qint64, quantity);
         QFETCH(qint64, heldAfter);
         QFETCH(qint64, moneyAfter);
-        Module1 m = freshGame();
+        GameState m = freshGame();
         // At this month's price, not the opening one.
         m.month = 4;
         m.price[3][4] = 2147483647;

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const EventTable before = table;
 
     FileResult r = readEventFile(in, table);
-    if (!r.ok) {
+    if (!r.ok()) {
         FUZZ_CHECK(!r.error.isEmpty(), "a refused file has no message");
         FUZZ_CHECK(table == before, "a refused file changed the table");
         return 0;
@@ -52,13 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Whatever the game can read, the editor can save and read back unchanged,
     // unless a field holds a quote, which the writer refuses.
     FileResult w = writeEventFile(out, table);
-    if (!w.ok) {
+    if (!w.ok()) {
         FUZZ_CHECK(anyQuote(table), "a readable table could not be written");
         FUZZ_CHECK(!w.error.isEmpty(), "a refused write has no message");
         return 0;
     }
     EventTable back;
-    FUZZ_CHECK(readEventFile(out, back).ok, "a written table does not read back");
+    FUZZ_CHECK(readEventFile(out, back).ok(), "a written table does not read back");
     FUZZ_CHECK(back == table, "a written table reads back changed");
     return 0;
 }

@@ -29,26 +29,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                    "cannot write the input file");
     }
 
-    Module1 m;
+    GameState m;
     for (int k = 0; k < kRanking; ++k)
         m.ranking[k] = QStringLiteral("前の%1").arg(k);
-    RankingRead r = readRanking(path, m.ranking);
-    FUZZ_CHECK(r.status != RankingRead::Missing, "a file that is there reads as missing");
-    FUZZ_CHECK((r.status == RankingRead::Damaged) == !r.error.isEmpty(), "message and status disagree");
+    FileResult r = readRanking(path, m.ranking);
+    FUZZ_CHECK(r.status != FileResult::Missing, "a file that is there reads as missing");
+    FUZZ_CHECK((r.status == FileResult::Failed) == !r.error.isEmpty(), "message and status disagree");
 
     m.startMoney = 100000;
     m.playerName = {QStringLiteral("名無し様"), QStringLiteral("ＣＯＰ－1"), QStringLiteral("ＣＯＰ－2"),
                     QStringLiteral("ＣＯＰ－3")};
     m.playerMoney = {3000000, 0, -5, 100000};
     QString error;
-    FUZZ_CHECK(rnki(m, path, QDate(2026, 12, 20), &error), "the ranking could not be saved");
+    FUZZ_CHECK(recordInRanking(m, path, QDate(2026, 12, 20), &error), "the ranking could not be saved");
 
     // A file that could not be read whole is kept byte for byte.
-    if (r.status == RankingRead::Damaged)
+    if (r.status == FileResult::Failed)
         FUZZ_CHECK(readBytes(bak) == bytes, "the damaged file was not kept");
 
     RankingTable back;
-    FUZZ_CHECK(readRanking(path, back).status == RankingRead::Ok, "a saved ranking does not read back");
+    FUZZ_CHECK(readRanking(path, back).status == FileResult::Ok, "a saved ranking does not read back");
     for (int k = 0; k < kRankingFields; ++k) {
         QString expected = m.ranking[k];
         expected.replace(u'"', u'”');

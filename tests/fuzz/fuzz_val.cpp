@@ -25,7 +25,7 @@ static void checkRounding(double x)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(bytesOf(data, size));
-    const double v = val(text);
+    const double v = numericValue(text);
     FUZZ_CHECK(!std::isnan(v), "a text read as NaN");
     bool anyDigit = false;
     for (QChar c : text)

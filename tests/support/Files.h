@@ -15,3 +15,10 @@ inline void writeBytes(const QString &path, const QByteArray &bytes)
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bytes), bytes.size());
 }
+
+// A read or write that must succeed, with its message when it does not.
+#define QVERIFY_FILE(expr)                                                                                                 \
+    do {                                                                                                                   \
+        const auto result_ = (expr);                                                                                       \
+        QVERIFY2(result_.ok(), qPrintable(result_.error));                                                                 \
+    } while (false)

@@ -26,7 +26,7 @@ EventTable sampleTable()
 {
     EventTable t;
     const FileResult r = readEventFile(FIXTURES "/events_sample.txt", t);
-    Q_ASSERT(r.ok);
+    Q_ASSERT(r.ok());
     return t;
 }
 
@@ -115,9 +115,9 @@ private:
 // A finished game whose four totals all enter the ranking.
 void prepareSettlement()
 {
-    Module1 &m = game();
+    GameState &m = game();
     m.startUp(rnd());
-    m.startMoney = 100000;
+    m.startCash = 100000;
     m.month = 12;
     for (int i = 0; i < kPlayers; ++i) {
         m.playerName[i] = i == 0 ? QStringLiteral("名無し様") : QStringLiteral("ＣＯＰ－%1").arg(i);
@@ -316,7 +316,7 @@ private slots:
             QVERIFY(findForm<Form8>()); // the settlement is still shown
         } else {
             RankingTable back;
-            QCOMPARE(readRanking(path, back).status, RankingRead::Ok);
+            QCOMPARE(readRanking(path, back).status, FileResult::Ok);
             QVERIFY2(back[0].contains(QStringLiteral("ＣＯＰ－3")), qPrintable(back[0]));
             if (keptAside)
                 QCOMPARE(bytesOf(path + QStringLiteral(".bak")), before);

@@ -1,3 +1,4 @@
+#include "Files.h"
 #include "Board.h"
 #include "Fields.h"
 #include "Form1.h"
@@ -19,16 +20,16 @@
 
 namespace {
 
-QString fromWidget(const QString &s) { return QString(s).replace(u'\n', game().crlf); }
+QString fromWidget(const QString &s) { return s; }
 
 // Square k sets asset j to 1000 x j + k + 100, square 2 keeps the dollar.
 void setUpBoard(int month, int square)
 {
-    Module1 &m = game();
+    GameState &m = game();
     m.startUp(rnd());
     for (int k = 0; k < kEvents; ++k) {
         for (int j = 0; j < kAssets; ++j)
-            m.eventTable[k][j] = str(1000 * j + k + 100);
+            m.eventTable[k][j] = decimal(1000 * j + k + 100);
         m.eventTable[k][4] = QStringLiteral("出来事%1").arg(k);
     }
     m.eventTable[2][0] = QStringLiteral("-1");
@@ -50,10 +51,10 @@ void stopTimers(QWidget *f)
 
 void setUpSettlement()
 {
-    Module1 &m = game();
+    GameState &m = game();
     m.startUp(rnd());
     m.playerName = {QStringLiteral("名無し様"), QStringLiteral("ＣＯＰ－1"), QStringLiteral("ＣＯＰ－2"), QStringLiteral("ＣＯＰ－3")};
-    m.startMoney = 100000;
+    m.startCash = 100000;
     m.playerMoney = {1000, 20000, 300, 4};
     for (auto &h : m.holding)
         h = {0, 0, 0, 0};
@@ -247,7 +248,7 @@ private slots:
         QCOMPARE(game().square, die + 1);
         QCOMPARE(game().month, 1);
         // Each square's prices appear on the market in the order passed.
-        Module1 expect = game();
+        GameState expect = game();
         int at = 0;
         for (int k = 1; k <= die + 1; ++k) {
             for (int j = 0; j < kAssets; ++j)
@@ -331,18 +332,18 @@ private slots:
         setUpSettlement();
         openForm<Form8>();
         const QString path = programFolder() + "/ranking.dat";
-        const fields::Loaded l = fields::load(path);
-        QVERIFY(l.ok);
-        QCOMPARE(l.fields.size(), 31);
+        QStringList saved;
+        QVERIFY_FILE(fields::load(path, saved));
+        QCOMPARE(saved.size(), 31);
         const QDate today = QDate::currentDate();
-        const Module1 &m = game();
-        QCOMPARE(l.fields[0], rankingEntry(250300, 100000, m.playerName[2], today));
-        QCOMPARE(l.fields[1], rankingEntry(35000, 100000, m.playerName[1], today));
-        QCOMPARE(l.fields[2], rankingEntry(3364, 100000, m.playerName[3], today));
-        QCOMPARE(l.fields[3], rankingEntry(2500, 100000, m.playerName[0], today));
-        QCOMPARE(l.fields[0], QStringLiteral(" 250300/100000の時/ＣＯＰ－2  ") + shortDate(today));
+        const GameState &m = game();
+        QCOMPARE(saved[0], rankingEntry(250300, 100000, m.playerName[2], today));
+        QCOMPARE(saved[1], rankingEntry(35000, 100000, m.playerName[1], today));
+        QCOMPARE(saved[2], rankingEntry(3364, 100000, m.playerName[3], today));
+        QCOMPARE(saved[3], rankingEntry(2500, 100000, m.playerName[0], today));
+        QCOMPARE(saved[0], QStringLiteral(" 250300/100000の時/ＣＯＰ－2  ") + shortDate(today));
         for (int k = 4; k < 31; ++k)
-            QVERIFY2(l.fields[k].isEmpty(), qPrintable(l.fields[k]));
+            QVERIFY2(saved[k].isEmpty(), qPrintable(saved[k]));
     }
 
     void anUnwritableRankingIsReportedAndTheOldFileKept_data()
@@ -366,7 +367,7 @@ private slots:
             QStringList entries(31, QString());
             entries[0] = QStringLiteral(" 9000000/100000の時/先人  2026/01/02");
             QString err;
-            QVERIFY2(fields::save(path, entries, &err), qPrintable(err));
+            QVERIFY_FILE(fields::save(path, entries));
             old = readAll(path);
         }
 

@@ -73,7 +73,7 @@ class TestForm5 : public QObject {
 private slots:
     void init()
     {
-        game() = Module1();
+        game() = GameState();
         game().startUp(rnd());
         QFile::remove(programFolder() + "/ranking.dat");
     }
@@ -224,10 +224,10 @@ private slots:
         QTest::addColumn<QStringList>("reasonParts");
         const QByteArray sample = bytesOf(FIXTURES "/events_sample.txt");
         EventTable t;
-        QVERIFY(readEventFile(FIXTURES "/events_sample.txt", t).ok);
+        QVERIFY(readEventFile(FIXTURES "/events_sample.txt", t).ok());
         t[3][1] = QStringLiteral("99999999999");
         const QString hugePath = dir.filePath("huge_source.txt");
-        QVERIFY(writeEventFile(hugePath, t).ok);
+        QVERIFY(writeEventFile(hugePath, t).ok());
         const QByteArray huge = bytesOf(hugePath);
         QTest::newRow("one field short") << bytesOf(FIXTURES "/events_short.txt") << QStringList{"184", "185"};
         QTest::newRow("not code page 932") << QByteArray("\"\x80\x80\"\r\n") << QStringList{"932"};
@@ -265,7 +265,7 @@ private slots:
         QVERIFY(tableUntouched);
         // Then the good file was read whole.
         EventTable sample;
-        QVERIFY(readEventFile(kSample, sample).ok);
+        QVERIFY(readEventFile(kSample, sample).ok());
         QCOMPARE(game().eventTable, sample);
     }
 
@@ -337,7 +337,7 @@ private slots:
             QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, arrow);
         QCOMPARE(slider->value(), value);
         QCOMPARE(f->findChild<QLabel *>("Label3")->text(), label);
-        QCOMPARE(game().startMoney, qint64(value));
+        QCOMPARE(game().startUnits, value);
         auto *nameBox = f->findChild<QLineEdit *>("Text2");
         if (name != nameBox->text()) {
             nameBox->clear();
@@ -346,7 +346,7 @@ private slots:
 
         QTest::mouseClick(f->findChild<QPushButton *>("Command1"), Qt::LeftButton);
         const qint64 cash = qint64(value) * 10000;
-        QCOMPARE(game().startMoney, cash);
+        QCOMPARE(game().startCash, cash);
         for (int i = 0; i < kPlayers; ++i) {
             QCOMPARE(game().playerMoney[i], cash);
             for (int j = 0; j < kAssets; ++j)
@@ -398,7 +398,7 @@ private slots:
     {
         EventTable t;
         FileResult r = readEventFile(kSample, t);
-        QVERIFY2(r.ok, qPrintable(r.error));
+        QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(unplayablePrice(t, game().assetName), QString());
         const QList<QByteArray> lines = bytesOf(kSample).split('\n');
         for (const QByteArray &line : lines)

@@ -423,7 +423,7 @@ private slots:
             QCOMPARE(d.messages, QStringList());
         }
         EventTable read;
-        QVERIFY(readEventFile(path, read).ok);
+        QVERIFY(readEventFile(path, read).ok());
         COMPARE_TABLES(read, expected);
 
         // Load over a table that differs everywhere.
@@ -477,7 +477,7 @@ private slots:
         e.action("m2")->trigger();
         QCOMPARE(d.messages, QStringList());
         EventTable read;
-        QVERIFY(readEventFile(path, read).ok);
+        QVERIFY(readEventFile(path, read).ok());
         QCOMPARE(read[1][inDescription ? 4 : 0], shown);
     }
 

@@ -18,13 +18,13 @@ namespace {
 // A new game of 100000 yen with the start-up prices, as the game select window leaves it.
 void newGame()
 {
-    Module1 &m = game();
+    GameState &m = game();
     m.startUp(rnd());
     const char *opening[kAssets] = {"150", "5000", "2500", "500"};
     for (int j = 0; j < kAssets; ++j)
         m.eventTable[0][j] = QString::fromLatin1(opening[j]);
     m.eventTable[0][4] = QStringLiteral("さあ、始まりです。\r\n最初の取引をどうぞ。");
-    m.startMoney = 10;
+    m.startUnits = 10;
     m.newGame(QStringLiteral("たろう"), rnd());
     m.phaseDone = {0, 0};
 }
@@ -110,7 +110,7 @@ private slots:
     {
         QFETCH(int, month);
         QFETCH(QString, list);
-        Module1 &m = game();
+        GameState &m = game();
         m.month = month;
         m.price[0][1] = 160;
         m.price[1][1] = 0;
@@ -126,7 +126,7 @@ private slots:
 
     void marketCountsPlayTimeFromItsFirstOpening()
     {
-        Module1 &m = game();
+        GameState &m = game();
         m.playSeconds = 41;
         m.month = 3;
         m.square = 17;
@@ -176,7 +176,7 @@ private slots:
 
     void endAnsweredNoLeavesTheGameRunning()
     {
-        Module1 &m = game();
+        GameState &m = game();
         m.holding[0][2] = 5;
         auto *f = openForm<Form2>();
         auto *trade = openForm<Form3>();
@@ -268,7 +268,7 @@ private slots:
     {
         QFETCH(int, month);
         QFETCH(int, square);
-        Module1 &m = game();
+        GameState &m = game();
         for (int e = 0; e < 37; ++e)
             m.eventTable[e][4] = QStringLiteral("出来事%1\r\n二行目").arg(e);
         m.month = month;
@@ -289,7 +289,7 @@ private slots:
     {
         QFETCH(int, month);
         QFETCH(QString, summary);
-        Module1 &m = game();
+        GameState &m = game();
         m.month = month;
         m.price[0][5] = 100;
         m.price[1][5] = 2000;
@@ -307,7 +307,7 @@ private slots:
     void quantityZeroExecutesBeepsAndChangesNothing()
     {
         auto *f = openForm<Form3>();
-        const Module1 before = game();
+        const GameState before = game();
         const int beeps = beepCount();
         QTest::mouseClick(child<QPushButton>(f, "Command2"), Qt::LeftButton);
         QCOMPARE(beepCount(), beeps + 1);
@@ -351,12 +351,12 @@ private slots:
         QCOMPARE(beepCount(), beeps + 1);
         QCOMPARE(game().holding[0][1], buy ? 3 + kept : 3 - kept);
         QCOMPARE(game().playerMoney[0], buy ? 100000 - 5000 * kept : 100000 + 5000 * kept);
-        QCOMPARE(qint64(slider->value()), hyuClamp(game(), 1, buy, kept));
+        QCOMPARE(qint64(slider->value()), clampQuantity(game(), 1, buy, kept));
     }
 
     void skipGoesRoundTheAssetsAndLocksPriceZero()
     {
-        Module1 &m = game();
+        GameState &m = game();
         m.price[2][0] = 0;
         auto *f = openForm<Form3>();
         auto *panel = child<QFrame>(f, "Picture1");
@@ -380,7 +380,7 @@ private slots:
         setTimerScale(0.1);
         auto *f = openForm<Form3>();
         setTimerScale(1.0);
-        Module1 &m = game();
+        GameState &m = game();
         m.playerMoney[0] = 12345;
         QTRY_VERIFY(text(f, "Text1").startsWith(QStringLiteral("たろうの資金：12345\\")));
         QTest::mouseClick(child<QPushButton>(f, "Command1"), Qt::LeftButton);
@@ -420,7 +420,7 @@ private slots:
         else
             QTest::mouseClick(child<QPushButton>(f, "Command3"), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(f, "Command2"), Qt::LeftButton);
-        const Module1 &m = game();
+        const GameState &m = game();
         for (int j = 0; j < kAssets; ++j)
             QVERIFY2(m.holding[0][j] >= 0, qPrintable(QStringLiteral("asset %1").arg(j)));
         QVERIFY(m.playerMoney[0] >= 0);
@@ -463,7 +463,7 @@ private slots:
 
     void computerPlayersWindowIsLaidOutAsDesigned()
     {
-        Module1 &m = game();
+        GameState &m = game();
         m.temperament = {35, 10, 21, 30};
         auto *f = openForm<Form6>();
         child<QTimer>(f, "Timer1")->stop();
@@ -491,7 +491,7 @@ private slots:
 
     void computerPlayersMakeTheirOpeningPurchases()
     {
-        Module1 &m = game();
+        GameState &m = game();
         auto *f = openForm<Form6>();
         // One unit of one asset for one player a tick at most.
         qint64 units = 0;
@@ -518,10 +518,10 @@ private slots:
             holdings += m.playerName[i] + QStringLiteral("の株\n");
             for (int j = 0; j < kAssets; ++j) {
                 spent += m.holding[i][j] * m.price[j][0];
-                holdings += m.assetName[j] + QStringLiteral(":") + str(m.holding[i][j]);
+                holdings += m.assetName[j] + QStringLiteral(":") + decimal(m.holding[i][j]);
             }
             holdings += u'\n';
-            cash += m.playerName[i] + QStringLiteral("の資産\n") + str(m.playerMoney[i]) + QStringLiteral("\\\n");
+            cash += m.playerName[i] + QStringLiteral("の資産\n") + decimal(m.playerMoney[i]) + QStringLiteral("\\\n");
             QCOMPARE(m.playerMoney[i] + spent, 100000);
             if (i > 0)
                 QVERIFY2(spent > 0, "every computer player buys something");
@@ -533,7 +533,7 @@ private slots:
 
     void computerPlayersTradeAgainstTheTrendFromMonthOne()
     {
-        Module1 &m = game();
+        GameState &m = game();
         m.month = 1;
         m.price[0][1] = 150;
         m.price[1][1] = 4000; // fell

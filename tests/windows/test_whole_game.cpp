@@ -1,3 +1,4 @@
+#include "Files.h"
 #include "EventFile.h"
 #include "Fields.h"
 #include "Form1.h"
@@ -27,7 +28,7 @@ EventTable wholeGameTable()
     t[0] = {QStringLiteral("150"), QStringLiteral("5000"), QStringLiteral("2500"), QStringLiteral("500"), QStringLiteral("始まり")};
     for (int k = 1; k < kEvents; ++k) {
         for (int j = 0; j < kAssets; ++j)
-            t[k][j] = str((j == 0 ? 140 : 400 * j) + 3 * k);
+            t[k][j] = decimal((j == 0 ? 140 : 400 * j) + 3 * k);
         t[k][4] = QStringLiteral("マス%1の出来事").arg(k);
     }
     for (int k = 2; k < kEvents; k += 3)
@@ -36,9 +37,9 @@ EventTable wholeGameTable()
     return t;
 }
 
-int expectedPrice(const EventTable &t, const Module1 &m, int square, int asset, int month)
+int expectedPrice(const EventTable &t, const GameState &m, int square, int asset, int month)
 {
-    const double v = val(t[square][asset]);
+    const double v = numericValue(t[square][asset]);
     return v == -1 ? m.price[asset][month - 1] : *roundToInt(v);
 }
 
@@ -69,7 +70,7 @@ private slots:
     {
         const EventTable table = wholeGameTable();
         const QString events = dir_.path() + "/events.txt";
-        QVERIFY(writeEventFile(events, table).ok);
+        QVERIFY(writeEventFile(events, table).ok());
         rnd().pin(4242);
 
         // Title, game select with the event file, start.
@@ -82,7 +83,7 @@ private slots:
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QTest::mouseClick(static_cast<QPushButton *>(child(select, "Command1")), Qt::LeftButton);
         QTRY_VERIFY(findForm<Form3>() && findForm<Form2>() && findForm<Form6>());
-        QCOMPARE(game().startMoney, qint64(100000));
+        QCOMPARE(game().startCash, qint64(100000));
 
         // Month 0: the human buys 10 dollars.
         Form3 *trade = findForm<Form3>();
@@ -100,7 +101,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(game().month == month && findForm<Form1>(), 30000);
             QTRY_VERIFY_WITH_TIMEOUT(!findForm<Form1>(), 30000);
 
-            const Module1 &m = game();
+            const GameState &m = game();
             const int walked = (m.square - lastSquare + 35) % 35;
             QVERIFY2(walked >= 2 && walked <= 7, qPrintable(QString("month %1: %2 to %3").arg(month).arg(lastSquare).arg(m.square)));
             for (int j = 0; j < kAssets; ++j)
@@ -109,7 +110,7 @@ private slots:
             if (month < 12) {
                 QVERIFY(findForm<Form6>());
                 auto *list = findForm<Form2>()->findChild<QPlainTextEdit *>("Text2");
-                QCOMPARE(list->toPlainText(), QString(priceList(m)).replace(m.crlf, "\n"));
+                QCOMPARE(list->toPlainText(), priceList(m));
             }
         }
 
@@ -117,19 +118,19 @@ private slots:
         QTRY_VERIFY(findForm<Form8>());
         QVERIFY(!findForm<Form2>() && !findForm<Form3>() && !findForm<Form6>());
         Form8 *settlement = findForm<Form8>();
-        const Module1 &m = game();
+        const GameState &m = game();
         QCOMPARE(static_cast<QPlainTextEdit *>(child(settlement, "KLL(0)"))->toPlainText().section('\n', 2, 3),
                  QStringLiteral("\\$為替\n%1\\").arg(10 * m.price[0][12]));
         QList<qint64> totals(m.playerMoney.begin(), m.playerMoney.end());
-        const fields::Loaded l = fields::load(dir_.path() + "/ranking.dat");
-        QVERIFY(l.ok);
-        QCOMPARE(l.fields.size(), 31);
+        QStringList saved;
+        QVERIFY_FILE(fields::load(dir_.path() + "/ranking.dat", saved));
+        QCOMPARE(saved.size(), 31);
         QList<int> order{0, 1, 2, 3};
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return totals[a] > totals[b]; });
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(l.fields[k], rankingEntry(totals[order[k]], 100000, m.playerName[order[k]], QDate::currentDate()));
+            QCOMPARE(saved[k], rankingEntry(totals[order[k]], 100000, m.playerName[order[k]], QDate::currentDate()));
         for (int k = 4; k < 31; ++k)
-            QVERIFY(l.fields[k].isEmpty());
+            QVERIFY(saved[k].isEmpty());
 
         // The end: back to the title, with the start-up run again.
         QTest::mouseClick(static_cast<QPushButton *>(child(settlement, "Command1")), Qt::LeftButton);

@@ -1,10 +1,9 @@
-#include "Module1.h"
+#include "GameState.h"
 #include "Text.h"
 
-void Module1::startUp(Random &rnd)
+void GameState::startUp(Random &rnd)
 {
     rnd.reseedFromClock();
-    crlf = QStringLiteral("\r\n");
     static const char16_t *names[kAssets] = {u"\\$為替", u"Ａ株", u"Ｂ株", u"Ｃ株"};
     static const int opening[kAssets] = {150, 5000, 2500, 500};
     for (int j = 0; j < kAssets; ++j) {
@@ -17,25 +16,25 @@ void Module1::startUp(Random &rnd)
             event[j] = QStringLiteral("-1");
 }
 
-void Module1::newGame(const QString &name, Random &rnd)
+void GameState::newGame(const QString &name, Random &rnd)
 {
     playerName[0] = name;
     for (int k = 1; k < kPlayers; ++k)
         playerName[k] = QStringLiteral("ＣＯＰ－") + QString::number(k);
-    startMoney = startMoney * 10000;
+    startCash = qint64(startUnits) * 10000;
     moveTick = 0;
     month = 0;
     square = 0;
     // Each game's time is its own.
     playSeconds = 0;
     for (int i = 0; i < kPlayers; ++i) {
-        playerMoney[i] = startMoney;
+        playerMoney[i] = startCash;
         // Rounded, so 10 and 35 are half as likely as the values between.
         temperament[i] = roundToInt(rnd() * 25 + 10).value_or(10);
         for (int j = 0; j < kAssets; ++j) {
             holding[i][j] = 0;
             // Entry 0's "-1" is a price of -1, not "no change".
-            price[j][0] = roundToInt(val(eventTable[0][j])).value_or(0);
+            price[j][0] = roundToInt(numericValue(eventTable[0][j])).value_or(0);
         }
     }
 }

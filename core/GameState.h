@@ -16,7 +16,7 @@ using RankingTable = std::array<QString, kRanking>;
 // The shared state of the game. Prices and counters are 32-bit; cash,
 // holdings and anything that multiplies a price by a quantity are 64-bit, so
 // no game ends in an overflow.
-struct Module1 {
+struct GameState {
     int square = 0;
     int month = 0;
     std::array<QString, kPlayers> playerName;
@@ -27,14 +27,14 @@ struct Module1 {
     std::array<int, kPlayers> temperament{};
     EventTable eventTable;
     RankingTable ranking;
-    qint64 startMoney = 0;
-    QString crlf;
+    int startUnits = 10;   // the game select slider, in 10,000 yen
+    qint64 startCash = 0;  // yen, from the new game on
     qint64 playSeconds = 0;
     std::array<int, 2> phaseDone{};
     int moveTick = 0;
 
     // Each time the title window loads.
     void startUp(Random &rnd);
-    // The game select window's start button, with startMoney holding the slider value.
+    // The game select window's start button, with startUnits the slider's value.
     void newGame(const QString &name, Random &rnd);
 };

@@ -1,17 +1,16 @@
-#include "Module1.h"
+#include "GameState.h"
 #include <QTest>
 
-class TestModule1 : public QObject {
+class TestGameState : public QObject {
     Q_OBJECT
 private slots:
     void startUpSetsNamesPricesAndNoChangeColumns()
     {
-        Module1 m;
+        GameState m;
         Random r(7);
         m.eventTable[4] = {"100", "200", "300", "400", QStringLiteral("残る説明")};
         m.price[0][0] = 1;
         m.startUp(r);
-        QCOMPARE(m.crlf, QStringLiteral("\r\n"));
         QCOMPARE(m.assetName[0], QString(QChar(0x5C)) + QStringLiteral("$為替"));
         QCOMPARE(m.assetName[3], QStringLiteral("Ｃ株"));
         QCOMPARE(m.price[0][0], 150);
@@ -38,12 +37,12 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, price);
-        Module1 m;
+        GameState m;
         Random r(1);
         m.startUp(r);
         for (int j = 0; j < kAssets; ++j)
             m.eventTable[0][j] = text;
-        m.startMoney = 10;
+        m.startUnits = 10;
         m.newGame(QStringLiteral("名無し様"), r);
         for (int j = 0; j < kAssets; ++j)
             QCOMPARE(m.price[j][0], price);
@@ -51,7 +50,7 @@ private slots:
 
     void newGameSetsPlayersAndCounters()
     {
-        Module1 m;
+        GameState m;
         Random r(3);
         m.startUp(r);
         m.month = 12;
@@ -60,12 +59,16 @@ private slots:
         m.playSeconds = 99;
         m.holding[2][1] = 40;
         m.ranking[0] = QStringLiteral("残る");
-        m.startMoney = 37;
+        m.startUnits = 37;
         m.newGame(QStringLiteral("たろう"), r);
         QCOMPARE(m.playerName[0], QStringLiteral("たろう"));
         QCOMPARE(m.playerName[1], QStringLiteral("ＣＯＰ－1"));
         QCOMPARE(m.playerName[3], QStringLiteral("ＣＯＰ－3"));
-        QCOMPARE(m.startMoney, 370000);
+        QCOMPARE(m.startCash, qint64(370000));
+        // The slider's units stay units: a second game starts with the same cash.
+        m.newGame(QStringLiteral("たろう"), r);
+        QCOMPARE(m.startCash, qint64(370000));
+        QCOMPARE(m.playerMoney[3], qint64(370000));
         QCOMPARE(m.month, 0);
         QCOMPARE(m.square, 0);
         QCOMPARE(m.moveTick, 0);
@@ -81,11 +84,11 @@ private slots:
 
     void temperamentEndsAreHalfAsLikely()
     {
-        Module1 m;
+        GameState m;
         Random r(11);
         QMap<int, int> seen;
         for (int n = 0; n < 20000; ++n) {
-            m.startMoney = 10;
+            m.startUnits = 10;
             m.newGame(QString(), r);
             ++seen[m.temperament[1]];
         }
@@ -111,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestModule1)
-#include "test_module1.moc"
+QTEST_APPLESS_MAIN(TestGameState)
+#include "test_game_state.moc"

@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+// What every reader and writer of a file reports.
+struct FileResult {
+    enum Status { Ok, Missing, Failed };
+    Status status = Ok;
+    QString error; // Japanese, for a message box; empty when ok
+
+    bool ok() const { return status == Ok; }
+    static FileResult failed(const QString &why) { return {Failed, why}; }
+};
