@@ -1,11 +1,11 @@
-#include "Common.h"
-#include "Form4.h"
+#include "App.h"
+#include "GameFlow.h"
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setupApplication(app);
-    openForm<Form4>();
+    const auto flow = startGame();
     return app.exec();
 }

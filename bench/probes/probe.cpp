@@ -5,14 +5,14 @@
 //   walk   board walks with the market window open
 //   game   whole games of the computer players' rules, no window at all
 // Prints "key value" lines for bench/run.sh.
-#include "Common.h"
+#include "App.h"
 #include "EventFile.h"
-#include "Form1.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "Form4.h"
-#include "Form6.h"
+#include "GameFlow.h"
+#include "MarketWindow.h"
+#include "RivalsWindow.h"
 #include "Shown.h"
+#include "TitleWindow.h"
+#include "TradeWindow.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -26,6 +26,12 @@
 #endif
 
 namespace {
+
+// The game flow the measured windows run in.
+std::unique_ptr<GameFlow> g_flow;
+GameFlow &flow() { return *g_flow; }
+GameState &game() { return flow().state(); }
+Random &rnd() { return flow().random(); }
 
 double cpuSeconds()
 {
@@ -90,7 +96,7 @@ void closeEveryWindow()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible())
-            closeForm(w);
+            closeWindow(w);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -108,7 +114,8 @@ int modeStart(QApplication &app)
 {
     setupApplication(app);
     ShownThenQuit watch;
-    openForm<Form4>()->installEventFilter(&watch);
+    const auto started = startGame({}, false);
+    started->openTitle()->installEventFilter(&watch);
     return app.exec();
 }
 
@@ -116,7 +123,7 @@ int modeWait(QApplication &app)
 {
     setupApplication(app);
     prepareGame();
-    auto *trade = openForm<Form3>();
+    auto *trade = flow().openTrade();
     if (!timersRunning(trade, {QStringLiteral("Timer1"), QStringLiteral("Timer2")})) {
         note("wait_missing", QStringLiteral("the trade window's Timer1 and Timer2"));
     } else {
@@ -127,9 +134,9 @@ int modeWait(QApplication &app)
 
     // The whole phase: the computer players are through, the player thinks.
     prepareGame();
-    openForm<Form6>();
-    openForm<Form3>();
-    openForm<Form2>();
+    flow().openRivals();
+    flow().openTrade();
+    flow().openMarket();
     QElapsedTimer done;
     done.start();
     while (game().phaseDone[1] != 1 && done.elapsed() < 30000)
@@ -147,7 +154,7 @@ int modeWalk(QApplication &app, int walks)
 {
     setupApplication(app);
     prepareGame();
-    openForm<Form2>();
+    flow().openMarket();
     double cpu = 0, wallSeconds = 0, squareSeconds = 0;
     int squares = 0;
     for (int k = 0; k < walks; ++k) {
@@ -157,7 +164,7 @@ int modeWalk(QApplication &app, int walks)
         QElapsedTimer wall;
         const double c0 = cpuSeconds();
         wall.start();
-        QPointer<Form1> board = openForm<Form1>();
+        QPointer<BoardWindow> board = flow().openBoard();
         const qint64 t0 = wall.nsecsElapsed();
         auto *walkTimer = board ? board->findChild<QTimer *>(QStringLiteral("Timer2")) : nullptr;
         if (!walkTimer || !walkTimer->isActive()) {
@@ -190,8 +197,8 @@ int modeWalk(QApplication &app, int walks)
         wallSeconds += double(wall.nsecsElapsed()) / 1e9;
         // Back to the board at once: the trading between walks is not measured.
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<Form3 *>(w) || qobject_cast<Form6 *>(w))
-                closeForm(w);
+            if (qobject_cast<TradeWindow *>(w) || qobject_cast<RivalsWindow *>(w))
+                closeWindow(w);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     if (squares == 0) {
@@ -256,12 +263,18 @@ int main(int argc, char *argv[])
 
     // Nothing the measurement does may land beside the program.
     QTemporaryDir folder;
-    setProgramFolder(folder.path());
+    StartOptions options;
+    options.folder = folder.path();
+    g_flow = startGame(options, false);
     app.setQuitOnLastWindowClosed(false);
+    int status = 2;
     if (std::strcmp(mode, "wait") == 0)
-        return modeWait(app);
-    if (std::strcmp(mode, "walk") == 0)
-        return modeWalk(app, argc > 2 ? std::atoi(argv[2]) : 3);
-    std::fprintf(stderr, "unknown mode %s\n", mode);
-    return 2;
+        status = modeWait(app);
+    else if (std::strcmp(mode, "walk") == 0)
+        status = modeWalk(app, argc > 2 ? std::atoi(argv[2]) : 3);
+    else
+        std::fprintf(stderr, "unknown mode %s\n", mode);
+    // Before the application goes: the flow watches its events.
+    g_flow.reset();
+    return status;
 }

@@ -1,6 +1,6 @@
 // Every music file beside the program, rendered offline through FluidSynth
 // with the game's sound font and gain.
-#include "MMControl.h"
+#include "MusicPlayer.h"
 #include <QFile>
 #include <QMap>
 #include <QTest>
@@ -180,12 +180,12 @@ private slots:
         for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
             fluid_set_log_function(level, nullptr, nullptr);
         settings = new_fluid_settings();
-        fluid_settings_setnum(settings, "synth.gain", MMControl::Gain);
+        fluid_settings_setnum(settings, "synth.gain", MusicPlayer::Gain);
         fluid_settings_setnum(settings, "synth.sample-rate", Rate);
         fluid_settings_setint(settings, "player.reset-synth", 0);
         synth = new_fluid_synth(settings);
         QVERIFY(synth);
-        QVERIFY2(fluid_synth_sfload(synth, MMControl::SoundFont, 1) != FLUID_FAILED,
+        QVERIFY2(fluid_synth_sfload(synth, MusicPlayer::SoundFont, 1) != FLUID_FAILED,
                  "the General MIDI sound font is missing");
     }
 

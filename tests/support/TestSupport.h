@@ -1,8 +1,21 @@
 #pragma once
 // Shared by the window tests: the application set up as the program does,
-// a temporary program folder, and answering modal dialogs from a timer.
-#include "Common.h"
-#include "Form4.h"
+// one game flow in a temporary program folder, and answering modal dialogs
+// from a timer.
+#include "App.h"
+#include "BoardWindow.h"
+#include "Dialogs.h"
+#include "Fonts.h"
+#include "EditorWindow.h"
+#include "GameFlow.h"
+#include "GameSelectWindow.h"
+#include "GameWindow.h"
+#include "MarketWindow.h"
+#include "RivalsWindow.h"
+#include "SettlementWindow.h"
+#include "TitleWindow.h"
+#include "TradeWindow.h"
+#include "Twips.h"
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -68,8 +81,59 @@ inline void closeAllForms()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible())
-            closeForm(w);
+            closeWindow(w);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The test program's one game flow, made by ZELMORA_TEST_MAIN.
+inline std::unique_ptr<GameFlow> &testFlowSlot()
+{
+    static std::unique_ptr<GameFlow> flow;
+    return flow;
+}
+inline GameFlow &testFlow() { return *testFlowSlot(); }
+inline GameState &game() { return testFlow().state(); }
+inline Random &rnd() { return testFlow().random(); }
+inline QString programFolder() { return testFlow().settings().folder; }
+inline void setProgramFolder(const QString &dir)
+{
+    testFlow().settings().folder = dir;
+    testFlow().settings().dialogFolder = dir;
+}
+inline void setTimerScale(double scale) { testFlow().settings().timerScale = scale; }
+inline void showHelp() { testFlow().showHelp(); }
+
+// Opens one window through the flow, wired as in a game.
+template <class W>
+W *openForm()
+{
+    GameFlow &f = testFlow();
+    if constexpr (std::is_same_v<W, TitleWindow>)
+        return f.openTitle();
+    else if constexpr (std::is_same_v<W, GameSelectWindow>)
+        return f.openGameSelect();
+    else if constexpr (std::is_same_v<W, EditorWindow>)
+        return f.openEditor();
+    else if constexpr (std::is_same_v<W, RivalsWindow>)
+        return f.openRivals();
+    else if constexpr (std::is_same_v<W, TradeWindow>)
+        return f.openTrade();
+    else if constexpr (std::is_same_v<W, MarketWindow>)
+        return f.openMarket();
+    else if constexpr (std::is_same_v<W, BoardWindow>)
+        return f.openBoard();
+    else
+        return f.openSettlement();
+}
+
+// The open window of a class, or nullptr.
+template <class W>
+W *findForm()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (W *f = qobject_cast<W *>(w); f && f->isVisible() && !isClosed(f))
+            return f;
+    return nullptr;
 }
 
 // A QApplication set up as main() does, for QTEST_MAIN-style tests.
@@ -80,14 +144,22 @@ inline void closeAllForms()
         setupApplication(app);                                                          \
         app.setQuitOnLastWindowClosed(false);                                           \
         QTemporaryDir dir;                                                              \
-        setProgramFolder(dir.path());                                                   \
-        TestObject tc;                                                                  \
-        return QTest::qExec(&tc, argc, argv);                                           \
+        StartOptions options;                                                           \
+        options.folder = dir.path();                                                    \
+        testFlowSlot() = startGame(options, false);                                     \
+        int status = 0;                                                                 \
+        {                                                                               \
+            TestObject tc;                                                              \
+            status = QTest::qExec(&tc, argc, argv);                                     \
+        }                                                                               \
+        closeAllForms();                                                                \
+        testFlowSlot().reset();                                                         \
+        return status;                                                                  \
     }
 
 // The driver that a replayed game needs: where a game starts, the game's
 // state and its random source. Everything else is found by object name.
-inline void openTitleWindow() { openForm<Form4>(); }
+inline void openTitleWindow() { testFlow().openTitle(); }
 inline auto &gameState() { return game(); }
 inline void pinSeed(std::uint64_t seed) { rnd().pin(seed); }
 
@@ -95,7 +167,7 @@ inline void pinSeed(std::uint64_t seed) { rnd().pin(seed); }
 inline QWidget *topWindow(const char *name)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == QLatin1String(name) && !w->property("zelmoraClosed").toBool())
+        if (w->isVisible() && w->objectName() == QLatin1String(name) && !isClosed(w))
             return w;
     return nullptr;
 }

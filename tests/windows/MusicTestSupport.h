@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the music player tests: tiny MIDI files and the market window's
 // 300 ms music check, as the market window runs it.
-#include "MMControl.h"
+#include "MusicPlayer.h"
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -41,14 +41,13 @@ inline QString writeFile(const QString &path, const QByteArray &data)
 }
 
 // One tick of the market's music timer; true when it started a piece.
-inline bool musicTick(MMControl &m, const QString &file)
+inline bool musicTick(MusicPlayer &m, const QString &file)
 {
-    if (m.Mode() == MMControl::ModePlaying)
+    if (m.mode() == MusicPlayer::Playing)
         return false;
-    m.Command("Close");
-    m.FileName = file;
-    m.Command("Open");
-    m.Command("Prev");
-    m.Command("Play");
+    m.close();
+    m.open(file);
+    m.rewind();
+    m.play();
     return true;
 }

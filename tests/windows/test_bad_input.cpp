@@ -4,11 +4,11 @@
 #include "Files.h"
 #include "Cp932.h"
 #include "EventFile.h"
-#include "Form4.h"
-#include "Form5.h"
-#include "Form7.h"
-#include "Form8.h"
-#include "MMControl.h"
+#include "TitleWindow.h"
+#include "GameSelectWindow.h"
+#include "EditorWindow.h"
+#include "SettlementWindow.h"
+#include "MusicPlayer.h"
 #include "Ranking.h"
 #include "TestSupport.h"
 #include <QAction>
@@ -34,7 +34,7 @@ EventTable sampleTable()
 // message box that follows, or an empty text when none came.
 QString loadInEditor(const QString &path)
 {
-    auto *editor = findForm<Form7>();
+    auto *editor = findForm<EditorWindow>();
     auto *load = editor ? editor->findChild<QAction *>(QStringLiteral("m3")) : nullptr;
     if (!load)
         return QStringLiteral("no editor");
@@ -77,15 +77,15 @@ QString startWithEventFile(const QString &path, EventTable *atMessage)
         }, 1500);
         chooseFile(dialog, path);
     });
-    openForm<Form5>();
+    openForm<GameSelectWindow>();
     QTest::qWait(0);
     QElapsedTimer t;
     t.start();
     // Either the start button is ready or the program is back at the title.
     while (t.elapsed() < 5000) {
-        auto *select = findForm<Form5>();
+        auto *select = findForm<GameSelectWindow>();
         auto *start = select ? select->findChild<QPushButton *>(QStringLiteral("Command1")) : nullptr;
-        if ((start && start->isEnabled() && !QApplication::activeModalWidget()) || (!select && findForm<Form4>()))
+        if ((start && start->isEnabled() && !QApplication::activeModalWidget()) || (!select && findForm<TitleWindow>()))
             break;
         QTest::qWait(20);
     }
@@ -177,7 +177,7 @@ private slots:
         const QByteArray goodBefore = bytesOf(good);
 
         game().eventTable = sampleTable();
-        openForm<Form7>();
+        openForm<EditorWindow>();
         const QString message = loadInEditor(bad);
         if (message == QStringLiteral("no editor"))
             QSKIP("the event editor is not built yet");
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(game().eventTable[0][0], price00);
         QCOMPARE(bytesOf(bad), content);
         QCOMPARE(bytesOf(good), goodBefore);
-        QTRY_VERIFY(findForm<Form7>());
+        QTRY_VERIFY(findForm<EditorWindow>());
     }
 
     void gameSelectRefusesBadEventFiles_data()
@@ -217,13 +217,13 @@ private slots:
         if (reasonPart.isEmpty() && !unplayable) {
             QVERIFY2(message.isEmpty(), qPrintable(message));
             QCOMPARE(game().eventTable[0][0], price00);
-            QVERIFY(findForm<Form5>());
+            QVERIFY(findForm<GameSelectWindow>());
         } else {
             QVERIFY2(message.contains(QStringLiteral("使えません")), qPrintable(message));
             QVERIFY2(message.contains(unplayable ? QStringLiteral("大きすぎます") : reasonPart), qPrintable(message));
             QCOMPARE(atMessage, sampleTable());
             // Cancelling the dialog that comes back returns to the title.
-            QTRY_VERIFY(findForm<Form4>());
+            QTRY_VERIFY(findForm<TitleWindow>());
         }
         QCOMPARE(bytesOf(bad), content);
     }
@@ -256,13 +256,13 @@ private slots:
             writeBytes(path, content);
         game().ranking = {};
         whenModal(cancelDialog);
-        auto *select = openForm<Form5>();
+        auto *select = openForm<GameSelectWindow>();
         auto *list = select->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
         QVERIFY(list);
         const QStringList lines = list->toPlainText().split(u'\n');
         QVERIFY(lines.size() > 2);
         QCOMPARE(lines.at(1), first);
-        QTRY_VERIFY(findForm<Form4>());
+        QTRY_VERIFY(findForm<TitleWindow>());
         // Reading never writes.
         QCOMPARE(QFile::exists(path), !content.isEmpty());
         if (!content.isEmpty())
@@ -301,10 +301,10 @@ private slots:
 
         QString message;
         whenModal([&message](QWidget *box) { message = answerMessage(box, QMessageBox::Ok); }, 1500);
-        Form8 *settlement = nullptr;
+        SettlementWindow *settlement = nullptr;
         {
             std::unique_ptr<WriteLimit> limit(writable ? nullptr : new WriteLimit(64));
-            settlement = openForm<Form8>();
+            settlement = openForm<SettlementWindow>();
         }
         if (!settlement->findChild<QPlainTextEdit *>(QStringLiteral("KLL(0)")))
             QSKIP("the settlement window is not built yet");
@@ -313,7 +313,7 @@ private slots:
             QTRY_VERIFY(!message.isEmpty());
             QVERIFY2(message.contains(QStringLiteral("ranking.dat")), qPrintable(message));
             QCOMPARE(bytesOf(path), before);
-            QVERIFY(findForm<Form8>()); // the settlement is still shown
+            QVERIFY(findForm<SettlementWindow>()); // the settlement is still shown
         } else {
             RankingTable back;
             QCOMPARE(readRanking(path, back).status, FileResult::Ok);
@@ -329,11 +329,12 @@ private slots:
     void missingMusicStaysSilent()
     {
         QTemporaryDir folder;
-        MMControl player;
-        player.FileName = folder.filePath(QStringLiteral("music0.mid"));
-        for (const char *command : {"Close", "Open", "Prev", "Play"})
-            player.Command(QString::fromLatin1(command));
-        QVERIFY(player.Mode() != MMControl::ModePlaying);
+        MusicPlayer player;
+        player.close();
+        player.open(folder.filePath(QStringLiteral("music0.mid")));
+        player.rewind();
+        player.play();
+        QVERIFY(player.mode() != MusicPlayer::Playing);
         QVERIFY(!QApplication::activeModalWidget());
     }
 };

@@ -1,12 +1,12 @@
 #include "Files.h"
 #include "Board.h"
 #include "Fields.h"
-#include "Form1.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "Form4.h"
-#include "Form6.h"
-#include "Form8.h"
+#include "BoardWindow.h"
+#include "MarketWindow.h"
+#include "TradeWindow.h"
+#include "TitleWindow.h"
+#include "RivalsWindow.h"
+#include "SettlementWindow.h"
 #include "Market.h"
 #include "Ranking.h"
 #include "Text.h"
@@ -41,7 +41,7 @@ void setUpBoard(int month, int square)
         m.price[j][month] = 50 + j;
 }
 
-QPlainTextEdit *openMarket() { return openForm<Form2>()->findChild<QPlainTextEdit *>(QStringLiteral("Text2")); }
+QPlainTextEdit *openMarket() { return openForm<MarketWindow>()->findChild<QPlainTextEdit *>(QStringLiteral("Text2")); }
 
 void stopTimers(QWidget *f)
 {
@@ -91,8 +91,8 @@ private slots:
         setProgramFolder(dir_->path());
         setTimerScale(0.02);
         rnd().pin(20261220);
-        Form1::frame = 0;
-        Form1::bob = 0;
+        testFlow().boardCounters().frame = 0;
+        testFlow().boardCounters().bob = 0;
     }
     void cleanup()
     {
@@ -104,7 +104,7 @@ private slots:
     {
         setTimerScale(1.0);
         setUpBoard(0, 0);
-        auto *f = openForm<Form1>();
+        auto *f = openForm<BoardWindow>();
         stopTimers(f);
         QCOMPARE(f->windowTitle(), QStringLiteral("運命の株価は？"));
         QCOMPARE(f->size(), QSize(499, 270));
@@ -162,10 +162,10 @@ private slots:
     {
         setUpBoard(4, 9);
         openMarket();
-        Form2 *market = findForm<Form2>();
+        MarketWindow *market = findForm<MarketWindow>();
         Random copy(20261220);
         const int die = throwDie(copy);
-        auto *f = openForm<Form1>();
+        auto *f = openForm<BoardWindow>();
         stopTimers(f);
         stopTimers(market);
         QCOMPARE(f->stepsLeft(), die);
@@ -192,40 +192,40 @@ private slots:
         QFETCH(int, top);
         QFETCH(int, bobAfter);
         setUpBoard(0, 3);
-        auto *f = openForm<Form1>();
+        auto *f = openForm<BoardWindow>();
         stopTimers(f);
-        Form1::bob = bobBefore;
-        f->Timer3_Timer();
+        testFlow().boardCounters().bob = bobBefore;
+        f->onBubbleTimer();
         auto *bubble = f->findChild<QWidget *>("Text1");
         QCOMPARE(bubble->pos(), QPoint(tw(kTokenStartLeft - 800), top));
-        QCOMPARE(Form1::bob, bobAfter);
+        QCOMPARE(testFlow().boardCounters().bob, bobAfter);
         QCOMPARE(f->findChild<QLabel *>("Label1")->text(), QStringLiteral("今、3 あと%1マス").arg(f->stepsLeft()));
     }
 
     void theTokenPictureFlipsAndTheCountersOutliveTheWindow()
     {
         setUpBoard(0, 0);
-        auto *f = openForm<Form1>();
+        auto *f = openForm<BoardWindow>();
         stopTimers(f);
         auto *token = f->findChild<QLabel *>("huku");
         auto *ga1 = f->findChild<QLabel *>("ga(1)");
-        f->Timer1_Timer();
-        QCOMPARE(Form1::frame, 1);
-        f->Timer1_Timer();
-        QCOMPARE(Form1::frame, 0);
+        f->onFlipTimer();
+        QCOMPARE(testFlow().boardCounters().frame, 1);
+        f->onFlipTimer();
+        QCOMPARE(testFlow().boardCounters().frame, 0);
         QCOMPARE(token->pixmap().toImage(), ga1->pixmap().toImage());
-        f->Timer1_Timer();
-        f->Timer3_Timer();
-        f->Timer3_Timer();
-        closeForm(f);
+        f->onFlipTimer();
+        f->onBubbleTimer();
+        f->onBubbleTimer();
+        closeWindow(f);
 
         // A new board goes on from where the last one left its counters.
         setUpBoard(1, 2);
-        auto *again = openForm<Form1>();
+        auto *again = openForm<BoardWindow>();
         stopTimers(again);
-        QCOMPARE(Form1::frame, 1);
-        QCOMPARE(Form1::bob, 2);
-        again->Timer3_Timer();
+        QCOMPARE(testFlow().boardCounters().frame, 1);
+        QCOMPARE(testFlow().boardCounters().bob, 2);
+        again->onBubbleTimer();
         QCOMPARE(again->findChild<QWidget *>("Text1")->y(), tw(2160 + 50));
     }
 
@@ -242,7 +242,7 @@ private slots:
         });
         Random copy(20261220);
         const int die = throwDie(copy);
-        QPointer<Form1> f = openForm<Form1>();
+        QPointer<BoardWindow> f = openForm<BoardWindow>();
         QTRY_VERIFY_WITH_TIMEOUT(!f, 30000);
 
         QCOMPARE(game().square, die + 1);
@@ -279,27 +279,27 @@ private slots:
         setUpBoard(monthBefore, 30);
         game().playerName = {QStringLiteral("名無し様"), QStringLiteral("ＣＯＰ－1"), QStringLiteral("ＣＯＰ－2"), QStringLiteral("ＣＯＰ－3")};
         openMarket();
-        QPointer<Form2> market = findForm<Form2>();
-        QPointer<Form1> f = openForm<Form1>();
+        QPointer<MarketWindow> market = findForm<MarketWindow>();
+        QPointer<BoardWindow> f = openForm<BoardWindow>();
         QTRY_VERIFY_WITH_TIMEOUT(!f || !f->isVisible(), 30000);
         QCOMPARE(game().month, monthBefore + 1);
         if (settles) {
-            QVERIFY(findForm<Form8>());
-            QVERIFY(!findForm<Form2>());
-            QVERIFY(!findForm<Form6>() && !findForm<Form3>());
+            QVERIFY(findForm<SettlementWindow>());
+            QVERIFY(!findForm<MarketWindow>());
+            QVERIFY(!findForm<RivalsWindow>() && !findForm<TradeWindow>());
             QVERIFY(QFile::exists(programFolder() + "/ranking.dat"));
         } else {
-            QVERIFY(findForm<Form6>());
-            QVERIFY(findForm<Form3>());
-            QVERIFY(market && findForm<Form2>() == market);
-            QVERIFY(!findForm<Form8>());
+            QVERIFY(findForm<RivalsWindow>());
+            QVERIFY(findForm<TradeWindow>());
+            QVERIFY(market && findForm<MarketWindow>() == market);
+            QVERIFY(!findForm<SettlementWindow>());
         }
     }
 
     void theSettlementShowsColumnsWinnerAndTime()
     {
         setUpSettlement();
-        auto *f = openForm<Form8>();
+        auto *f = openForm<SettlementWindow>();
         QCOMPARE(f->windowTitle(), QStringLiteral("決算！！"));
         QCOMPARE(f->size(), QSize(476, 353));
         QVERIFY(f->windowFlags() & Qt::WindowCloseButtonHint);
@@ -330,7 +330,7 @@ private slots:
     void theRankingFileHoldsTheFourTotals()
     {
         setUpSettlement();
-        openForm<Form8>();
+        openForm<SettlementWindow>();
         const QString path = programFolder() + "/ranking.dat";
         QStringList saved;
         QVERIFY_FILE(fields::load(path, saved));
@@ -382,7 +382,7 @@ private slots:
             tiny.rlim_cur = 16;
             setrlimit(RLIMIT_FSIZE, &tiny);
         }
-        QPointer<Form8> f = openForm<Form8>();
+        QPointer<SettlementWindow> f = openForm<SettlementWindow>();
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
 
@@ -404,11 +404,11 @@ private slots:
     void theEndLeadsBackToTheTitle()
     {
         setUpSettlement();
-        auto *f = openForm<Form8>();
-        QPointer<Form8> settlement(f);
+        auto *f = openForm<SettlementWindow>();
+        QPointer<SettlementWindow> settlement(f);
         game().eventTable[5][2] = QStringLiteral("777");
         QTest::mouseClick(f->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-        QVERIFY(findForm<Form4>());
+        QVERIFY(findForm<TitleWindow>());
         QTRY_VERIFY(!settlement || !settlement->isVisible());
         QCOMPARE(game().eventTable[5][2], QStringLiteral("-1")); // the start-up ran again
     }

@@ -14,20 +14,20 @@ class TestMusicPlaying : public QObject {
 private slots:
     void initTestCase()
     {
-        MMControl::useAudioDrivers({"offline"});
+        MusicPlayer::useAudioDrivers({"offline"});
         shortPiece = writeFile(dir.filePath("short.mid"), tinyMidi(4));
         longPiece = writeFile(dir.filePath("long.mid"), tinyMidi(20000));
         QVERIFY(!shortPiece.isEmpty() && !longPiece.isEmpty());
-        MMControl probe;
-        QTRY_VERIFY_WITH_TIMEOUT(MMControl::engineSettled(), 60000);
-        QVERIFY2(MMControl::engineHasDevice(), "the sound font did not load");
+        MusicPlayer probe;
+        QTRY_VERIFY_WITH_TIMEOUT(MusicPlayer::engineSettled(), 60000);
+        QVERIFY2(MusicPlayer::engineHasDevice(), "the sound font did not load");
     }
 
     void pieceEndsAndTheNextOneStarts()
     {
-        MMControl m;
+        MusicPlayer m;
         QVERIFY(musicTick(m, shortPiece));
-        QCOMPARE(m.Mode(), MMControl::ModePlaying);
+        QCOMPARE(m.mode(), MusicPlayer::Playing);
         // While it plays the check does nothing; once it has ended it starts again.
         int started = 1;
         QTRY_VERIFY((started += musicTick(m, shortPiece)) >= 3);
@@ -35,13 +35,13 @@ private slots:
 
     void closeStopsThePiece()
     {
-        MMControl m;
+        MusicPlayer m;
         musicTick(m, longPiece);
-        QCOMPARE(m.Mode(), MMControl::ModePlaying);
-        m.Command("Close");
-        QCOMPARE(m.Mode(), MMControl::ModeNotOpen);
-        m.Command("Play");
-        QVERIFY(m.Mode() != MMControl::ModePlaying);
+        QCOMPARE(m.mode(), MusicPlayer::Playing);
+        m.close();
+        QCOMPARE(m.mode(), MusicPlayer::NotOpen);
+        m.play();
+        QVERIFY(m.mode() != MusicPlayer::Playing);
     }
 
     void unplayableFileIsSkipped_data()
@@ -61,14 +61,14 @@ private slots:
         const QString path = dir.filePath(QString("bad_%1.mid").arg(QTest::currentDataTag()));
         if (exists)
             QVERIFY(!writeFile(path, data).isEmpty());
-        MMControl m;
+        MusicPlayer m;
         for (int tick = 0; tick < 5; ++tick) {
             QVERIFY(musicTick(m, path));
-            QTRY_VERIFY(m.Mode() != MMControl::ModePlaying);
+            QTRY_VERIFY(m.mode() != MusicPlayer::Playing);
         }
         // The next good file plays as usual.
         musicTick(m, longPiece);
-        QCOMPARE(m.Mode(), MMControl::ModePlaying);
+        QCOMPARE(m.mode(), MusicPlayer::Playing);
     }
 
     // The market window is built afresh each game; the old one may go while
@@ -76,27 +76,27 @@ private slots:
     void controlsComeAndGoWhilePlaying()
     {
         for (int game = 0; game < 5; ++game) {
-            auto m = std::make_unique<MMControl>();
+            auto m = std::make_unique<MusicPlayer>();
             musicTick(*m, longPiece);
-            QCOMPARE(m->Mode(), MMControl::ModePlaying);
+            QCOMPARE(m->mode(), MusicPlayer::Playing);
             QTest::qWait(20);
         }
-        MMControl a, b;
+        MusicPlayer a, b;
         musicTick(a, longPiece);
         musicTick(b, longPiece);
-        QCOMPARE(a.Mode(), MMControl::ModePlaying);
-        QCOMPARE(b.Mode(), MMControl::ModePlaying);
+        QCOMPARE(a.mode(), MusicPlayer::Playing);
+        QCOMPARE(b.mode(), MusicPlayer::Playing);
     }
 
     void rewindKeepsItPlaying()
     {
-        MMControl m;
+        MusicPlayer m;
         musicTick(m, longPiece);
         QTest::qWait(50);
-        m.Command("Prev");
-        QCOMPARE(m.Mode(), MMControl::ModePlaying);
+        m.rewind();
+        QCOMPARE(m.mode(), MusicPlayer::Playing);
         QTest::qWait(50);
-        QCOMPARE(m.Mode(), MMControl::ModePlaying);
+        QCOMPARE(m.mode(), MusicPlayer::Playing);
     }
 };
 

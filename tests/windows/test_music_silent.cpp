@@ -25,10 +25,10 @@ class TestMusicSilent : public QObject {
 private slots:
     void initTestCase()
     {
-        MMControl::useAudioDrivers({});
-        MMControl probe;
-        QTRY_VERIFY(MMControl::engineSettled());
-        QVERIFY(!MMControl::engineHasDevice());
+        MusicPlayer::useAudioDrivers({});
+        MusicPlayer probe;
+        QTRY_VERIFY(MusicPlayer::engineSettled());
+        QVERIFY(!MusicPlayer::engineHasDevice());
     }
 
     void neverReportsPlaying_data()
@@ -44,15 +44,15 @@ private slots:
         QFETCH(QString, kind);
         const QString path = file(kind);
         QVERIFY(!path.isEmpty());
-        MMControl m;
-        QCOMPARE(m.Mode(), MMControl::ModeNotOpen);
+        MusicPlayer m;
+        QCOMPARE(m.mode(), MusicPlayer::NotOpen);
         for (int tick = 0; tick < 20; ++tick) {
             QVERIFY(musicTick(m, path));
-            QVERIFY(m.Mode() != MMControl::ModePlaying);
+            QVERIFY(m.mode() != MusicPlayer::Playing);
             QCoreApplication::processEvents();
         }
-        m.Command("Close");
-        QCOMPARE(m.Mode(), MMControl::ModeNotOpen);
+        m.close();
+        QCOMPARE(m.mode(), MusicPlayer::NotOpen);
     }
 
     void commandsInAnyOrderAreHarmless()
@@ -62,14 +62,21 @@ private slots:
             {"Play", "Prev", "Close", "Close"},
             {"Open", "Open", "Play", "Play"},
             {"Prev", "Open", "Close", "Play"},
-            {"Open", "Unknown", "", "Play"},
+            {"Open", "Play", "Play"},
         };
         for (const QStringList &order : orders) {
-            MMControl m;
-            m.FileName = path;
-            for (const QString &c : order)
-                m.Command(c);
-            QVERIFY(m.Mode() != MMControl::ModePlaying);
+            MusicPlayer m;
+            for (const QString &c : order) {
+                if (c == "Open")
+                    m.open(path);
+                else if (c == "Close")
+                    m.close();
+                else if (c == "Prev")
+                    m.rewind();
+                else
+                    m.play();
+            }
+            QVERIFY(m.mode() != MusicPlayer::Playing);
         }
     }
 };

@@ -1,4 +1,4 @@
-#include "Form4.h"
+#include "TitleWindow.h"
 #include "TestSupport.h"
 #include <QFontInfo>
 #include <QLabel>
@@ -141,7 +141,8 @@ private slots:
                 labels << l->text();
             cancelDialog(w);
         });
-        QVERIFY(fileDialog(nullptr, QStringLiteral("txtﾌｧｲﾙ |*.txt"), save).isEmpty());
+        QString folder = programFolder();
+        QVERIFY(chooseFile(nullptr, QStringLiteral("txtﾌｧｲﾙ |*.txt"), save, folder).isEmpty());
         const QString all = buttons.join(u'|');
         QVERIFY2(all.contains(accept) && all.contains(QStringLiteral("キャンセル")), qPrintable(all));
         QVERIFY2(labels.join(u'|').contains(QStringLiteral("ファイル名")), qPrintable(labels.join(u'|')));
@@ -149,7 +150,7 @@ private slots:
 
     void f1OpensTheRulesAtTheirContents()
     {
-        auto *title = openForm<Form4>();
+        auto *title = openForm<TitleWindow>();
         QTest::keyClick(title, Qt::Key_F1);
         QTextBrowser *help = helpWindow();
         QVERIFY(help);
@@ -157,7 +158,7 @@ private slots:
         QVERIFY(help->toPlainText().contains(QStringLiteral("目次")));
         QCOMPARE(help->verticalScrollBar()->value(), 0);
         // The game's window is left as it was: still open and still the one findForm knows.
-        QCOMPARE(findForm<Form4>(), title);
+        QCOMPARE(findForm<TitleWindow>(), title);
         QVERIFY(title->isVisible());
 
         // F1 again, here from the help itself after reading on: the same window, back at the top.
@@ -209,6 +210,35 @@ private slots:
         QVERIFY(helpWindow()->toPlainText().contains(word));
     }
 
+    void theTitlesRulesButtonOpensTheHelp()
+    {
+        auto *title = openForm<TitleWindow>();
+        QVERIFY(!helpWindow());
+        QTest::mouseClick(title->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+        QVERIFY(helpWindow() && helpWindow()->isVisible());
+    }
+
+    void helpOverAFileDialogBelongsToTheDialog()
+    {
+        // Beside a modal dialog a window takes no input; the dialog's own window does.
+        showHelp();
+        QPointer<QTextBrowser> beside = helpWindow();
+        bool ownedByTheDialog = false;
+        whenModal([&](QWidget *w) {
+            QTest::keyClick(w, Qt::Key_F1);
+            QTextBrowser *over = helpWindow();
+            ownedByTheDialog = over && over->isWindow() && over->parentWidget() == w && over->windowModality() == Qt::NonModal;
+            cancelDialog(w);
+        });
+        QString folder = programFolder();
+        chooseFile(nullptr, QStringLiteral("txtﾌｧｲﾙ |*.txt"), false, folder);
+        QVERIFY(beside.isNull());
+        QVERIFY(ownedByTheDialog);
+        // It went with the dialog; F1 opens the rules beside the game again.
+        showHelp();
+        QVERIFY(helpWindow() && !helpWindow()->parentWidget());
+    }
+
     void missingHelpFileIsReportedByName()
     {
         QTemporaryDir empty;
@@ -225,12 +255,12 @@ private slots:
 
     void programStillEndsWithTheLastGameWindowWhileHelpIsOpen()
     {
-        auto *title = openForm<Form4>();
+        auto *title = openForm<TitleWindow>();
         showHelp();
         QPointer<QTextBrowser> help = helpWindow();
         QVERIFY(help);
         QApplication::setQuitOnLastWindowClosed(true);
-        QTimer::singleShot(0, title, [title] { closeForm(title); });
+        QTimer::singleShot(0, title, [title] { closeWindow(title); });
         // Only a safety net: the loop is expected to end at once with 0.
         QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
         const int rc = QCoreApplication::exec();

@@ -1,8 +1,8 @@
-#include "Form1.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "Form6.h"
-#include "MMControl.h"
+#include "BoardWindow.h"
+#include "MarketWindow.h"
+#include "TradeWindow.h"
+#include "RivalsWindow.h"
+#include "MusicPlayer.h"
 #include "Text.h"
 #include "TestSupport.h"
 #include <QFrame>
@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 namespace {
 // A new game of 100000 yen with the start-up prices, as the game select window leaves it.
@@ -73,7 +74,7 @@ private slots:
 
     void marketWindowIsLaidOutAsDesigned()
     {
-        auto *f = openForm<Form2>();
+        auto *f = openForm<MarketWindow>();
         QCOMPARE(f->windowTitle(), QStringLiteral("今月の為替＆株価"));
         QCOMPARE(f->size(), QSize(381, 119));
         QVERIFY(!hasCloseButton(f));
@@ -93,7 +94,7 @@ private slots:
         }
         QCOMPARE(child<QTimer>(f, "Timer1")->interval(), 200);
         QCOMPARE(child<QTimer>(f, "Timer2")->interval(), 300);
-        QVERIFY(child<MMControl>(f, "MMControl2"));
+        QVERIFY(child<MusicPlayer>(f, "MMControl2"));
     }
 
     void marketShowsThePriceList_data()
@@ -116,11 +117,11 @@ private slots:
         m.price[1][1] = 0;
         m.price[2][1] = 2500;
         m.price[3][1] = -1;
-        auto *f = openForm<Form2>();
+        auto *f = openForm<MarketWindow>();
         QCOMPARE(text(f, "Text2"), list);
         // The board rewrites prices while the window is open; a tick shows them.
         m.price[0][month] = 999;
-        f->Timer1_Timer();
+        f->onRefreshTimer();
         QVERIFY(text(f, "Text2").startsWith(QStringLiteral("\\$為替：999\\ ")));
     }
 
@@ -131,45 +132,45 @@ private slots:
         m.month = 3;
         m.square = 17;
         // The program has just started: no time seen yet.
-        Form2::lastTime.clear();
-        auto *f = openForm<Form2>();
+        testFlow().lastClockText().clear();
+        auto *f = openForm<MarketWindow>();
         QCOMPARE(m.playSeconds, 42);
         const QRegularExpression load(QStringLiteral("^3月 プレイ時間42SEC\n現在時間 \\d{1,2}:\\d\\d:\\d\\d$"));
         QVERIFY2(load.match(text(f, "Text3")).hasMatch(), qPrintable(text(f, "Text3")));
-        QVERIFY(QTime::fromString(Form2::lastTime, QStringLiteral("H:mm:ss")).isValid());
+        QVERIFY(QTime::fromString(testFlow().lastClockText(), QStringLiteral("H:mm:ss")).isValid());
 
         // A tick counts only when the clock's second has changed since the last check.
-        QString seen = Form2::lastTime;
-        f->Timer1_Timer();
-        qint64 expected = 42 + (Form2::lastTime != seen ? 1 : 0);
+        QString seen = testFlow().lastClockText();
+        f->onRefreshTimer();
+        qint64 expected = 42 + (testFlow().lastClockText() != seen ? 1 : 0);
         QCOMPARE(m.playSeconds, expected);
         const QRegularExpression tick(QStringLiteral("^3月 17マス プレイ時間%1SEC\n現在時間 \\d{1,2}:\\d\\d:\\d\\d$").arg(expected));
         QVERIFY2(tick.match(text(f, "Text3")).hasMatch(), qPrintable(text(f, "Text3")));
 
         // Reopened, it goes on from the time it saw last.
-        closeForm(f);
-        seen = Form2::lastTime;
+        closeWindow(f);
+        seen = testFlow().lastClockText();
         QVERIFY(!seen.isEmpty());
-        openForm<Form2>();
-        expected += Form2::lastTime != seen ? 1 : 0;
+        openForm<MarketWindow>();
+        expected += testFlow().lastClockText() != seen ? 1 : 0;
         QCOMPARE(m.playSeconds, expected);
 
         // A time unlike the one seen always counts.
-        Form2::lastTime = QStringLiteral("25:00:00");
-        findForm<Form2>()->Timer1_Timer();
+        testFlow().lastClockText() = QStringLiteral("25:00:00");
+        findForm<MarketWindow>()->onRefreshTimer();
         QCOMPARE(m.playSeconds, expected + 1);
     }
 
     void marketPicksOneOfTheFourPieces()
     {
-        auto *f = openForm<Form2>();
-        auto *player = child<MMControl>(f, "MMControl2");
+        auto *f = openForm<MarketWindow>();
+        auto *player = child<MusicPlayer>(f, "MMControl2");
         const QRegularExpression name(QStringLiteral("^") + QRegularExpression::escape(programFolder()) + QStringLiteral("/music[0-3]\\.mid$"));
         QSet<QString> names;
         for (int i = 0; i < 60; ++i) {
-            f->Timer2_Timer();
-            QVERIFY2(name.match(player->FileName).hasMatch(), qPrintable(player->FileName));
-            names.insert(player->FileName);
+            f->onMusicTimer();
+            QVERIFY2(name.match(player->fileName()).hasMatch(), qPrintable(player->fileName()));
+            names.insert(player->fileName());
         }
         QCOMPARE(names.size(), 4);
     }
@@ -178,8 +179,8 @@ private slots:
     {
         GameState &m = game();
         m.holding[0][2] = 5;
-        auto *f = openForm<Form2>();
-        auto *trade = openForm<Form3>();
+        auto *f = openForm<MarketWindow>();
+        auto *trade = openForm<TradeWindow>();
         QString shown, caption;
         bool noIcon = false;
         whenModal([&](QWidget *w) {
@@ -192,8 +193,8 @@ private slots:
         QCOMPARE(shown, kEndText);
         QCOMPARE(caption, QStringLiteral("ZELMORA"));
         QVERIFY(noIcon);
-        QCOMPARE(findForm<Form2>(), f);
-        QCOMPARE(findForm<Form3>(), trade);
+        QCOMPARE(findForm<MarketWindow>(), f);
+        QCOMPARE(findForm<TradeWindow>(), trade);
         QCOMPARE(m.holding[0][2], 5);
         QCOMPARE(m.playerMoney[0], 100000);
     }
@@ -202,7 +203,7 @@ private slots:
 
     void tradeWindowIsLaidOutAsDesigned()
     {
-        auto *f = openForm<Form3>();
+        auto *f = openForm<TradeWindow>();
         QCOMPARE(f->windowTitle(), QStringLiteral("今月、あなたはどうしますか？"));
         QCOMPARE(f->size(), QSize(431, 196));
         QVERIFY(!hasCloseButton(f));
@@ -273,7 +274,7 @@ private slots:
             m.eventTable[e][4] = QStringLiteral("出来事%1\r\n二行目").arg(e);
         m.month = month;
         m.square = square;
-        auto *f = openForm<Form3>();
+        auto *f = openForm<TradeWindow>();
         QCOMPARE(text(f, "Text2"), QStringLiteral("出来事%1\n二行目").arg(square));
     }
 
@@ -297,7 +298,7 @@ private slots:
         m.price[3][5] = 50;
         m.holding[0] = {100, 3, 0, 40};
         m.playerMoney[0] = 1000;
-        auto *f = openForm<Form3>();
+        auto *f = openForm<TradeWindow>();
         QTRY_COMPARE(text(f, "Text1"), summary);
         QCOMPARE(child<QPushButton>(f, "Command3")->text(), QStringLiteral("\\$為替は\nやめておく"));
         QCOMPARE(child<QLabel>(f, "Label1")->text(), QStringLiteral("\\$為替の合計：（持ち株）100／0個"));
@@ -306,11 +307,11 @@ private slots:
 
     void quantityZeroExecutesBeepsAndChangesNothing()
     {
-        auto *f = openForm<Form3>();
+        auto *f = openForm<TradeWindow>();
         const GameState before = game();
-        const int beeps = beepCount();
+        QSignalSpy beeps(f, &TradeWindow::traded);
         QTest::mouseClick(child<QPushButton>(f, "Command2"), Qt::LeftButton);
-        QCOMPARE(beepCount(), beeps + 1);
+        QCOMPARE(beeps.count(), 1);
         QCOMPARE(game().playerMoney, before.playerMoney);
         QCOMPARE(game().holding, before.holding);
     }
@@ -333,9 +334,9 @@ private slots:
         QFETCH(int, kept);
         QFETCH(QString, preview);
         game().holding[0][1] = 3;
-        auto *f = openForm<Form3>();
+        auto *f = openForm<TradeWindow>();
         QTest::mouseClick(child<QPushButton>(f, "Command3"), Qt::LeftButton);
-        QCOMPARE(f->asset, 1);
+        QCOMPARE(f->asset(), 1);
         if (!buy)
             QTest::mouseClick(child<QRadioButton>(f, "kai(0)"), Qt::LeftButton, {}, QPoint(5, 7));
         QCOMPARE(child<QRadioButton>(f, "kai(0)")->isChecked(), !buy);
@@ -346,9 +347,9 @@ private slots:
         QCOMPARE(child<QLabel>(f, "Label1")->text(), QStringLiteral("Ａ株の合計：（持ち株）3／%1個").arg(kept));
 
         // The trade takes the kept quantity, then the slider is clamped anew.
-        const int beeps = beepCount();
+        QSignalSpy beeps(f, &TradeWindow::traded);
         QTest::mouseClick(child<QPushButton>(f, "Command2"), Qt::LeftButton);
-        QCOMPARE(beepCount(), beeps + 1);
+        QCOMPARE(beeps.count(), 1);
         QCOMPARE(game().holding[0][1], buy ? 3 + kept : 3 - kept);
         QCOMPARE(game().playerMoney[0], buy ? 100000 - 5000 * kept : 100000 + 5000 * kept);
         QCOMPARE(qint64(slider->value()), clampQuantity(game(), 1, buy, kept));
@@ -358,27 +359,27 @@ private slots:
     {
         GameState &m = game();
         m.price[2][0] = 0;
-        auto *f = openForm<Form3>();
+        auto *f = openForm<TradeWindow>();
         auto *panel = child<QFrame>(f, "Picture1");
         auto *skip = child<QPushButton>(f, "Command3");
         const bool enabledAt[] = {true, true, false, true, true};
         const int assetAt[] = {0, 1, 2, 3, 0};
         for (int step = 0; step < 5; ++step) {
-            QCOMPARE(f->asset, assetAt[step]);
+            QCOMPARE(f->asset(), assetAt[step]);
             QCOMPARE(panel->isEnabled(), enabledAt[step]);
             QVERIFY(skip->isEnabled());
             QTest::mouseClick(skip, Qt::LeftButton);
         }
         // Opened on an asset priced 0, the panel starts disabled.
-        closeForm(f);
+        closeWindow(f);
         m.price[0][0] = 0;
-        QVERIFY(!child<QFrame>(openForm<Form3>(), "Picture1")->isEnabled());
+        QVERIFY(!child<QFrame>(openForm<TradeWindow>(), "Picture1")->isEnabled());
     }
 
     void finishedStopsTheRefreshButTradingGoesOn()
     {
         setTimerScale(0.1);
-        auto *f = openForm<Form3>();
+        auto *f = openForm<TradeWindow>();
         setTimerScale(1.0);
         GameState &m = game();
         m.playerMoney[0] = 12345;
@@ -396,7 +397,7 @@ private slots:
         QTest::mouseClick(child<QPushButton>(f, "Command2"), Qt::LeftButton);
         QCOMPARE(m.holding[0][0], 4);
         QCOMPARE(m.playerMoney[0], 100000 - 600);
-        QCOMPARE(findForm<Form3>(), f);
+        QCOMPARE(findForm<TradeWindow>(), f);
     }
 
     // A quantity chosen for one trade is never carried unchecked into another:
@@ -410,7 +411,7 @@ private slots:
     void executeNeverTradesBeyondCashOrHolding()
     {
         QFETCH(bool, toSell);
-        auto *f = openForm<Form3>();
+        auto *f = openForm<TradeWindow>();
         QTest::mouseClick(child<QPushButton>(f, "Command1"), Qt::LeftButton); // no refresh from here on
         auto *slider = child<QScrollBar>(f, "HScroll1");
         slider->setValue(600); // 600 dollars at 150 is 90000 of the 100000 yen
@@ -441,21 +442,21 @@ private slots:
     {
         QFETCH(int, human);
         QFETCH(int, computers);
-        auto *players = openForm<Form6>();
+        auto *players = openForm<RivalsWindow>();
         child<QTimer>(players, "Timer1")->stop();
-        auto *f = openForm<Form3>();
+        auto *f = openForm<TradeWindow>();
         game().phaseDone = {human, computers};
         QTest::qWait(100);
-        QCOMPARE(findForm<Form3>(), f);
-        QCOMPARE(findForm<Form6>(), players);
-        QVERIFY(!findForm<Form1>());
+        QCOMPARE(findForm<TradeWindow>(), f);
+        QCOMPARE(findForm<RivalsWindow>(), players);
+        QVERIFY(!findForm<BoardWindow>());
 
-        QPointer<Form3> trade(f);
-        QPointer<Form6> computer(players);
+        QPointer<TradeWindow> trade(f);
+        QPointer<RivalsWindow> computer(players);
         game().phaseDone = {1, 1};
-        QTRY_VERIFY(findForm<Form1>());
-        QVERIFY(!findForm<Form3>());
-        QVERIFY(!findForm<Form6>());
+        QTRY_VERIFY(findForm<BoardWindow>());
+        QVERIFY(!findForm<TradeWindow>());
+        QVERIFY(!findForm<RivalsWindow>());
         QTRY_VERIFY(!trade && !computer);
     }
 
@@ -465,7 +466,7 @@ private slots:
     {
         GameState &m = game();
         m.temperament = {35, 10, 21, 30};
-        auto *f = openForm<Form6>();
+        auto *f = openForm<RivalsWindow>();
         child<QTimer>(f, "Timer1")->stop();
         QCOMPARE(f->windowTitle(), QStringLiteral("ＣＯＰの動き"));
         QCOMPARE(f->size(), QSize(431, 111));
@@ -479,8 +480,8 @@ private slots:
             QVERIFY(t->font().bold());
         }
         QCOMPARE(child<QTimer>(f, "Timer1")->interval(), 1);
-        QCOMPARE(f->cursor.player, 1);
-        QCOMPARE(f->cursor.asset, 3);
+        QCOMPARE(f->cursor().player, 1);
+        QCOMPARE(f->cursor().asset, 3);
         QCOMPARE(text(f, "Text1"), QStringLiteral("たろうの性格\n？？？？？？\n"
                                                   "ＣＯＰ－1の性格\nおおざっぱ\n"
                                                   "ＣＯＰ－2の性格\nびくびくしがち\n"
@@ -492,7 +493,7 @@ private slots:
     void computerPlayersMakeTheirOpeningPurchases()
     {
         GameState &m = game();
-        auto *f = openForm<Form6>();
+        auto *f = openForm<RivalsWindow>();
         // One unit of one asset for one player a tick at most.
         qint64 units = 0;
         int ticks = 0;
@@ -510,7 +511,7 @@ private slots:
         QVERIFY(oneAtATime);
         QVERIFY(ticks >= units);
         QVERIFY(!child<QTimer>(f, "Timer1")->isActive());
-        QCOMPARE(f->cursor.player, 4);
+        QCOMPARE(f->cursor().player, 4);
         QCOMPARE(m.holding[0], (std::array<qint64, kAssets>{}));
         QString holdings, cash;
         for (int i = 0; i < kPlayers; ++i) {
@@ -541,7 +542,7 @@ private slots:
         m.price[3][1] = 500;
         for (int i = 0; i < kPlayers; ++i)
             m.holding[i] = {0, 0, 2, 9};
-        auto *f = openForm<Form6>();
+        auto *f = openForm<RivalsWindow>();
         QTRY_COMPARE_WITH_TIMEOUT(m.phaseDone[1], 1, 60000);
         QCOMPARE(m.holding[0], (std::array<qint64, kAssets>{0, 0, 2, 9}));
         for (int i = 1; i < kPlayers; ++i) {
@@ -566,13 +567,13 @@ private slots:
     {
         QFETCH(int, month);
         game().month = month;
-        Form2 *market = nullptr;
+        MarketWindow *market = nullptr;
         if (month > 0)
-            market = openForm<Form2>();
-        auto *players = openForm<Form6>();
-        auto *trade = openForm<Form3>();
+            market = openForm<MarketWindow>();
+        auto *players = openForm<RivalsWindow>();
+        auto *trade = openForm<TradeWindow>();
         if (month == 0)
-            market = openForm<Form2>();
+            market = openForm<MarketWindow>();
         // Frames are known once the windows are on the screen.
         QTRY_COMPARE(market->frameGeometry().top(), bottom(trade));
         QTRY_COMPARE(players->frameGeometry().top(), bottom(market));
@@ -589,11 +590,11 @@ private slots:
     // END box waits for an answer; the box must survive that.
     void marketClosedWhileItsEndBoxIsOpen()
     {
-        QPointer<Form2> market = openForm<Form2>();
+        QPointer<MarketWindow> market = openForm<MarketWindow>();
         bool boxSeen = false;
         whenModal([&](QWidget *box) {
             boxSeen = true;
-            closeForm(market);
+            closeWindow(market);
             QTest::qWait(100);
             QVERIFY(box->isVisible());
             answerMessage(box, QMessageBox::No);
@@ -605,14 +606,14 @@ private slots:
 
     void endAnsweredYesClosesEveryWindow()
     {
-        QPointer<Form6> players(openForm<Form6>());
-        QPointer<Form3> trade(openForm<Form3>());
-        QPointer<Form2> market(openForm<Form2>());
+        QPointer<RivalsWindow> players(openForm<RivalsWindow>());
+        QPointer<TradeWindow> trade(openForm<TradeWindow>());
+        QPointer<MarketWindow> market(openForm<MarketWindow>());
         whenModal([](QWidget *w) { answerMessage(w, QMessageBox::Yes); });
         QTest::mouseClick(child<QPushButton>(market, "Command1"), Qt::LeftButton);
-        QVERIFY(!findForm<Form2>());
-        QVERIFY(!findForm<Form3>());
-        QVERIFY(!findForm<Form6>());
+        QVERIFY(!findForm<MarketWindow>());
+        QVERIFY(!findForm<TradeWindow>());
+        QVERIFY(!findForm<RivalsWindow>());
         QTRY_VERIFY(!players && !trade && !market);
     }
 };

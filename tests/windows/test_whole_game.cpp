@@ -1,13 +1,13 @@
 #include "Files.h"
 #include "EventFile.h"
 #include "Fields.h"
-#include "Form1.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "Form4.h"
-#include "Form5.h"
-#include "Form6.h"
-#include "Form8.h"
+#include "BoardWindow.h"
+#include "MarketWindow.h"
+#include "TradeWindow.h"
+#include "TitleWindow.h"
+#include "GameSelectWindow.h"
+#include "RivalsWindow.h"
+#include "SettlementWindow.h"
 #include "Market.h"
 #include "Ranking.h"
 #include "Text.h"
@@ -74,19 +74,19 @@ private slots:
         rnd().pin(4242);
 
         // Title, game select with the event file, start.
-        auto *title = openForm<Form4>();
+        auto *title = openForm<TitleWindow>();
         whenModal([&](QWidget *w) { chooseFile(w, events); });
         QTest::mouseClick(static_cast<QPushButton *>(child(title, "Command3")), Qt::LeftButton);
-        QTRY_VERIFY(findForm<Form5>());
-        Form5 *select = findForm<Form5>();
+        QTRY_VERIFY(findForm<GameSelectWindow>());
+        GameSelectWindow *select = findForm<GameSelectWindow>();
         QTRY_COMPARE(game().eventTable[7][2], QStringLiteral("1234.5"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QTest::mouseClick(static_cast<QPushButton *>(child(select, "Command1")), Qt::LeftButton);
-        QTRY_VERIFY(findForm<Form3>() && findForm<Form2>() && findForm<Form6>());
+        QTRY_VERIFY(findForm<TradeWindow>() && findForm<MarketWindow>() && findForm<RivalsWindow>());
         QCOMPARE(game().startCash, qint64(100000));
 
         // Month 0: the human buys 10 dollars.
-        Form3 *trade = findForm<Form3>();
+        TradeWindow *trade = findForm<TradeWindow>();
         static_cast<QScrollBar *>(child(trade, "HScroll1"))->setValue(10);
         QTest::mouseClick(static_cast<QPushButton *>(child(trade, "Command2")), Qt::LeftButton);
         QCOMPARE(game().holding[0][0], qint64(10));
@@ -94,12 +94,12 @@ private slots:
 
         int lastSquare = 0;
         for (int month = 1; month <= 12; ++month) {
-            QTRY_VERIFY_WITH_TIMEOUT(findForm<Form3>() && game().month == month - 1, 30000);
-            trade = findForm<Form3>();
+            QTRY_VERIFY_WITH_TIMEOUT(findForm<TradeWindow>() && game().month == month - 1, 30000);
+            trade = findForm<TradeWindow>();
             QTest::mouseClick(static_cast<QPushButton *>(child(trade, "Command1")), Qt::LeftButton);
             // The board opens once the computer players are through, walks and closes.
-            QTRY_VERIFY_WITH_TIMEOUT(game().month == month && findForm<Form1>(), 30000);
-            QTRY_VERIFY_WITH_TIMEOUT(!findForm<Form1>(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(game().month == month && findForm<BoardWindow>(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!findForm<BoardWindow>(), 30000);
 
             const GameState &m = game();
             const int walked = (m.square - lastSquare + 35) % 35;
@@ -108,16 +108,16 @@ private slots:
                 QCOMPARE(m.price[j][month], expectedPrice(table, m, m.square, j, month));
             lastSquare = m.square;
             if (month < 12) {
-                QVERIFY(findForm<Form6>());
-                auto *list = findForm<Form2>()->findChild<QPlainTextEdit *>("Text2");
+                QVERIFY(findForm<RivalsWindow>());
+                auto *list = findForm<MarketWindow>()->findChild<QPlainTextEdit *>("Text2");
                 QCOMPARE(list->toPlainText(), priceList(m));
             }
         }
 
         // The settlement: no market any more, and the ranking holds the four totals.
-        QTRY_VERIFY(findForm<Form8>());
-        QVERIFY(!findForm<Form2>() && !findForm<Form3>() && !findForm<Form6>());
-        Form8 *settlement = findForm<Form8>();
+        QTRY_VERIFY(findForm<SettlementWindow>());
+        QVERIFY(!findForm<MarketWindow>() && !findForm<TradeWindow>() && !findForm<RivalsWindow>());
+        SettlementWindow *settlement = findForm<SettlementWindow>();
         const GameState &m = game();
         QCOMPARE(static_cast<QPlainTextEdit *>(child(settlement, "KLL(0)"))->toPlainText().section('\n', 2, 3),
                  QStringLiteral("\\$為替\n%1\\").arg(10 * m.price[0][12]));
@@ -134,19 +134,19 @@ private slots:
 
         // The end: back to the title, with the start-up run again.
         QTest::mouseClick(static_cast<QPushButton *>(child(settlement, "Command1")), Qt::LeftButton);
-        QVERIFY(findForm<Form4>());
-        QTRY_VERIFY(!findForm<Form8>());
+        QVERIFY(findForm<TitleWindow>());
+        QTRY_VERIFY(!findForm<SettlementWindow>());
         QCOMPARE(game().eventTable[7][2], QStringLiteral("-1"));
         QCOMPARE(game().price[1][0], 5000);
 
         // A second game starts cleanly from there.
         whenModal([&](QWidget *w) { chooseFile(w, events); });
-        QTest::mouseClick(static_cast<QPushButton *>(child(findForm<Form4>(), "Command3")), Qt::LeftButton);
-        QTRY_VERIFY(findForm<Form5>());
+        QTest::mouseClick(static_cast<QPushButton *>(child(findForm<TitleWindow>(), "Command3")), Qt::LeftButton);
+        QTRY_VERIFY(findForm<GameSelectWindow>());
         QTRY_COMPARE(game().eventTable[7][2], QStringLiteral("1234.5"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        QTest::mouseClick(static_cast<QPushButton *>(child(findForm<Form5>(), "Command1")), Qt::LeftButton);
-        QTRY_VERIFY(findForm<Form3>() && findForm<Form2>() && findForm<Form6>());
+        QTest::mouseClick(static_cast<QPushButton *>(child(findForm<GameSelectWindow>(), "Command1")), Qt::LeftButton);
+        QTRY_VERIFY(findForm<TradeWindow>() && findForm<MarketWindow>() && findForm<RivalsWindow>());
         QCOMPARE(game().month, 0);
         QCOMPARE(game().square, 0);
         QCOMPARE(game().moveTick, 0);

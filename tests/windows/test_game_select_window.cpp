@@ -1,7 +1,7 @@
 #include "Files.h"
 #include "Cp932.h"
 #include "EventFile.h"
-#include "Form5.h"
+#include "GameSelectWindow.h"
 #include "TestSupport.h"
 #include <QFile>
 #include <QLabel>
@@ -55,15 +55,15 @@ static QWidget *openWindow(const char *name)
     return nullptr;
 }
 
-class TestForm5 : public QObject {
+class TestGameSelectWindow : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
 
     // Opens the window and picks an event file; returns once it has been read.
-    Form5 *openWithEvents(const QString &path)
+    GameSelectWindow *openWithEvents(const QString &path)
     {
         whenModal(pick(path));
-        Form5 *f = openForm<Form5>();
+        GameSelectWindow *f = openForm<GameSelectWindow>();
         auto *start = f->findChild<QPushButton *>("Command1");
         if (!QTest::qWaitFor([start] { return start->isEnabled(); }, 5000))
             return nullptr;
@@ -82,8 +82,8 @@ private slots:
     void showsItsControlsWhereDesigned()
     {
         whenModal(cancelDialog);
-        auto *f = openForm<Form5>();
-        QPointer<Form5> alive(f);
+        auto *f = openForm<GameSelectWindow>();
+        QPointer<GameSelectWindow> alive(f);
         QCOMPARE(f->windowTitle(), QStringLiteral("選んでください"));
         QCOMPARE(f->size(), QSize(418, 190));
         QVERIFY(!(f->windowFlags() & Qt::WindowCloseButtonHint));
@@ -168,7 +168,7 @@ private slots:
         if (exists)
             writeBytes(programFolder() + "/ranking.dat", file);
         whenModal(cancelDialog);
-        auto *f = openForm<Form5>();
+        auto *f = openForm<GameSelectWindow>();
         const QStringList lines = f->findChild<QPlainTextEdit *>("Text1")->toPlainText().split(u'\n');
         // The heading, 30 lines, and the empty text after the last line break.
         QCOMPARE(lines.size(), 32);
@@ -197,7 +197,7 @@ private slots:
             }
             cancelDialog(w);
         });
-        openForm<Form5>();
+        openForm<GameSelectWindow>();
         QTRY_VERIFY(openWindow("Form4"));
         QCOMPARE(filter, QStringLiteral("txtﾌｧｲﾙ (*.txt)"));
         QVERIFY(open);
@@ -209,7 +209,7 @@ private slots:
         game().eventTable[7][2] = QStringLiteral("1234");
         const EventTable before = game().eventTable;
         whenModal(cancelDialog);
-        QPointer<Form5> f = openForm<Form5>();
+        QPointer<GameSelectWindow> f = openForm<GameSelectWindow>();
         QTRY_VERIFY(openWindow("Form4"));
         QTRY_VERIFY(!f || !f->isVisible());
         QVERIFY(!openWindow("Form5"));
@@ -246,7 +246,7 @@ private slots:
         QString message;
         bool startWasDisabled = false;
         bool tableUntouched = false;
-        QPointer<Form5> f;
+        QPointer<GameSelectWindow> f;
         answerInTurn({pick(bad),
                       [&](QWidget *w) {
                           startWasDisabled = f && !f->findChild<QPushButton *>("Command1")->isEnabled();
@@ -254,7 +254,7 @@ private slots:
                           message = answerMessage(w, QMessageBox::Ok);
                       },
                       pick(kSample)});
-        f = openForm<Form5>();
+        f = openForm<GameSelectWindow>();
         auto *start = f->findChild<QPushButton *>("Command1");
         QTRY_VERIFY(start->isEnabled());
 
@@ -277,7 +277,7 @@ private slots:
         answerInTurn({pick(FIXTURES "/events_short.txt"),
                       [](QWidget *w) { answerMessage(w, QMessageBox::Ok); },
                       cancelDialog});
-        openForm<Form5>();
+        openForm<GameSelectWindow>();
         QTRY_VERIFY(openWindow("Form4"));
         QCOMPARE(game().eventTable[0][4], before[0][4]);
         QCOMPARE(game().eventTable[5][4], before[5][4]);
@@ -288,16 +288,16 @@ private slots:
         // Looked at while the dialog is up: its event loop runs until it is answered.
         bool disabledWhileAsking = false;
         bool started = true;
-        QPointer<Form5> f;
+        QPointer<GameSelectWindow> f;
         whenModal([&](QWidget *w) {
             auto *start = f->findChild<QPushButton *>("Command1");
             disabledWhileAsking = !start->isEnabled();
             QTest::mouseClick(start, Qt::LeftButton);
-            f->Command1_Click();
+            f->onStartClicked();
             started = openWindow("Form3") || game().playerMoney[0] != 0;
             cancelDialog(w);
         });
-        f = openForm<Form5>();
+        f = openForm<GameSelectWindow>();
         QVERIFY(!f->findChild<QPushButton *>("Command1")->isEnabled());
         QTRY_VERIFY(openWindow("Form4"));
         QVERIFY(disabledWhileAsking);
@@ -318,9 +318,9 @@ private slots:
         QFETCH(int, value);
         QFETCH(QString, label);
         QFETCH(QString, name);
-        Form5 *f = openWithEvents(kSample);
+        GameSelectWindow *f = openWithEvents(kSample);
         QVERIFY(f);
-        QPointer<Form5> alive(f);
+        QPointer<GameSelectWindow> alive(f);
         auto *slider = f->findChild<QScrollBar *>("HScroll1");
         // Moved by clicks on its right arrow, as a player does.
         QStyleOptionSlider opt;
@@ -379,7 +379,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        Form5 *f = openWithEvents(kSample);
+        GameSelectWindow *f = openWithEvents(kSample);
         QVERIFY(f);
         auto *nameBox = f->findChild<QLineEdit *>("Text2");
         nameBox->setFocus();
@@ -410,5 +410,5 @@ private slots:
     }
 };
 
-ZELMORA_TEST_MAIN(TestForm5)
-#include "test_form5.moc"
+ZELMORA_TEST_MAIN(TestGameSelectWindow)
+#include "test_game_select_window.moc"

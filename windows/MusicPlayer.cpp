@@ -1,4 +1,4 @@
-#include "MMControl.h"
+#include "MusicPlayer.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -83,8 +83,8 @@ public:
 
     State state() const { return current.load(); }
 
-    void add(MMControl *c) { clients.insert(c); }
-    void remove(MMControl *c) { clients.erase(c); }
+    void add(MusicPlayer *c) { clients.insert(c); }
+    void remove(MusicPlayer *c) { clients.erase(c); }
 
     // The file's bytes when it looks playable; checked files are kept so a
     // file is read once, not on every 300 ms retry.
@@ -144,7 +144,7 @@ private:
             offline.join();
         if (driver)
             delete_fluid_audio_driver(driver);
-        for (MMControl *c : std::set<MMControl *>(clients))
+        for (MusicPlayer *c : std::set<MusicPlayer *>(clients))
             c->close();
         if (synth)
             delete_fluid_synth(synth);
@@ -156,12 +156,12 @@ private:
     {
         silenceLibraries();
         settings = new_fluid_settings();
-        fluid_settings_setnum(settings, "synth.gain", MMControl::Gain);
+        fluid_settings_setnum(settings, "synth.gain", MusicPlayer::Gain);
         fluid_settings_setnum(settings, "synth.sample-rate", 44100.0);
         // Between pieces the last chord rings out instead of being cut.
         fluid_settings_setint(settings, "player.reset-synth", 0);
         synth = new_fluid_synth(settings);
-        if (synth && openDevice() && fluid_synth_sfload(synth, MMControl::SoundFont, 1) != FLUID_FAILED) {
+        if (synth && openDevice() && fluid_synth_sfload(synth, MusicPlayer::SoundFont, 1) != FLUID_FAILED) {
             sounding = true;
             current = Ready;
         } else {
@@ -220,60 +220,58 @@ private:
     fluid_synth_t *synth = nullptr;
     fluid_audio_driver_t *driver = nullptr;
     std::mutex renderLock;
-    std::set<MMControl *> clients;
+    std::set<MusicPlayer *> clients;
     QHash<QString, Cached> cache;
     std::thread offline;
     std::thread loader; // last: it starts at construction and uses the rest
 };
 
-MMControl::MMControl(QObject *parent) : QObject(parent)
+MusicPlayer::MusicPlayer(QObject *parent) : QObject(parent)
 {
     if (MusicEngine *e = MusicEngine::instance(true))
         e->add(this);
 }
 
-MMControl::~MMControl()
+MusicPlayer::~MusicPlayer()
 {
     close();
     if (MusicEngine *e = MusicEngine::instance(false))
         e->remove(this);
 }
 
-int MMControl::Mode() const
+MusicPlayer::Mode MusicPlayer::mode() const
 {
     if (player && fluid_player_get_status(player) == FLUID_PLAYER_PLAYING)
-        return ModePlaying;
-    return opened ? ModeStopped : ModeNotOpen;
+        return Playing;
+    return opened ? Stopped : NotOpen;
 }
 
-void MMControl::Command(const QString &command)
+void MusicPlayer::rewind()
 {
-    if (command == "Close") {
-        close();
-    } else if (command == "Open") {
-        open();
-    } else if (command == "Prev") {
-        if (player)
-            fluid_player_seek(player, 0);
-    } else if (command == "Play") {
-        if (player)
-            fluid_player_play(player);
-    }
+    if (player)
+        fluid_player_seek(player, 0);
 }
 
-void MMControl::open()
+void MusicPlayer::play()
+{
+    if (player)
+        fluid_player_play(player);
+}
+
+void MusicPlayer::open(const QString &fileName)
 {
     close();
+    fileName_ = fileName;
     opened = true;
     MusicEngine *e = MusicEngine::instance(false);
     if (!e || e->state() != MusicEngine::Ready)
         return;
-    const QByteArray data = e->midiData(FileName);
+    const QByteArray data = e->midiData(fileName_);
     if (!data.isEmpty())
         player = e->newPlayer(data);
 }
 
-void MMControl::close()
+void MusicPlayer::close()
 {
     opened = false;
     if (!player)
@@ -283,15 +281,15 @@ void MMControl::close()
     player = nullptr;
 }
 
-void MMControl::useAudioDrivers(const QStringList &drivers) { driverChoice() = drivers; }
+void MusicPlayer::useAudioDrivers(const QStringList &drivers) { driverChoice() = drivers; }
 
-bool MMControl::engineSettled()
+bool MusicPlayer::engineSettled()
 {
     MusicEngine *e = MusicEngine::instance(false);
     return !e || e->state() != MusicEngine::Loading;
 }
 
-bool MMControl::engineHasDevice()
+bool MusicPlayer::engineHasDevice()
 {
     MusicEngine *e = MusicEngine::instance(false);
     return e && e->state() == MusicEngine::Ready;

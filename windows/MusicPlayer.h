@@ -5,31 +5,32 @@
 
 struct _fluid_player_t;
 
-// The market window's MIDI player: commands "Close", "Open", "Prev", "Play",
-// a file name, and mode 526 while a piece is playing.
+// The market window's MIDI player: open a file, rewind, play, close, and
+// mode 526 while a piece is playing.
 //
 // Every instance plays through one synthesizer and one audio device shared by
 // the whole program. The sound font loads off the user-interface thread the
 // first time a control is made; until then, and for good when there is no
 // audio device or the file is missing or broken, Open leaves the control
 // silent and its mode is never 526.
-class MMControl : public QObject {
+class MusicPlayer : public QObject {
     Q_OBJECT
 public:
-    static constexpr int ModePlaying = 526;
-    static constexpr int ModeStopped = 525;
-    static constexpr int ModeNotOpen = 524;
+    enum Mode { NotOpen = 524, Stopped = 525, Playing = 526 };
 
     // Loud enough next to other programs, yet a full band stays below clipping.
     static constexpr double Gain = 0.5;
     static constexpr const char *SoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
 
-    explicit MMControl(QObject *parent = nullptr);
-    ~MMControl() override;
+    explicit MusicPlayer(QObject *parent = nullptr);
+    ~MusicPlayer() override;
 
-    QString FileName;
-    int Mode() const;
-    void Command(const QString &command);
+    Mode mode() const;
+    QString fileName() const { return fileName_; }
+    void open(const QString &fileName);
+    void rewind();
+    void play();
+    void close();
 
     // Tests only, before the first control is made: the audio drivers to try
     // in turn instead of the desktop's. "offline" renders to nowhere as fast
@@ -41,9 +42,8 @@ public:
 
 private:
     friend class MusicEngine;
-    void open();
-    void close();
 
+    QString fileName_;
     _fluid_player_t *player = nullptr;
     bool opened = false;
 };

@@ -1,16 +1,16 @@
-#include "Form4.h"
+#include "TitleWindow.h"
 #include "TestSupport.h"
 #include <QLabel>
 #include <QPushButton>
 
-class TestForm4 : public QObject {
+class TestTitleWindow : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { closeAllForms(); }
 
     void showsItsControlsWhereDesigned()
     {
-        auto *f = openForm<Form4>();
+        auto *f = openForm<TitleWindow>();
         QCOMPARE(f->objectName(), QStringLiteral("Form4"));
         QCOMPARE(f->windowTitle(), QStringLiteral("タイトル"));
         QCOMPARE(f->size(), QSize(260, 232));
@@ -39,7 +39,7 @@ private slots:
     {
         game().eventTable[3][1] = QStringLiteral("999");
         game().price[1][0] = 1;
-        openForm<Form4>();
+        openForm<TitleWindow>();
         QCOMPARE(game().eventTable[3][1], QStringLiteral("-1"));
         QCOMPARE(game().price[1][0], 5000);
     }
@@ -57,8 +57,8 @@ private slots:
         QFETCH(QString, next);
         // The game select window asks for an event file at once; leave it.
         whenModal(cancelDialog, 3000);
-        auto *f = openForm<Form4>();
-        QPointer<Form4> title(f);
+        auto *f = openForm<TitleWindow>();
+        QPointer<TitleWindow> title(f);
         QTest::mouseClick(f->findChild<QPushButton *>(button), Qt::LeftButton);
         bool nextOpen = false;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -69,5 +69,5 @@ private slots:
     }
 };
 
-ZELMORA_TEST_MAIN(TestForm4)
-#include "test_form4.moc"
+ZELMORA_TEST_MAIN(TestTitleWindow)
+#include "test_title_window.moc"

@@ -1,8 +1,8 @@
 #include "EventFile.h"
-#include "Form3.h"
-#include "Form4.h"
-#include "Form5.h"
-#include "Form7.h"
+#include "TradeWindow.h"
+#include "TitleWindow.h"
+#include "GameSelectWindow.h"
+#include "EditorWindow.h"
 #include "TestSupport.h"
 #include <QAction>
 #include <QCheckBox>
@@ -118,7 +118,7 @@ void typeText(QWidget *w, const QString &text)
 }
 
 struct Editor {
-    Form7 *f;
+    EditorWindow *f;
     QScrollBar *slider() const { return f->findChild<QScrollBar *>(QStringLiteral("HScroll1")); }
     QLabel *counter() const { return f->findChild<QLabel *>(QStringLiteral("Label2")); }
     QPlainTextEdit *text() const { return f->findChild<QPlainTextEdit *>(QStringLiteral("Text1")); }
@@ -135,7 +135,7 @@ struct Editor {
 
 Editor openEditor()
 {
-    return Editor{openForm<Form7>()};
+    return Editor{openForm<EditorWindow>()};
 }
 
 QByteArray contents(const QString &path)
@@ -182,7 +182,7 @@ EventTable richTable()
 
 } // namespace
 
-class TestForm7 : public QObject {
+class TestEditorWindow : public QObject {
     Q_OBJECT
 private slots:
     void init()
@@ -196,7 +196,7 @@ private slots:
     void showsItsControlsWhereDesigned()
     {
         Editor e = openEditor();
-        Form7 *f = e.f;
+        EditorWindow *f = e.f;
         QCOMPARE(f->windowTitle(), QStringLiteral("イベント発生内容エディタ"));
         QVERIFY(f->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(f->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(f->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("内容"));
         QCOMPARE(e.text()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(e.text()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(f->page, 1);
+        QCOMPARE(f->page(), 1);
         for (int j = 0; j < kAssets; ++j) {
             QCOMPARE(f->findChild<QLabel *>(QStringLiteral("ndab(%1)").arg(j))->text(), game().assetName[j]);
             QCOMPARE(e.check(j)->text(), QStringLiteral("変動しない"));
@@ -277,7 +277,7 @@ private slots:
     // Through the native window, as the window manager's close box does it.
     void closeBoxClosesTheEditor()
     {
-        QPointer<Form7> f = openEditor().f;
+        QPointer<EditorWindow> f = openEditor().f;
         QVERIFY(QTest::qWaitForWindowExposed(f));
         f->windowHandle()->close();
         QTRY_VERIFY(!f || !f->isVisible());
@@ -381,7 +381,7 @@ private slots:
         QFETCH(int, to);
         Editor e = openEditor();
         e.slider()->setValue(from);
-        QCOMPARE(e.f->page, from);
+        QCOMPARE(e.f->page(), from);
         QCOMPARE(e.counter()->text(), QString::number(from) + QStringLiteral(" ／ 36"));
         QTest::mouseClick(e.check(0), Qt::LeftButton);
         e.typePrice(0, QStringLiteral("123"));
@@ -429,7 +429,7 @@ private slots:
         // Load over a table that differs everywhere.
         for (auto &ev : game().eventTable)
             ev = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("x")};
-        QPointer<Form7> old = e.f;
+        QPointer<EditorWindow> old = e.f;
         e.slider()->setValue(7);
         e.typePrice(2, QStringLiteral("777"));
         {
@@ -441,9 +441,9 @@ private slots:
         }
         COMPARE_TABLES(game().eventTable, expected);
         QTRY_VERIFY(!old);
-        Editor again{findForm<Form7>()};
+        Editor again{findForm<EditorWindow>()};
         QVERIFY(again.f);
-        QCOMPARE(again.f->page, 1);
+        QCOMPARE(again.f->page(), 1);
         QCOMPARE(again.slider()->value(), 1);
         QCOMPARE(again.counter()->text(), QStringLiteral("現在／最大"));
         QCOMPARE(again.text()->toPlainText(), QStringLiteral("ﾊﾝｶｸ と \\ と～"));
@@ -507,8 +507,8 @@ private slots:
         const QStringList left = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
         QDir::setCurrent(cwd);
         QCOMPARE(left, QStringList());
-        QCOMPARE(findForm<Form7>(), e.f);
-        QCOMPARE(e.f->page, 2);
+        QCOMPARE(findForm<EditorWindow>(), e.f);
+        QCOMPARE(e.f->page(), 2);
         QCOMPARE(e.text()->toPlainText(), QStringLiteral("元の説明追記"));
         if (command == QStringLiteral("m3"))
             COMPARE_TABLES(game().eventTable, before);
@@ -539,8 +539,8 @@ private slots:
         QVERIFY2(d.messages.first().contains(QDir::toNativeSeparators(path)), qPrintable(d.messages.first()));
         QVERIFY2(d.messages.first().contains(reason), qPrintable(d.messages.first()));
         COMPARE_TABLES(game().eventTable, before);
-        QCOMPARE(findForm<Form7>(), e.f);
-        QCOMPARE(e.f->page, 17);
+        QCOMPARE(findForm<EditorWindow>(), e.f);
+        QCOMPARE(e.f->page(), 17);
         QCOMPARE(e.slider()->value(), 17);
         QCOMPARE(e.price(2)->text(), QStringLiteral("42"));
         QCOMPARE(e.text()->toPlainText(), QStringLiteral("  前後に空白  "));
@@ -601,7 +601,7 @@ private slots:
         }
         // Nothing else was left in the folder (no half-written temporary file).
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"events.txt"});
-        QCOMPARE(findForm<Form7>(), e.f);
+        QCOMPARE(findForm<EditorWindow>(), e.f);
     }
 
     void shortcutsRunTheMenuCommands_data()
@@ -619,7 +619,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, dialog);
         Editor e = openEditor();
-        QPointer<Form7> f = e.f;
+        QPointer<EditorWindow> f = e.f;
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
         Dialogs d;
@@ -627,11 +627,11 @@ private slots:
         QTest::keyClick(e.text(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         if (dialog < 0) {
             QCOMPARE(d.fileDialogs.size(), 0);
-            QVERIFY(findForm<Form4>());
+            QVERIFY(findForm<TitleWindow>());
             QTRY_VERIFY(!f);
         } else {
             QCOMPARE(d.fileDialogs, QList<QFileDialog::AcceptMode>{QFileDialog::AcceptMode(dialog)});
-            QCOMPARE(findForm<Form7>(), f.data());
+            QCOMPARE(findForm<EditorWindow>(), f.data());
         }
     }
 
@@ -639,13 +639,13 @@ private slots:
     // shown when quitting is not committed.
     void editorFromTheTitleAndBack()
     {
-        auto *title = openForm<Form4>();
-        QPointer<Form4> t(title);
+        auto *title = openForm<TitleWindow>();
+        QPointer<TitleWindow> t(title);
         QTest::mouseClick(title->findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
-        Editor e{findForm<Form7>()};
+        Editor e{findForm<EditorWindow>()};
         QVERIFY(e.f);
         QTRY_VERIFY(!t);
-        QCOMPARE(e.f->page, 1);
+        QCOMPARE(e.f->page(), 1);
         for (int j = 0; j < kAssets; ++j) {
             QVERIFY(e.check(j)->isChecked());
             QVERIFY(!e.price(j)->isEnabled());
@@ -656,9 +656,9 @@ private slots:
         typeText(e.text(), QStringLiteral("残る説明"));
         e.slider()->setValue(2);
         typeText(e.text(), QStringLiteral("消える説明"));
-        QPointer<Form7> editor = e.f;
+        QPointer<EditorWindow> editor = e.f;
         e.action("m4")->trigger();
-        auto *back = findForm<Form4>();
+        auto *back = findForm<TitleWindow>();
         QVERIFY(back);
         QTRY_VERIFY(!editor);
         for (const auto &ev : game().eventTable)
@@ -668,7 +668,7 @@ private slots:
         QCOMPARE(game().eventTable[2][4], QString());
 
         QTest::mouseClick(back->findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
-        Editor e2{findForm<Form7>()};
+        Editor e2{findForm<EditorWindow>()};
         QVERIFY(e2.f);
         QCOMPARE(e2.text()->toPlainText(), QStringLiteral("残る説明"));
         QVERIFY(e2.check(0)->isChecked());
@@ -708,20 +708,20 @@ private slots:
             QCOMPARE(d.messages, QStringList());
         }
         e.action("m4")->trigger();
-        auto *title = findForm<Form4>();
+        auto *title = findForm<TitleWindow>();
         QVERIFY(title);
 
         // The next game: the title's start button, the saved file chosen in the game select window.
         Dialogs d({choose(path)});
         QTest::mouseClick(title->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
-        auto *select = findForm<Form5>();
+        auto *select = findForm<GameSelectWindow>();
         QVERIFY(select);
         auto *start = select->findChild<QPushButton *>(QStringLiteral("Command1"));
         QTRY_VERIFY(start->isEnabled());
         QCOMPARE(d.messages, QStringList());
         COMPARE_TABLES(game().eventTable, edited);
         QTest::mouseClick(start, Qt::LeftButton);
-        QTRY_VERIFY(findForm<Form3>());
+        QTRY_VERIFY(findForm<TradeWindow>());
         const int prices[kAssets] = {110, 6000, 2, -1};
         for (int j = 0; j < kAssets; ++j)
             QCOMPARE(game().price[j][0], prices[j]);
@@ -729,5 +729,5 @@ private slots:
     }
 };
 
-ZELMORA_TEST_MAIN(TestForm7)
-#include "test_form7.moc"
+ZELMORA_TEST_MAIN(TestEditorWindow)
+#include "test_editor_window.moc"

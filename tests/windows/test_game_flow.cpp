@@ -1,0 +1,99 @@
+// The game flow's hand-overs: which windows stand open after each window's
+// signal, from the phase it is sent in.
+#include "TestSupport.h"
+
+Q_DECLARE_METATYPE(std::function<void(GameFlow &)>)
+
+namespace {
+
+using Step = std::function<void(GameFlow &)>;
+
+QStringList openWindows()
+{
+    QStringList names;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<GameWindow *>(w) && w->isVisible() && !isClosed(w))
+            names << w->objectName();
+    names.sort();
+    return names;
+}
+
+void atMonth(GameFlow &f, int month)
+{
+    GameState &m = f.state();
+    m.startUp(f.random());
+    m.newGame(QStringLiteral("名無し様"), f.random());
+    m.month = month;
+}
+
+} // namespace
+
+class TestGameFlow : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        closeAllForms();
+        QTRY_VERIFY(openWindows().isEmpty());
+    }
+
+    void handOvers_data()
+    {
+        QTest::addColumn<Step>("before");
+        QTest::addColumn<Step>("event");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("title, start") << Step([](GameFlow &f) { f.openTitle(); })
+                                      << Step([](GameFlow &f) { emit findForm<TitleWindow>()->startClicked(); })
+                                      << QStringList{"Form5"};
+        QTest::newRow("title, editor") << Step([](GameFlow &f) { f.openTitle(); })
+                                       << Step([](GameFlow &f) { emit findForm<TitleWindow>()->editorClicked(); })
+                                       << QStringList{"Form7"};
+        QTest::newRow("game select, no file") << Step([](GameFlow &f) { f.openGameSelect(); })
+                                              << Step([](GameFlow &f) { emit findForm<GameSelectWindow>()->cancelled(); })
+                                              << QStringList{"Form4"};
+        QTest::newRow("game select, start") << Step([](GameFlow &f) { atMonth(f, 0); f.openGameSelect(); })
+                                            << Step([](GameFlow &f) { emit findForm<GameSelectWindow>()->gameStarted(); })
+                                            << QStringList{"Form2", "Form3", "Form6"};
+        QTest::newRow("trading done in month 3") << Step([](GameFlow &f) { atMonth(f, 3); f.openTradingPhase(); })
+                                                 << Step([](GameFlow &f) { emit findForm<TradeWindow>()->tradingOver(); })
+                                                 << QStringList{"Form1", "Form2"};
+        QTest::newRow("walk over in month 3") << Step([](GameFlow &f) { atMonth(f, 2); f.openMarket(); f.openBoard(); })
+                                              << Step([](GameFlow &f) { emit findForm<BoardWindow>()->walkOver(); })
+                                              << QStringList{"Form2", "Form3", "Form6"};
+        QTest::newRow("walk over in month 12") << Step([](GameFlow &f) { atMonth(f, 11); f.openMarket(); f.openBoard(); })
+                                               << Step([](GameFlow &f) { emit findForm<BoardWindow>()->walkOver(); })
+                                               << QStringList{"Form8"};
+        QTest::newRow("The End") << Step([](GameFlow &f) { atMonth(f, 12); f.openSettlement(); })
+                                 << Step([](GameFlow &f) { emit findForm<SettlementWindow>()->theEndClicked(); })
+                                 << QStringList{"Form4"};
+        QTest::newRow("editor left") << Step([](GameFlow &f) { f.openEditor(); })
+                                     << Step([](GameFlow &f) { emit findForm<EditorWindow>()->left(); })
+                                     << QStringList{"Form4"};
+        QTest::newRow("editor loaded a table") << Step([](GameFlow &f) { f.openEditor(); })
+                                               << Step([](GameFlow &f) { emit findForm<EditorWindow>()->tableLoaded(); })
+                                               << QStringList{"Form7"};
+        QTest::newRow("END in the market") << Step([](GameFlow &f) { atMonth(f, 4); f.openTradingPhase(); })
+                                           << Step([](GameFlow &f) { emit findForm<MarketWindow>()->endConfirmed(); })
+                                           << QStringList{};
+    }
+    void handOvers()
+    {
+        QFETCH(Step, before);
+        QFETCH(Step, event);
+        QFETCH(QStringList, after);
+        before(testFlow());
+        event(testFlow());
+        QCOMPARE(openWindows(), after);
+    }
+
+    void theEditorOpenedAfreshIsANewWindow()
+    {
+        QPointer<EditorWindow> first = testFlow().openEditor();
+        emit first->tableLoaded();
+        QVERIFY(isClosed(first));
+        QVERIFY(findForm<EditorWindow>() && findForm<EditorWindow>() != first);
+    }
+};
+
+ZELMORA_TEST_MAIN(TestGameFlow)
+#include "test_game_flow.moc"

@@ -1,0 +1,21 @@
+#pragma once
+// The one way into the program, for main(), the tests and outside tools.
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class GameFlow;
+class QApplication;
+
+// Fonts, translation, icon and signals: what every run sets up first.
+void setupApplication(QApplication &app);
+
+struct StartOptions {
+    QString folder;                    // empty: the program's own folder
+    double timerScale = 1.0;           // tests only
+    std::optional<std::uint64_t> seed; // a pinned seed replays a game
+};
+
+// Builds the game flow; with showTitle, opens the title window too.
+std::unique_ptr<GameFlow> startGame(const StartOptions &options = {}, bool showTitle = true);

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+// Message boxes with the application title ZELMORA, Qt's own widgets so that
+// a test can answer them.
+bool askYesNo(QWidget *parent, const QString &text);
+void showError(QWidget *parent, const QString &text);
+
+// An open or save file dialog with a filter of the form "name|pattern",
+// starting in startFolder, which then becomes the folder of the file chosen.
+// Returns the chosen file's full path, or an empty text when cancelled.
+QString chooseFile(QWidget *parent, const QString &filter, bool save, QString &startFolder);

@@ -1,0 +1,221 @@
+#include "EditorWindow.h"
+#include "Cp932.h"
+#include "Dialogs.h"
+#include "EventFile.h"
+#include "ProgramSettings.h"
+#include "TextBoxes.h"
+#include "Twips.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+constexpr int kPriceLength = 5;
+
+// A double quote would end its field in the file; the closing curly quote
+// reads back as itself, so the text is stored as it is shown.
+const QChar kQuote = u'"';
+const QChar kStoredQuote = u'\u201D';
+
+QString forTable(const QString &text)
+{
+    QString s = text;
+    s.replace(u'\n', QStringLiteral("\r\n"));
+    return s;
+}
+
+QString fileNameShown(const QString &path) { return QDir::toNativeSeparators(path); }
+
+} // namespace
+
+EditorWindow::EditorWindow(GameState &game, ProgramSettings &settings)
+    : GameWindow(QStringLiteral("Form7"), settings.timerScale), game_(game), settings_(settings)
+{
+    setupWindow(QStringLiteral("イベント発生内容エディタ"), FixedSingle, true, 1425, 1740, 5580, 2310);
+    QPixmap none(16, 16);
+    none.fill(Qt::transparent);
+    setWindowIcon(QIcon(none));
+
+    // The menu bar stands above the client area, as on Windows, so the
+    // window grows by its height and the controls sit in a client widget below it.
+    menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("menu"));
+    fileMenu = menu->addMenu(QStringLiteral("メニュー"));
+    fileMenu->setObjectName(QStringLiteral("m1"));
+    saveAction = fileMenu->addAction(QStringLiteral("セーブ"));
+    saveAction->setObjectName(QStringLiteral("m2"));
+    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    loadAction = fileMenu->addAction(QStringLiteral("ロード"));
+    loadAction->setObjectName(QStringLiteral("m3"));
+    loadAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    leaveAction = fileMenu->addAction(QStringLiteral("やめる"));
+    leaveAction->setObjectName(QStringLiteral("m4"));
+    leaveAction->setShortcut(QKeySequence(Qt::Key_F2));
+    const int bar = menu->sizeHint().height();
+    menu->setGeometry(0, 0, tw(5580), bar);
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setGeometry(0, bar, tw(5580), tw(2310));
+    setFixedSize(tw(5580), tw(2310) + bar);
+
+    pageSlider = place<QScrollBar>(client, QStringLiteral("HScroll1"), 840, 210, 4635, 330);
+    pageSlider->setOrientation(Qt::Horizontal);
+    pageSlider->setRange(0, 36);
+    pageSlider->setSingleStep(1);
+    pageSlider->setPageStep(1);
+    pageSlider->setValue(1);
+
+    pageLabel = place<QLabel>(client, QStringLiteral("Label2"), 2205, 0, 1695, 225);
+    pageLabel->setAlignment(Qt::AlignCenter);
+    pageLabel->setText(QStringLiteral("現在／最大"));
+
+    descriptionLabel = place<QLabel>(client, QStringLiteral("Label1"), -105, 420, 960, 225);
+    descriptionLabel->setAlignment(Qt::AlignCenter);
+    descriptionLabel->setText(QStringLiteral("内容"));
+
+    descriptionBox = place<QPlainTextEdit>(client, QStringLiteral("Text1"), 0, 735, 5475, 540);
+    descriptionBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    descriptionBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    descriptionBox->setTabChangesFocus(true);
+
+    static const int panelLeft[kAssets] = {0, 1365, 2730, 4095};
+    for (int j = 0; j < kAssets; ++j) {
+        const QString ix = QStringLiteral("(%1)").arg(j);
+        assetPanels[j] = place<QFrame>(client, QStringLiteral("Picture1") + ix, panelLeft[j], 1365, 1380, 855);
+        assetPanels[j]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+        assetLabels[j] = place<QLabel>(assetPanels[j], QStringLiteral("ndab") + ix, 0, 0, 1380, 225);
+        assetLabels[j]->setAlignment(Qt::AlignCenter);
+
+        noChangeBoxes[j] = place<QCheckBox>(assetPanels[j], QStringLiteral("Check1") + ix, 105, 210, 1275, 225);
+        noChangeBoxes[j]->setText(QStringLiteral("変動しない"));
+
+        priceBoxes[j] = place<QLineEdit>(assetPanels[j], QStringLiteral("kaka") + ix, 105, 420, 1065, 330);
+        priceBoxes[j]->setAlignment(Qt::AlignCenter);
+        priceBoxes[j]->setMaxLength(kPriceLength);
+
+        connect(noChangeBoxes[j], &QCheckBox::toggled, this, [this, j] { onNoChangeToggled(j); });
+        QLineEdit *box = priceBoxes[j];
+        connect(box, &QLineEdit::textChanged, this, [box](const QString &text) {
+            if (!text.contains(kQuote))
+                return;
+            const int at = box->cursorPosition();
+            box->setText(QString(text).replace(kQuote, kStoredQuote));
+            box->setCursorPosition(at);
+        });
+    }
+
+    connect(descriptionBox, &QPlainTextEdit::textChanged, this, [this] {
+        QTextDocument *doc = descriptionBox->document();
+        for (QTextCursor c = doc->find(QString(kQuote)); !c.isNull(); c = doc->find(QString(kQuote), c))
+            c.insertText(QString(kStoredQuote));
+    });
+    connect(pageSlider, &QScrollBar::valueChanged, this, &EditorWindow::onPageChanged);
+    connect(saveAction, &QAction::triggered, this, &EditorWindow::onSave);
+    connect(loadAction, &QAction::triggered, this, &EditorWindow::onLoad);
+    connect(leaveAction, &QAction::triggered, this, &EditorWindow::onLeave);
+}
+
+void EditorWindow::load()
+{
+    page_ = 1;
+    for (int j = 0; j < kAssets; ++j)
+        assetLabels[j]->setText(game_.assetName[j]);
+    showPage();
+}
+
+void EditorWindow::showPage()
+{
+    const auto &event = game_.eventTable[page_];
+    for (int j = 0; j < kAssets; ++j) {
+        noChangeBoxes[j]->setChecked(false);
+        priceBoxes[j]->setEnabled(true);
+        // The length limit is for typing only: a longer price read from a
+        // file is shown whole, so turning the page does not cut it.
+        priceBoxes[j]->setMaxLength(qMax(kPriceLength, int(event[j].size())));
+        priceBoxes[j]->setText(event[j]);
+        // Only the exact text "-1" is no change; "-1.0" stays a price here.
+        if (event[j] == QStringLiteral("-1")) {
+            priceBoxes[j]->setEnabled(false);
+            priceBoxes[j]->setText(QString());
+            noChangeBoxes[j]->setChecked(true);
+        }
+    }
+    showText(descriptionBox, event[4]);
+}
+
+void EditorWindow::keepPage()
+{
+    auto &event = game_.eventTable[page_];
+    for (int j = 0; j < kAssets; ++j)
+        event[j] = noChangeBoxes[j]->isChecked() ? QStringLiteral("-1") : priceBoxes[j]->text();
+    event[4] = forTable(descriptionBox->toPlainText());
+}
+
+void EditorWindow::onPageChanged()
+{
+    keepPage();
+    pageLabel->setText(QString::number(pageSlider->value()) + QStringLiteral(" ／ 36"));
+    page_ = pageSlider->value();
+    showPage();
+}
+
+void EditorWindow::onNoChangeToggled(int j)
+{
+    priceBoxes[j]->setEnabled(!noChangeBoxes[j]->isChecked());
+}
+
+void EditorWindow::onSave()
+{
+    keepPage();
+    const QString path = chooseFile(this, QStringLiteral("txtﾌｧｲﾙ|*.txt"), true, settings_.dialogFolder);
+    if (path.isEmpty())
+        return;
+    const QString failed = QStringLiteral("「%1」に保存できませんでした。\n").arg(fileNameShown(path));
+    // Name the event and the field, so the author can find the character.
+    const EventTable &table = game_.eventTable;
+    for (int i = 0; i < kEvents; ++i) {
+        for (int j = 0; j < kEventColumns; ++j) {
+            const QString bad = cp932::firstUnstorable(table[i][j]);
+            if (bad.isEmpty())
+                continue;
+            const QString field = j < kAssets ? game_.assetName[j] : QStringLiteral("内容");
+            const char32_t code = bad.toUcs4().value(0);
+            showError(this, failed + QStringLiteral("イベント%1の%2にある文字「%3」（U+%4）はシフトJIS（コードページ932）で書き込めません。")
+                                         .arg(i)
+                                         .arg(field, bad,
+                                              QString::number(uint(code), 16).toUpper().rightJustified(4, u'0')));
+            return;
+        }
+    }
+    const FileResult r = writeEventFile(path, table);
+    if (!r.ok())
+        showError(this, failed + r.error);
+}
+
+void EditorWindow::onLoad()
+{
+    const QString path = chooseFile(this, QStringLiteral("txtﾌｧｲﾙ |*.txt"), false, settings_.dialogFolder);
+    if (path.isEmpty())
+        return;
+    // The reader fills the table only when the whole file could be read.
+    const FileResult r = readEventFile(path, game_.eventTable);
+    if (!r.ok()) {
+        showError(this, QStringLiteral("「%1」を読み込めませんでした。\n").arg(fileNameShown(path)) + r.error);
+        return;
+    }
+    emit tableLoaded();
+}
+
+void EditorWindow::onLeave() { emit left(); }

@@ -1,0 +1,60 @@
+#pragma once
+#include "GameState.h"
+#include "GameWindow.h"
+#include <array>
+
+struct ProgramSettings;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QScrollBar;
+
+// The event editor ("Form7"): one event of the table per page.
+class EditorWindow : public GameWindow {
+    Q_OBJECT
+public:
+    EditorWindow(GameState &game, ProgramSettings &settings);
+    void load() override;
+
+    // The event shown (0 to 36).
+    int page() const { return page_; }
+
+signals:
+    // A table was loaded: the editor opens afresh on it.
+    void tableLoaded();
+    // The author left the editor.
+    void left();
+
+private:
+    void showPage();
+    void keepPage();
+    void onPageChanged();
+    void onNoChangeToggled(int asset);
+    void onSave();
+    void onLoad();
+    void onLeave();
+
+    GameState &game_;
+    ProgramSettings &settings_;
+    int page_ = 0;
+
+    QMenuBar *menu;
+    QWidget *client;
+    QScrollBar *pageSlider;
+    QLabel *pageLabel;
+    QLabel *descriptionLabel;
+    QPlainTextEdit *descriptionBox;
+    std::array<QFrame *, kAssets> assetPanels;
+    std::array<QLabel *, kAssets> assetLabels;
+    std::array<QCheckBox *, kAssets> noChangeBoxes;
+    std::array<QLineEdit *, kAssets> priceBoxes;
+    QMenu *fileMenu;
+    QAction *saveAction;
+    QAction *loadAction;
+    QAction *leaveAction;
+};

@@ -1,0 +1,211 @@
+#include "GameFlow.h"
+#include "EditorWindow.h"
+#include "GameSelectWindow.h"
+#include "MarketWindow.h"
+#include "RivalsWindow.h"
+#include "SettlementWindow.h"
+#include "TitleWindow.h"
+#include "TradeWindow.h"
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+// Stands an open window right under another one's frame.
+void standUnder(QWidget *lower, QWidget *upper)
+{
+    const QRect above = upper->frameGeometry();
+    lower->move(lower->frameGeometry().left(), above.top() + above.height());
+}
+
+bool isOpen(QWidget *w) { return w && !isClosed(w); }
+} // namespace
+
+GameFlow::GameFlow(ProgramSettings settings, QObject *parent) : QObject(parent), settings_(std::move(settings))
+{
+    if (settings_.dialogFolder.isEmpty())
+        settings_.dialogFolder = settings_.folder;
+    qApp->installEventFilter(this);
+}
+
+GameFlow::~GameFlow()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    delete help_.data();
+}
+
+TitleWindow *GameFlow::openTitle()
+{
+    auto *w = new TitleWindow(state_, random_, settings_.timerScale);
+    title_ = w;
+    connect(w, &TitleWindow::startClicked, this, [this, w] {
+        openGameSelect();
+        closeWindow(w);
+    });
+    connect(w, &TitleWindow::editorClicked, this, [this, w] {
+        openEditor();
+        closeWindow(w);
+    });
+    connect(w, &TitleWindow::rulesClicked, this, &GameFlow::showHelp);
+    openWindow(w);
+    return w;
+}
+
+GameSelectWindow *GameFlow::openGameSelect()
+{
+    auto *w = new GameSelectWindow(state_, random_, settings_);
+    gameSelect_ = w;
+    connect(w, &GameSelectWindow::cancelled, this, [this, w] {
+        openTitle();
+        closeWindow(w);
+    });
+    connect(w, &GameSelectWindow::gameStarted, this, [this, w] {
+        openTradingPhase();
+        closeWindow(w);
+    });
+    openWindow(w);
+    return w;
+}
+
+EditorWindow *GameFlow::openEditor()
+{
+    auto *w = new EditorWindow(state_, settings_);
+    editor_ = w;
+    connect(w, &EditorWindow::left, this, [this, w] {
+        openTitle();
+        closeWindow(w);
+    });
+    connect(w, &EditorWindow::tableLoaded, this, [this, w] {
+        openEditor();
+        closeWindow(w);
+    });
+    openWindow(w);
+    return w;
+}
+
+RivalsWindow *GameFlow::openRivals()
+{
+    auto *w = new RivalsWindow(state_, random_, settings_.timerScale);
+    rivals_ = w;
+    openWindow(w);
+    return w;
+}
+
+TradeWindow *GameFlow::openTrade()
+{
+    auto *w = new TradeWindow(state_, settings_.timerScale);
+    trade_ = w;
+    connect(w, &TradeWindow::tradingOver, this, &GameFlow::onTradingOver);
+    openWindow(w, [this] { stackTradingWindows(); });
+    return w;
+}
+
+MarketWindow *GameFlow::openMarket()
+{
+    auto *w = new MarketWindow(state_, settings_, lastClockText_);
+    market_ = w;
+    connect(w, &MarketWindow::endConfirmed, this, &GameFlow::endProgram);
+    // In month 0 the trade window opens first and could not move this one yet.
+    openWindow(w, [this] { stackTradingWindows(); });
+    return w;
+}
+
+BoardWindow *GameFlow::openBoard()
+{
+    auto *w = new BoardWindow(state_, random_, boardCounters_, settings_.timerScale);
+    board_ = w;
+    connect(w, &BoardWindow::pricesSet, this, [this] {
+        if (isOpen(market_))
+            market_->showPriceList();
+    });
+    connect(w, &BoardWindow::walkOver, this, &GameFlow::onWalkOver);
+    openWindow(w, [this] { placeMarketUnderBoard(); });
+    whenOnScreen(w, w, [this] { placeMarketUnderBoard(); });
+    return w;
+}
+
+SettlementWindow *GameFlow::openSettlement()
+{
+    auto *w = new SettlementWindow(state_, settings_);
+    settlement_ = w;
+    connect(w, &SettlementWindow::theEndClicked, this, [this, w] {
+        openTitle();
+        closeWindow(w);
+    });
+    openWindow(w);
+    return w;
+}
+
+void GameFlow::openTradingPhase()
+{
+    openRivals();
+    openTrade();
+    if (!isOpen(market_))
+        openMarket();
+}
+
+void GameFlow::onTradingOver()
+{
+    QPointer<RivalsWindow> rivals = rivals_;
+    QPointer<TradeWindow> trade = trade_;
+    openBoard();
+    closeWindow(rivals);
+    closeWindow(trade);
+}
+
+void GameFlow::onWalkOver()
+{
+    QPointer<BoardWindow> board = board_;
+    if (state_.month > 11) {
+        openSettlement();
+        closeWindow(market_);
+    } else {
+        openTradingPhase();
+    }
+    closeWindow(board);
+}
+
+void GameFlow::stackTradingWindows()
+{
+    if (!isOpen(trade_) || !isOpen(market_))
+        return;
+    standUnder(market_, trade_);
+    if (isOpen(rivals_))
+        standUnder(rivals_, market_);
+    // Stacked again when each first stands framed on the screen.
+    for (QWidget *w : {static_cast<QWidget *>(trade_), static_cast<QWidget *>(market_), static_cast<QWidget *>(rivals_)})
+        if (w && !w->property("zelmoraStackWatched").toBool()) {
+            w->setProperty("zelmoraStackWatched", true);
+            QPointer<TradeWindow> trade = trade_;
+            whenOnScreen(w, trade_, [this, trade] {
+                if (isOpen(trade))
+                    stackTradingWindows();
+            });
+        }
+}
+
+void GameFlow::placeMarketUnderBoard()
+{
+    if (isOpen(market_) && isOpen(board_))
+        standUnder(market_, board_);
+}
+
+void GameFlow::endProgram()
+{
+    QApplication::closeAllWindows();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<GameWindow *>(w))
+            closeWindow(w);
+    QCoreApplication::exit(0);
+}
+
+void GameFlow::showHelp() { ::showHelp(help_, settings_.folder); }
+
+bool GameFlow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1 && watched->isWidgetType()) {
+        showHelp();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

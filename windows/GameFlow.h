@@ -1,0 +1,89 @@
+#pragma once
+// The game flow: it owns the game and its random source, builds every
+// window with what it needs, and opens and closes windows in answer to
+// their signals. No window knows another.
+//
+//   window class        object name   what it is
+//   BoardWindow         "Form1"       one month's walk of the token
+//   MarketWindow        "Form2"       this and last month's prices, clock, music, END
+//   TradeWindow         "Form3"       the human's trading
+//   TitleWindow         "Form4"       the title
+//   GameSelectWindow    "Form5"       ranking, event file, starting cash, name
+//   RivalsWindow        "Form6"       the computer players' trading
+//   EditorWindow        "Form7"       the event editor
+//   SettlementWindow    "Form8"       the end of a game
+//   HelpWindow          "Help"        the rules (F1)
+#include "BoardWindow.h"
+#include "GameState.h"
+#include "HelpWindow.h"
+#include "ProgramSettings.h"
+#include "Random.h"
+#include <QObject>
+#include <QPointer>
+
+class EditorWindow;
+class GameSelectWindow;
+class MarketWindow;
+class RivalsWindow;
+class SettlementWindow;
+class TitleWindow;
+class TradeWindow;
+
+class GameFlow : public QObject {
+    Q_OBJECT
+public:
+    explicit GameFlow(ProgramSettings settings, QObject *parent = nullptr);
+    ~GameFlow() override;
+
+    GameState &state() { return state_; }
+    Random &random() { return random_; }
+    ProgramSettings &settings() { return settings_; }
+    BoardCounters &boardCounters() { return boardCounters_; }
+    // The market's clock text at its last step, kept from one opening to the next.
+    QString &lastClockText() { return lastClockText_; }
+
+    // Each opens one window, wired to the flow; the hand-overs below call
+    // them, and tests may start from any of them.
+    TitleWindow *openTitle();
+    GameSelectWindow *openGameSelect();
+    EditorWindow *openEditor();
+    RivalsWindow *openRivals();
+    TradeWindow *openTrade();
+    MarketWindow *openMarket();
+    BoardWindow *openBoard();
+    SettlementWindow *openSettlement();
+
+    // A trading phase: the computer players, the trade window, and in month 0 the market.
+    void openTradingPhase();
+
+    // Ends the program at once: every window closes, nothing is saved.
+    void endProgram();
+    void showHelp();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onTradingOver();
+    void onWalkOver();
+    // The market right under the trade window, the computer players right
+    // under the market, by frame geometry, so that title bars meet.
+    void stackTradingWindows();
+    void placeMarketUnderBoard();
+
+    GameState state_;
+    Random random_;
+    ProgramSettings settings_;
+    BoardCounters boardCounters_;
+    QString lastClockText_;
+
+    QPointer<TitleWindow> title_;
+    QPointer<GameSelectWindow> gameSelect_;
+    QPointer<EditorWindow> editor_;
+    QPointer<RivalsWindow> rivals_;
+    QPointer<TradeWindow> trade_;
+    QPointer<MarketWindow> market_;
+    QPointer<BoardWindow> board_;
+    QPointer<SettlementWindow> settlement_;
+    QPointer<HelpWindow> help_;
+};

@@ -1,0 +1,151 @@
+#include "GameSelectWindow.h"
+#include "Cp932.h"
+#include "Dialogs.h"
+#include "EventFile.h"
+#include "Fonts.h"
+#include "GameState.h"
+#include "ProgramSettings.h"
+#include "Ranking.h"
+#include "Text.h"
+#include "TextBoxes.h"
+#include "Twips.h"
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QValidator>
+
+namespace {
+
+// The ranking file stores the name between double quotes in code page 932,
+// so a quote or a character outside it could not be read back.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        if (input.contains(u'"') || !cp932::firstUnstorable(input).isEmpty())
+            return Invalid;
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+GameSelectWindow::GameSelectWindow(GameState &game, Random &random, ProgramSettings &settings)
+    : GameWindow(QStringLiteral("Form5"), settings.timerScale), game_(game), random_(random), settings_(settings)
+{
+    setupWindow(QStringLiteral("選んでください"), FixedSingle, false, 1425, 1455, 6270, 2850);
+
+    heading = place<QLabel>(this, QStringLiteral("Label1"), 105, 105, 5895, 435);
+    heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    heading->setFont(pMincho(15.75, true));
+    heading->setText(QStringLiteral("ＧＡＭＥ　　ＳＥＬＥＣＴ"));
+
+    cashHeading = place<QLabel>(this, QStringLiteral("Label2"), 105, 525, 3375, 225);
+    cashHeading->setFont(pGothic(9.75, true));
+    cashHeading->setText(QStringLiteral("スタート時の資金設定"));
+
+    cashLabel = place<QLabel>(this, QStringLiteral("Label3"), 3570, 525, 2430, 225);
+    cashLabel->setText(QStringLiteral("100000円～1000000円"));
+
+    cashSlider = place<QScrollBar>(this, QStringLiteral("HScroll1"), 105, 735, 5895, 330);
+    cashSlider->setOrientation(Qt::Horizontal);
+    cashSlider->setRange(10, 100);
+    cashSlider->setSingleStep(1);
+    cashSlider->setPageStep(1);
+    cashSlider->setValue(10);
+
+    rulesLabel = place<QLabel>(this, QStringLiteral("Label4"), 210, 1155, 5790, 330);
+    rulesLabel->setFont(pGothic(11.25, true));
+    rulesLabel->setText(QStringLiteral("固定ルール：プレイヤーは4人です（あなた＆ＣＯＰ3人）"));
+
+    rankingBox = place<QPlainTextEdit>(this, QStringLiteral("Text1"), 210, 1470, 5790, 855);
+    rankingBox->setReadOnly(true);
+    rankingBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    rankingBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    nameLabel = place<QLabel>(this, QStringLiteral("Label5"), 210, 2520, 1590, 225);
+    nameLabel->setText(QStringLiteral("名前を決めるべし→"));
+
+    nameBox = place<QLineEdit>(this, QStringLiteral("Text2"), 2100, 2415, 855, 330);
+    nameBox->setMaxLength(8);
+    nameBox->setValidator(new NameValidator(nameBox));
+    nameBox->setText(QStringLiteral("名無し様"));
+
+    startButton = place<QPushButton>(this, QStringLiteral("Command1"), 3885, 2415, 2115, 330);
+    startButton->setText(QStringLiteral("始めるよ"));
+    // No game without an event table read whole.
+    startButton->setEnabled(false);
+
+    dialogTimer = makeTimer(QStringLiteral("Timer1"), 1);
+
+    connect(dialogTimer, &QTimer::timeout, this, &GameSelectWindow::onDialogTimer);
+    connect(cashSlider, &QScrollBar::valueChanged, this, &GameSelectWindow::onCashChanged);
+    connect(startButton, &QPushButton::clicked, this, &GameSelectWindow::onStartClicked);
+}
+
+void GameSelectWindow::load()
+{
+    game_.startUnits = cashSlider->value();
+    // A missing or empty file is an empty ranking; a damaged one shows what
+    // could be read, and is kept as ranking.dat.bak before the next save.
+    readRanking(settings_.rankingPath(), game_.ranking);
+
+    QString text = QStringLiteral("金の王者 ランキング ＢＥＳＴ30\n");
+    for (int k = 0; k < 30; ++k)
+        text += decimal(k + 1) + QStringLiteral("位") + game_.ranking[k] + u'\n';
+    showText(rankingBox, text);
+}
+
+void GameSelectWindow::onDialogTimer()
+{
+    // Stopped first: the dialog's own event loop would tick it again.
+    dialogTimer->stop();
+    for (;;) {
+        const QString path = chooseFile(this, QStringLiteral("txtﾌｧｲﾙ |*.txt"), false, settings_.dialogFolder);
+        if (path.isEmpty()) {
+            emit cancelled();
+            return;
+        }
+        const QString reason = readEvents(path);
+        if (reason.isEmpty()) {
+            startButton->setEnabled(true);
+            return;
+        }
+        showError(this, QStringLiteral("イベントファイル「%1」は使えません。\n%2").arg(QDir::toNativeSeparators(path), reason));
+    }
+}
+
+QString GameSelectWindow::readEvents(const QString &path)
+{
+    // The game's table changes only once the whole file has been read and checked.
+    EventTable table = game_.eventTable;
+    const FileResult r = readEventFile(path, table);
+    if (!r.ok())
+        return r.error;
+    const QString unplayable = unplayablePrice(table, game_.assetName);
+    if (!unplayable.isEmpty())
+        return unplayable;
+    game_.eventTable = table;
+    return QString();
+}
+
+void GameSelectWindow::onCashChanged(int value)
+{
+    game_.startUnits = value;
+    cashLabel->setText(decimal(qint64(value) * 10000) + u'\\');
+}
+
+void GameSelectWindow::onStartClicked()
+{
+    // Enabled once an event table was read whole.
+    if (!startButton->isEnabled())
+        return;
+    game_.startUnits = cashSlider->value();
+    game_.newGame(nameBox->text(), random_);
+    emit gameStarted();
+}

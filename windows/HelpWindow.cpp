@@ -1,0 +1,63 @@
+#include "HelpWindow.h"
+#include "Dialogs.h"
+#include "Fonts.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+const QString helpFile = QStringLiteral("Zelmhelp.hlp");
+} // namespace
+
+HelpWindow::HelpWindow(const QString &html, QWidget *parent) : QTextBrowser(parent)
+{
+    setWindowFlags(Qt::Window);
+    setObjectName(QStringLiteral("Help"));
+    setWindowTitle(QStringLiteral("ZELMORA ルール"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setOpenExternalLinks(false);
+    setFont(pGothic(10.5));
+    setHtml(html);
+    // Right of the game's windows, which stand near the top-left corner,
+    // and within the screen on a small one.
+    QRect r(640, 48, 560, 640);
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        r.setSize(r.size().boundedTo(avail.size() - QSize(16, 48)));
+        r.moveRight(qMin(r.right(), avail.right() - 8));
+        r.moveBottom(qMin(r.bottom(), avail.bottom() - 8));
+    }
+    setGeometry(r);
+}
+
+void HelpWindow::showContents()
+{
+    scrollToAnchor(QStringLiteral("contents"));
+    verticalScrollBar()->setValue(0);
+}
+
+void showHelp(QPointer<HelpWindow> &help, const QString &folder)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    // One opened beside the game cannot be used while a dialog is up.
+    if (help && modal && help->parentWidget() != modal)
+        delete help.data();
+    if (!help) {
+        const QString path = QDir(folder).filePath(helpFile);
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            const QString why = f.exists() ? QStringLiteral("ヘルプファイルを開けません。")
+                                           : QStringLiteral("ヘルプファイルが見つかりません。");
+            showError(QApplication::activeWindow(), why + u'\n' + QDir::toNativeSeparators(path));
+            return;
+        }
+        help = new HelpWindow(QString::fromUtf8(f.readAll()), modal);
+    }
+    help->show();
+    help->raise();
+    help->activateWindow();
+    help->showContents();
+}

@@ -1,0 +1,89 @@
+#include "MarketWindow.h"
+#include "Dialogs.h"
+#include "Fonts.h"
+#include "GameState.h"
+#include "Market.h"
+#include "MusicPlayer.h"
+#include "ProgramSettings.h"
+#include "Text.h"
+#include "TextBoxes.h"
+#include "Twips.h"
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextOption>
+#include <QTime>
+#include <QTimer>
+
+MarketWindow::MarketWindow(GameState &game, const ProgramSettings &settings, QString &lastClockText)
+    : GameWindow(QStringLiteral("Form2"), settings.timerScale), game_(game), settings_(settings), lastClockText_(lastClockText)
+{
+    setupWindow(QStringLiteral("今月の為替＆株価"), FixedSingle, false, 1425, 5925, 5715, 1785);
+    pieces_.reseedFromClock();
+
+    heading = disabledTextBox(this, QStringLiteral("Text1"), 420, 0, 4530, 450, true);
+    heading->setFont(pGothic(15.75, true));
+    heading->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    heading->setPlainText(QStringLiteral("今月の為替＆株価\n"));
+
+    priceListBox = disabledTextBox(this, QStringLiteral("Text2"), 105, 525, 5475, 645, true);
+    priceListBox->setFont(pGothic(9, true));
+    timeBox = disabledTextBox(this, QStringLiteral("Text3"), 105, 1155, 5475, 540, true);
+    timeBox->setFont(pGothic(11.25, true));
+
+    endButton = place<QPushButton>(this, QStringLiteral("Command1"), 5040, 0, 540, 435);
+    endButton->setText(QStringLiteral("END"));
+
+    refreshTimer = makeTimer(QStringLiteral("Timer1"), 200);
+    musicTimer = makeTimer(QStringLiteral("Timer2"), 300);
+    music = new MusicPlayer(this);
+    music->setObjectName(QStringLiteral("MMControl2"));
+
+    connect(endButton, &QPushButton::clicked, this, &MarketWindow::onEndClicked);
+    connect(refreshTimer, &QTimer::timeout, this, &MarketWindow::onRefreshTimer);
+    connect(musicTimer, &QTimer::timeout, this, &MarketWindow::onMusicTimer);
+}
+
+void MarketWindow::showPriceList() { showText(priceListBox, priceList(game_)); }
+
+// One count for every change of the clock's second seen, at most one a check.
+void MarketWindow::clockStep()
+{
+    const QString now = timeOfDay(QTime::currentTime());
+    if (now != lastClockText_)
+        game_.playSeconds += 1;
+    lastClockText_ = now;
+}
+
+void MarketWindow::load()
+{
+    showPriceList();
+    clockStep();
+    showText(timeBox, decimal(game_.month) + QStringLiteral("月 プレイ時間") + decimal(game_.playSeconds) + QStringLiteral("SEC\n")
+                          + QStringLiteral("現在時間 ") + timeOfDay(QTime::currentTime()));
+}
+
+void MarketWindow::onRefreshTimer()
+{
+    // Both boxes are built afresh; one left unchanged is not redrawn.
+    showPriceList();
+    clockStep();
+    showText(timeBox, decimal(game_.month) + QStringLiteral("月 ") + decimal(game_.square) + QStringLiteral("マス プレイ時間")
+                          + decimal(game_.playSeconds) + QStringLiteral("SEC\n") + QStringLiteral("現在時間 ")
+                          + timeOfDay(QTime::currentTime()));
+}
+
+void MarketWindow::onMusicTimer()
+{
+    if (music->mode() == MusicPlayer::Playing)
+        return;
+    music->close();
+    music->open(settings_.folder + QStringLiteral("/music") + decimal(qint64(floorOf(pieces_() * 4))) + QStringLiteral(".mid"));
+    music->rewind();
+    music->play();
+}
+
+void MarketWindow::onEndClicked()
+{
+    if (askYesNo(this, QStringLiteral("ほんとに止めていいのね？\nここまでの記録は破棄されてしまいますが･･･？")))
+        emit endConfirmed();
+}

@@ -1,0 +1,61 @@
+#include "RivalsWindow.h"
+#include "Fonts.h"
+#include "Text.h"
+#include "TextBoxes.h"
+#include <QPlainTextEdit>
+#include <QTimer>
+
+RivalsWindow::RivalsWindow(GameState &game, Random &random, double timerScale)
+    : GameWindow(QStringLiteral("Form6"), timerScale), game_(game), random_(random)
+{
+    setupWindow(QStringLiteral("ＣＯＰの動き"), FixedSingle, false, 1425, 5130, 6465, 1665);
+
+    holdingsBox = disabledTextBox(this, QStringLiteral("Text4"), 0, 0, 3480, 1590, true);
+    holdingsBox->setFont(pGothic(9, true));
+    cashBox = disabledTextBox(this, QStringLiteral("Text2"), 3480, 0, 1485, 1590, true);
+    cashBox->setFont(pGothic(9, true));
+    temperamentBox = disabledTextBox(this, QStringLiteral("Text1"), 4935, 0, 1485, 1590, true);
+    temperamentBox->setFont(pGothic(8.25, true));
+
+    stepTimer = makeTimer(QStringLiteral("Timer1"), 1);
+    connect(stepTimer, &QTimer::timeout, this, &RivalsWindow::onStepTimer);
+}
+
+void RivalsWindow::load()
+{
+    const GameState &m = game_;
+    cursor_ = TradeCursor{1, 3};
+    cashBox->clear();
+    QString temperaments = m.playerName[0] + QStringLiteral("の性格\n？？？？？？\n");
+    QString cash;
+    for (int i = 1; i <= 3; ++i) {
+        temperaments += m.playerName[i] + QStringLiteral("の性格\n") + temperamentLabel(m.temperament[i]) + u'\n';
+        cash += m.playerName[i] + QStringLiteral("の資産\n") + decimal(m.playerMoney[i]) + QStringLiteral("\\\n");
+    }
+    showText(temperamentBox, temperaments);
+    showText(cashBox, cash);
+}
+
+void RivalsWindow::onStepTimer()
+{
+    const bool ended = game_.month != 0 ? contrarianStep(game_, cursor_, random_) : openingPurchaseStep(game_, cursor_, random_);
+    if (ended)
+        stepTimer->stop();
+    showHoldings();
+}
+
+void RivalsWindow::showHoldings()
+{
+    const GameState &m = game_;
+    QString holdings;
+    QString cash;
+    for (int i = 0; i < kPlayers; ++i) {
+        holdings += m.playerName[i] + QStringLiteral("の株\n");
+        for (int j = 0; j < kAssets; ++j)
+            holdings += m.assetName[j] + QStringLiteral(":") + decimal(m.holding[i][j]);
+        holdings += u'\n';
+        cash += m.playerName[i] + QStringLiteral("の資産\n") + decimal(m.playerMoney[i]) + QStringLiteral("\\\n");
+    }
+    showText(cashBox, cash);
+    showText(holdingsBox, holdings);
+}

@@ -1,0 +1,59 @@
+#include "SettlementWindow.h"
+#include "Dialogs.h"
+#include "Fonts.h"
+#include "ProgramSettings.h"
+#include "Ranking.h"
+#include "Settlement.h"
+#include "TextBoxes.h"
+#include "Twips.h"
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+SettlementWindow::SettlementWindow(GameState &game, const ProgramSettings &settings)
+    : GameWindow(QStringLiteral("Form8"), settings.timerScale), game_(game), settings_(settings)
+{
+    setupWindow(QStringLiteral("決算！！"), Sizeable, true, 1425, 1455, 7140, 5295);
+    // No window icon: a blank one, or the application's icon would show.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    setWindowIcon(QIcon(blank));
+
+    const int left[4] = {0, 1785, 3570, 5355};
+    for (int i = 0; i < 4; ++i)
+        columns[i] = place<QPlainTextEdit>(this, QStringLiteral("KLL(%1)").arg(i), left[i], 0, 1800, 3270);
+
+    winnerLabel = place<QLabel>(this, QStringLiteral("Label1"), 315, 3360, 6525, 1380);
+    winnerLabel->setFont(pGothic(12, true));
+    winnerLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    winnerLabel->setWordWrap(true);
+
+    timeLabel = place<QLabel>(this, QStringLiteral("Label2"), 105, 4935, 2325, 330);
+    timeLabel->setFont(pGothic(12, true));
+
+    endButton = place<QPushButton>(this, QStringLiteral("Command1"), 2730, 4935, 2010, 330);
+    endButton->setText(QStringLiteral("Ｔｈｅ　Ｅｎｄ"));
+
+    connect(endButton, &QPushButton::clicked, this, &SettlementWindow::theEndClicked);
+}
+
+void SettlementWindow::load()
+{
+    const Settlement s = settle(game_);
+    for (int i = 0; i < 4; ++i)
+        showText(columns[i], s.column[i]);
+    winnerLabel->setText(winnerText(game_, s.winner));
+    timeLabel->setText(playTimeText(game_));
+
+    const QString path = settings_.rankingPath();
+    const FileResult saved = recordInRanking(game_, path, QDate::currentDate());
+    if (!saved.ok()) {
+        // The save is atomic, so the old ranking is still there. Tell the
+        // player once the settlement is on the screen.
+        const QString text = QStringLiteral("ランキングを %1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), saved.error);
+        QTimer::singleShot(0, this, [this, text] { showError(this, text); });
+    }
+}

@@ -1,0 +1,175 @@
+#include "TradeWindow.h"
+#include "Fonts.h"
+#include "GameState.h"
+#include "Text.h"
+#include "TextBoxes.h"
+#include "Trading.h"
+#include "Twips.h"
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+const QColor grey(0x80, 0x80, 0x80);
+
+void paint(QWidget *w, const QColor &background, const QColor &text)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, text);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+} // namespace
+
+TradeWindow::TradeWindow(GameState &game, double timerScale) : GameWindow(QStringLiteral("Form3"), timerScale), game_(game)
+{
+    setupWindow(QStringLiteral("今月、あなたはどうしますか？"), FixedSingle, false, 1410, 1455, 6465, 2940);
+    const QPalette standard = palette();
+    paint(this, grey, standard.color(QPalette::WindowText));
+
+    summaryBox = disabledTextBox(this, QStringLiteral("Text1"), 105, 0, 6210, 750, true);
+    summaryBox->setFont(pGothic(9.75, true));
+    summaryBox->setPlainText(QStringLiteral("あなたの資金：100000\\／総：100000\\\n為替：0＄\nＡ株：0個 Ｂ株：0個 Ｃ株：0個 "));
+
+    descriptionBox = disabledTextBox(this, QStringLiteral("Text2"), 105, 735, 6210, 645, false);
+
+    panel = place<QFrame>(this, QStringLiteral("Picture1"), 105, 1470, 6210, 1380);
+    paint(panel, grey, standard.color(QPalette::WindowText));
+
+    // A label is opaque in the standard colours, framed by a single line.
+    quantityLabel = place<QLabel>(panel, QStringLiteral("Label1"), 0, 0, 6000, 225);
+    paint(quantityLabel, standard.color(QPalette::Window), standard.color(QPalette::WindowText));
+    quantityLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    quantityLabel->setText(QStringLiteral("Ａ株の合計："));
+
+    quantitySlider = place<QScrollBar>(panel, QStringLiteral("HScroll1"), 0, 315, 6105, 225);
+    quantitySlider->setOrientation(Qt::Horizontal);
+    quantitySlider->setRange(0, 1000);
+    quantitySlider->setSingleStep(1);
+    quantitySlider->setPageStep(1);
+
+    amountBox = disabledTextBox(panel, QStringLiteral("Text3"), 0, 630, 1905, 645, true);
+    amountBox->setPlainText(QStringLiteral("資金：100000\\\n金額：0\\\n合計：100000\\"));
+
+    executeButton = place<QPushButton>(panel, QStringLiteral("Command2"), 1995, 630, 855, 645);
+    executeButton->setText(QStringLiteral("実行"));
+
+    buyOption = place<QRadioButton>(panel, QStringLiteral("kai(1)"), 2940, 630, 960, 225);
+    buyOption->setText(QStringLiteral("買い"));
+    paint(buyOption, grey, Qt::white);
+    buyOption->setChecked(true);
+    sellOption = place<QRadioButton>(panel, QStringLiteral("kai(0)"), 2940, 945, 960, 225);
+    sellOption->setText(QStringLiteral("売り"));
+    paint(sellOption, grey, Qt::white);
+    // An option button fills its background with the button colour.
+    for (QRadioButton *option : {buyOption, sellOption}) {
+        QPalette pal = option->palette();
+        pal.setColor(QPalette::Button, grey);
+        option->setPalette(pal);
+    }
+
+    // On the form over the panel, so that skipping works while the panel is disabled.
+    skipButton = place<QPushButton>(this, QStringLiteral("Command3"), 4200, 2100, 1170, 645);
+    skipButton->setText(QStringLiteral("Ａ株は買わない"));
+    doneButton = place<QPushButton>(this, QStringLiteral("Command1"), 5460, 2100, 855, 645);
+    doneButton->setText(QStringLiteral("もういい"));
+
+    refreshTimer = makeTimer(QStringLiteral("Timer1"), 200);
+    phaseTimer = makeTimer(QStringLiteral("Timer2"), 10);
+
+    connect(quantitySlider, &QScrollBar::valueChanged, this, &TradeWindow::showQuantity);
+    connect(doneButton, &QPushButton::clicked, this, &TradeWindow::onDoneClicked);
+    connect(executeButton, &QPushButton::clicked, this, &TradeWindow::onExecuteClicked);
+    connect(skipButton, &QPushButton::clicked, this, &TradeWindow::onSkipClicked);
+    connect(refreshTimer, &QTimer::timeout, this, &TradeWindow::onRefreshTimer);
+    connect(phaseTimer, &QTimer::timeout, this, &TradeWindow::onPhaseCheck);
+}
+
+bool TradeWindow::buying() const { return buyOption->isChecked(); }
+
+void TradeWindow::enablePanel()
+{
+    panel->setEnabled(true);
+    if (game_.price[asset_][game_.month] == 0)
+        panel->setEnabled(false);
+}
+
+void TradeWindow::load()
+{
+    asset_ = 0;
+    showText(descriptionBox, game_.eventTable[game_.square][4]);
+    enablePanel();
+}
+
+void TradeWindow::showSummary()
+{
+    const GameState &m = game_;
+    qint64 total = m.playerMoney[0];
+    for (int j = 0; j < kAssets; ++j)
+        total += qint64(m.price[j][m.month]) * m.holding[0][j];
+    QString s = m.playerName[0] + QStringLiteral("の資金：") + decimal(m.playerMoney[0]) + QStringLiteral("\\／総：") + decimal(total)
+        + QStringLiteral("\\\n為替：") + decimal(m.holding[0][0]) + QStringLiteral("＄\n");
+    for (int j = 1; j < kAssets; ++j)
+        s += m.assetName[j] + QStringLiteral("：") + decimal(m.holding[0][j]) + QStringLiteral("個 ");
+    showText(summaryBox, s);
+    showQuantity();
+    skipButton->setText(m.assetName[asset_] + QStringLiteral("は\nやめておく"));
+}
+
+void TradeWindow::showQuantity()
+{
+    const GameState &m = game_;
+    quantityLabel->setText(m.assetName[asset_] + QStringLiteral("の合計：（持ち株）") + decimal(m.holding[0][asset_]) + QStringLiteral("／")
+                           + decimal(quantitySlider->value()) + QStringLiteral("個"));
+    const qint64 q = clampQuantity(m, asset_, buying(), quantitySlider->value());
+    // A change re-enters here through the change event; the clamp of a
+    // clamped value is the same value, so it goes one level deep at most.
+    quantitySlider->setValue(int(q));
+    const qint64 price = m.price[asset_][m.month];
+    const qint64 amount = price * q;
+    const qint64 after = buying() ? m.playerMoney[0] - amount : m.playerMoney[0] + amount;
+    showText(amountBox, QStringLiteral("資金：") + decimal(m.playerMoney[0]) + QStringLiteral("\\\n金額：") + decimal(amount)
+                            + QStringLiteral("\\\n合計：") + decimal(after) + QStringLiteral("\\"));
+}
+
+void TradeWindow::onRefreshTimer() { showSummary(); }
+
+void TradeWindow::onExecuteClicked()
+{
+    // Clamped once more first: switching to sell or to the next asset moves
+    // no slider, and after "もういい" no refresh clamps it either.
+    showQuantity();
+    executeTrade(game_, asset_, buying(), quantitySlider->value());
+    showQuantity();
+    QApplication::beep();
+    emit traded();
+}
+
+void TradeWindow::onSkipClicked()
+{
+    asset_ = asset_ + 1;
+    if (asset_ > 3)
+        asset_ = 0;
+    enablePanel();
+}
+
+void TradeWindow::onDoneClicked()
+{
+    game_.phaseDone[0] = 1;
+    refreshTimer->stop();
+}
+
+void TradeWindow::onPhaseCheck()
+{
+    if (game_.phaseDone[1] == 1 && game_.phaseDone[0] == 1) {
+        // Once: the flow closes this window in answer.
+        phaseTimer->stop();
+        emit tradingOver();
+    }
+}
