@@ -9,6 +9,11 @@ int startWalk(GameState &m, Random &rnd)
     m.phaseDone[1] = 0;
     const int die = throwDie(rnd);
     m.month += 1;
+    // Until the first square sets them, the month shows last month's prices,
+    // not zeros (or a last game's). Every square sets all four, so the rules
+    // never see this copy.
+    for (int j = 0; j < kAssets; ++j)
+        m.price[j][m.month] = m.price[j][m.month - 1];
     return die;
 }
 

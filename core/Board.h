@@ -14,7 +14,8 @@ constexpr int kTokenWidth = 480;
 int throwDie(Random &rnd);
 
 // What opening the board does to the game: both phase flags down, the die
-// thrown, the month raised. Returns the die, the squares still to walk.
+// thrown, the month raised, its prices last month's until a square sets them.
+// Returns the die, the squares still to walk.
 int startWalk(GameState &m, Random &rnd);
 
 // The bubble: the square, "マス目", a line break and the description of the

@@ -7,6 +7,8 @@
 #include "Twips.h"
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QMessageBox>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -130,6 +132,7 @@ EditorWindow::EditorWindow(GameState &game, ProgramSettings &settings)
 void EditorWindow::load()
 {
     page_ = 1;
+    kept_ = game_.eventTable;
     for (int j = 0; j < kAssets; ++j)
         assetLabels[j]->setText(game_.assetName[j]);
     showPage();
@@ -155,9 +158,9 @@ void EditorWindow::showPage()
     showText(descriptionBox, event[4]);
 }
 
-void EditorWindow::keepPage()
+void EditorWindow::keepPage(EventTable &table) const
 {
-    auto &event = game_.eventTable[page_];
+    auto &event = table[page_];
     for (int j = 0; j < kAssets; ++j)
         event[j] = noChangeBoxes[j]->isChecked() ? QStringLiteral("-1") : priceBoxes[j]->text();
     event[4] = forTable(descriptionBox->toPlainText());
@@ -176,12 +179,14 @@ void EditorWindow::onNoChangeToggled(int j)
     priceBoxes[j]->setEnabled(!noChangeBoxes[j]->isChecked());
 }
 
-void EditorWindow::onSave()
+void EditorWindow::onSave() { saveTable(); }
+
+bool EditorWindow::saveTable()
 {
     keepPage();
     const QString path = chooseFile(this, QStringLiteral("txtﾌｧｲﾙ|*.txt"), true, settings_.dialogFolder);
     if (path.isEmpty())
-        return;
+        return false;
     const QString failed = QStringLiteral("「%1」に保存できませんでした。\n").arg(fileNameShown(path));
     // Name the event and the field, so the author can find the character.
     const EventTable &table = game_.eventTable;
@@ -196,12 +201,46 @@ void EditorWindow::onSave()
                                          .arg(i)
                                          .arg(field, bad,
                                               QString::number(uint(code), 16).toUpper().rightJustified(4, u'0')));
-            return;
+            return false;
         }
     }
     const FileResult r = writeEventFile(path, table);
-    if (!r.ok())
+    if (!r.ok()) {
         showError(this, failed + r.error);
+        return false;
+    }
+    kept_ = table;
+    return true;
+}
+
+bool EditorWindow::settleUnsavedEdits()
+{
+    // The page shown counts as edited, though leaving does not commit it.
+    EventTable shown = game_.eventTable;
+    keepPage(shown);
+    if (shown == kept_)
+        return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("ZELMORA"), QStringLiteral("変更を保存しますか？"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return saveTable();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EditorWindow::closeEvent(QCloseEvent *e)
+{
+    // The close box; the program marks its own closing first, and asks nothing then.
+    if (!isClosed(this) && !settleUnsavedEdits()) {
+        e->ignore();
+        return;
+    }
+    GameWindow::closeEvent(e);
 }
 
 void EditorWindow::onLoad()
@@ -218,4 +257,8 @@ void EditorWindow::onLoad()
     emit tableLoaded();
 }
 
-void EditorWindow::onLeave() { emit left(); }
+void EditorWindow::onLeave()
+{
+    if (settleUnsavedEdits())
+        emit left();
+}

@@ -32,16 +32,25 @@ signals:
 
 private:
     void showPage();
-    void keepPage();
+    void keepPage() { keepPage(game_.eventTable); }
+    // The page shown, as it would be committed into table.
+    void keepPage(EventTable &table) const;
     void onPageChanged();
     void onNoChangeToggled(int asset);
     void onSave();
     void onLoad();
     void onLeave();
+    // Saves the table through the save dialog; false when cancelled or failed.
+    bool saveTable();
+    // True when the author may go on: nothing unsaved, saved, or thrown away.
+    bool settleUnsavedEdits();
+    void closeEvent(QCloseEvent *e) override;
 
     GameState &game_;
     ProgramSettings &settings_;
     int page_ = 0;
+    // The table as last loaded or saved, to tell unsaved edits.
+    EventTable kept_;
 
     QMenuBar *menu;
     QWidget *client;

@@ -57,6 +57,8 @@ GameSelectWindow::GameSelectWindow(GameState &game, Random &random, ProgramSetti
     cashSlider->setRange(10, 100);
     cashSlider->setSingleStep(1);
     cashSlider->setPageStep(1);
+    // Arrows and Page Up/Down move it too.
+    cashSlider->setFocusPolicy(Qt::StrongFocus);
     cashSlider->setValue(10);
 
     rulesLabel = place<QLabel>(this, QStringLiteral("Label4"), 210, 1155, 5790, 330);

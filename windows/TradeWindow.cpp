@@ -53,6 +53,8 @@ TradeWindow::TradeWindow(GameState &game, double timerScale) : GameWindow(QStrin
     quantitySlider->setRange(0, 1000);
     quantitySlider->setSingleStep(1);
     quantitySlider->setPageStep(1);
+    // Arrows and Page Up/Down move it too.
+    quantitySlider->setFocusPolicy(Qt::StrongFocus);
 
     amountBox = disabledTextBox(panel, QStringLiteral("Text3"), 0, 630, 1905, 645, true);
     amountBox->setPlainText(QStringLiteral("資金：100000\\\n金額：0\\\n合計：100000\\"));

@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,4 +171,26 @@ inline QWidget *topWindow(const char *name)
         if (w->isVisible() && w->objectName() == QLatin1String(name) && !isClosed(w))
             return w;
     return nullptr;
+}
+
+// A slider a player can work with the keyboard: it takes focus on a click
+// and on Tab, and the arrows and Page Up/Down move it one step each way.
+inline void checkSliderKeys(QAbstractSlider *slider, int from)
+{
+    QVERIFY(slider);
+    QVERIFY(slider->focusPolicy() & Qt::TabFocus);
+    slider->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(slider->window()));
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, slider->rect().center());
+    QVERIFY(slider->hasFocus());
+    slider->setValue(from);
+    const struct {
+        Qt::Key key;
+        int step;
+    } keys[] = {{Qt::Key_Right, 1}, {Qt::Key_Left, -1}, {Qt::Key_PageDown, 1}, {Qt::Key_PageUp, -1}};
+    for (const auto &k : keys) {
+        const int before = slider->value();
+        QTest::keyClick(slider, k.key);
+        QCOMPARE(qAbs(slider->value() - before), qAbs(k.step));
+    }
 }

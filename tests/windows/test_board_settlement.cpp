@@ -229,6 +229,20 @@ private slots:
         QCOMPARE(again->findChild<QWidget *>("Text1")->y(), tw(2160 + 50));
     }
 
+    void theMarketShowsLastMonthsPricesUntilTheFirstSquare()
+    {
+        setUpBoard(0, 0);
+        // What a last game left in month 1.
+        for (int j = 0; j < kAssets; ++j)
+            game().price[j][1] = 9000 + j;
+        auto *market = openForm<MarketWindow>();
+        auto *board = openForm<BoardWindow>();
+        stopTimers(board);
+        market->onRefreshTimer();
+        const QString firstLine = market->findChild<QPlainTextEdit *>("Text2")->toPlainText().section(u'\n', 0, 0);
+        QCOMPARE(firstLine, QStringLiteral("\\$為替：50\\ Ａ株：51\\ Ｂ株：52\\ Ｃ株：53\\ "));
+    }
+
     void aWalkRewritesTheMarketAsTheTokenPasses()
     {
         setUpBoard(0, 0);

@@ -1,4 +1,5 @@
 #include "EventFile.h"
+#include "Files.h"
 #include "TradeWindow.h"
 #include "TitleWindow.h"
 #include "GameSelectWindow.h"
@@ -281,6 +282,65 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f));
         f->windowHandle()->close();
         QTRY_VERIFY(!f || !f->isVisible());
+    }
+
+    void leavingWithUnsavedEditsAsksFirst_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("answer"); // 0: no question expected
+        QTest::addColumn<bool>("stays");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("F2, nothing changed") << false << false << 0 << false << false;
+        QTest::newRow("F2, yes saves and leaves") << false << true << int(QMessageBox::Yes) << false << true;
+        QTest::newRow("F2, no leaves unsaved") << false << true << int(QMessageBox::No) << false << false;
+        QTest::newRow("F2, cancel stays") << false << true << int(QMessageBox::Cancel) << true << false;
+        QTest::newRow("close box, nothing changed") << true << false << 0 << false << false;
+        QTest::newRow("close box, yes saves and closes") << true << true << int(QMessageBox::Yes) << false << true;
+        QTest::newRow("close box, no closes unsaved") << true << true << int(QMessageBox::No) << false << false;
+        QTest::newRow("close box, cancel stays") << true << true << int(QMessageBox::Cancel) << true << false;
+    }
+    void leavingWithUnsavedEditsAsksFirst()
+    {
+        QFETCH(bool, closeBox);
+        QFETCH(bool, edited);
+        QFETCH(int, answer);
+        QFETCH(bool, stays);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("events.txt");
+        Editor e = openEditor();
+        QPointer<EditorWindow> f = e.f;
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        // Typed on the page shown, never turned: still an edit.
+        if (edited)
+            typeText(e.text(), QStringLiteral("新しい説明"));
+        QString asked;
+        if (answer)
+            whenModal([&](QWidget *w) {
+                if (answer == QMessageBox::Yes)
+                    whenModal([&](QWidget *d) { chooseFile(d, path); });
+                asked = answerMessage(w, QMessageBox::StandardButton(answer));
+            });
+        if (closeBox)
+            f->windowHandle()->close();
+        else
+            e.action("m4")->trigger();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(asked, answer ? QStringLiteral("変更を保存しますか？") : QString());
+        if (stays) {
+            QVERIFY(f && f->isVisible());
+        } else {
+            QTRY_VERIFY(!f || !f->isVisible());
+        }
+        QCOMPARE(QFile::exists(path), saved);
+        if (saved) {
+            EventTable back;
+            QVERIFY_FILE(readEventFile(path, back));
+            QCOMPARE(back[1][4], QStringLiteral("新しい説明"));
+        }
+        // Leaving by F2 goes back to the title; the close box ends the program.
+        QCOMPARE(findForm<TitleWindow>() != nullptr, !stays && !closeBox);
     }
 
     void pageShowsPriceOrTick_data()
@@ -657,7 +717,10 @@ private slots:
         e.slider()->setValue(2);
         typeText(e.text(), QStringLiteral("消える説明"));
         QPointer<EditorWindow> editor = e.f;
+        QString asked;
+        whenModal([&](QWidget *w) { asked = answerMessage(w, QMessageBox::No); });
         e.action("m4")->trigger();
+        QCOMPARE(asked, QStringLiteral("変更を保存しますか？"));
         auto *back = findForm<TitleWindow>();
         QVERIFY(back);
         QTRY_VERIFY(!editor);

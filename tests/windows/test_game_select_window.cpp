@@ -138,6 +138,14 @@ private slots:
     }
 
     // The box always shows the heading and 30 numbered lines; entry 30 is never shown.
+    void theCashSliderWorksFromTheKeyboard()
+    {
+        auto *f = openForm<GameSelectWindow>();
+        // No file dialog: the slider is worked while the window waits.
+        f->findChild<QTimer *>("Timer1")->stop();
+        checkSliderKeys(f->findChild<QScrollBar *>("HScroll1"), 50);
+    }
+
     void rankingBoxShowsThirtyNumberedLines_data()
     {
         QTest::addColumn<QByteArray>("file");

@@ -305,6 +305,12 @@ private slots:
         QCOMPARE(text(f, "Text3"), QStringLiteral("資金：1000\\\n金額：0\\\n合計：1000\\"));
     }
 
+    void theQuantitySliderWorksFromTheKeyboard()
+    {
+        auto *f = openForm<TradeWindow>();
+        checkSliderKeys(child<QScrollBar>(f, "HScroll1"), 5);
+    }
+
     void quantityZeroExecutesBeepsAndChangesNothing()
     {
         auto *f = openForm<TradeWindow>();
