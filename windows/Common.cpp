@@ -54,7 +54,6 @@ void showText(QPlainTextEdit *box, const QString &crlfText)
 }
 
 namespace {
-QString g_folder;
 double g_timerScale = 1.0;
 int g_beeps = 0;
 } // namespace
@@ -175,10 +174,10 @@ void closeForm(QWidget *f)
 
 QString programFolder()
 {
-    return g_folder.isEmpty() ? QCoreApplication::applicationDirPath() : g_folder;
+    return dataFolder();
 }
 
-void setProgramFolder(const QString &dir) { g_folder = dir; }
+void setProgramFolder(const QString &dir) { useOneFolderForAll(dir); }
 
 void setTimerScale(double scale) { g_timerScale = scale; }
 

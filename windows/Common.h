@@ -1,6 +1,7 @@
 #pragma once
 // What every window shares: twips, controls at twip rectangles, fonts,
 // timers, and opening and closing windows in an order that keeps the program alive.
+#include "DataFolders.h"
 #include "Module1.h"
 #include "Random.h"
 #include <QApplication>
@@ -92,8 +93,8 @@ void whenOnScreen(QWidget *w, QObject *context, std::function<void()> again);
 // Closes a window the program is done with (it is deleted after).
 void closeForm(QWidget *f);
 
-// The program's folder, where ranking.dat, the music and the help live.
-// Tests point it at a temporary folder.
+// The data folder, where the music, the help and the sample table are
+// (DataFolders.h). Tests point it and the ranking folder at a temporary folder.
 QString programFolder();
 void setProgramFolder(const QString &dir);
 

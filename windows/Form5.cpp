@@ -89,7 +89,7 @@ void Form5::Form_Load()
     game().startMoney = HScroll1->value();
     // A missing or empty file is an empty ranking; a damaged one shows what
     // could be read, and is kept as ranking.dat.bak before the next save.
-    readRanking(programFolder() + QStringLiteral("/ranking.dat"), game().ranking);
+    readRanking(rankingFolder(MakeFolder::No) + QStringLiteral("/ranking.dat"), game().ranking);
 
     QString text = QStringLiteral("金の王者 ランキング ＢＥＳＴ30") + game().crlf;
     for (int k = 0; k < 30; ++k)

@@ -43,7 +43,7 @@ void Form8::Form_Load()
     Label1->setText(QString(winnerText(m, s.winner)).replace(m.crlf, QStringLiteral("\n")));
     Label2->setText(playTimeText(m));
 
-    const QString path = programFolder() + QStringLiteral("/ranking.dat");
+    const QString path = rankingFolder() + QStringLiteral("/ranking.dat");
     QString err;
     if (!rnki(m, path, QDate::currentDate(), &err)) {
         // The save is atomic, so the old ranking is still there. Tell the
