@@ -13,7 +13,7 @@ trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 root="$tmp/root"
-DESTDIR="$root" cmake --install "$build" --prefix /usr >"$tmp/install.log" ||
+DESTDIR="$root" "${CMAKE:-cmake}" --install "$build" --prefix /usr >"$tmp/install.log" ||
   { cat "$tmp/install.log"; fail "cmake --install"; }
 usr="$root/usr"
 program="$usr/bin/zelmora"

@@ -5,14 +5,15 @@
 set -euo pipefail
 build="$1"
 shift
-for tool in cpack dpkg-deb lintian; do
+cpack="${CPACK:-cpack}"
+for tool in "$cpack" dpkg-deb lintian; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
 done
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp" >"$tmp/cpack.log" 2>&1 ||
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$tmp" >"$tmp/cpack.log" 2>&1 ||
   { cat "$tmp/cpack.log"; fail "cpack"; }
 deb="$(ls "$tmp"/zelmora_*.deb)"
 
