@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game.
+# Installs what is missing, builds the game alone (not the tests), and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/setup.sh
+BUILD_TARGET=zelmora ./tools/setup.sh
 exec ./build/zelmora "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the game needs on Debian (nothing when all is there), then
-# configures and builds it into build/.
+# configures and builds it into build/ (BUILD_DIR), everything or only the
+# target BUILD_TARGET names and what it needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,8 +11,10 @@ PACKAGES=(
   libfluidsynth-dev fluid-soundfont-gm
   fonts-ipafont-gothic fonts-ipafont-mincho
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth xdotool
   python3
+  desktop-file-utils appstream lintian dpkg-dev fakeroot file
+  qt6-charts-dev libqt6opengl6-dev
 )
 
 missing=()
@@ -31,4 +34,4 @@ fi
 
 BUILD_DIR="${BUILD_DIR:-build}"
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" ${CMAKE_EXTRA:-}
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+cmake --build "$BUILD_DIR" -j"$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}

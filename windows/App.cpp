@@ -1,4 +1,5 @@
 #include "App.h"
+#include "DataFolders.h"
 #include "Fonts.h"
 #include "GameFlow.h"
 #include "TitleWindow.h"
@@ -6,6 +7,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <csignal>
 
@@ -28,12 +30,27 @@ void setupApplication(QApplication &app)
     app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 }
 
-std::unique_ptr<GameFlow> startGame(const StartOptions &options, bool showTitle)
+ProgramSettings programSettings(const StartOptions &options)
 {
     ProgramSettings settings;
-    settings.folder = options.folder.isEmpty() ? QCoreApplication::applicationDirPath() : options.folder;
+    if (options.folder.isEmpty()) {
+        const QString program = QCoreApplication::applicationDirPath();
+        settings.folder = dataFolderFor(program);
+        settings.rankingFolder = rankingFolderFor(program, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), MakeFolder::No);
+        settings.makeRankingFolder = settings.rankingFolder != program;
+    } else {
+        settings.folder = options.folder;
+        settings.rankingFolder = options.folder;
+    }
+    // The file dialogs start where the sample table is.
+    settings.dialogFolder = settings.folder;
     settings.timerScale = options.timerScale;
-    auto flow = std::make_unique<GameFlow>(settings);
+    return settings;
+}
+
+std::unique_ptr<GameFlow> startGame(const StartOptions &options, bool showTitle)
+{
+    auto flow = std::make_unique<GameFlow>(programSettings(options));
     if (options.seed)
         flow->random().pin(*options.seed);
     if (showTitle)

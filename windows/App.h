@@ -1,5 +1,6 @@
 #pragma once
 // The one way into the program, for main(), the tests and outside tools.
+#include "ProgramSettings.h"
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,11 @@ struct StartOptions {
     double timerScale = 1.0;           // tests only
     std::optional<std::uint64_t> seed; // a pinned seed replays a game
 };
+
+// Where the files are for these options: beside the program in a build or a
+// copied folder, else where the install put them and in the per-user folder;
+// everything in options.folder when it is set.
+ProgramSettings programSettings(const StartOptions &options);
 
 // Builds the game flow; with showTitle, opens the title window too.
 std::unique_ptr<GameFlow> startGame(const StartOptions &options = {}, bool showTitle = true);

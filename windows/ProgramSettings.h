@@ -3,9 +3,11 @@
 
 // What the running program is set to, handed to the windows that need it.
 struct ProgramSettings {
-    QString folder;          // the music, the help, the sample table and ranking.dat
+    QString folder;          // the music, the help and the sample table
+    QString rankingFolder;   // where ranking.dat is kept
+    bool makeRankingFolder = false; // the per-user folder is made when first saved into
     double timerScale = 1.0; // tests run every timer faster; the program never does
     QString dialogFolder;    // where the next file dialog starts
 
-    QString rankingPath() const { return folder + QStringLiteral("/ranking.dat"); }
+    QString rankingPath() const { return rankingFolder + QStringLiteral("/ranking.dat"); }
 };

@@ -48,6 +48,8 @@ void SettlementWindow::load()
     winnerLabel->setText(winnerText(game_, s.winner));
     timeLabel->setText(playTimeText(game_));
 
+    if (settings_.makeRankingFolder)
+        QDir().mkpath(settings_.rankingFolder);
     const QString path = settings_.rankingPath();
     const FileResult saved = recordInRanking(game_, path, QDate::currentDate());
     if (!saved.ok()) {

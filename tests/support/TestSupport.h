@@ -99,6 +99,7 @@ inline QString programFolder() { return testFlow().settings().folder; }
 inline void setProgramFolder(const QString &dir)
 {
     testFlow().settings().folder = dir;
+    testFlow().settings().rankingFolder = dir;
     testFlow().settings().dialogFolder = dir;
 }
 inline void setTimerScale(double scale) { testFlow().settings().timerScale = scale; }

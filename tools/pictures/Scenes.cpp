@@ -103,38 +103,140 @@ QImage titlePicture()
     return toPalette(img, palette);
 }
 
-QImage iconPicture()
+namespace {
+// The icon's 16 colours; the first takes the transparent pixels.
+const QVector<QRgb> iconPalette = {
+    qRgba(0, 0, 0, 0),          qRgb(0x00, 0x00, 0x33), qRgb(0x2E, 0x6B, 0x3A), qRgb(0x6F, 0xAF, 0x6A),
+    qRgb(0xC9, 0xE4, 0xB4),     qRgb(0xA0, 0x60, 0x10), qRgb(0xD4, 0x9A, 0x1E), qRgb(0xFF, 0xE0, 0x66),
+    qRgb(0xFF, 0xF4, 0xC0),     qRgb(0xE8, 0xCF, 0x9A), qRgb(0x8A, 0x5A, 0x2B), qRgb(0xC0, 0x8A, 0x4A),
+    qRgb(0x9C, 0xC8, 0x90),     qRgb(0x4A, 0x8A, 0x50), qRgb(0xE8, 0xB8, 0x40), qRgb(0xFF, 0xFF, 0xFF),
+};
+
+const QColor yenPaper(0xE8, 0xCF, 0x9A), yenInk(0x8A, 0x5A, 0x2B);
+const QColor dollarPaper(0xC9, 0xE4, 0xB4), dollarInk(0x2E, 0x6B, 0x3A);
+
+// Up to 32 x 32: two notes and a coin on the pixel grid, in the icon's 16
+// colours. The layout is the 32 x 32 one, every length rounded to whole
+// pixels at this size, and detail dropped where it would only be noise.
+QImage smallIcon(int size)
 {
-    QImage img(32, 32, QImage::Format_ARGB32);
+    const double s = size / 32.0;
+    const auto px = [s](double v) { return qRound(v * s); };
+    QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     // Notes square to the pixel grid: turned, they blur at this size.
-    const auto note = [&p](int x, int y, QColor paper, QColor ink) {
+    const auto note = [&](int x, int y, QColor paper, QColor ink) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QColor(0x00, 0x00, 0x33));
         p.setBrush(paper);
-        p.drawRect(x, y, 23, 12);
+        p.drawRect(px(x), px(y), px(23), px(12));
         p.setPen(ink);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(x + 2, y + 2, 19, 8);
         p.setBrush(ink);
-        p.drawEllipse(x + 14, y + 4, 4, 4);
-        p.drawLine(x + 5, y + 5, x + 10, y + 5);
-        p.drawLine(x + 5, y + 7, x + 9, y + 7);
+        if (size < 20) {
+            // Two pixels of portrait and one line of print are all that show.
+            p.drawRect(px(x) + px(14), px(y) + px(4), 1, 1);
+            p.drawLine(px(x) + 2, px(y) + px(6), px(x) + px(10), px(y) + px(6));
+            return;
+        }
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(px(x) + px(2), px(y) + px(2), px(23) - 2 * px(2), px(12) - 2 * px(2));
+        p.setBrush(ink);
+        p.drawEllipse(px(x) + px(14), px(y) + px(4), px(4), px(4));
+        p.drawLine(px(x) + px(5), px(y) + px(5), px(x) + px(10), px(y) + px(5));
+        p.drawLine(px(x) + px(5), px(y) + px(7), px(x) + px(9), px(y) + px(7));
     };
-    note(7, 1, QColor(0xE8, 0xCF, 0x9A), QColor(0x8A, 0x5A, 0x2B));
-    note(1, 7, QColor(0xC9, 0xE4, 0xB4), QColor(0x2E, 0x6B, 0x3A));
+    note(7, 1, yenPaper, yenInk);
+    note(1, 7, dollarPaper, dollarInk);
     p.setRenderHint(QPainter::Antialiasing);
-    drawCoin(p, QPointF(20.5, 20.5), 10.5, 1.0);
+    drawCoin(p, QPointF(20.5, 20.5) * s, 10.5 * s, 1.0);
     p.end();
-    const QVector<QRgb> palette = {
-        qRgba(0, 0, 0, 0),          qRgb(0x00, 0x00, 0x33), qRgb(0x2E, 0x6B, 0x3A), qRgb(0x6F, 0xAF, 0x6A),
-        qRgb(0xC9, 0xE4, 0xB4),     qRgb(0xA0, 0x60, 0x10), qRgb(0xD4, 0x9A, 0x1E), qRgb(0xFF, 0xE0, 0x66),
-        qRgb(0xFF, 0xF4, 0xC0),     qRgb(0xE8, 0xCF, 0x9A), qRgb(0x8A, 0x5A, 0x2B), qRgb(0xC0, 0x8A, 0x4A),
-        qRgb(0x9C, 0xC8, 0x90),     qRgb(0x4A, 0x8A, 0x50), qRgb(0xE8, 0xB8, 0x40), qRgb(0xFF, 0xFF, 0xFF),
+    return toPalette(img, iconPalette);
+}
+
+// From 48 x 48 up: the same two notes and coin drawn smoothly in the 32 x 32
+// layout's units, with the print that a large icon has room for.
+QImage largeIcon(int size)
+{
+    const double s = size / 32.0;
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(s, s);
+    // An outline of one pixel at 32 x 32 keeps its weight at every size.
+    const double line = qMax(1.0, s * 0.75) / s;
+    const QColor outline(0x00, 0x00, 0x33);
+    const auto note = [&](double x, double y, QColor paper, QColor ink, QColor mid, const QString &value) {
+        const QRectF body(x + 0.5, y + 0.5, 23, 12);
+        p.setPen(QPen(outline, line));
+        p.setBrush(paper);
+        p.drawRoundedRect(body, 0.8, 0.8);
+        p.setPen(QPen(ink, line * 0.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(body.adjusted(1.8, 1.8, -1.8, -1.8));
+        // The portrait on the right, the value on the left.
+        p.setPen(QPen(ink, line * 0.6));
+        p.setBrush(mid);
+        p.drawEllipse(QRectF(x + 14.2, y + 3.2, 6.0, 6.6));
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(QRectF(x + 16.1, y + 4.3, 2.2, 2.4));
+        p.drawChord(QRectF(x + 15.1, y + 6.5, 4.2, 4.0), 0, 180 * 16);
+        if (size < 64) {
+            p.setPen(QPen(ink, 0.9, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(QPointF(x + 4.5, y + 5.5), QPointF(x + 11, y + 5.5));
+            p.drawLine(QPointF(x + 4.5, y + 7.8), QPointF(x + 10, y + 7.8));
+            return;
+        }
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setBold(true);
+        f.setPixelSize(qMax(8, qRound(3.4 * s)));
+        p.save();
+        p.scale(1 / s, 1 / s);
+        p.setFont(f);
+        p.setPen(ink);
+        p.drawText(QRectF((x + 2.6) * s, (y + 2.6) * s, 11.4 * s, 8.0 * s), Qt::AlignCenter, value);
+        p.restore();
     };
-    return toPalette(img, palette);
+    note(7, 1, yenPaper, yenInk, QColor(0xC0, 0x8A, 0x4A), QStringLiteral("10000"));
+    note(1, 7, dollarPaper, dollarInk, QColor(0x6F, 0xAF, 0x6A), QStringLiteral("$100"));
+
+    const QPointF c(20.5, 20.5);
+    const double r = 10.5;
+    p.setPen(QPen(outline, line));
+    p.setBrush(QColor(0xD4, 0x9A, 0x1E));
+    p.drawEllipse(c, r - line / 2, r - line / 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF, 0xE0, 0x66));
+    p.drawEllipse(c - QPointF(r * 0.08, r * 0.08), r * 0.8, r * 0.8);
+    // A rim of reeding and a gleam: what a coin shows when it is big enough.
+    p.setPen(QPen(QColor(0xA0, 0x60, 0x10), line * 0.5));
+    for (int i = 0; i < 48; ++i) {
+        const double a = i * M_PI / 24;
+        const QPointF d(std::cos(a), std::sin(a));
+        p.drawLine(c + d * (r * 0.86), c + d * (r * 0.95));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF, 0xF4, 0xC0));
+    p.drawEllipse(QRectF(c.x() - r * 0.55, c.y() - r * 0.62, r * 0.42, r * 0.24));
+    const double m = r * 0.5;
+    QPen mark(QColor(0xA0, 0x60, 0x10), r * 0.16, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    p.setPen(mark);
+    p.drawLine(c + QPointF(-m * 0.8, -m), c + QPointF(0, -m * 0.05));
+    p.drawLine(c + QPointF(m * 0.8, -m), c + QPointF(0, -m * 0.05));
+    p.drawLine(c + QPointF(0, -m * 0.05), c + QPointF(0, m * 1.05));
+    p.drawLine(c + QPointF(-m * 0.6, m * 0.2), c + QPointF(m * 0.6, m * 0.2));
+    p.drawLine(c + QPointF(-m * 0.6, m * 0.6), c + QPointF(m * 0.6, m * 0.6));
+    p.end();
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
+} // namespace
+
+QImage iconPicture(int size)
+{
+    return size <= 32 ? smallIcon(size) : largeIcon(size);
 }
 
 namespace {

@@ -5,7 +5,7 @@
 
 QImage tokenPicture(int pose);
 QImage titlePicture();
-QImage iconPicture();
+QImage iconPicture(int size);
 QImage boardPicture();
 
 int main(int argc, char *argv[])
@@ -20,7 +20,11 @@ int main(int argc, char *argv[])
     ok &= tokenPicture(0).save(out.filePath(QStringLiteral("token0.png")));
     ok &= tokenPicture(1).save(out.filePath(QStringLiteral("token1.png")));
     ok &= titlePicture().save(out.filePath(QStringLiteral("title.png")));
-    ok &= iconPicture().save(out.filePath(QStringLiteral("icon.png")));
+    ok &= iconPicture(32).save(out.filePath(QStringLiteral("icon.png")));
+    // The desktop's icon sizes, each drawn at its size.
+    out.mkpath(QStringLiteral("icons"));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        ok &= iconPicture(size).save(out.filePath(QStringLiteral("icons/zelmora-%1.png").arg(size)));
     ok &= boardPicture().save(out.filePath(QStringLiteral("board.jpg")), "JPEG", 92);
     return ok ? 0 : 1;
 }

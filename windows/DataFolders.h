@@ -1,0 +1,24 @@
+#pragma once
+// Where the program's files live: the data it reads (the music, the help,
+// the sample table) and the folder that keeps ranking.dat.
+#include <QString>
+
+// The data folder the install puts beside a program installed in programFolder.
+QString installedDataFolder(const QString &programFolder);
+
+// programFolder itself when the data files are there (a build or a copied
+// folder), else the installed data folder when they are there, else
+// programFolder, where a missing file is then reported.
+QString dataFolderFor(const QString &programFolder);
+
+// Whether a new file can be made in folder, found by making one: neither
+// the mode bits nor QFileInfo tell for a read-only mount or an ACL.
+bool folderTakesNewFiles(const QString &folder);
+
+enum class MakeFolder { No, Yes };
+
+// programFolder when the program runs with its data beside it and that folder
+// takes new files, as a build or a copied folder always did; else
+// perUserFolder, made first when asked. An installed copy never writes beside
+// itself, even where it could (root, or a prefix the player owns).
+QString rankingFolderFor(const QString &programFolder, const QString &perUserFolder, MakeFolder make);
