@@ -7,8 +7,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setupApplication(app);
-    if (const CommandLine command = readCommandLine(programSettings({})); command.endNow)
+    const CommandLine command = readCommandLine(programSettings({}));
+    if (command.endNow)
         return command.exitCode;
-    const auto flow = startGame();
+    StartOptions options;
+    options.muted = command.mute;
+    const auto flow = startGame(options);
     return app.exec();
 }

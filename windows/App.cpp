@@ -41,6 +41,7 @@ ProgramSettings programSettings(const StartOptions &options)
     } else {
         settings.folder = options.folder;
         settings.rankingFolder = options.folder;
+        settings.choicesFile = options.folder + QStringLiteral("/choices.ini");
     }
     // The file dialogs start where the sample table is.
     settings.dialogFolder = settings.folder;
@@ -53,6 +54,8 @@ std::unique_ptr<GameFlow> startGame(const StartOptions &options, bool showTitle)
     auto flow = std::make_unique<GameFlow>(programSettings(options));
     if (options.seed)
         flow->random().pin(*options.seed);
+    if (options.muted)
+        flow->muteForThisRun();
     if (showTitle)
         flow->openTitle();
     return flow;

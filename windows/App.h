@@ -16,6 +16,7 @@ struct StartOptions {
     QString folder;                    // empty: the program's own folder
     double timerScale = 1.0;           // tests only
     std::optional<std::uint64_t> seed; // a pinned seed replays a game
+    bool muted = false;                // --mute: no music this run
 };
 
 // Where the files are for these options: beside the program in a build or a

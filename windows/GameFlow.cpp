@@ -6,8 +6,12 @@
 #include "SettlementWindow.h"
 #include "TitleWindow.h"
 #include "TradeWindow.h"
+#include "MusicPlayer.h"
+#include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QSettings>
 
 namespace {
 // Stands an open window right under another one's frame.
@@ -18,12 +22,33 @@ void standUnder(QWidget *lower, QWidget *upper)
 }
 
 bool isOpen(QWidget *w) { return w && !isClosed(w); }
+
+std::unique_ptr<QSettings> choices(const ProgramSettings &s)
+{
+    if (s.choicesFile.isEmpty())
+        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zelmora"), QStringLiteral("zelmora"));
+    return std::make_unique<QSettings>(s.choicesFile, QSettings::IniFormat);
+}
+
+// The synthesizer's gain for each loudness; the loudest is the music's own level.
+double gainOf(GameFlow::Volume v)
+{
+    switch (v) {
+    case GameFlow::Loud: return MusicPlayer::Gain;
+    case GameFlow::Medium: return MusicPlayer::Gain * 0.55;
+    default: return MusicPlayer::Gain * 0.25;
+    }
+}
 } // namespace
 
 GameFlow::GameFlow(ProgramSettings settings, QObject *parent) : QObject(parent), settings_(std::move(settings))
 {
     if (settings_.dialogFolder.isEmpty())
         settings_.dialogFolder = settings_.folder;
+    const auto kept = choices(settings_);
+    musicOn_ = !kept->value(QStringLiteral("music/muted"), false).toBool();
+    volume_ = Volume(qBound(0, kept->value(QStringLiteral("music/volume"), 0).toInt(), 2));
+    applyMusicLevel();
     qApp->installEventFilter(this);
 }
 
@@ -105,6 +130,8 @@ MarketWindow *GameFlow::openMarket()
     auto *w = new MarketWindow(state_, settings_, lastClockText_);
     market_ = w;
     connect(w, &MarketWindow::endConfirmed, this, &GameFlow::endProgram);
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint &at) { showMarketMenu(w->mapToGlobal(at)); });
     // In month 0 the trade window opens first and could not move this one yet.
     openWindow(w, [this] { stackTradingWindows(); });
     return w;
@@ -201,10 +228,71 @@ void GameFlow::endProgram()
 
 void GameFlow::showHelp() { ::showHelp(help_, settings_.folder); }
 
+void GameFlow::applyMusicLevel() { MusicPlayer::setLevel(musicOn_ ? gainOf(volume_) : 0.0); }
+
+void GameFlow::keepChoices()
+{
+    const auto kept = choices(settings_);
+    kept->setValue(QStringLiteral("music/muted"), !musicOn_);
+    kept->setValue(QStringLiteral("music/volume"), int(volume_));
+}
+
+void GameFlow::setMusicOn(bool on)
+{
+    musicOn_ = on;
+    applyMusicLevel();
+    keepChoices();
+}
+
+void GameFlow::setVolume(Volume v)
+{
+    volume_ = v;
+    applyMusicLevel();
+    keepChoices();
+}
+
+void GameFlow::muteForThisRun()
+{
+    musicOn_ = false;
+    applyMusicLevel();
+}
+
+void GameFlow::showMarketMenu(const QPoint &globalPos)
+{
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("MarketMenu"));
+    QAction *music = menu.addAction(musicOn_ ? QStringLiteral("音楽を止める") : QStringLiteral("音楽を鳴らす"));
+    music->setObjectName(QStringLiteral("music"));
+    music->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(music, &QAction::triggered, this, [this] { setMusicOn(!musicOn_); });
+    QMenu *loudness = menu.addMenu(QStringLiteral("音量"));
+    loudness->setObjectName(QStringLiteral("volume"));
+    auto *group = new QActionGroup(loudness);
+    const char *const names[] = {"大", "中", "小"};
+    for (int v = Loud; v <= Soft; ++v) {
+        QAction *a = loudness->addAction(QString::fromUtf8(names[v]));
+        a->setObjectName(QStringLiteral("volume%1").arg(v));
+        a->setCheckable(true);
+        a->setChecked(v == volume_);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, v] { setVolume(Volume(v)); });
+    }
+    menu.exec(globalPos);
+}
+
 bool GameFlow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1 && watched->isWidgetType()) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_F1) {
         showHelp();
+        return true;
+    }
+    // In any game window; taken here, so that it toggles once.
+    if (key->key() == Qt::Key_M && key->modifiers() == Qt::ControlModifier
+        && qobject_cast<GameWindow *>(static_cast<QWidget *>(watched)->window())) {
+        setMusicOn(!musicOn_);
         return true;
     }
     return QObject::eventFilter(watched, event);

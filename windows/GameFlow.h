@@ -60,6 +60,17 @@ public:
     void endProgram();
     void showHelp();
 
+    // The music: on or off at once, and its loudness (0 大, 1 中, 2 小),
+    // both kept between runs.
+    enum Volume { Loud, Medium, Soft };
+    bool musicOn() const { return musicOn_; }
+    Volume volume() const { return volume_; }
+    void setMusicOn(bool on);
+    void setVolume(Volume v);
+    void muteForThisRun();
+    // The market window's right-click menu.
+    void showMarketMenu(const QPoint &globalPos);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -70,6 +81,8 @@ private:
     // under the market, by frame geometry, so that title bars meet.
     void stackTradingWindows();
     void placeMarketUnderBoard();
+    void applyMusicLevel();
+    void keepChoices();
 
     GameState state_;
     Random random_;
@@ -86,4 +99,6 @@ private:
     QPointer<BoardWindow> board_;
     QPointer<SettlementWindow> settlement_;
     QPointer<HelpWindow> help_;
+    bool musicOn_ = true;
+    Volume volume_ = Loud;
 };

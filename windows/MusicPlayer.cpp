@@ -23,6 +23,9 @@ QStringList &driverChoice()
     return drivers;
 }
 
+// A level chosen before the engine exists waits here.
+double g_levelBeforeEngine = MusicPlayer::Gain;
+
 void quietLog(int, const char *, void *) {}
 
 // libasound prints its own errors (no card, unknown PCM) straight to stderr.
@@ -82,6 +85,20 @@ public:
     }
 
     State state() const { return current.load(); }
+
+    void setLevel(double gain)
+    {
+        wantedGain = gain;
+        std::lock_guard lock(renderLock);
+        if (synth && current == Ready)
+            fluid_synth_set_gain(synth, float(gain));
+    }
+    double level() const { return wantedGain; }
+    double synthGain()
+    {
+        std::lock_guard lock(renderLock);
+        return synth && current == Ready ? double(fluid_synth_get_gain(synth)) : -1;
+    }
 
     void add(MusicPlayer *c) { clients.insert(c); }
     void remove(MusicPlayer *c) { clients.erase(c); }
@@ -156,13 +173,16 @@ private:
     {
         silenceLibraries();
         settings = new_fluid_settings();
-        fluid_settings_setnum(settings, "synth.gain", MusicPlayer::Gain);
+        fluid_settings_setnum(settings, "synth.gain", wantedGain.load());
         fluid_settings_setnum(settings, "synth.sample-rate", 44100.0);
         // Between pieces the last chord rings out instead of being cut.
         fluid_settings_setint(settings, "player.reset-synth", 0);
         synth = new_fluid_synth(settings);
         if (synth && openDevice() && fluid_synth_sfload(synth, MusicPlayer::SoundFont, 1) != FLUID_FAILED) {
             sounding = true;
+            std::lock_guard lock(renderLock);
+            // A level chosen while the sound font loaded.
+            fluid_synth_set_gain(synth, float(wantedGain.load()));
             current = Ready;
         } else {
             current = Silent;
@@ -214,6 +234,7 @@ private:
     static inline bool shutDown = false;
 
     std::atomic<State> current{Loading};
+    std::atomic<double> wantedGain{g_levelBeforeEngine};
     std::atomic<bool> sounding{false};
     std::atomic<bool> stopOffline{false};
     fluid_settings_t *settings = nullptr;
@@ -279,6 +300,25 @@ void MusicPlayer::close()
     if (MusicEngine *e = MusicEngine::instance(false))
         e->deletePlayer(player);
     player = nullptr;
+}
+
+void MusicPlayer::setLevel(double gain)
+{
+    g_levelBeforeEngine = gain;
+    if (MusicEngine *e = MusicEngine::instance(false))
+        e->setLevel(gain);
+}
+
+double MusicPlayer::level()
+{
+    MusicEngine *e = MusicEngine::instance(false);
+    return e ? e->level() : g_levelBeforeEngine;
+}
+
+double MusicPlayer::synthGain()
+{
+    MusicEngine *e = MusicEngine::instance(false);
+    return e ? e->synthGain() : -1;
 }
 
 void MusicPlayer::useAudioDrivers(const QStringList &drivers) { driverChoice() = drivers; }

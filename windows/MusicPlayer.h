@@ -20,6 +20,13 @@ public:
 
     // Loud enough next to other programs, yet a full band stays below clipping.
     static constexpr double Gain = 0.5;
+
+    // The loudness of all music, 0 for none; heard from the next few
+    // milliseconds of sound on, not from the next piece.
+    static void setLevel(double gain);
+    static double level();
+    // What the synthesizer plays at now; -1 while it has no sound font. For tests.
+    static double synthGain();
     static constexpr const char *SoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
 
     explicit MusicPlayer(QObject *parent = nullptr);

@@ -3,6 +3,8 @@
 // next one.
 #include "MusicTestSupport.h"
 #include "TestSupport.h"
+#include <QAction>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -97,6 +99,63 @@ private slots:
         QCOMPARE(m.mode(), MusicPlayer::Playing);
         QTest::qWait(50);
         QCOMPARE(m.mode(), MusicPlayer::Playing);
+    }
+
+    // Heard from the next few milliseconds on, whatever window has the keyboard.
+    void ctrlMSilencesAndBringsBackTheMusicAtOnce()
+    {
+        GameFlow &flow = testFlow();
+        flow.setMusicOn(true);
+        flow.setVolume(GameFlow::Loud);
+        auto *trade = openForm<TradeWindow>();
+        QCOMPARE(MusicPlayer::synthGain(), MusicPlayer::Gain);
+        QTest::keyClick(trade->findChild<QWidget *>("Command1"), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(!flow.musicOn());
+        QCOMPARE(MusicPlayer::synthGain(), 0.0);
+        QTest::keyClick(trade, Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(flow.musicOn());
+        QCOMPARE(MusicPlayer::synthGain(), MusicPlayer::Gain);
+        closeAllForms();
+    }
+
+    void theMarketMenuSwitchesTheMusicAndItsLoudness_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("volume");
+        QTest::newRow("止める") << "music" << false << int(GameFlow::Loud);
+        QTest::newRow("中") << "volume1" << true << int(GameFlow::Medium);
+        QTest::newRow("小") << "volume2" << true << int(GameFlow::Soft);
+    }
+    void theMarketMenuSwitchesTheMusicAndItsLoudness()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, on);
+        QFETCH(int, volume);
+        GameFlow &flow = testFlow();
+        flow.setMusicOn(true);
+        flow.setVolume(GameFlow::Loud);
+        auto *market = openForm<MarketWindow>();
+        QString musicText;
+        QTimer::singleShot(50, market, [&] {
+            QWidget *menu = QApplication::activePopupWidget();
+            QVERIFY(menu);
+            musicText = menu->findChild<QAction *>("music")->text();
+            menu->findChild<QAction *>(action)->trigger();
+            menu->close();
+        });
+        emit market->customContextMenuRequested(QPoint(10, 10));
+        QCOMPARE(musicText, QStringLiteral("音楽を止める"));
+        QCOMPARE(flow.musicOn(), on);
+        QCOMPARE(int(flow.volume()), volume);
+        QVERIFY(MusicPlayer::synthGain() > (on ? 0.0 : -0.01) && MusicPlayer::synthGain() <= MusicPlayer::Gain);
+
+        // Kept for the next run, which starts as this one was left.
+        GameFlow next(flow.settings());
+        QCOMPARE(next.musicOn(), on);
+        QCOMPARE(int(next.volume()), volume);
+        closeAllForms();
+        flow.setMusicOn(true);
     }
 };
 
