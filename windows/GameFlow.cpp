@@ -59,18 +59,22 @@ GameFlow::~GameFlow()
     delete help_.data();
 }
 
+// The next window opens first, then w closes: the other way round Qt would quit.
+template <class Open>
+std::function<void()> GameFlow::handOver(QWidget *w, Open open)
+{
+    return [this, w, open] {
+        (this->*open)();
+        closeWindow(w);
+    };
+}
+
 TitleWindow *GameFlow::openTitle()
 {
     auto *w = new TitleWindow(state_, random_, settings_.timerScale);
     title_ = w;
-    connect(w, &TitleWindow::startClicked, this, [this, w] {
-        openGameSelect();
-        closeWindow(w);
-    });
-    connect(w, &TitleWindow::editorClicked, this, [this, w] {
-        openEditor();
-        closeWindow(w);
-    });
+    connect(w, &TitleWindow::startClicked, this, handOver(w, &GameFlow::openGameSelect));
+    connect(w, &TitleWindow::editorClicked, this, handOver(w, &GameFlow::openEditor));
     connect(w, &TitleWindow::rulesClicked, this, &GameFlow::showHelp);
     openWindow(w);
     return w;
@@ -80,14 +84,8 @@ GameSelectWindow *GameFlow::openGameSelect()
 {
     auto *w = new GameSelectWindow(state_, random_, settings_);
     gameSelect_ = w;
-    connect(w, &GameSelectWindow::cancelled, this, [this, w] {
-        openTitle();
-        closeWindow(w);
-    });
-    connect(w, &GameSelectWindow::gameStarted, this, [this, w] {
-        openTradingPhase();
-        closeWindow(w);
-    });
+    connect(w, &GameSelectWindow::cancelled, this, handOver(w, &GameFlow::openTitle));
+    connect(w, &GameSelectWindow::gameStarted, this, handOver(w, &GameFlow::openTradingPhase));
     openWindow(w);
     return w;
 }
@@ -96,14 +94,8 @@ EditorWindow *GameFlow::openEditor()
 {
     auto *w = new EditorWindow(state_, settings_);
     editor_ = w;
-    connect(w, &EditorWindow::left, this, [this, w] {
-        openTitle();
-        closeWindow(w);
-    });
-    connect(w, &EditorWindow::tableLoaded, this, [this, w] {
-        openEditor();
-        closeWindow(w);
-    });
+    connect(w, &EditorWindow::left, this, handOver(w, &GameFlow::openTitle));
+    connect(w, &EditorWindow::tableLoaded, this, handOver(w, &GameFlow::openEditor));
     openWindow(w);
     return w;
 }
@@ -155,10 +147,7 @@ SettlementWindow *GameFlow::openSettlement()
 {
     auto *w = new SettlementWindow(state_, settings_);
     settlement_ = w;
-    connect(w, &SettlementWindow::theEndClicked, this, [this, w] {
-        openTitle();
-        closeWindow(w);
-    });
+    connect(w, &SettlementWindow::theEndClicked, this, handOver(w, &GameFlow::openTitle));
     openWindow(w);
     return w;
 }

@@ -20,6 +20,7 @@
 #include "Random.h"
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class EditorWindow;
 class GameSelectWindow;
@@ -75,6 +76,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    template <class Open>
+    std::function<void()> handOver(QWidget *w, Open open);
     void onTradingOver();
     void onWalkOver();
     // The market right under the trade window, the computer players right
