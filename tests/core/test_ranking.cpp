@@ -444,14 +444,15 @@ private slots:
     void whatCannotBeStoredIsDroppedNotTheRanking()
     {
         RankingTable t;
-        t[0] = QStringLiteral(" 5/100000の時/a\"b한c  1999/03/05");
+        // A lone surrogate is dropped too, never written as "?".
+        t[0] = QStringLiteral(" 5/100000の時/a\"b한c") + QChar(0xD800) + QStringLiteral("d  1999/03/05");
         t[1] = QStringLiteral(" 4/100000の時/ok  1999/03/05");
         const QString path = dir.filePath("unstorable.dat");
         QString error;
         QVERIFY_FILE(saveRanking(path, t));
         RankingTable back;
         QCOMPARE(readRanking(path, back).status, FileResult::Ok);
-        QCOMPARE(back[0], QStringLiteral(" 5/100000の時/a”bc  1999/03/05"));
+        QCOMPARE(back[0], QStringLiteral(" 5/100000の時/a”bcd  1999/03/05"));
         QCOMPARE(back[1], t[1]);
     }
 
