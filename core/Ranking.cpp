@@ -19,9 +19,18 @@ QString rankingObstacle(const QString &path)
         return QStringLiteral("ランキングのファイル %1 があるべき場所に、ふつうのファイルではないもの"
                               "（名前付きパイプや装置など）があります。")
             .arg(name);
-    default:
+    case FileKind::Regular:
+        // Only what the reader could take is copied aside: a backup is never
+        // bigger than the limit, however big the file a user put there.
+        if (QFileInfo(path).size() > kMaxFileSize)
+            return QStringLiteral("ランキングのファイル %1 が大きすぎます（1 MiB まで）。ランキングのファイルではないようです。"
+                                  "名前を変えるか、ほかへ移してください。")
+                .arg(name);
+        return QString();
+    case FileKind::Nothing:
         return QString();
     }
+    return QString();
 }
 
 FileResult readRanking(const QString &path, RankingTable &ranking)

@@ -18,11 +18,13 @@ constexpr int kRankingStaleLockMs = 5000;
 // 31, a quote never closed, bytes that are not code page 932) gives the last
 // complete set of 31 that stands before the damage; without one, ranking
 // stays as it was. What cannot be read at all (a folder, a FIFO, a device, a
-// file above 1 MiB) is no missing file: Failed, ranking as it was.
+// file above 1 MiB) is no missing file: Failed with rankingObstacle's message,
+// ranking as it was.
 FileResult readRanking(const QString &path, RankingTable &ranking);
 
-// Why no save can replace what stands at path: a folder, or something that is
-// no regular file (a FIFO, a device). Empty when a save may go ahead.
+// Why no save can replace what stands at path: a folder, something that is
+// no regular file (a FIFO, a device), or a file above 1 MiB, none of which
+// could be kept as a copy first. Empty when a save may go ahead.
 QString rankingObstacle(const QString &path);
 
 // One entry: " 3000000/100000の時/名無し様  2026/12/20".

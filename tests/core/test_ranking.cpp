@@ -258,31 +258,32 @@ private slots:
     }
 
     // What stands there cannot be read, but it is there: no missing file, and
-    // nothing that a save could keep as a copy before replacing it.
+    // nothing a save could keep as a copy before replacing it, so it stays.
     void whatCannotBeReadIsNotMissing_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::addColumn<bool>("replaced"); // kept as ranking.dat.bak, then replaced
         const QString special = QStringLiteral("ランキングのファイル ranking.dat があるべき場所に、ふつうのファイルではないもの"
                                                "（名前付きパイプや装置など）があります。");
         QTest::newRow("folder") << "folder"
                                 << QStringLiteral("ランキングのファイル ranking.dat があるべき場所にフォルダがあります。"
-                                                  "そのフォルダの名前を変えるか、ほかへ移してください。")
-                                << false;
-        QTest::newRow("fifo") << "fifo" << special << false;
-        QTest::newRow("link to /dev/zero") << "link to /dev/zero" << special << false;
-        QTest::newRow("1 MiB and a byte") << "1 MiB and a byte" << tooLargeMessage() << true;
+                                                  "そのフォルダの名前を変えるか、ほかへ移してください。");
+        QTest::newRow("fifo") << "fifo" << special;
+        QTest::newRow("link to /dev/zero") << "link to /dev/zero" << special;
+        const QString large = QStringLiteral("ランキングのファイル ranking.dat が大きすぎます（1 MiB まで）。"
+                                             "ランキングのファイルではないようです。名前を変えるか、ほかへ移してください。");
+        QTest::newRow("1 MiB and a byte") << "1 MiB and a byte" << large;
+        QTest::newRow("100 MB") << "100 MB" << large;
     }
     void whatCannotBeReadIsNotMissing()
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
-        QFETCH(bool, replaced);
         QTemporaryDir folder;
         const QString path = folder.filePath("ranking.dat");
         QVERIFY(makeHostile(kind, path));
         const FileKind before = kindOf(path);
+        const qint64 size = QFileInfo(path).size();
 
         RankingTable t;
         t[0] = QStringLiteral("kept");
@@ -290,19 +291,15 @@ private slots:
         QCOMPARE(r.status, FileResult::Failed);
         QCOMPARE(r.error, reason);
         QCOMPARE(t[0], QStringLiteral("kept"));
-        QCOMPARE(rankingObstacle(path).isEmpty(), replaced);
+        QCOMPARE(rankingObstacle(path), reason);
 
         GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
         r = recordInRanking(m, path, kDay);
-        QCOMPARE(r.ok(), replaced);
-        if (replaced) {
-            QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_one_game.dat"));
-            QCOMPARE(QFileInfo(path + ".bak").size(), 1024 * 1024 + 1);
-        } else {
-            QCOMPARE(r.error, reason);
-            QCOMPARE(kindOf(path), before);
-            QVERIFY(!QFileInfo::exists(path + ".bak"));
-        }
+        QCOMPARE(r.status, FileResult::Failed);
+        QCOMPARE(r.error, reason);
+        QCOMPARE(kindOf(path), before);
+        QCOMPARE(QFileInfo(path).size(), size);
+        QVERIFY(!QFileInfo::exists(path + ".bak"));
         QVERIFY(!QFileInfo::exists(path + ".lock"));
     }
 
