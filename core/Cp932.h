@@ -19,7 +19,11 @@ struct Encoded {
 };
 Encoded encode(const QString &text);
 
-// The first character of text that code page 932 cannot hold, or an empty text.
+// The first character of text that code page 932 cannot hold, or an empty
+// text. A surrogate without its partner is one of them.
 QString firstUnstorable(const QString &text);
+
+// A character for a message: 「€」（U+20AC）; a lone surrogate by its code only.
+QString characterShown(const QString &character);
 
 } // namespace cp932

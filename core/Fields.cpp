@@ -1,7 +1,8 @@
 #include "Fields.h"
 #include "Cp932.h"
-#include <QFile>
+#include "FileAccess.h"
 #include <QSaveFile>
+#include <cerrno>
 
 namespace fields {
 
@@ -70,14 +71,10 @@ QString join(const QStringList &fields)
 FileResult load(const QString &path, QStringList &fields)
 {
     fields.clear();
-    QFile f(path);
-    if (!f.exists())
-        return {FileResult::Missing, QStringLiteral("ファイルが見つかりません。")};
-    if (!f.open(QIODevice::ReadOnly))
-        return FileResult::failed(QStringLiteral("ファイルを読めません（%1）。").arg(f.errorString()));
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return FileResult::failed(QStringLiteral("ファイルを読めません（%1）。").arg(f.errorString()));
+    QByteArray bytes;
+    const FileResult read = readWholeFile(path, bytes);
+    if (!read.ok())
+        return read;
     FileResult r;
     cp932::Decoded d = cp932::decode(bytes);
     const bool cut = !d.text;
@@ -112,19 +109,32 @@ FileResult save(const QString &path, const QStringList &list)
             return FileResult::failed(QStringLiteral("「\"」は書き込めません。"));
     cp932::Encoded e = cp932::encode(join(list));
     if (!e.bytes)
-        return FileResult::failed(QStringLiteral("文字「%1」はシフトJIS（コードページ932）で書き込めません。").arg(e.badChar));
+        return FileResult::failed(QStringLiteral("文字%1はシフトJIS（コードページ932）で書き込めません。").arg(cp932::characterShown(e.badChar)));
+    if (const QString why = whyNotWritable(path); !why.isEmpty())
+        return FileResult::failed(why);
     QSaveFile f(path);
     // Unbuffered: a buffered QSaveFile loses a short write at commit (disk
     // full, file size limit) and renames the truncated file into place.
+    errno = 0;
     bool written = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    int error = errno;
     bool whole = true;
     if (written) {
+        errno = 0;
         whole = f.write(*e.bytes) == e.bytes->size();
-        written = whole && f.commit();
+        error = errno;
+        if (whole) {
+            written = f.commit();
+            error = errno;
+        } else {
+            written = false;
+        }
     }
     if (!written) {
-        const QString why = whole ? QStringLiteral("書き込めません（%1）。").arg(f.errorString())
-                                  : QStringLiteral("書き込めません（途中までしか書けませんでした。ディスクの空きが足りない可能性があります）。");
+        const QString why = whole ? QStringLiteral("書き込めません（%1）。").arg(failureReason(error, &f))
+                                  : QStringLiteral("書き込めません（途中までしか書けませんでした。%1）。")
+                                        .arg(error ? failureReason(error)
+                                                   : QStringLiteral("ディスクの空きが足りない可能性があります"));
         f.cancelWriting();
         return FileResult::failed(why);
     }

@@ -1,13 +1,19 @@
 #include "GameState.h"
 #include "Text.h"
 
+const std::array<QString, kAssets> &assetNames()
+{
+    static const std::array<QString, kAssets> names = {QStringLiteral("\\$為替"), QStringLiteral("Ａ株"),
+                                                       QStringLiteral("Ｂ株"), QStringLiteral("Ｃ株")};
+    return names;
+}
+
 void GameState::startUp(Random &rnd)
 {
     rnd.reseedFromClock();
-    static const char16_t *names[kAssets] = {u"\\$為替", u"Ａ株", u"Ｂ株", u"Ｃ株"};
     static const int opening[kAssets] = {150, 5000, 2500, 500};
     for (int j = 0; j < kAssets; ++j) {
-        assetName[j] = QString::fromUtf16(names[j]);
+        assetName[j] = assetNames()[j];
         price[j][0] = opening[j];
     }
     // The descriptions stay: the editor shows those of the last table read.

@@ -13,6 +13,9 @@ constexpr int kRanking = 32; // 0 to 30 stored, 31 the slot an insertion pushes 
 using EventTable = std::array<std::array<QString, kEventColumns>, kEvents>;
 using RankingTable = std::array<QString, kRanking>;
 
+// The four assets' names: "\$為替" (its U+005C drawn as the yen sign), "Ａ株", "Ｂ株", "Ｃ株".
+const std::array<QString, kAssets> &assetNames();
+
 // The shared state of the game. Prices and counters are 32-bit; cash,
 // holdings and anything that multiplies a price by a quantity are 64-bit, so
 // no game ends in an overflow.

@@ -1,11 +1,42 @@
 #include "Ranking.h"
 #include "Cp932.h"
+#include "FileAccess.h"
 #include "Fields.h"
 #include "Text.h"
-#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <cerrno>
+
+QString rankingObstacle(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    switch (kindOf(path)) {
+    case FileKind::Folder:
+        return QStringLiteral("ランキングのファイル %1 があるべき場所にフォルダがあります。"
+                              "そのフォルダの名前を変えるか、ほかへ移してください。")
+            .arg(name);
+    case FileKind::Special:
+        return QStringLiteral("ランキングのファイル %1 があるべき場所に、ふつうのファイルではないもの"
+                              "（名前付きパイプや装置など）があります。")
+            .arg(name);
+    case FileKind::Regular:
+        // Only what the reader could take is copied aside: a backup is never
+        // bigger than the limit, however big the file a user put there.
+        if (QFileInfo(path).size() > kMaxFileSize)
+            return QStringLiteral("ランキングのファイル %1 が大きすぎます（1 MiB まで）。ランキングのファイルではないようです。"
+                                  "名前を変えるか、ほかへ移してください。")
+                .arg(name);
+        return QString();
+    case FileKind::Nothing:
+        return QString();
+    }
+    return QString();
+}
 
 FileResult readRanking(const QString &path, RankingTable &ranking)
 {
+    if (const QString obstacle = rankingObstacle(path); !obstacle.isEmpty())
+        return FileResult::failed(obstacle);
     QStringList list;
     FileResult r = fields::load(path, list);
     // No ranking yet is no fault.
@@ -43,17 +74,41 @@ void insertIntoRanking(GameState &m, const QDate &date)
     }
 }
 
+static bool standsThere(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Keeps a damaged ranking beside itself: as the next free .bak name, never
+// over an older copy, which may hold entries of its own; not at all when one
+// of the copies already holds the same bytes, so that a file that cannot be
+// replaced is not copied again at every attempt.
+static FileResult keepDamagedCopy(const QString &path)
+{
+    QString bak = path + QStringLiteral(".bak");
+    for (int n = 2; standsThere(bak); ++n) {
+        if (sameBytes(path, bak))
+            return {};
+        bak = path + QStringLiteral(".bak") + QString::number(n);
+    }
+    const FileResult copied = copyToNewFile(path, bak);
+    if (!copied.ok())
+        return FileResult::failed(QStringLiteral("読めなかった元のファイルを %1 に残せません。\n%2")
+                                      .arg(QFileInfo(bak).fileName(), copied.error));
+    return {};
+}
+
 FileResult saveRanking(const QString &path, const RankingTable &ranking)
 {
-    if (QFile::exists(path)) {
+    if (const QString obstacle = rankingObstacle(path); !obstacle.isEmpty())
+        return FileResult::failed(obstacle);
+    if (kindOf(path) == FileKind::Regular) {
         RankingTable scratch;
         if (readRanking(path, scratch).status == FileResult::Failed) {
-            // An older copy may hold entries of its own: the next free name, never over it.
-            QString bak = path + QStringLiteral(".bak");
-            for (int n = 2; QFile::exists(bak); ++n)
-                bak = path + QStringLiteral(".bak") + QString::number(n);
-            if (!QFile::copy(path, bak))
-                return FileResult::failed(QStringLiteral("読めなかった元のファイルを %1 に残せません。").arg(bak));
+            const FileResult kept = keepDamagedCopy(path);
+            if (!kept.ok())
+                return kept;
         }
     }
     QStringList list;
@@ -69,8 +124,36 @@ FileResult saveRanking(const QString &path, const RankingTable &ranking)
     return fields::save(path, list);
 }
 
-FileResult recordInRanking(GameState &m, const QString &path, const QDate &date)
+FileResult recordInRanking(GameState &m, const QString &path, const QDate &date, int lockWaitMs)
 {
+    const QString lockPath = path + QStringLiteral(".lock");
+    const QString lockName = QFileInfo(lockPath).fileName();
+    // QLockFile reads a lock file it finds: never a FIFO.
+    const FileKind lockKind = kindOf(lockPath);
+    if (lockKind == FileKind::Folder || lockKind == FileKind::Special)
+        return FileResult::failed(QStringLiteral("ロックファイル %1 の場所に、ふつうのファイルではないものがあります。").arg(lockName));
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(kRankingStaleLockMs);
+    errno = 0;
+    if (!lock.tryLock(lockWaitMs)) {
+        const int error = errno;
+        if (lock.error() == QLockFile::LockFailedError)
+            return FileResult::failed(QStringLiteral("ほかに開いているZELMORAがランキングを保存しています。"
+                                                     "%1秒待ってもロック（%2）が外れないため、保存をやめました。")
+                                          .arg(QString::number(lockWaitMs / 1000.0), lockName));
+        // The save would fail for the same cause: say it as the writer would.
+        if (const QString why = whyNotWritable(lockPath); !why.isEmpty())
+            return FileResult::failed(why);
+        // Writing the lock's few bytes already failed, as the ranking's would.
+        if (error == ENOSPC || error == EFBIG || error == EDQUOT)
+            return FileResult::failed(QStringLiteral("ロックファイル %1 を書き込めません（途中までしか書けませんでした。%2）。")
+                                          .arg(lockName, failureReason(error)));
+        return FileResult::failed(QStringLiteral("ロックファイル %1 を作れません（%2）。").arg(lockName, failureReason(error)));
+    }
+    // What another copy saved since this game's ranking was read stays.
+    RankingTable now{};
+    readRanking(path, now);
+    m.ranking = now;
     insertIntoRanking(m, date);
     return saveRanking(path, m.ranking);
 }

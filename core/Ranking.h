@@ -6,12 +6,26 @@
 
 constexpr int kRankingFields = 31;
 
+// How long a save waits for another copy of the game that is saving, and how
+// old a lock file must be before it counts as left behind by a copy that died
+// (one whose process is gone counts at once). A save holds the lock for a few
+// milliseconds.
+constexpr int kRankingLockWaitMs = 3000;
+constexpr int kRankingStaleLockMs = 5000;
+
 // Reads ranking.dat in passes of 31 fields. A missing or empty file leaves
 // ranking as it was. A damaged one (a field count that is not a multiple of
 // 31, a quote never closed, bytes that are not code page 932) gives the last
 // complete set of 31 that stands before the damage; without one, ranking
-// stays as it was.
+// stays as it was. What cannot be read at all (a folder, a FIFO, a device, a
+// file above 1 MiB) is no missing file: Failed with rankingObstacle's message,
+// ranking as it was.
 FileResult readRanking(const QString &path, RankingTable &ranking);
+
+// Why no save can replace what stands at path: a folder, something that is
+// no regular file (a FIFO, a device), or a file above 1 MiB, none of which
+// could be kept as a copy first. Empty when a save may go ahead.
+QString rankingObstacle(const QString &path);
 
 // One entry: " 3000000/100000の時/名無し様  2026/12/20".
 QString rankingEntry(qint64 total, qint64 startCash, const QString &name, const QDate &date);
@@ -21,8 +35,15 @@ void insertIntoRanking(GameState &m, const QDate &date);
 
 // Writes entries 0 to 30 atomically. A file there that cannot be read whole is
 // first kept as ranking.dat.bak (or .bak2, .bak3, ... beside an older one),
-// so nothing of it is lost.
+// so nothing of it is lost; once only, when a copy of the same bytes is
+// already kept. Refused, with the file left as it is, when rankingObstacle
+// names a reason or the damaged file cannot be kept.
 FileResult saveRanking(const QString &path, const RankingTable &ranking);
 
-// Insert the totals and save.
-FileResult recordInRanking(GameState &m, const QString &path, const QDate &date);
+// The settlement's save. Under a lock beside the file (ranking.dat.lock), so
+// that two copies of the game never lose each other's entries: reads the
+// ranking as it is now, inserts this game's totals into it and saves. m.ranking
+// ends as the table written, or that would have been. When the lock cannot be
+// had within lockWaitMs, nothing is read or written.
+FileResult recordInRanking(GameState &m, const QString &path, const QDate &date,
+                           int lockWaitMs = kRankingLockWaitMs);

@@ -5,7 +5,15 @@
 #include <cstdlib>
 #include <string>
 
-double numericValue(const QString &text)
+namespace {
+
+// A number read from the front of a text, and whether it took the whole text.
+struct Reading {
+    double value = 0;
+    bool whole = false;
+};
+
+Reading readNumber(const QString &text)
 {
     std::string s;
     s.reserve(size_t(text.size()));
@@ -21,9 +29,10 @@ double numericValue(const QString &text)
         char p = s[i + 1];
         int base = (p == 'H' || p == 'h') ? 16 : (p == 'O' || p == 'o') ? 8 : 0;
         if (base == 0)
-            return 0;
+            return {};
         double v = 0;
-        for (i += 2; i < s.size(); ++i) {
+        const size_t first = i + 2;
+        for (i = first; i < s.size(); ++i) {
             int d;
             char c = s[i];
             if (c >= '0' && c <= '9')
@@ -38,7 +47,7 @@ double numericValue(const QString &text)
                 break;
             v = v * base + d;
         }
-        return v;
+        return {v, i > first && i == s.size()};
     }
 
     // Take the longest prefix of the form [sign] digits [. digits] [E [sign] digits].
@@ -58,7 +67,7 @@ double numericValue(const QString &text)
         }
     }
     if (!digits)
-        return 0;
+        return {};
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         size_t j = i + 1;
         std::string ex = "e";
@@ -69,11 +78,19 @@ double numericValue(const QString &text)
             ex.push_back(s[j++]);
             exDigits = true;
         }
-        if (exDigits)
+        if (exDigits) {
             num += ex;
+            i = j;
+        }
     }
-    return std::strtod(num.c_str(), nullptr);
+    return {std::strtod(num.c_str(), nullptr), i == s.size()};
 }
+
+} // namespace
+
+double numericValue(const QString &text) { return readNumber(text).value; }
+
+bool isNumber(const QString &text) { return readNumber(text).whole; }
 
 std::optional<int> roundToInt(double x)
 {

@@ -9,6 +9,10 @@
 // other character; &H and &O read hexadecimal and octal; no number reads 0.
 double numericValue(const QString &text);
 
+// Whether that reading takes the whole text: "-1", " 1 500", "2.5E3" and "&H1F"
+// are numbers; "", "abc", "12x", "3E" and "&H" are not.
+bool isNumber(const QString &text);
+
 // Nearest integer, halves to even; nothing when it leaves the 32-bit range.
 std::optional<int> roundToInt(double x);
 

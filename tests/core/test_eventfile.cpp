@@ -1,6 +1,7 @@
 #include "Files.h"
 #include "Cp932.h"
 #include "EventFile.h"
+#include "HostileFiles.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,27 +151,75 @@ private slots:
         QCOMPARE(t[0][4], QString());
     }
 
+    // The message names where the character stands, so the author can find it.
     void writerRefusesWhatCannotBeStored_data()
     {
-        QTest::addColumn<QString>("description");
-        QTest::addColumn<QString>("named");
-        QTest::newRow("double quote") << "a\"b" << "\"";
-        QTest::newRow("euro sign") << "1€" << "€";
-        QTest::newRow("emoji") << "株😀" << "😀";
+        QTest::addColumn<int>("event");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString page932 = QStringLiteral("はシフトJIS（コードページ932）で書き込めません。");
+        QTest::newRow("double quote in a description")
+            << 12 << 4 << "a\"b" << QStringLiteral("イベント12の内容にある「\"」は書き込めません。");
+        QTest::newRow("double quote in a price") << 3 << 1 << "\"5" << QStringLiteral("イベント3のＡ株にある「\"」は書き込めません。");
+        QTest::newRow("euro sign") << 0 << 0 << "1€" << QStringLiteral("イベント0の\\$為替にある文字「€」（U+20AC）") + page932;
+        QTest::newRow("emoji") << 9 << 4 << "株😀" << QStringLiteral("イベント9の内容にある文字「😀」（U+1F600）") + page932;
+        QTest::newRow("lone high surrogate")
+            << 36 << 4 << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") << QStringLiteral("イベント36の内容にある文字（U+D800）") + page932;
+        QTest::newRow("lone low surrogate")
+            << 35 << 3 << QString(QChar(0xDC00)) << QStringLiteral("イベント35のＣ株にある文字（U+DC00）") + page932;
+        QTest::newRow("a pair the wrong way round")
+            << 1 << 4 << QString(QChar(0xDE00)) + QChar(0xD83D) << QStringLiteral("イベント1の内容にある文字（U+DE00）") + page932;
     }
     void writerRefusesWhatCannotBeStored()
     {
-        QFETCH(QString, description);
-        QFETCH(QString, named);
+        QFETCH(int, event);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
         const QString path = dir.filePath("kept.txt");
         QVERIFY(writeEventFile(path, sampleTable()).ok());
         const QByteArray before = bytesOf(path);
         EventTable t = sampleTable();
-        t[9][4] = description;
+        t[event][column] = text;
         FileResult r = writeEventFile(path, t);
-        QVERIFY(!r.ok());
-        QVERIFY2(r.error.contains(named), qPrintable(r.error));
+        QCOMPARE(r.status, FileResult::Failed);
+        QCOMPARE(r.error, message);
         QCOMPARE(bytesOf(path), before);
+    }
+
+    // Refused before anything is opened: a FIFO would block, /dev/zero never ends.
+    void readerRefusesWhatIsNoEventFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : kHostileKinds)
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void readerRefusesWhatIsNoEventFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString path = hostileName(QDir(folder.path()), kind);
+        QVERIFY(makeHostile(kind, path));
+        EventTable t = sampleTable();
+        const FileResult r = readEventFile(path, t);
+        QCOMPARE(r.status, FileResult::Failed);
+        QVERIFY2(r.error.contains(hostileReason(kind)), qPrintable(r.error));
+        QCOMPARE(t, sampleTable());
+    }
+
+    // Blank lines after the table are no fields: a table padded to the limit still reads.
+    void aFileOfExactlyTheLimitIsRead()
+    {
+        QByteArray padded = bytesOf(FIXTURES "/events_sample.txt");
+        padded += QByteArray(1024 * 1024 - padded.size(), '\n');
+        const QString path = dir.filePath("padded.txt");
+        writeBytes(path, padded);
+        EventTable t;
+        QVERIFY_FILE(readEventFile(path, t));
+        QCOMPARE(t, sampleTable());
+        writeBytes(path, padded + '\n');
+        QCOMPARE(readEventFile(path, t).error, QStringLiteral("ファイルが大きすぎます（1 MiB まで）。"));
     }
 
     void yenSignTypedIsStoredAs5C()
@@ -188,6 +237,73 @@ private slots:
         t[12][2] = QStringLiteral("3000000000");
         QString why = unplayablePrice(t, names);
         QVERIFY2(why.contains("12") && why.contains(QStringLiteral("Ｂ株")), qPrintable(why));
+    }
+
+    // Event 0's four prices start the game: each a number that rounds above 0.
+    void openingPricesMustBeNumbersAbove0_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("playable");
+        QTest::newRow("a price") << 0 << "150" << true;
+        QTest::newRow("hexadecimal") << 1 << "&H10" << true;
+        QTest::newRow("blanks inside") << 2 << " 2 500 " << true;
+        QTest::newRow("a half rounds to 2") << 3 << "2.5" << true;
+        QTest::newRow("the no-change mark") << 0 << "-1" << false;
+        QTest::newRow("zero") << 1 << "0" << false;
+        QTest::newRow("a half rounds to 0") << 2 << "0.5" << false;
+        QTest::newRow("empty") << 3 << "" << false;
+        QTest::newRow("no number") << 1 << "abc" << false;
+        QTest::newRow("a number then letters") << 2 << "12x" << false;
+        QTest::newRow("full-width digits") << 3 << "１２" << false;
+    }
+    void openingPricesMustBeNumbersAbove0()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(bool, playable);
+        EventTable t = sampleTable();
+        t[0][column] = text;
+        const QString why = unplayableOpeningPrice(t, assetNames());
+        if (playable) {
+            QCOMPARE(why, QString());
+            QCOMPARE(editorWarnings(t, assetNames()), QStringList());
+        } else {
+            QCOMPARE(why, QStringLiteral("最初の値段（イベント0）の%1が「%2」です。最初の値段には0より大きい数が要ります。")
+                              .arg(assetNames()[column], text));
+            QCOMPARE(editorWarnings(t, assetNames()),
+                     QStringList{QStringLiteral("最初の値段（イベント0）の%1「%2」が0より大きい数ではありません。")
+                                     .arg(assetNames()[column], text)});
+        }
+    }
+
+    void editorWarnsOfEveryPriceThatIsNoNumber()
+    {
+        EventTable t = sampleTable();
+        // What a fresh editor saves: every price the no-change mark.
+        for (auto &event : t)
+            for (int j = 0; j < kAssets; ++j)
+                event[j] = QStringLiteral("-1");
+        t[4][2] = QStringLiteral("abc");
+        t[7][0] = QStringLiteral("12x");
+        t[35][3] = QString();
+        t[20][1] = QStringLiteral("-1.0");
+        t[36][1] = QStringLiteral("never read");
+        QCOMPARE(editorWarnings(t, assetNames()),
+                 (QStringList{
+                     QStringLiteral("最初の値段（イベント0）の\\$為替「-1」が0より大きい数ではありません。"),
+                     QStringLiteral("最初の値段（イベント0）のＡ株「-1」が0より大きい数ではありません。"),
+                     QStringLiteral("最初の値段（イベント0）のＢ株「-1」が0より大きい数ではありません。"),
+                     QStringLiteral("最初の値段（イベント0）のＣ株「-1」が0より大きい数ではありません。"),
+                     QStringLiteral("イベント4のＢ株「abc」は数ではありません（ゲームでは0として読みます）。"),
+                     QStringLiteral("イベント7の\\$為替「12x」は数ではありません（ゲームでは12として読みます）。"),
+                     QStringLiteral("イベント35のＣ株「」は数ではありません（ゲームでは0として読みます）。"),
+                 }));
+        // A price beyond the 32-bit range is unplayablePrice's to name, not a second opening warning.
+        t = sampleTable();
+        t[0][0] = QStringLiteral("99999999999");
+        QCOMPARE(unplayableOpeningPrice(t, assetNames()), QString());
+        QVERIFY(!unplayablePrice(t, assetNames()).isEmpty());
     }
 };
 

@@ -1,11 +1,17 @@
+#include "FileAccess.h"
+#include "Fields.h"
 #include "Files.h"
+#include "HostileFiles.h"
 #include "Ranking.h"
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // n quoted ASCII fields "<tag>0", "<tag>1", ...
 static QByteArray asciiFields(const QString &tag, int n)
@@ -251,34 +257,72 @@ private slots:
         QCOMPARE(t[6], QString());
     }
 
-    void aFolderInPlaceOfTheFileIsDamaged()
+    // What stands there cannot be read, but it is there: no missing file, and
+    // nothing a save could keep as a copy before replacing it, so it stays.
+    void whatCannotBeReadIsNotMissing_data()
     {
-        const QString path = dir.filePath("folder.dat");
-        QVERIFY(QDir().mkpath(path));
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        const QString special = QStringLiteral("ランキングのファイル ranking.dat があるべき場所に、ふつうのファイルではないもの"
+                                               "（名前付きパイプや装置など）があります。");
+        QTest::newRow("folder") << "folder"
+                                << QStringLiteral("ランキングのファイル ranking.dat があるべき場所にフォルダがあります。"
+                                                  "そのフォルダの名前を変えるか、ほかへ移してください。");
+        QTest::newRow("fifo") << "fifo" << special;
+        QTest::newRow("link to /dev/zero") << "link to /dev/zero" << special;
+        const QString large = QStringLiteral("ランキングのファイル ranking.dat が大きすぎます（1 MiB まで）。"
+                                             "ランキングのファイルではないようです。名前を変えるか、ほかへ移してください。");
+        QTest::newRow("1 MiB and a byte") << "1 MiB and a byte" << large;
+        QTest::newRow("100 MB") << "100 MB" << large;
+    }
+    void whatCannotBeReadIsNotMissing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        QVERIFY(makeHostile(kind, path));
+        const FileKind before = kindOf(path);
+        const qint64 size = QFileInfo(path).size();
+
         RankingTable t;
         t[0] = QStringLiteral("kept");
-        QCOMPARE(readRanking(path, t).status, FileResult::Failed);
+        FileResult r = readRanking(path, t);
+        QCOMPARE(r.status, FileResult::Failed);
+        QCOMPARE(r.error, reason);
         QCOMPARE(t[0], QStringLiteral("kept"));
-        // Nothing can be kept of it, so nothing replaces it.
-        QVERIFY(!saveRanking(path, t).ok());
-        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(rankingObstacle(path), reason);
+
+        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        r = recordInRanking(m, path, kDay);
+        QCOMPARE(r.status, FileResult::Failed);
+        QCOMPARE(r.error, reason);
+        QCOMPARE(kindOf(path), before);
+        QCOMPARE(QFileInfo(path).size(), size);
+        QVERIFY(!QFileInfo::exists(path + ".bak"));
+        QVERIFY(!QFileInfo::exists(path + ".lock"));
     }
 
+    // The save starts from what the file holds now: the complete set before
+    // the damage, or nothing.
     void aDamagedFileIsKeptBeforeTheNextSave_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("after");
         const QByteArray full = bytesOf(FIXTURES "/ranking_full.dat");
-        QTest::newRow("field count not a multiple of 31") << full + asciiFields("x", 3) << true;
-        QTest::newRow("not code page 932") << full.left(40) + "\x80\xff" + full.mid(40) << true;
-        QTest::newRow("a quote never closed") << full + "\"open" << true;
-        QTest::newRow("a good file is simply replaced") << full << false;
-        QTest::newRow("an empty file is simply replaced") << QByteArray() << false;
+        const QString merged = FIXTURES "/ranking_full_after_one_game.dat", fresh = FIXTURES "/ranking_one_game.dat";
+        QTest::newRow("field count not a multiple of 31") << full + asciiFields("x", 3) << true << merged;
+        QTest::newRow("not code page 932") << full.left(40) + "\x80\xff" + full.mid(40) << true << fresh;
+        QTest::newRow("a quote never closed") << full + "\"open" << true << merged;
+        QTest::newRow("a good file is simply replaced") << full << false << merged;
+        QTest::newRow("an empty file is simply replaced") << QByteArray() << false << fresh;
     }
     void aDamagedFileIsKeptBeforeTheNextSave()
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, kept);
+        QFETCH(QString, after);
         QTemporaryDir folder;
         const QString path = folder.filePath("ranking.dat");
         const QString bak = path + ".bak";
@@ -288,9 +332,8 @@ private slots:
             QFile::remove(bak);
 
         GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
-        QString error;
         QVERIFY_FILE(recordInRanking(m, path, kDay));
-        QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_one_game.dat"));
+        QCOMPARE(bytesOf(path), bytesOf(after));
         // The older copy stays; the damaged file stands beside it.
         QCOMPARE(QFile::exists(bak), kept);
         QCOMPARE(QFile::exists(bak + "2"), kept);
@@ -300,16 +343,57 @@ private slots:
         }
     }
 
+    // Each save in turn finds the file damaged again (as when it cannot be
+    // replaced): a copy of the same bytes is kept once.
+    void aDamagedFileIsKeptOnce_data()
+    {
+        QTest::addColumn<QByteArrayList>("older");   // .bak, .bak2, ... before the first save
+        QTest::addColumn<QByteArrayList>("damages"); // what the file holds before each save
+        QTest::addColumn<QByteArrayList>("kept");    // .bak, .bak2, ... after the last
+        const QByteArray a = asciiFields("a", 40), b = asciiFields("b", 5);
+        QTest::newRow("the same damage twice") << QByteArrayList{} << QByteArrayList{a, a} << QByteArrayList{a};
+        QTest::newRow("beside an older copy") << QByteArrayList{"older"} << QByteArrayList{a, a, a}
+                                              << QByteArrayList{"older", a};
+        QTest::newRow("already kept as an older copy") << QByteArrayList{"older", a} << QByteArrayList{a}
+                                                       << QByteArrayList{"older", a};
+        QTest::newRow("two damages") << QByteArrayList{} << QByteArrayList{a, b, a} << QByteArrayList{a, b};
+    }
+    void aDamagedFileIsKeptOnce()
+    {
+        QFETCH(QByteArrayList, older);
+        QFETCH(QByteArrayList, damages);
+        QFETCH(QByteArrayList, kept);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        auto bakName = [&](qsizetype n) { return path + ".bak" + (n == 0 ? QString() : QString::number(n + 1)); };
+        for (qsizetype n = 0; n < older.size(); ++n)
+            writeBytes(bakName(n), older.at(n));
+        for (const QByteArray &damage : damages) {
+            writeBytes(path, damage);
+            GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+            QVERIFY_FILE(recordInRanking(m, path, kDay));
+        }
+        for (qsizetype n = 0; n < kept.size(); ++n)
+            QCOMPARE(bytesOf(bakName(n)), kept.at(n));
+        QVERIFY(!QFileInfo::exists(bakName(kept.size())));
+    }
+
     void aFailedSaveLeavesTheOldFile_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("read-only folder") << "readonly";
-        QTest::newRow("file size limit, as on a full disk") << "fsize";
-        QTest::newRow("folder gone") << "nofolder";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only folder") << "readonly" << QStringLiteral("書き込めません（権限がありません）。");
+        // The lock file's few bytes are the first to pass the limit.
+        QTest::newRow("file size limit, as on a full disk")
+            << "fsize"
+            << QStringLiteral("ロックファイル ranking.dat.lock を書き込めません（途中までしか書けませんでした。"
+                              "ファイルの大きさの上限を超えました）。");
+        QTest::newRow("folder gone") << "nofolder" << QStringLiteral("書き込めません（保存先のフォルダが見つかりません）。");
     }
     void aFailedSaveLeavesTheOldFile()
     {
         QFETCH(QString, how);
+        QFETCH(QString, reason);
         QTemporaryDir folder;
         const QString path = folder.filePath("ranking.dat");
         const QByteArray old = bytesOf(FIXTURES "/ranking_full.dat");
@@ -336,7 +420,7 @@ private slots:
             QCOMPARE(getrlimit(RLIMIT_FSIZE, &was), 0);
             auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
             rlimit small = was;
-            small.rlim_cur = 64;
+            small.rlim_cur = 16;
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
             { const FileResult r = recordInRanking(m, path, kDay); saved = r.ok(); error = r.error; }
             setrlimit(RLIMIT_FSIZE, &was);
@@ -348,7 +432,7 @@ private slots:
         }
 
         QVERIFY(!saved);
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(error, reason);
         QCOMPARE(bytesOf(path), old);
         // No half-written temporary file is left beside it.
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ranking.dat"});
@@ -357,15 +441,125 @@ private slots:
     void whatCannotBeStoredIsDroppedNotTheRanking()
     {
         RankingTable t;
-        t[0] = QStringLiteral(" 5/100000の時/a\"b한c  1999/03/05");
+        // A lone surrogate is dropped too, never written as "?".
+        t[0] = QStringLiteral(" 5/100000の時/a\"b한c") + QChar(0xD800) + QStringLiteral("d  1999/03/05");
         t[1] = QStringLiteral(" 4/100000の時/ok  1999/03/05");
         const QString path = dir.filePath("unstorable.dat");
         QString error;
         QVERIFY_FILE(saveRanking(path, t));
         RankingTable back;
         QCOMPARE(readRanking(path, back).status, FileResult::Ok);
-        QCOMPARE(back[0], QStringLiteral(" 5/100000の時/a”bc  1999/03/05"));
+        QCOMPARE(back[0], QStringLiteral(" 5/100000の時/a”bcd  1999/03/05"));
         QCOMPARE(back[1], t[1]);
+    }
+
+    // Two copies of the game read the ranking as their game select opens, then
+    // finish one after the other: the second keeps the first one's entries.
+    void twoCopiesSavingInTurnKeepAllEightEntries_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QStringList>("before"); // entries there at the start
+        QTest::newRow("a fresh start") << QByteArray() << QStringList();
+        QStringList full;
+        RankingTable t;
+        QCOMPARE(readRanking(FIXTURES "/ranking_full.dat", t).status, FileResult::Ok);
+        for (int k = 0; k < 6; ++k)
+            full << t[k];
+        QTest::newRow("over a full ranking") << bytesOf(FIXTURES "/ranking_full.dat") << full;
+    }
+    void twoCopiesSavingInTurnKeepAllEightEntries()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QStringList, before);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        if (!start.isEmpty())
+            writeBytes(path, start);
+        GameState first = finishedGame({300000, 100000, 400000, 200000}, {});
+        GameState second = finishedGame({350000, 50000, 250000, 150000}, {});
+        second.playerName[0] = QStringLiteral("ﾀﾛｳ");
+        readRanking(path, first.ranking);
+        readRanking(path, second.ranking);
+
+        QVERIFY_FILE(recordInRanking(first, path, kDay));
+        QVERIFY_FILE(recordInRanking(second, path, kDay));
+
+        auto entry = [&](const GameState &m, int i) { return rankingEntry(m.playerMoney[i], 100000, m.playerName[i], kDay); };
+        // Those above 400000 first, the entries at 0 and below after the eight.
+        QStringList want = before.mid(0, qMin(before.size(), 4));
+        want << entry(first, 2) << entry(second, 0) << entry(first, 0) << entry(second, 2) << entry(first, 3)
+             << entry(second, 3) << entry(first, 1) << entry(second, 1);
+        want += before.mid(4);
+        while (want.size() < kRankingFields)
+            want << QString();
+        QStringList saved;
+        QVERIFY_FILE(fields::load(path, saved));
+        QCOMPARE(saved, want);
+        for (int k = 0; k < kRankingFields; ++k)
+            QCOMPARE(second.ranking[k], want.at(k));
+        QVERIFY(!QFileInfo::exists(path + ".lock"));
+    }
+
+    // A lock file whose copy of the game is gone does not stop the save.
+    void aStaleLockIsTakenOver_data()
+    {
+        QTest::addColumn<bool>("deadProcess"); // else: an old lock file of unknown content
+        QTest::newRow("left by a process that died") << true;
+        QTest::newRow("older than the stale time") << false;
+    }
+    void aStaleLockIsTakenOver()
+    {
+        QFETCH(bool, deadProcess);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        const QString lockPath = path + ".lock";
+        if (deadProcess) {
+            const pid_t child = fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                // Locked, then gone without unlocking, as a copy that crashed.
+                auto *lock = new QLockFile(lockPath);
+                _exit(lock->tryLock(0) ? 0 : 1);
+            }
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QCOMPARE(WEXITSTATUS(status), 0);
+        } else {
+            writeBytes(lockPath, "no lock of ours");
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            const QDateTime old = QDateTime::currentDateTime().addMSecs(-2 * kRankingStaleLockMs);
+            QVERIFY(lock.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        QVERIFY(QFileInfo::exists(lockPath));
+
+        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        QVERIFY_FILE(recordInRanking(m, path, kDay, 1000));
+        QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_one_game.dat"));
+        QVERIFY(!QFileInfo::exists(lockPath));
+    }
+
+    void aLiveLockRefusesTheSaveAndKeepsTheFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        const QByteArray old = bytesOf(FIXTURES "/ranking_full.dat");
+        writeBytes(path, old);
+        QLockFile other(path + ".lock");
+        QVERIFY(other.tryLock(0));
+
+        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        const RankingTable before = m.ranking;
+        const FileResult r = recordInRanking(m, path, kDay, 200);
+        QCOMPARE(r.status, FileResult::Failed);
+        QCOMPARE(r.error, QStringLiteral("ほかに開いているZELMORAがランキングを保存しています。"
+                                         "0.2秒待ってもロック（ranking.dat.lock）が外れないため、保存をやめました。"));
+        QCOMPARE(bytesOf(path), old);
+        QCOMPARE(m.ranking, before);
+
+        other.unlock();
+        QVERIFY_FILE(recordInRanking(m, path, kDay, 200));
+        QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_full_after_one_game.dat"));
     }
 };
 

@@ -40,6 +40,41 @@ private slots:
         QCOMPARE(numericValue(text), value);
     }
 
+    // The same reading, taking the whole text.
+    void isNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::newRow("plain") << "150" << true;
+        QTest::newRow("no-change mark") << "-1" << true;
+        QTest::newRow("minus one point zero") << "-1.0" << true;
+        QTest::newRow("blanks anywhere") << " 1 2\t3\n" << true;
+        QTest::newRow("leading point") << ".5" << true;
+        QTest::newRow("trailing point") << "5." << true;
+        QTest::newRow("exponent") << "2.5E3" << true;
+        QTest::newRow("D exponent with sign") << "1d-2" << true;
+        QTest::newRow("hex") << "&H1F" << true;
+        QTest::newRow("octal") << "&o17" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks only") << "   " << false;
+        QTest::newRow("letters") << "abc" << false;
+        QTest::newRow("letters after digits") << "12x" << false;
+        QTest::newRow("exponent without digits") << "3E" << false;
+        QTest::newRow("sign alone") << "-" << false;
+        QTest::newRow("point alone") << "." << false;
+        QTest::newRow("ampersand prefix alone") << "&H" << false;
+        QTest::newRow("octal stops at 8") << "&O18" << false;
+        QTest::newRow("carriage return") << "12\r" << false;
+        QTest::newRow("full-width digits") << "１２" << false;
+        QTest::newRow("two numbers") << "1-2" << false;
+    }
+    void isNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QCOMPARE(::isNumber(text), number);
+    }
+
     void roundingHalvesToEven_data()
     {
         QTest::addColumn<double>("x");

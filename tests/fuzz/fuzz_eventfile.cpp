@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FileResult w = writeEventFile(out, table);
     if (!w.ok()) {
         FUZZ_CHECK(anyQuote(table), "a readable table could not be written");
-        FUZZ_CHECK(!w.error.isEmpty(), "a refused write has no message");
+        FUZZ_CHECK(w.error.startsWith(QStringLiteral("イベント")), "a refused write does not name the event");
         return 0;
     }
     EventTable back;

@@ -1,0 +1,224 @@
+#include "FileAccess.h"
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray nativePath(const QString &path) { return QFile::encodeName(path); }
+
+// A descriptor closed when it goes out of scope.
+struct Descriptor {
+    int fd = -1;
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+};
+
+FileKind kindOfMode(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return FileKind::Regular;
+    if (S_ISDIR(mode))
+        return FileKind::Folder;
+    return FileKind::Special;
+}
+
+QString cannotRead(int e) { return QStringLiteral("ファイルを読めません（%1）。").arg(failureReason(e)); }
+
+// Opens path for reading once stat has said it is a regular file. O_NONBLOCK
+// keeps a FIFO put there since the check from blocking; fstat then makes sure
+// the file opened is the one that was checked.
+FileResult openRegular(const QString &path, Descriptor &d, struct stat &st)
+{
+    const QByteArray name = nativePath(path);
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return {FileResult::Missing, QStringLiteral("ファイルが見つかりません。")};
+        return FileResult::failed(cannotRead(errno));
+    }
+    switch (kindOfMode(st.st_mode)) {
+    case FileKind::Folder:
+        return FileResult::failed(QStringLiteral("ファイルではなくフォルダです。"));
+    case FileKind::Special:
+        return FileResult::failed(QStringLiteral("ふつうのファイルではありません（名前付きパイプや装置など）。"));
+    default:
+        break;
+    }
+    d.fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (d.fd < 0)
+        return FileResult::failed(cannotRead(errno));
+    struct stat opened {};
+    if (::fstat(d.fd, &opened) != 0)
+        return FileResult::failed(cannotRead(errno));
+    if (!S_ISREG(opened.st_mode) || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino)
+        return FileResult::failed(QStringLiteral("読んでいる間にファイルが置き換えられました。"));
+    st = opened;
+    return {};
+}
+
+// Reads up to size bytes; fewer only at the end of the file.
+qint64 readFully(int fd, char *into, qint64 size)
+{
+    qint64 got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, into + got, size_t(size - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
+}
+
+// Writes all of size bytes; the errno of the write that failed, or 0.
+int writeFully(int fd, const char *from, qint64 size)
+{
+    qint64 put = 0;
+    while (put < size) {
+        const ssize_t n = ::write(fd, from + put, size_t(size - put));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return ENOSPC;
+        put += n;
+    }
+    return 0;
+}
+
+constexpr qint64 kPiece = 64 * 1024;
+
+} // namespace
+
+FileKind kindOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(nativePath(path).constData(), &st) != 0)
+        return FileKind::Nothing;
+    return kindOfMode(st.st_mode);
+}
+
+FileResult readWholeFile(const QString &path, QByteArray &bytes, qint64 limit)
+{
+    bytes.clear();
+    Descriptor d(-1);
+    struct stat st {};
+    FileResult r = openRegular(path, d, st);
+    if (!r.ok())
+        return r;
+    if (st.st_size > limit)
+        return FileResult::failed(tooLargeMessage(limit));
+    // The size said is only a first guess (a file in /proc says 0, a file may
+    // grow): one byte beyond the limit is enough to know it is too large.
+    QByteArray buf(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+    qint64 got = 0;
+    for (;;) {
+        const qint64 n = readFully(d.fd, buf.data() + got, buf.size() - got);
+        if (n < 0)
+            return FileResult::failed(cannotRead(errno));
+        got += n;
+        if (got < buf.size())
+            break;
+        if (got > limit)
+            return FileResult::failed(tooLargeMessage(limit));
+        buf.resize(qsizetype(qMin(limit + 1, qint64(buf.size()) * 2)));
+    }
+    buf.truncate(qsizetype(got));
+    bytes = buf;
+    return {};
+}
+
+bool sameBytes(const QString &a, const QString &b)
+{
+    Descriptor da(-1), db(-1);
+    struct stat sa {}, sb {};
+    if (!openRegular(a, da, sa).ok() || !openRegular(b, db, sb).ok() || sa.st_size != sb.st_size)
+        return false;
+    QByteArray pa(kPiece, Qt::Uninitialized), pb(kPiece, Qt::Uninitialized);
+    for (;;) {
+        const qint64 na = readFully(da.fd, pa.data(), kPiece);
+        const qint64 nb = readFully(db.fd, pb.data(), kPiece);
+        if (na < 0 || na != nb || std::memcmp(pa.constData(), pb.constData(), size_t(na)) != 0)
+            return false;
+        if (na < kPiece)
+            return true;
+    }
+}
+
+FileResult copyToNewFile(const QString &from, const QString &to)
+{
+    Descriptor in(-1);
+    struct stat st {};
+    FileResult r = openRegular(from, in, st);
+    if (!r.ok())
+        return r.status == FileResult::Missing ? FileResult::failed(r.error) : r;
+    const QByteArray target = nativePath(to);
+    Descriptor out(::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666));
+    if (out.fd < 0)
+        return FileResult::failed(QStringLiteral("書き込めません（%1）。").arg(failureReason(errno)));
+    QByteArray piece(kPiece, Qt::Uninitialized);
+    FileResult failed;
+    for (;;) {
+        const qint64 n = readFully(in.fd, piece.data(), kPiece);
+        if (n < 0) {
+            failed = FileResult::failed(cannotRead(errno));
+            break;
+        }
+        int error = n > 0 ? writeFully(out.fd, piece.constData(), n) : 0;
+        if (error == 0 && n < kPiece && ::fsync(out.fd) != 0)
+            error = errno;
+        if (error != 0)
+            failed = FileResult::failed(QStringLiteral("書き込めません（%1）。").arg(failureReason(error)));
+        if (error != 0 || n < kPiece)
+            break;
+    }
+    if (!failed.ok())
+        ::unlink(target.constData());
+    return failed;
+}
+
+QString whyNotWritable(const QString &path)
+{
+    const QFileInfo target(path);
+    // A link is written through, as QSaveFile does.
+    const QString file = target.isSymLink() && target.exists() ? target.canonicalFilePath() : target.absoluteFilePath();
+    switch (kindOf(file)) {
+    case FileKind::Folder:
+        return QStringLiteral("書き込めません（同じ名前のフォルダがあります）。");
+    case FileKind::Special:
+        // Never renamed over: a device or a FIFO is no file of ours.
+        return QStringLiteral("書き込めません（ふつうのファイルではありません。名前付きパイプや装置など）。");
+    case FileKind::Regular:
+        if (::access(QFile::encodeName(file).constData(), W_OK) != 0)
+            return QStringLiteral("書き込めません（%1）。").arg(failureReason(errno));
+        break;
+    case FileKind::Nothing:
+        break;
+    }
+    const QString folder = QFileInfo(file).absolutePath();
+    switch (kindOf(folder)) {
+    case FileKind::Nothing:
+        return QStringLiteral("書き込めません（保存先のフォルダが見つかりません）。");
+    case FileKind::Folder:
+        break;
+    default:
+        return QStringLiteral("書き込めません（保存先がフォルダではありません）。");
+    }
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("書き込めません（%1）。").arg(failureReason(errno));
+    return QString();
+}

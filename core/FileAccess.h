@@ -1,0 +1,31 @@
+#pragma once
+#include "FileErrors.h"
+#include "FileResult.h"
+#include <QByteArray>
+#include <QString>
+
+// Reading, comparing and copying files the program did not make: a link is
+// followed, only a regular file is opened (a FIFO or a device would block or
+// never end), and no file's size decides an allocation beyond the limit.
+
+enum class FileKind { Nothing, Regular, Folder, Special };
+
+// What stands at path, a link followed; Nothing for a dangling link.
+FileKind kindOf(const QString &path);
+
+// The whole of a regular file of at most limit bytes. Missing when nothing
+// is there; otherwise a Japanese message for what stands there instead, for
+// a file above the limit and for a read that fails.
+FileResult readWholeFile(const QString &path, QByteArray &bytes, qint64 limit = kMaxFileSize);
+
+// Whether two regular files hold the same bytes, read a piece at a time.
+bool sameBytes(const QString &a, const QString &b);
+
+// Copies a regular file to a name where nothing stands yet, never over
+// anything; the copy is on the disk before it returns.
+FileResult copyToNewFile(const QString &from, const QString &to);
+
+// Why a file could not be written at path, looked for before writing:
+// QSaveFile says it only in English, and some causes leave no errno behind.
+// Empty when nothing is seen to stop it.
+QString whyNotWritable(const QString &path);

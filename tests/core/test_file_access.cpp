@@ -1,0 +1,228 @@
+#include "FileAccess.h"
+#include "Fields.h"
+#include "Files.h"
+#include "HostileFiles.h"
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+// A message for the player holds no English: a run of Latin letters may only
+// be a name the program itself writes.
+static bool japaneseOnly(const QString &message)
+{
+    static const QRegularExpression words(QStringLiteral("[A-Za-z]{3,}"));
+    return !message.contains(words);
+}
+
+// Whether this user is stopped by permission bits (root is not).
+static bool permissionsStop(const QString &folder)
+{
+    QFile::Permissions was = QFile::permissions(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+    const bool stopped = !probe.open(QIODevice::WriteOnly);
+    if (!stopped)
+        probe.remove();
+    QFile::setPermissions(folder, was);
+    return stopped;
+}
+
+class TestFileAccess : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void readerTakesOnlyARegularFileWithinTheLimit_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : kHostileKinds)
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void readerTakesOnlyARegularFileWithinTheLimit()
+    {
+        QFETCH(QString, kind);
+        const QString path = hostileName(QDir(dir.path()), kind);
+        QVERIFY(makeHostile(kind, path));
+        QByteArray bytes("left over");
+        // A FIFO nobody writes to would block an open or a read forever.
+        const FileResult r = readWholeFile(path, bytes);
+        QCOMPARE(r.status, FileResult::Failed);
+        QVERIFY2(r.error.contains(hostileReason(kind)), qPrintable(r.error));
+        QVERIFY(japaneseOnly(QString(r.error).remove(QStringLiteral("MiB"))));
+        QVERIFY(bytes.isEmpty());
+    }
+
+    void readerLimitIsExact()
+    {
+        const QString path = dir.filePath("exact");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(QByteArray(kMaxFileSize, 'x')), kMaxFileSize);
+        }
+        QByteArray bytes;
+        QVERIFY_FILE(readWholeFile(path, bytes));
+        QCOMPARE(bytes.size(), kMaxFileSize);
+        QCOMPARE(readWholeFile(path, bytes, kMaxFileSize - 1).error, tooLargeMessage(kMaxFileSize - 1));
+    }
+
+    // Files in /proc say a size of 0: what is read counts, not what is said.
+    void readerTrustsNoSaidSize()
+    {
+        QByteArray bytes;
+        QVERIFY_FILE(readWholeFile(QStringLiteral("/proc/self/status"), bytes));
+        QVERIFY(bytes.contains("Pid:"));
+        const FileResult r = readWholeFile(QStringLiteral("/proc/self/status"), bytes, 16);
+        QCOMPARE(r.error, tooLargeMessage(16));
+        QVERIFY(bytes.isEmpty());
+    }
+
+    void readerLinkIsFollowedAndMissingIsMissing()
+    {
+        const QString target = dir.filePath("target");
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("abc");
+        f.close();
+        const QString link = dir.filePath("link");
+        QVERIFY(QFile::link(target, link));
+        QByteArray bytes;
+        QVERIFY_FILE(readWholeFile(link, bytes));
+        QCOMPARE(bytes, QByteArray("abc"));
+
+        const QString dangling = dir.filePath("dangling");
+        QVERIFY(QFile::link(dir.filePath("nowhere"), dangling));
+        for (const QString &path : {dangling, dir.filePath("nothing")}) {
+            const FileResult r = readWholeFile(path, bytes);
+            QCOMPARE(r.status, FileResult::Missing);
+            QCOMPARE(r.error, QStringLiteral("ファイルが見つかりません。"));
+        }
+    }
+
+    void unreadableFileIsSaidInJapanese()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("secret");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        QFile::setPermissions(path, QFile::WriteOwner);
+        QByteArray bytes;
+        const FileResult r = readWholeFile(path, bytes);
+        if (r.ok())
+            QSKIP("permission bits do not stop this user (root)");
+        QCOMPARE(r.error, QStringLiteral("ファイルを読めません（権限がありません）。"));
+    }
+
+    // The shared writer of both file formats, each cause in Japanese words.
+    void writerSaysWhyInJapanese_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("message");
+        const QString limit = QStringLiteral("書き込めません（途中までしか書けませんでした。ファイルの大きさの上限を超えました）。");
+        QTest::newRow("read-only folder") << "readonly folder" << QStringLiteral("書き込めません（権限がありません）。");
+        QTest::newRow("read-only file") << "readonly file" << QStringLiteral("書き込めません（権限がありません）。");
+        QTest::newRow("file size limit, as a full disk") << "fsize" << limit;
+        QTest::newRow("missing folder") << "no folder"
+                                        << QStringLiteral("書き込めません（保存先のフォルダが見つかりません）。");
+        QTest::newRow("a folder in place of the file")
+            << "folder" << QStringLiteral("書き込めません（同じ名前のフォルダがあります）。");
+        QTest::newRow("a FIFO in place of the file")
+            << "fifo" << QStringLiteral("書き込めません（ふつうのファイルではありません。名前付きパイプや装置など）。");
+        QTest::newRow("a file in place of the folder")
+            << "file as folder" << QStringLiteral("書き込めません（保存先がフォルダではありません）。");
+    }
+    void writerSaysWhyInJapanese()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        QString path = folder.filePath("out.txt");
+        const QByteArray old("\"old\"\r\n");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        const QStringList fields(40, QStringLiteral("新しい欄"));
+        FileResult r;
+        if (cause == "readonly folder" || cause == "readonly file") {
+            if (!permissionsStop(folder.path()))
+                QSKIP("permission bits do not stop this user (root)");
+            const QString target = cause == "readonly folder" ? folder.path() : path;
+            const QFile::Permissions was = QFile::permissions(target);
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner);
+            r = fields::save(path, fields);
+            QFile::setPermissions(target, was);
+        } else if (cause == "fsize") {
+            // SIGXFSZ ignored, a write beyond the limit fails with EFBIG, even for root.
+            rlimit was{};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &was), 0);
+            auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = was;
+            small.rlim_cur = 64;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            r = fields::save(path, fields);
+            setrlimit(RLIMIT_FSIZE, &was);
+            std::signal(SIGXFSZ, oldHandler);
+        } else if (cause == "no folder") {
+            r = fields::save(folder.filePath("gone/out.txt"), fields);
+            QVERIFY(!QFileInfo::exists(folder.filePath("gone")));
+        } else if (cause == "file as folder") {
+            r = fields::save(path + QStringLiteral("/out.txt"), fields);
+        } else {
+            path = folder.filePath(cause);
+            QVERIFY(makeHostile(cause, path));
+            r = fields::save(path, fields);
+            // Never renamed over.
+            QCOMPARE(kindOf(path), cause == "folder" ? FileKind::Folder : FileKind::Special);
+        }
+        QCOMPARE(r.status, FileResult::Failed);
+        QCOMPARE(r.error, message);
+        if (path.endsWith("out.txt")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), old);
+        }
+        // No temporary file is left beside it.
+        for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
+            QCOMPARE(name, QStringLiteral("out.txt"));
+    }
+
+    void copyIsNewAndWhole()
+    {
+        const QString from = dir.filePath("original");
+        QByteArray content;
+        for (int i = 0; i < 200000; ++i)
+            content += char(i * 7);
+        {
+            QFile f(from);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const QString to = dir.filePath("copy");
+        QVERIFY_FILE(copyToNewFile(from, to));
+        QVERIFY(sameBytes(from, to));
+        // Never over anything that stands there.
+        QVERIFY(!copyToNewFile(from, to).ok());
+        QFile f(to);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(150000);
+        f.write("x");
+        f.close();
+        QVERIFY(!sameBytes(from, to));
+        const QString fifo = dir.filePath("copy fifo");
+        QVERIFY(makeHostile("fifo", fifo));
+        QVERIFY(!sameBytes(from, fifo));
+        QVERIFY(!copyToNewFile(fifo, dir.filePath("from fifo")).ok());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFileAccess)
+#include "test_file_access.moc"
