@@ -1,5 +1,4 @@
 #include "EditorWindow.h"
-#include "Cp932.h"
 #include "Dialogs.h"
 #include "EventFile.h"
 #include "ProgramSettings.h"
@@ -184,26 +183,21 @@ void EditorWindow::onSave() { saveTable(); }
 bool EditorWindow::saveTable()
 {
     keepPage();
+    // A table that would play oddly may still be saved, once the author has heard why.
+    const QStringList warnings = editorWarnings(game_.eventTable, game_.assetName);
+    if (!warnings.isEmpty()) {
+        const qsizetype shown = 10;
+        QString text = QStringLiteral("この内容には気になるところがあります。\n\n") + warnings.mid(0, shown).join(u'\n');
+        if (warnings.size() > shown)
+            text += QStringLiteral("\n（ほか%1件）").arg(warnings.size() - shown);
+        if (!askYesNo(this, text + QStringLiteral("\n\nこのまま保存しますか？")))
+            return false;
+    }
     const QString path = chooseFile(this, QStringLiteral("txtﾌｧｲﾙ|*.txt"), true, settings_.dialogFolder);
     if (path.isEmpty())
         return false;
     const QString failed = QStringLiteral("「%1」に保存できませんでした。\n").arg(fileNameShown(path));
-    // Name the event and the field, so the author can find the character.
     const EventTable &table = game_.eventTable;
-    for (int i = 0; i < kEvents; ++i) {
-        for (int j = 0; j < kEventColumns; ++j) {
-            const QString bad = cp932::firstUnstorable(table[i][j]);
-            if (bad.isEmpty())
-                continue;
-            const QString field = j < kAssets ? game_.assetName[j] : QStringLiteral("内容");
-            const char32_t code = bad.toUcs4().value(0);
-            showError(this, failed + QStringLiteral("イベント%1の%2にある文字「%3」（U+%4）はシフトJIS（コードページ932）で書き込めません。")
-                                         .arg(i)
-                                         .arg(field, bad,
-                                              QString::number(uint(code), 16).toUpper().rightJustified(4, u'0')));
-            return false;
-        }
-    }
     const FileResult r = writeEventFile(path, table);
     if (!r.ok()) {
         showError(this, failed + r.error);

@@ -101,6 +101,14 @@ void GameSelectWindow::load()
     for (int k = 0; k < 30; ++k)
         text += decimal(k + 1) + QStringLiteral("位") + game_.ranking[k] + u'\n';
     showText(rankingBox, text);
+
+    // A folder or a special file where ranking.dat should be: this game's
+    // result could not be kept, so say so before it is played.
+    const QString obstacle = rankingObstacle(settings_.rankingPath());
+    if (!obstacle.isEmpty())
+        QTimer::singleShot(0, this, [this, obstacle] {
+            showError(this, QStringLiteral("このままではゲームの結果を記録できません。\n") + obstacle);
+        });
 }
 
 void GameSelectWindow::onDialogTimer()
@@ -129,9 +137,9 @@ QString GameSelectWindow::readEvents(const QString &path)
     const FileResult r = readEventFile(path, table);
     if (!r.ok())
         return r.error;
-    const QString unplayable = unplayablePrice(table, game_.assetName);
-    if (!unplayable.isEmpty())
-        return unplayable;
+    for (const QString &unplayable : {unplayablePrice(table, game_.assetName), unplayableOpeningPrice(table, game_.assetName)})
+        if (!unplayable.isEmpty())
+            return unplayable;
     game_.eventTable = table;
     return QString();
 }

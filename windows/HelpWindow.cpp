@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 #include "Dialogs.h"
+#include "FileAccess.h"
 #include "Fonts.h"
 #include <QApplication>
 #include <QDir>
@@ -47,14 +48,17 @@ void showHelp(QPointer<HelpWindow> &help, const QString &folder)
         delete help.data();
     if (!help) {
         const QString path = QDir(folder).filePath(helpFile);
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            const QString why = f.exists() ? QStringLiteral("ヘルプファイルを開けません。")
-                                           : QStringLiteral("ヘルプファイルが見つかりません。");
+        QByteArray html;
+        // Read as any outside file: a FIFO in its place must not hang the game.
+        const FileResult read = readWholeFile(path, html);
+        if (!read.ok()) {
+            const QString why = read.status == FileResult::Missing
+                ? QStringLiteral("ヘルプファイルが見つかりません。")
+                : QStringLiteral("ヘルプファイルを開けません。") + read.error;
             showError(QApplication::activeWindow(), why + u'\n' + QDir::toNativeSeparators(path));
             return;
         }
-        help = new HelpWindow(QString::fromUtf8(f.readAll()), modal);
+        help = new HelpWindow(QString::fromUtf8(html), modal);
     }
     help->show();
     help->raise();

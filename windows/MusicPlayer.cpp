@@ -1,4 +1,5 @@
 #include "MusicPlayer.h"
+#include "FileAccess.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -108,19 +109,16 @@ public:
     QByteArray midiData(const QString &path)
     {
         const QFileInfo info(path);
-        if (!info.isFile())
+        if (kindOf(path) != FileKind::Regular)
             return {};
         Cached &c = cache[info.absoluteFilePath()];
         if (c.size != info.size() || c.modified != info.lastModified()) {
             c.size = info.size();
             c.modified = info.lastModified();
             c.data.clear();
-            QFile f(path);
-            if (c.size <= 4 * 1024 * 1024 && f.open(QIODevice::ReadOnly)) {
-                QByteArray data = f.readAll();
-                if (looksLikeMidi(data))
-                    c.data = data;
-            }
+            QByteArray data;
+            if (readWholeFile(path, data, 4 * 1024 * 1024).ok() && looksLikeMidi(data))
+                c.data = data;
         }
         return c.data;
     }

@@ -95,12 +95,12 @@ QString startWithEventFile(const QString &path, EventTable *atMessage)
 }
 
 // Writes fail past a few bytes, as on a full disk; root ignores a read-only
-// folder, but not this.
+// folder, but not this. The program's own start-up keeps the signal from
+// ending it then.
 class WriteLimit {
 public:
     explicit WriteLimit(rlim_t bytes)
     {
-        std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &old_);
         rlimit r = old_;
         r.rlim_cur = bytes;
@@ -163,6 +163,7 @@ private slots:
         // play is still the author's text to mend in the editor.
         QTest::newRow("two tables") << bytesOf(FIXTURES "/events_two_tables.txt") << "" << "100";
         QTest::newRow("price beyond 32 bits") << huge << "" << "99999999999";
+        QTest::newRow("above 1 MiB") << QByteArray(1100 * 1024, ',') << "大きすぎます" << "150";
     }
     void editorLoadOfBadEventFiles()
     {
@@ -199,6 +200,14 @@ private slots:
     void gameSelectRefusesBadEventFiles_data()
     {
         editorLoadOfBadEventFiles_data();
+        // The editor takes these to mend them; no game can start on them.
+        QByteArray sample = bytesOf(FIXTURES "/events_sample.txt");
+        QByteArray noChange = sample;
+        noChange.replace("\"500\"", "\"-1\"");
+        QTest::newRow("opening price -1") << noChange << "Ｃ株" << "150";
+        QByteArray word = sample;
+        word.replace("\"5000\"", "\"abc\"");
+        QTest::newRow("opening price not a number") << word << "Ａ株" << "150";
     }
     void gameSelectRefusesBadEventFiles()
     {

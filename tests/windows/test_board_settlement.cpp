@@ -389,7 +389,7 @@ private slots:
         whenModal([&](QWidget *w) { message = answerMessage(w, QMessageBox::Ok); });
         rlimit saved{};
         getrlimit(RLIMIT_FSIZE, &saved);
-        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        // No SIGXFSZ handling here: the program's start-up ignores the signal.
         if (!missingFolder) {
             // Root writes through permission bits; a file size limit fails the write as a full disk does.
             rlimit tiny = saved;
@@ -398,7 +398,6 @@ private slots:
         }
         QPointer<SettlementWindow> f = openForm<SettlementWindow>();
         setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
 
         QTRY_VERIFY(!message.isEmpty());
         QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));

@@ -309,6 +309,8 @@ private slots:
         QFETCH(bool, saved);
         QTemporaryDir dir;
         const QString path = dir.filePath("events.txt");
+        // Opening prices a game can start with: the save asks nothing else.
+        game().eventTable[0] = {"150", "5000", "2500", "500", QString()};
         Editor e = openEditor();
         QPointer<EditorWindow> f = e.f;
         QVERIFY(QTest::qWaitForWindowExposed(f));
@@ -341,6 +343,42 @@ private slots:
         }
         // Leaving by F2 goes back to the title; the close box ends the program.
         QCOMPARE(findForm<TitleWindow>() != nullptr, !stays && !closeBox);
+    }
+
+    void saveWarnsOfPricesThatWouldPlayOddly_data()
+    {
+        QTest::addColumn<QString>("opening");  // event 0's Ａ株
+        QTest::addColumn<QString>("price");    // event 4's Ｂ株
+        QTest::addColumn<QString>("warning");  // empty: saved without a question
+        QTest::addColumn<int>("answer");
+        QTest::newRow("fine") << "5000" << "2400" << "" << 0;
+        QTest::newRow("fresh opening -1, saved anyway") << "-1" << "2400" << "イベント0" << int(QMessageBox::Yes);
+        QTest::newRow("a word for a price, not saved") << "5000" << "abc" << "イベント4のＢ株「abc」" << int(QMessageBox::No);
+    }
+    void saveWarnsOfPricesThatWouldPlayOddly()
+    {
+        QFETCH(QString, opening);
+        QFETCH(QString, price);
+        QFETCH(QString, warning);
+        QFETCH(int, answer);
+        game().eventTable[0] = {"150", opening, "2500", "500", QString()};
+        game().eventTable[4][2] = price;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("events.txt");
+        Editor e = openEditor();
+        QString asked;
+        if (answer)
+            whenModal([&](QWidget *w) {
+                if (answer == QMessageBox::Yes)
+                    whenModal([&](QWidget *d) { chooseFile(d, path); });
+                asked = answerMessage(w, QMessageBox::StandardButton(answer));
+            });
+        else
+            whenModal([&](QWidget *d) { chooseFile(d, path); });
+        e.action("m2")->trigger();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY2(warning.isEmpty() ? asked.isEmpty() : asked.contains(warning), qPrintable(asked));
+        QCOMPARE(QFile::exists(path), answer != QMessageBox::No);
     }
 
     void pageShowsPriceOrTick_data()
@@ -744,7 +782,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("mine.txt"));
         Editor e = openEditor();
         e.slider()->setValue(0);
-        const QString opening[kAssets] = {QStringLiteral("110"), QStringLiteral("6000"), QStringLiteral("2.5"), QStringLiteral("-1")};
+        const QString opening[kAssets] = {QStringLiteral("110"), QStringLiteral("6000"), QStringLiteral("2.5"), QStringLiteral("520")};
         for (int j = 0; j < kAssets; ++j) {
             QTest::mouseClick(e.check(j), Qt::LeftButton);
             e.typePrice(j, opening[j]);
@@ -785,7 +823,7 @@ private slots:
         COMPARE_TABLES(game().eventTable, edited);
         QTest::mouseClick(start, Qt::LeftButton);
         QTRY_VERIFY(findForm<TradeWindow>());
-        const int prices[kAssets] = {110, 6000, 2, -1};
+        const int prices[kAssets] = {110, 6000, 2, 520};
         for (int j = 0; j < kAssets; ++j)
             QCOMPARE(game().price[j][0], prices[j]);
         QCOMPARE(game().playerMoney[0], 100000);
