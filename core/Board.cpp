@@ -8,6 +8,7 @@ int startWalk(GameState &m, Random &rnd)
     m.phaseDone[0] = 0;
     m.phaseDone[1] = 0;
     const int die = throwDie(rnd);
+    recordTradingEnd(m, die);
     m.month += 1;
     return die;
 }
@@ -67,6 +68,7 @@ Tick walkTick(GameState &m, Walk &w)
     // Below 0, not at 0: a die of d walks d + 1 squares.
     if (w.stepsLeft < 0) {
         setMonthPrices(m);
+        recordMonthEnd(m);
         t.over = true;
     }
     return t;
