@@ -19,12 +19,19 @@ struct HumanTrade {
 // Starts a new game on table and plays it until the walk into lastMonth is
 // over (0: only the new game); r must be pinned, or the title window's
 // start-up reseeds it from the clock. Returns the dice thrown, month 1 first.
+inline QList<int> playOn(GameState &m, Random &r, int lastMonth, const QList<HumanTrade> &trades);
 inline QList<int> playGame(GameState &m, Random &r, const EventTable &table, int lastMonth, const QList<HumanTrade> &trades)
 {
-    QList<int> dice;
     m.startUp(r);
     m.eventTable = table;
     m.newGame(QStringLiteral("名無し様"), r);
+    return playOn(m, r, lastMonth, trades);
+}
+
+// Goes on with a game from its trading phase until the walk into lastMonth is over.
+inline QList<int> playOn(GameState &m, Random &r, int lastMonth, const QList<HumanTrade> &trades)
+{
+    QList<int> dice;
     while (m.month < lastMonth) {
         TradeCursor cursor;
         while (!(m.month == 0 ? openingPurchaseStep(m, cursor, r) : contrarianStep(m, cursor, r))) {
