@@ -2,11 +2,9 @@
 // saves what they show: the history in month 6 and after the year, a tip,
 // and the hindsight window beside where the settlement stands.
 //   zelmora_chartshots OUTPUT_FOLDER [EVENT_FILE]
-#include "ChartStyle.h"
 #include "Common.h"
 #include "EventFile.h"
-#include "HindsightWindow.h"
-#include "HistoryWindow.h"
+#include "ChartWindows.h"
 #include "PlayedGame.h"
 #include <QApplication>
 #include <QChart>
@@ -71,8 +69,11 @@ int main(int argc, char *argv[])
     playGame(m, r, table, 6, sampleHumanTrades());
 
     {
-        auto *history = new HistoryWindow(m);
-        history->show();
+        QWidget *history = openHistoryWindow(m);
+        if (!history) {
+            std::fprintf(stderr, "%s\n", qPrintable(chartLibraryError()));
+            return 1;
+        }
         settle(300);
         ok &= save(history->grab(), out + QStringLiteral("/history_month6.png"));
         auto *worth = history->findChild<QChartView *>(QStringLiteral("worth"));
@@ -93,8 +94,7 @@ int main(int argc, char *argv[])
     year.startUnits = 30;
     playGame(year, rest, table, 12, sampleHumanTrades());
     {
-        auto *history = new HistoryWindow(year);
-        history->show();
+        QWidget *history = openHistoryWindow(year);
         settle(300);
         ok &= save(history->grab(), out + QStringLiteral("/history_month12.png"));
         history->close();
@@ -106,8 +106,7 @@ int main(int argc, char *argv[])
         settlement.setAttribute(Qt::WA_QuitOnClose, false);
         settlement.setGeometry(95, 97, 476, 353);
         settlement.show();
-        auto *hindsight = new HindsightWindow(year);
-        hindsight->show();
+        QWidget *hindsight = openHindsightWindow(year);
         settle(300);
         ok &= save(hindsight->grab(), out + QStringLiteral("/hindsight.png"));
         ok &= save(wholeScreen(), out + QStringLiteral("/hindsight_beside_settlement.png"));

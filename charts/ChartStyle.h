@@ -1,5 +1,5 @@
 #pragma once
-// How the game's charts look, shared by every window that draws one: the
+// How the game's charts look, shared by both chart windows: the
 // colours of the four assets and the four players, the axes, the legend, the
 // money and month labels, and where such a window opens.
 #include "GameRecord.h"

@@ -1,5 +1,4 @@
 #include "ChartStyle.h"
-#include "Common.h"
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -103,7 +102,15 @@ void styleAssetSeries(QLineSeries *s, int asset) { styleSeries(s, assetLook[asse
 void stylePlayerSeries(QLineSeries *s, int player) { styleSeries(s, playerLook[player], player == 0 ? 3.5 : 2.5); }
 QIcon playerIcon(int player) { return QIcon(QPixmap::fromImage(markerImage(playerLook[player]))); }
 
-QFont chartFont(double points, bool bold) { return pGothic(points, bold); }
+// The windows' face by its Windows name, which the application maps to an IPA
+// font; sized in pixels at 96 dpi like every other text of the game.
+QFont chartFont(double points, bool bold)
+{
+    QFont f(QStringLiteral("MS PGothic"));
+    f.setPixelSize(qRound(points * 96.0 / 72.0));
+    f.setBold(bold);
+    return f;
+}
 
 QChartView *makeChartView(QWidget *parent, const QString &objectName, const QString &title)
 {

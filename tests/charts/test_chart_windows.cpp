@@ -1,9 +1,8 @@
 #include "ChartStyle.h"
+#include "ChartWindows.h"
 #include "Common.h"
 #include "EventFile.h"
 #include "Hindsight.h"
-#include "HindsightWindow.h"
-#include "HistoryWindow.h"
 #include "PlayedGame.h"
 #include "Trading.h"
 #include <QApplication>
@@ -78,8 +77,8 @@ private slots:
         GameState m;
         m.startUnits = 30;
         playGame(m, r, sampleTable(), 6, sampleHumanTrades());
-        QPointer<HistoryWindow> w = new HistoryWindow(m);
-        w->show();
+        QPointer<QWidget> w = openHistoryWindow(m);
+        QVERIFY2(w, qPrintable(chartLibraryError()));
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(w->objectName(), QStringLiteral("History"));
         QCOMPARE(w->windowTitle(), QStringLiteral("グラフ"));
@@ -107,7 +106,7 @@ private slots:
         // Nothing changes until the flow refreshes the window.
         playOn(m, r, 12, sampleHumanTrades());
         QCOMPARE(seriesOf(w, "worth")[0]->count(), 7);
-        w->refresh();
+        refreshHistoryWindow(w);
         for (QLineSeries *s : seriesOf(w, "prices"))
             QCOMPARE(s->count(), 13);
         checkWorthSeries(seriesOf(w, "worth"), m.record);
@@ -115,7 +114,7 @@ private slots:
         m.startUp(r);
         m.eventTable = sampleTable();
         m.newGame(QStringLiteral("はなこ"), r);
-        w->refresh();
+        refreshHistoryWindow(w);
         checkWorthSeries(seriesOf(w, "worth"), m.record);
         QCOMPARE(seriesOf(w, "worth")[0]->name(), QStringLiteral("はなこ"));
 
@@ -134,10 +133,10 @@ private slots:
         m.startUnits = 30;
         playGame(m, r, sampleTable(), 12, sampleHumanTrades());
         const GameRecord record = m.record;
-        auto *w = new HindsightWindow(m);
+        QWidget *w = openHindsightWindow(m);
+        QVERIFY2(w, qPrintable(chartLibraryError()));
         // It keeps its own copy: the next game may start while it is open.
         m.newGame(QStringLiteral("次の人"), r);
-        w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(w->objectName(), QStringLiteral("Hindsight"));
         QCOMPARE(w->windowTitle(), QStringLiteral("振り返り"));
