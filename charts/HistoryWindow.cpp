@@ -11,9 +11,9 @@
 #include <cmath>
 
 namespace {
-// Each price against the first month it was above 0 (the opening in any
-// table that can be played), so that four assets of very different prices
-// share one axis.
+// Each price against the opening, so that four assets of very different
+// prices share one axis; against the first month above 0 when a table opens
+// at 0 or -1.
 double priceBase(const GameRecord &r, int asset)
 {
     for (int k = 0; k < r.monthsRecorded; ++k)
@@ -27,7 +27,6 @@ double priceIndex(const GameRecord &r, int asset, int month)
     const double base = priceBase(r, asset);
     return base > 0 ? 100.0 * r.month[month].price[asset] / base : 0.0;
 }
-
 } // namespace
 
 HistoryWindow::HistoryWindow(const GameState &state, QWidget *parent) : QWidget(parent, Qt::Window), state_(state)
