@@ -8,6 +8,7 @@ int startWalk(GameState &m, Random &rnd)
     m.phaseDone[0] = 0;
     m.phaseDone[1] = 0;
     const int die = throwDie(rnd);
+    recordTradingEnd(m, die);
     m.month += 1;
     // Until the first square sets them, the month shows last month's prices,
     // not zeros (or a last game's). Every square sets all four, so the rules
@@ -72,6 +73,7 @@ Tick walkTick(GameState &m, Walk &w)
     // Below 0, not at 0: a die of d walks d + 1 squares.
     if (w.stepsLeft < 0) {
         setMonthPrices(m);
+        recordMonthEnd(m);
         t.over = true;
     }
     return t;

@@ -43,4 +43,5 @@ void GameState::newGame(const QString &name, Random &rnd)
             price[j][0] = roundToInt(numericValue(eventTable[0][j])).value_or(0);
         }
     }
+    startRecord(*this);
 }

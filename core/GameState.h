@@ -1,11 +1,10 @@
 #pragma once
+#include "GameRecord.h"
+#include "GameSizes.h"
 #include "Random.h"
 #include <QString>
 #include <array>
 
-constexpr int kPlayers = 4;
-constexpr int kAssets = 4;
-constexpr int kMonths = 13;  // 0 to 12
 constexpr int kEvents = 37;  // 0 to 36
 constexpr int kEventColumns = 5;
 constexpr int kRanking = 32; // 0 to 30 stored, 31 the slot an insertion pushes into
@@ -35,6 +34,7 @@ struct GameState {
     qint64 playSeconds = 0;
     std::array<int, 2> phaseDone{};
     int moveTick = 0;
+    GameRecord record; // the game so far, month by month
 
     // Each time the title window loads.
     void startUp(Random &rnd);

@@ -31,6 +31,7 @@ bool openingPurchaseStep(GameState &m, TradeCursor &c, Random &rnd)
     if (p < money) {
         m.holding[c.player][c.asset] += 1;
         money -= p;
+        m.record.countPurchase(m.month, c.player, c.asset, 1);
     } else {
         done = true;
     }
@@ -57,6 +58,7 @@ bool contrarianStep(GameState &m, TradeCursor &c, Random &rnd)
         if (p < money && p != 0) {
             held += 1;
             money -= p;
+            m.record.countPurchase(m.month, c.player, c.asset, 1);
         } else {
             done = true;
         }
@@ -67,6 +69,7 @@ bool contrarianStep(GameState &m, TradeCursor &c, Random &rnd)
         } else {
             held -= 1;
             money += p;
+            m.record.countSale(m.month, c.player, c.asset, 1);
         }
         if (held < 1)
             done = true;
@@ -98,9 +101,11 @@ void executeTrade(GameState &m, int asset, bool buy, qint64 quantity)
     if (buy) {
         m.holding[0][asset] += quantity;
         m.playerMoney[0] -= quantity * p;
+        m.record.countPurchase(m.month, 0, asset, quantity);
     } else {
         m.holding[0][asset] -= quantity;
         m.playerMoney[0] += quantity * p;
+        m.record.countSale(m.month, 0, asset, quantity);
     }
 }
 

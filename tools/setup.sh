@@ -8,13 +8,13 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-translations-l10n
+  qt6-charts-dev libqt6opengl6-dev
   libfluidsynth-dev fluid-soundfont-gm
   fonts-ipafont-gothic fonts-ipafont-mincho
   clang libclang-rt-14-dev
   xvfb xauth xdotool
   python3
   desktop-file-utils appstream lintian dpkg-dev fakeroot file
-  qt6-charts-dev libqt6opengl6-dev
 )
 
 missing=()

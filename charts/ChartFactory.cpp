@@ -1,0 +1,13 @@
+// The entries the program looks up once it loads this library.
+#include "HindsightWindow.h"
+#include "HistoryWindow.h"
+
+extern "C" Q_DECL_EXPORT QWidget *zelmoraOpenHistoryWindow(const GameState &state)
+{
+    return new HistoryWindow(state);
+}
+
+extern "C" Q_DECL_EXPORT QWidget *zelmoraOpenHindsightWindow(const GameState &state)
+{
+    return new HindsightWindow(state);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// How the game's charts look, shared by both chart windows: the
+// colours of the four assets and the four players, the axes, the legend, the
+// money and month labels, and where such a window opens.
+#include "GameRecord.h"
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QRect>
+#include <QString>
+
+class QCategoryAxis;
+class QChart;
+class QChartView;
+class QLineSeries;
+class QPointF;
+class QWidget;
+
+// Colours from a palette made to be told apart with every common kind of
+// colour blindness; each series also has its own dash and marker shape, so
+// no line is known by its colour alone.
+QColor assetColour(int asset);
+QColor playerColour(int player);
+void styleAssetSeries(QLineSeries *s, int asset);
+void stylePlayerSeries(QLineSeries *s, int player);
+// The player's point marker, for a table row that goes with its line.
+QIcon playerIcon(int player);
+
+// A chart view with the game's fonts, a white plot, the legend below, no animation.
+QChartView *makeChartView(QWidget *parent, const QString &objectName, const QString &title);
+// Gives each legend marker the shape of its series' points; call after the series are added.
+void matchLegendMarkers(QChart *chart);
+
+// The months 0 to 12 along the bottom.
+QCategoryAxis *makeMonthAxis();
+// A value axis of yen from lo to hi in round steps, every label in yen.
+void setYenRange(QCategoryAxis *axis, qint64 lo, qint64 hi);
+
+QFont chartFont(double points, bool bold = false);
+
+// "¥12,345", "-¥12,345"; with a sign: "+¥12,345", "±¥0".
+QString yenText(qint64 yen);
+QString signedYenText(qint64 yen);
+// "12,345"
+QString groupedText(qint64 n);
+// "3月"
+QString monthText(int month);
+
+// The month nearest a hovered point, among the months recorded.
+int monthAtPoint(const GameRecord &r, const QPointF &point);
+// The month's heading (its die and square), a player's worth and cash and
+// its change since the month before, and the month's event.
+QString worthTipText(const GameRecord &r, int player, int month);
+// The month's event description with plain line breaks.
+QString descriptionText(const MonthRecord &mr);
+// The heading alone: "3月（サイコロ 4、17マス目）".
+QString monthHeading(const GameRecord &r, int month);
+
+// A side window never keeps the program alive, goes when closed, and opens
+// at left, top: right of the game's windows, moved back inside a small screen.
+void setUpSideWindow(QWidget *w, const QString &objectName, const QString &title, int left, int top, int width, int height);
+// Where it stands on a screen whose free area is available: narrower and
+// shorter first, moved left over the game's windows only when even its
+// smallest size does not fit.
+QRect sideWindowRect(const QRect &available, int left, int top, int width, int height);

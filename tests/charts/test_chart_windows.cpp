@@ -1,0 +1,198 @@
+#include "ChartStyle.h"
+#include "ChartWindows.h"
+#include "App.h"
+#include "EventFile.h"
+#include "Hindsight.h"
+#include "PlayedGame.h"
+#include "Trading.h"
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+EventTable sampleTable()
+{
+    EventTable t;
+    const FileResult read = readEventFile(QStringLiteral(FIXTURES "/../../data/sample.txt"), t);
+    Q_ASSERT(read.ok());
+    return t;
+}
+
+QList<QLineSeries *> seriesOf(QWidget *window, const char *view)
+{
+    QList<QLineSeries *> list;
+    auto *v = window->findChild<QChartView *>(QLatin1String(view));
+    if (!v)
+        return list;
+    for (QAbstractSeries *s : v->chart()->series())
+        list << qobject_cast<QLineSeries *>(s);
+    return list;
+}
+
+// Every series of a chart holds one point a month played, at months 0, 1, ...,
+// with the record's worth.
+void checkWorthSeries(const QList<QLineSeries *> &series, const GameRecord &r)
+{
+    QCOMPARE(series.size(), kPlayers);
+    for (int i = 0; i < kPlayers; ++i) {
+        QVERIFY(series[i]);
+        QCOMPARE(series[i]->name(), r.playerName[i]);
+        QCOMPARE(series[i]->count(), r.monthsRecorded);
+        for (int k = 0; k < r.monthsRecorded; ++k)
+            QCOMPARE(series[i]->at(k), QPointF(k, double(r.month[k].atPrices.worth[i])));
+    }
+}
+
+// A tip opened by hovering a line, as the chart reports a hover.
+QString tipOn(QLineSeries *series, int month)
+{
+    emit series->hovered(series->at(month), true);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+} // namespace
+
+class TestChartWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QToolTip::hideText();
+    }
+
+    // The history shows the months played, follows the game on refresh and
+    // starts over with a new game.
+    void historyShowsEachMonthPlayedAndFollowsTheGame()
+    {
+        Random r;
+        r.pin(11);
+        GameState m;
+        m.startUnits = 30;
+        playGame(m, r, sampleTable(), 6, sampleHumanTrades());
+        QPointer<QWidget> w = openHistoryWindow(m);
+        QVERIFY2(w, qPrintable(chartLibraryError()));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->objectName(), QStringLiteral("History"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("グラフ"));
+        QVERIFY(!w->testAttribute(Qt::WA_QuitOnClose));
+
+        const QList<QLineSeries *> prices = seriesOf(w, "prices");
+        QCOMPARE(prices.size(), kAssets);
+        for (int j = 0; j < kAssets; ++j) {
+            QCOMPARE(prices[j]->name(), m.assetName[j]);
+            QCOMPARE(prices[j]->count(), 7);
+            QCOMPARE(prices[j]->at(0), QPointF(0, 100));
+            const double index = 100.0 * m.price[j][6] / m.price[j][0];
+            QCOMPARE(prices[j]->at(6), QPointF(6, index));
+        }
+        checkWorthSeries(seriesOf(w, "worth"), m.record);
+
+        // Hovering shows the month's yen figure and its event.
+        QString tip = tipOn(prices[1], 5);
+        QVERIFY2(tip.contains(groupedText(m.price[1][5]) + QStringLiteral("円")), qPrintable(tip));
+        QVERIFY2(tip.contains(descriptionText(m.record.month[5])), qPrintable(tip));
+        tip = tipOn(seriesOf(w, "worth")[2], 6);
+        QVERIFY2(tip.contains(yenText(m.record.month[6].atPrices.worth[2])), qPrintable(tip));
+        QVERIFY2(tip.contains(descriptionText(m.record.month[6]).section(u'\n', 0, 0)), qPrintable(tip));
+
+        // Nothing changes until the flow refreshes the window.
+        playOn(m, r, 12, sampleHumanTrades());
+        QCOMPARE(seriesOf(w, "worth")[0]->count(), 7);
+        refreshHistoryWindow(w);
+        for (QLineSeries *s : seriesOf(w, "prices"))
+            QCOMPARE(s->count(), 13);
+        checkWorthSeries(seriesOf(w, "worth"), m.record);
+
+        m.startUp(r);
+        m.eventTable = sampleTable();
+        m.newGame(QStringLiteral("はなこ"), r);
+        refreshHistoryWindow(w);
+        checkWorthSeries(seriesOf(w, "worth"), m.record);
+        QCOMPARE(seriesOf(w, "worth")[0]->name(), QStringLiteral("はなこ"));
+
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w);
+    }
+
+    // The hindsight window's chart holds the whole year and its texts give the
+    // core's figures for this game.
+    void hindsightShowsTheYearAndItsFigures()
+    {
+        Random r;
+        r.pin(2024);
+        GameState m;
+        m.startUnits = 30;
+        playGame(m, r, sampleTable(), 12, sampleHumanTrades());
+        const GameRecord record = m.record;
+        QWidget *w = openHindsightWindow(m);
+        QVERIFY2(w, qPrintable(chartLibraryError()));
+        // It keeps its own copy: the next game may start while it is open.
+        m.newGame(QStringLiteral("次の人"), r);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->objectName(), QStringLiteral("Hindsight"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("振り返り"));
+        QVERIFY(!w->testAttribute(Qt::WA_QuitOnClose));
+        checkWorthSeries(seriesOf(w, "worth"), record);
+
+        const QString summary = w->findChild<QLabel *>(QStringLiteral("summary"))->text();
+        const Margin margin = winningMargin(record);
+        const HeldAsset held = bestHeldFromOpening(record);
+        const BestAndWorst bw = bestAndWorstMonth(record, 0);
+        for (const QString &figure : {record.playerName[margin.winner], yenText(margin.margin), yenText(record.startCash),
+                                      yenText(record.month[12].atPrices.worth[0]), record.assetName[held.asset].toHtmlEscaped(),
+                                      yenText(held.worth), monthText(bw.best.month) + QStringLiteral("　"),
+                                      signedYenText(bw.best.change), signedYenText(bw.worst.change)})
+            QVERIFY2(summary.contains(figure), qPrintable(figure + QStringLiteral(" not in ") + summary));
+
+        auto *trades = w->findChild<QTableWidget *>(QStringLiteral("trades"));
+        QCOMPARE(trades->rowCount(), kPlayers - 1);
+        for (int i = 1; i < kPlayers; ++i) {
+            QCOMPARE(trades->verticalHeaderItem(i - 1)->text(), record.playerName[i]);
+            QCOMPARE(trades->item(i - 1, 0)->text(), temperamentLabel(record.temperament[i]));
+            const TradeTotals t = tradeTotals(record, i);
+            for (int j = 0; j < kAssets; ++j) {
+                const QString cell = trades->item(i - 1, 1 + j)->text();
+                if (t.bought[j] || t.sold[j])
+                    QCOMPARE(cell, QStringLiteral("買 %1 ／ 売 %2").arg(groupedText(t.bought[j]), groupedText(t.sold[j])));
+            }
+        }
+    }
+
+    // Right of the game's windows (x 94 to 590) on a screen wide enough, and
+    // always on the screen.
+    void sideWindowsStandClearOfTheGameWindows_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("1280 x 1024: as asked") << QRect(0, 0, 1280, 1024) << QRect(630, 97, 620, 700);
+        QTest::newRow("1366 x 768: shorter") << QRect(0, 0, 1366, 768) << QRect(630, 97, 620, 631);
+        QTest::newRow("1024 x 768: narrower and shorter") << QRect(0, 0, 1024, 768) << QRect(630, 97, 386, 631);
+        QTest::newRow("800 x 600: smallest, moved left") << QRect(0, 0, 800, 600) << QRect(412, 97, 380, 463);
+        QTest::newRow("the screen starts further right") << QRect(1280, 0, 1920, 1080) << QRect(1288, 97, 620, 700);
+    }
+    void sideWindowsStandClearOfTheGameWindows()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, expected);
+        QCOMPARE(sideWindowRect(screen, 630, 97, 620, 700), expected);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    setupApplication(app);
+    app.setQuitOnLastWindowClosed(false);
+    TestChartWindows tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "test_chart_windows.moc"

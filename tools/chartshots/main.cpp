@@ -1,0 +1,117 @@
+// Plays a pinned game through the rules, opens the chart windows on it and
+// saves what they show: the history in month 6 and after the year, a tip,
+// and the hindsight window beside where the settlement stands.
+//   zelmora_chartshots OUTPUT_FOLDER [EVENT_FILE]
+#include "App.h"
+#include "EventFile.h"
+#include "ChartWindows.h"
+#include "PlayedGame.h"
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineSeries>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+constexpr quint64 kSeed = 11;
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool save(const QPixmap &picture, const QString &path)
+{
+    const bool ok = picture.save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+    return ok;
+}
+
+// Hovers the mouse over a point of a series, so that its tip opens.
+void hover(QChartView *view, QLineSeries *series, int index)
+{
+    const QPointF at = view->chart()->mapToPosition(series->at(index), series);
+    QCursor::setPos(view->mapToGlobal(view->mapFromScene(at)));
+    // The move's own hover events first: leaving another line hides any tip.
+    settle(200);
+    emit series->hovered(series->at(index), true);
+}
+
+QPixmap wholeScreen() { return QGuiApplication::primaryScreen()->grabWindow(0); }
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    setupApplication(app);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("chartshots");
+    const QString events = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(SAMPLE_EVENTS);
+    QDir().mkpath(out);
+
+    EventTable table;
+    const FileResult read = readEventFile(events, table);
+    if (!read.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(read.error));
+        return 1;
+    }
+    bool ok = true;
+    Random r;
+    r.pin(kSeed);
+    GameState m;
+    m.startUnits = 30;
+    playGame(m, r, table, 6, sampleHumanTrades());
+
+    {
+        QWidget *history = openHistoryWindow(m);
+        if (!history) {
+            std::fprintf(stderr, "%s\n", qPrintable(chartLibraryError()));
+            return 1;
+        }
+        settle(300);
+        ok &= save(history->grab(), out + QStringLiteral("/history_month6.png"));
+        auto *worth = history->findChild<QChartView *>(QStringLiteral("worth"));
+        hover(worth, qobject_cast<QLineSeries *>(worth->chart()->series().at(0)), 4);
+        settle(300);
+        ok &= save(wholeScreen(), out + QStringLiteral("/history_month6_tip.png"));
+        auto *prices = history->findChild<QChartView *>(QStringLiteral("prices"));
+        hover(prices, qobject_cast<QLineSeries *>(prices->chart()->series().at(1)), 5);
+        settle(300);
+        ok &= save(wholeScreen(), out + QStringLiteral("/history_month6_price_tip.png"));
+        history->close();
+    }
+
+    // The same game played on to the end.
+    Random rest;
+    rest.pin(kSeed);
+    GameState year;
+    year.startUnits = 30;
+    playGame(year, rest, table, 12, sampleHumanTrades());
+    {
+        QWidget *history = openHistoryWindow(year);
+        settle(300);
+        ok &= save(history->grab(), out + QStringLiteral("/history_month12.png"));
+        history->close();
+    }
+    {
+        // Where the settlement window stands, for the picture of both.
+        QLabel settlement(QStringLiteral("決算！！ の位置"));
+        settlement.setAlignment(Qt::AlignCenter);
+        settlement.setAttribute(Qt::WA_QuitOnClose, false);
+        settlement.setGeometry(95, 97, 476, 353);
+        settlement.show();
+        QWidget *hindsight = openHindsightWindow(year);
+        settle(300);
+        ok &= save(hindsight->grab(), out + QStringLiteral("/hindsight.png"));
+        ok &= save(wholeScreen(), out + QStringLiteral("/hindsight_beside_settlement.png"));
+        hindsight->close();
+    }
+    settle(50);
+    return ok ? 0 : 1;
+}

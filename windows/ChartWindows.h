@@ -1,0 +1,22 @@
+#pragma once
+// The chart windows 「グラフ」 and 「振り返り」, opened from the library that
+// holds them. It is loaded the first time one opens, so a game that never
+// shows a chart never loads Qt Charts. Each window is a top-level widget that
+// never keeps the program alive and deletes itself when closed: hold it in a
+// QPointer.
+#include "GameState.h"
+
+class QWidget;
+
+// The history of the game in state so far, right of the game's windows (x 630,
+// y 97, within the screen). Shown. nullptr when the library cannot be loaded.
+QWidget *openHistoryWindow(const GameState &state);
+// Shows the record as it stands now; call it when a month's prices are set.
+void refreshHistoryWindow(QWidget *history);
+
+// The finished year of the game in state, beside the settlement window (x 630,
+// y 97). It keeps its own copy of the record. Shown. nullptr as above.
+QWidget *openHindsightWindow(const GameState &state);
+
+// Why the library could not be loaded, for a message; empty when it could.
+QString chartLibraryError();
