@@ -1,4 +1,6 @@
 #include "GameFlow.h"
+#include "ChartWindows.h"
+#include "Dialogs.h"
 #include "EditorWindow.h"
 #include "GameSelectWindow.h"
 #include "MarketWindow.h"
@@ -137,6 +139,8 @@ BoardWindow *GameFlow::openBoard()
         if (isOpen(market_))
             market_->showPriceList();
     });
+    // Once the month's prices are final, the month is in the record.
+    connect(w, &BoardWindow::walkOver, this, &GameFlow::refreshHistory);
     connect(w, &BoardWindow::walkOver, this, &GameFlow::onWalkOver);
     openWindow(w, [this] { placeMarketUnderBoard(); });
     whenOnScreen(w, w, [this] { placeMarketUnderBoard(); });
@@ -147,13 +151,21 @@ SettlementWindow *GameFlow::openSettlement()
 {
     auto *w = new SettlementWindow(state_, settings_);
     settlement_ = w;
+    connect(w, &SettlementWindow::theEndClicked, this, &GameFlow::closeCharts);
     connect(w, &SettlementWindow::theEndClicked, this, handOver(w, &GameFlow::openTitle));
     openWindow(w);
+    // The year in hindsight, beside the settlement.
+    if (hindsight_)
+        hindsight_->close();
+    hindsight_ = openHindsightWindow(state_);
     return w;
 }
 
 void GameFlow::openTradingPhase()
 {
+    // A new game's chart starts again from its opening.
+    if (state_.month == 0)
+        refreshHistory();
     openRivals();
     openTrade();
     if (!isOpen(market_))
@@ -217,6 +229,39 @@ void GameFlow::endProgram()
 
 void GameFlow::showHelp() { ::showHelp(help_, settings_.folder); }
 
+void GameFlow::toggleHistory()
+{
+    if (history_) {
+        history_->close();
+        return;
+    }
+    history_ = openHistoryWindow(state_);
+    if (!history_)
+        showError(QApplication::activeWindow(), QStringLiteral("グラフを開けません。\n") + chartLibraryError());
+}
+
+bool GameFlow::inPlay(const QWidget *window) const
+{
+    for (const QWidget *w : {static_cast<QWidget *>(market_), static_cast<QWidget *>(trade_), static_cast<QWidget *>(rivals_),
+                             static_cast<QWidget *>(board_), history_.data()})
+        if (w && w == window)
+            return true;
+    return false;
+}
+
+void GameFlow::refreshHistory()
+{
+    if (history_)
+        refreshHistoryWindow(history_);
+}
+
+void GameFlow::closeCharts()
+{
+    for (QWidget *w : {history_.data(), hindsight_.data()})
+        if (w)
+            w->close();
+}
+
 void GameFlow::applyMusicLevel() { MusicPlayer::setLevel(musicOn_ ? gainOf(volume_) : 0.0); }
 
 void GameFlow::keepChoices()
@@ -254,6 +299,11 @@ void GameFlow::showMarketMenu(const QPoint &globalPos)
     music->setObjectName(QStringLiteral("music"));
     music->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(music, &QAction::triggered, this, [this] { setMusicOn(!musicOn_); });
+    QAction *chart = menu.addAction(history_ ? QStringLiteral("グラフを閉じる") : QStringLiteral("グラフ"));
+    chart->setObjectName(QStringLiteral("history"));
+    chart->setShortcut(QKeySequence(Qt::Key_F3));
+    connect(chart, &QAction::triggered, this, &GameFlow::toggleHistory);
+    menu.addSeparator();
     QMenu *loudness = menu.addMenu(QStringLiteral("音量"));
     loudness->setObjectName(QStringLiteral("volume"));
     auto *group = new QActionGroup(loudness);
@@ -278,10 +328,14 @@ bool GameFlow::eventFilter(QObject *watched, QEvent *event)
         showHelp();
         return true;
     }
-    // In any game window; taken here, so that it toggles once.
-    if (key->key() == Qt::Key_M && key->modifiers() == Qt::ControlModifier
-        && qobject_cast<GameWindow *>(static_cast<QWidget *>(watched)->window())) {
+    // In any game window; taken here, so that each toggles once.
+    const QWidget *window = static_cast<QWidget *>(watched)->window();
+    if (key->key() == Qt::Key_M && key->modifiers() == Qt::ControlModifier && qobject_cast<const GameWindow *>(window)) {
         setMusicOn(!musicOn_);
+        return true;
+    }
+    if (key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier && inPlay(window)) {
+        toggleHistory();
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -72,6 +72,11 @@ public:
     // The market window's right-click menu.
     void showMarketMenu(const QPoint &globalPos);
 
+    // F3: the 「グラフ」 window of the game so far, opened or closed.
+    void toggleHistory();
+    QWidget *historyWindow() const { return history_; }
+    QWidget *hindsightWindow() const { return hindsight_; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -85,6 +90,10 @@ private:
     void stackTradingWindows();
     void placeMarketUnderBoard();
     void applyMusicLevel();
+    void refreshHistory();
+    // A window of the months in play (market, trade, computer players, board) or the chart itself.
+    bool inPlay(const QWidget *window) const;
+    void closeCharts();
     void keepChoices();
 
     GameState state_;
@@ -102,6 +111,8 @@ private:
     QPointer<BoardWindow> board_;
     QPointer<SettlementWindow> settlement_;
     QPointer<HelpWindow> help_;
+    QPointer<QWidget> history_;
+    QPointer<QWidget> hindsight_;
     bool musicOn_ = true;
     Volume volume_ = Loud;
 };

@@ -1,6 +1,7 @@
 // The game flow's hand-overs: which windows stand open after each window's
 // signal, from the phase it is sent in.
 #include "TestSupport.h"
+#include <QPointer>
 
 Q_DECLARE_METATYPE(std::function<void(GameFlow &)>)
 
@@ -84,6 +85,62 @@ private slots:
         before(testFlow());
         event(testFlow());
         QCOMPARE(openWindows(), after);
+    }
+
+    void f3OpensAndClosesTheChartFromTheWindowsOfAMonth_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("opens");
+        for (const char *w : {"Form1", "Form2", "Form3", "Form6"})
+            QTest::newRow(w) << QString::fromLatin1(w) << true;
+        QTest::newRow("not from the title") << "Form4" << false;
+    }
+    void f3OpensAndClosesTheChartFromTheWindowsOfAMonth()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, opens);
+        GameFlow &f = testFlow();
+        atMonth(f, 2);
+        if (window == "Form4")
+            f.openTitle();
+        else {
+            f.openTradingPhase();
+            f.openBoard();
+        }
+        QWidget *w = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == window && top->isVisible())
+                w = top;
+        QVERIFY(w);
+        for (QTimer *t : w->findChildren<QTimer *>())
+            t->stop();
+        QTest::keyClick(w, Qt::Key_F3);
+        QCOMPARE(f.historyWindow() != nullptr, opens);
+        if (!opens)
+            return;
+        QWidget *history = f.historyWindow();
+        QCOMPARE(history->objectName(), QStringLiteral("History"));
+        QVERIFY(history->isVisible());
+        // Beside the stack of game windows, never over one.
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (qobject_cast<GameWindow *>(top) && top->isVisible())
+                QVERIFY2(!history->frameGeometry().intersects(top->frameGeometry()), qPrintable(top->objectName()));
+        QTest::keyClick(history, Qt::Key_F3);
+        QTRY_VERIFY(!f.historyWindow());
+    }
+
+    void theHindsightStandsBesideTheSettlementUntilTheEnd()
+    {
+        GameFlow &f = testFlow();
+        atMonth(f, 12);
+        f.openSettlement();
+        QPointer<QWidget> hindsight = f.hindsightWindow();
+        QVERIFY(hindsight && hindsight->isVisible());
+        QCOMPARE(hindsight->objectName(), QStringLiteral("Hindsight"));
+        QVERIFY(!hindsight->frameGeometry().intersects(findForm<SettlementWindow>()->frameGeometry()));
+        emit findForm<SettlementWindow>()->theEndClicked();
+        QTRY_VERIFY(!hindsight);
+        QCOMPARE(openWindows(), QStringList{"Form4"});
     }
 
     void theEditorOpenedAfreshIsANewWindow()
