@@ -101,20 +101,17 @@ void GameSelectWindow::load()
     for (int k = 0; k < 30; ++k)
         text += decimal(k + 1) + QStringLiteral("位") + game_.ranking[k] + u'\n';
     showText(rankingBox, text);
-
-    // A folder or a special file where ranking.dat should be: this game's
-    // result could not be kept, so say so before it is played.
-    const QString obstacle = rankingObstacle(settings_.rankingPath());
-    if (!obstacle.isEmpty())
-        QTimer::singleShot(0, this, [this, obstacle] {
-            showError(this, QStringLiteral("このままではゲームの結果を記録できません。\n") + obstacle);
-        });
 }
 
 void GameSelectWindow::onDialogTimer()
 {
     // Stopped first: the dialog's own event loop would tick it again.
     dialogTimer->stop();
+    // A folder or a special file where ranking.dat should be: this game's
+    // result could not be kept, so say so before a table is even chosen.
+    const QString obstacle = rankingObstacle(settings_.rankingPath());
+    if (!obstacle.isEmpty())
+        showError(this, QStringLiteral("このままではゲームの結果を記録できません。\n") + obstacle);
     for (;;) {
         const QString path = chooseFile(this, QStringLiteral("txtﾌｧｲﾙ |*.txt"), false, settings_.dialogFolder);
         if (path.isEmpty()) {

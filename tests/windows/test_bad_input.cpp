@@ -14,7 +14,9 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <sys/stat.h>
 #include <QPushButton>
 #include <csignal>
 #include <memory>
@@ -235,6 +237,44 @@ private slots:
             QTRY_VERIFY(findForm<TitleWindow>());
         }
         QCOMPARE(bytesOf(bad), content);
+    }
+
+    void gameSelectSaysWhenTheRankingCannotBeKept_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reasonPart");
+        QTest::newRow("a folder") << "folder" << "フォルダ";
+        QTest::newRow("a FIFO") << "fifo" << "名前付きパイプ";
+        QTest::newRow("a link to /dev/zero") << "zero" << "名前付きパイプ";
+    }
+    void gameSelectSaysWhenTheRankingCannotBeKept()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, reasonPart);
+        QTemporaryDir folder;
+        setProgramFolder(folder.path());
+        const QString path = folder.filePath(QStringLiteral("ranking.dat"));
+        if (what == "folder")
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("ranking.dat")));
+        else if (what == "fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        QString message;
+        // First the warning, then the event file dialog, cancelled.
+        whenModal([&](QWidget *w) {
+            message = answerMessage(w, QMessageBox::Ok);
+            whenModal(cancelDialog);
+        });
+        QElapsedTimer took;
+        took.start();
+        auto *select = openForm<GameSelectWindow>();
+        QVERIFY(select);
+        QTRY_VERIFY(!message.isEmpty());
+        QVERIFY2(took.elapsed() < 5000, "reading what stands there must not block");
+        QVERIFY2(message.contains(QStringLiteral("記録できません")) && message.contains(reasonPart), qPrintable(message));
+        QTRY_VERIFY(findForm<TitleWindow>());
+        setProgramFolder(dir.path());
     }
 
     void gameSelectShowsWhatARankingFileHolds_data()
