@@ -12,7 +12,9 @@ public:
     explicit Random(std::uint64_t seed = 1) { this->seed(seed); }
 
     // Rnd: uniform in [0, 1), from the top 53 bits of a draw; never reaches 1.0.
-    double operator()() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
+    double operator()() { return double(bits53()) * (1.0 / 9007199254740992.0); }
+    // The same draw as a whole number: Rnd is bits53() / 2^53.
+    std::uint64_t bits53() { return next() >> 11; }
 
     void seed(std::uint64_t s);
     // Reseeds from the clock, unless a seed is pinned.

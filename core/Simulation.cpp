@@ -4,6 +4,22 @@
 #include "Text.h"
 #include "Trading.h"
 
+// The product never falls as k grows, so a binary search with the rule's own
+// arithmetic finds the first k that fails.
+std::uint64_t drawsBelow(int temperament, double bound)
+{
+    std::uint64_t low = 0;
+    std::uint64_t high = std::uint64_t(1) << 53;
+    while (low < high) {
+        const std::uint64_t k = low + (high - low) / 2;
+        if (double(k) * (1.0 / 9007199254740992.0) * temperament < bound)
+            low = k + 1;
+        else
+            high = k;
+    }
+    return low;
+}
+
 PriceTable readPrices(const EventTable &table)
 {
     PriceTable t;
@@ -65,6 +81,8 @@ GameSimulator::GameSimulator(const EventTable &table, const std::array<QString, 
                              HumanPolicy policy, Mode mode)
     : m_(titleState()), prices_(readPrices(table)), policy_(policy), mode_(mode)
 {
+    for (int t = kLowestTemperament; t <= kHighestTemperament; ++t)
+        restless_[size_t(t - kLowestTemperament)] = {drawsBelow(t, 3.0), drawsBelow(t, 2.0)};
     m_.assetName = assetName;
     m_.eventTable = table;
     m_.startUnits = startUnits;
@@ -84,13 +102,21 @@ void GameSimulator::humanOpening()
     executeTrade(m_, j, true, clampQuantity(m_, j, true, kSliderMaximum));
 }
 
+
+GameSimulator::RestlessDraws GameSimulator::restlessDraws(int temperament) const
+{
+    if (temperament >= kLowestTemperament && temperament <= kHighestTemperament)
+        return restless_[size_t(temperament - kLowestTemperament)];
+    return {drawsBelow(temperament, 3.0), drawsBelow(temperament, 2.0)};
+}
+
 // openingPurchaseStep, one loop per player and asset. A draw below 3 in
 // temperament, Int(Rnd x temperament) <= 2, is Rnd x temperament < 3.
 void GameSimulator::openingPurchases()
 {
     GameState &m = m_;
     for (int player = 1; player <= 3; ++player) {
-        const double temperament = m.temperament[player];
+        const std::uint64_t restlessBelow = restlessDraws(m.temperament[player]).opening;
         qint64 money = m.playerMoney[player];
         for (int asset = 3; asset >= 0; --asset) {
             const qint64 p = m.price[asset][m.month];
@@ -104,7 +130,7 @@ void GameSimulator::openingPurchases()
                 } else {
                     done = true;
                 }
-                const bool restless = rnd_() * temperament < 3.0;
+                const bool restless = rnd_.bits53() < restlessBelow;
                 if (restless || reserve > double(money) || done)
                     break;
             }
@@ -122,8 +148,8 @@ void GameSimulator::contrarianTrading()
 {
     GameState &m = m_;
     for (int player = 1; player <= 3; ++player) {
-        const double temperament = m.temperament[player];
-        auto restless = [&] { return rnd_() * temperament < 2.0; };
+        const std::uint64_t restlessBelow = restlessDraws(m.temperament[player]).trend;
+        auto restless = [&] { return rnd_.bits53() < restlessBelow; };
         qint64 money = m.playerMoney[player];
         for (int asset = 3; asset >= 0; --asset) {
             const qint64 p = m.price[asset][m.month];

@@ -39,6 +39,10 @@ SquaresReached squaresReached(int from, int die);
 // the walk's end does. The month must already be raised (startWalk).
 void walkBySquares(GameState &m, int die, const PriceTable &prices);
 
+// The 53-bit draws k (Random::bits53) for which Rnd x temperament < bound,
+// Rnd being k / 2^53, are those below the number returned.
+std::uint64_t drawsBelow(int temperament, double bound);
+
 // The state the title window leaves, without its reseed of the game's source.
 GameState titleState();
 
@@ -81,6 +85,17 @@ public:
     const PriceTable &prices() const { return prices_; }
 
 private:
+    // The draws that move a computer player on, for its temperament: below
+    // opening in month 0, below trend later (the draw as Random::bits53).
+    struct RestlessDraws {
+        std::uint64_t opening;
+        std::uint64_t trend;
+    };
+    // The new game rounds Rnd x 25 + 10.
+    static constexpr int kLowestTemperament = 10;
+    static constexpr int kHighestTemperament = 35;
+    RestlessDraws restlessDraws(int temperament) const;
+
     void newGame();
     void humanOpening();
     void openingPurchases();
@@ -91,4 +106,5 @@ private:
     HumanPolicy policy_;
     Mode mode_;
     Random rnd_;
+    std::array<RestlessDraws, kHighestTemperament - kLowestTemperament + 1> restless_{};
 };

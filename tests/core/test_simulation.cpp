@@ -153,6 +153,20 @@ private slots:
         QVERIFY2(wraps > walks / 2, qPrintable(QStringLiteral("%1 wraps in %2 walks").arg(wraps).arg(walks)));
     }
 
+    // The fast game tests a computer player's draw as a whole number against
+    // a bound; on each side of the bound, the rule's own Int(Rnd x temperament).
+    void theDrawBoundsAreTheRulesTests()
+    {
+        for (int temperament = 4; temperament <= 40; ++temperament)
+            for (int limit : {1, 2}) {
+                const std::uint64_t below = drawsBelow(temperament, limit + 1.0);
+                auto moves = [&](std::uint64_t k) { return floorOf(double(k) * (1.0 / 9007199254740992.0) * temperament) <= limit; };
+                QVERIFY(below > 0 && below < (std::uint64_t(1) << 53));
+                QVERIFY2(moves(below - 1) && !moves(below), qPrintable(QStringLiteral("temperament %1, %2").arg(temperament).arg(limit)));
+                QVERIFY(moves(0) && !moves((std::uint64_t(1) << 53) - 1));
+            }
+    }
+
     // Whole games: the fast game against every rule called as the windows
     // call it, for each policy and a few starting cashes.
     void theFastGameIsTheReferenceGame_data()
