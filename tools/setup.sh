@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-translations-l10n qt6-charts-dev libqt6opengl6-dev
   libfluidsynth-dev fluid-soundfont-gm
   fonts-ipafont-gothic fonts-ipafont-mincho
   clang libclang-rt-14-dev
