@@ -111,10 +111,11 @@ QValueAxis *yenAxis(double low, double high)
 
 QChartView *chartView(const QString &name)
 {
-    auto *v = new QChartView;
+    // Built with its chart: a view built without one makes one of its own,
+    // which setChart would let go of, not delete.
+    auto *v = new QChartView(newChart(QString()));
     v->setObjectName(name);
     v->setRenderHint(QPainter::Antialiasing);
-    v->setChart(newChart(QString()));
     return v;
 }
 
@@ -460,6 +461,9 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
             high = month == 0 ? p.percentile(0.95) : std::max<double>(high, p.percentile(0.95));
         }
         auto *band = new QAreaSeries(upper, lower);
+        // An area does not own its bounding lines; its children go with it.
+        upper->setParent(band);
+        lower->setParent(band);
         band->setName(QStringLiteral("5～95%"));
         QColor fill = kAssetColour[j];
         fill.setAlpha(70);
