@@ -36,12 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(r.status != FileResult::Missing, "a file that is there reads as missing");
     FUZZ_CHECK((r.status == FileResult::Failed) == !r.error.isEmpty(), "message and status disagree");
 
-    m.startMoney = 100000;
+    m.startCash = 100000;
     m.playerName = {QStringLiteral("名無し様"), QStringLiteral("ＣＯＰ－1"), QStringLiteral("ＣＯＰ－2"),
                     QStringLiteral("ＣＯＰ－3")};
     m.playerMoney = {3000000, 0, -5, 100000};
-    QString error;
-    FUZZ_CHECK(recordInRanking(m, path, QDate(2026, 12, 20), &error), "the ranking could not be saved");
+    FUZZ_CHECK(recordInRanking(m, path, QDate(2026, 12, 20)).ok(), "the ranking could not be saved");
 
     // A file that could not be read whole is kept byte for byte.
     if (r.status == FileResult::Failed)
