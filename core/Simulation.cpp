@@ -102,7 +102,6 @@ void GameSimulator::humanOpening()
     executeTrade(m_, j, true, clampQuantity(m_, j, true, kSliderMaximum));
 }
 
-
 GameSimulator::RestlessDraws GameSimulator::restlessDraws(int temperament) const
 {
     if (temperament >= kLowestTemperament && temperament <= kHighestTemperament)
