@@ -37,12 +37,14 @@ cpu_ms=$((SECONDS_CPU * 1000))
 "$p/bench_probe" wait >>"$out" 2>/dev/null || true
 "$p/bench_probe" walk 3 >>"$out" 2>/dev/null || true
 "$p/bench_probe" game 500 >>"$out" 2>/dev/null || true
+"$BUILD_DIR/bench/simulation/bench_simulation" >>"$out" 2>/dev/null || true
 
 get() { awk -v k="$1" '{ v=$NF; $NF=""; sub(/ +$/, ""); if ($0 == k) print v }' "$out" | tail -1; }
 # The median of the three rounds' medians.
 med3() { for r in 1 2 3; do get "$1_$r $2"; done | sort -g | sed -n 2p; }
 note() { awk -v k="$1" '$1 == k { $1=""; sub(/^ /, ""); print; exit }' "$out"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b == 0) print "-"; else printf "%.2f x", a / b }'; }
+atLeast() { awk -v x="$1" -v lim="$2" 'BEGIN { if (x == "") print "not measured"; else if (x + 0 >= lim + 0) print "met"; else print "MISSED" }'; }
 verdict() { awk -v x="$1" -v lim="$2" 'BEGIN { if (x == "") print "not measured"; else if (x + 0 <= lim + 0) print "met"; else print "MISSED" }'; }
 num() { [ -n "$1" ] && printf "$2" "$1" || echo "-"; }
 
@@ -68,6 +70,11 @@ row "CPU, trading phase waiting (3 windows)" "$(num "$(get wait_phase_cpu)" '%.2
 row "CPU, board walk (board and market)" "$(num "$(get walk_cpu)" '%.2f %%')" "bare, the walk's timers $(num "$(get "bare_walk idle_cpu")" '%.2f %%')" "< 3 %" "$(verdict "$(get walk_cpu)" 3)"
 row "Mean time per square of 30 ticks, $(num "$(get walk_squares)" '%.0f') squares" "$(num "$square" '%.4f s')" "1.5 s; bare 30 x 50 ms $(num "$bare_square" '%.4f s')" "within 1 %" "$(num "$square_err" '%.2f %%'), $(verdict "$square_err" 1)"
 row "Computer players' rules, whole game, no window" "$(num "$game_ms" '%.3f ms')" "$(num "$game_steps" '%.0f') steps x 1 ms tick = $(num "$game_steps" '%.0f') ms" "-" "$(awk -v a="$game_ms" -v b="$game_steps" 'BEGIN { if (a == "" || b == "" || b == 0) print "-"; else printf "%.3f %% of it", 100 * a / b }')"
+
+one_core=$(get sim_one_core_games_s); all_cores=$(get sim_all_cores_games_s); cores=$(get sim_cores)
+row "Balance lab, whole games a second, one core" "$(num "$one_core" '%.0f')" "tick-by-tick walk $(num "$(get sim_tick_walk_games_s)" '%.0f')" ">= 100000" "$(ratio "$one_core" "$(get sim_tick_walk_games_s)"), $(atLeast "$one_core" 100000)"
+row "  the same, all $(num "$cores" '%.0f') cores" "$(num "$all_cores" '%.0f')" "$(num "$cores" '%.0f') x one core $(awk -v a="$one_core" -v n="$cores" 'BEGIN { if (a == "" || n == "") print "-"; else printf "%.0f", a * n }')" "near linear" "$(awk -v a="$all_cores" -v b="$one_core" -v n="$cores" 'BEGIN { if (a == "" || b == "" || n == "") print "-"; else printf "%.0f %% of linear", 100 * a / (b * n) }')"
+row "A month's walk, square by square" "$(num "$(get walk_squares_walks_s)" '%.0f') /s" "tick by tick $(num "$(get walk_ticks_walks_s)" '%.0f') /s" "-" "$(ratio "$(get walk_squares_walks_s)" "$(get walk_ticks_walks_s)")"
 
 missing=$(grep '_missing ' "$out" | sed 's/^[a-z_]* //' || true)
 if [ -n "$missing" ]; then

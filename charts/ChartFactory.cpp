@@ -1,4 +1,5 @@
 // The entries the program looks up once it loads this library.
+#include "BalanceLabWindow.h"
 #include "HindsightWindow.h"
 #include "HistoryWindow.h"
 
@@ -10,4 +11,9 @@ extern "C" Q_DECL_EXPORT QWidget *zelmoraOpenHistoryWindow(const GameState &stat
 extern "C" Q_DECL_EXPORT QWidget *zelmoraOpenHindsightWindow(const GameState &state)
 {
     return new HindsightWindow(state);
+}
+
+extern "C" Q_DECL_EXPORT QWidget *zelmoraOpenBalanceLab(const GameState &state)
+{
+    return new BalanceLabWindow(state.eventTable, state.assetName);
 }

@@ -69,4 +69,6 @@ void refreshHistoryWindow(QWidget *history)
 
 QWidget *openHindsightWindow(const GameState &state) { return open("zelmoraOpenHindsightWindow", state); }
 
+QWidget *openBalanceLab(const GameState &state) { return open("zelmoraOpenBalanceLab", state); }
+
 QString chartLibraryError() { return g_error; }

@@ -63,6 +63,12 @@ EditorWindow::EditorWindow(GameState &game, ProgramSettings &settings)
     leaveAction = fileMenu->addAction(QStringLiteral("やめる"));
     leaveAction->setObjectName(QStringLiteral("m4"));
     leaveAction->setShortcut(QKeySequence(Qt::Key_F2));
+    // A menu of its own beside the designed one.
+    checkMenu = menu->addMenu(QStringLiteral("検証"));
+    checkMenu->setObjectName(QStringLiteral("checkMenu"));
+    labAction = checkMenu->addAction(QStringLiteral("バランス検証"));
+    labAction->setObjectName(QStringLiteral("balanceLab"));
+    labAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     const int bar = menu->sizeHint().height();
     menu->setGeometry(0, 0, tw(5580), bar);
     client = new QWidget(this);
@@ -126,6 +132,11 @@ EditorWindow::EditorWindow(GameState &game, ProgramSettings &settings)
     connect(saveAction, &QAction::triggered, this, &EditorWindow::onSave);
     connect(loadAction, &QAction::triggered, this, &EditorWindow::onLoad);
     connect(leaveAction, &QAction::triggered, this, &EditorWindow::onLeave);
+    connect(labAction, &QAction::triggered, this, [this] {
+        EventTable shown = game_.eventTable;
+        keepPage(shown);
+        emit balanceLabRequested(shown);
+    });
 }
 
 void EditorWindow::load()
@@ -250,6 +261,8 @@ void EditorWindow::onLoad()
     }
     emit tableLoaded();
 }
+
+void EditorWindow::showEventPage(int event) { pageSlider->setValue(qBound(0, event, 36)); }
 
 void EditorWindow::onLeave()
 {

@@ -24,11 +24,17 @@ public:
     // The event shown (0 to 36).
     int page() const { return page_; }
 
+public slots:
+    // Turns to an event's page, as the slider does.
+    void showEventPage(int event);
+
 signals:
     // A table was loaded: the editor opens afresh on it.
     void tableLoaded();
     // The author left the editor.
     void left();
+    // The balance lab, on the table as it stands, unsaved edits included.
+    void balanceLabRequested(const EventTable &table);
 
 private:
     void showPage();
@@ -66,4 +72,6 @@ private:
     QAction *saveAction;
     QAction *loadAction;
     QAction *leaveAction;
+    QMenu *checkMenu;
+    QAction *labAction;
 };

@@ -98,6 +98,7 @@ EditorWindow *GameFlow::openEditor()
     editor_ = w;
     connect(w, &EditorWindow::left, this, handOver(w, &GameFlow::openTitle));
     connect(w, &EditorWindow::tableLoaded, this, handOver(w, &GameFlow::openEditor));
+    connect(w, &EditorWindow::balanceLabRequested, this, [this, w](const EventTable &table) { openBalanceLabFor(w, table); });
     openWindow(w);
     return w;
 }
@@ -253,6 +254,24 @@ void GameFlow::refreshHistory()
 {
     if (history_)
         refreshHistoryWindow(history_);
+}
+
+void GameFlow::openBalanceLabFor(EditorWindow *editor, const EventTable &table)
+{
+    // One lab at a time, on the table as it stands now.
+    if (balanceLab_)
+        balanceLab_->close();
+    GameState asShown = state_;
+    asShown.eventTable = table;
+    balanceLab_ = openBalanceLab(asShown);
+    if (!balanceLab_) {
+        showError(editor, QStringLiteral("バランス検証を開けません。\n") + chartLibraryError());
+        return;
+    }
+    balanceLab_->setAttribute(Qt::WA_QuitOnClose, false);
+    // Across the library, by name: the lab's class is the library's own.
+    connect(balanceLab_, SIGNAL(goToEvent(int)), editor, SLOT(showEventPage(int)));
+    connect(editor, &QObject::destroyed, balanceLab_, &QWidget::close);
 }
 
 void GameFlow::closeCharts()

@@ -94,6 +94,7 @@ private:
     // A window of the months in play (market, trade, computer players, board) or the chart itself.
     bool inPlay(const QWidget *window) const;
     void closeCharts();
+    void openBalanceLabFor(EditorWindow *editor, const EventTable &table);
     void keepChoices();
 
     GameState state_;
@@ -113,6 +114,7 @@ private:
     QPointer<HelpWindow> help_;
     QPointer<QWidget> history_;
     QPointer<QWidget> hindsight_;
+    QPointer<QWidget> balanceLab_;
     bool musicOn_ = true;
     Volume volume_ = Loud;
 };

@@ -1,6 +1,7 @@
 // The game flow's hand-overs: which windows stand open after each window's
 // signal, from the phase it is sent in.
 #include "TestSupport.h"
+#include <QAction>
 #include <QPointer>
 
 Q_DECLARE_METATYPE(std::function<void(GameFlow &)>)
@@ -141,6 +142,26 @@ private slots:
         emit findForm<SettlementWindow>()->theEndClicked();
         QTRY_VERIFY(!hindsight);
         QCOMPARE(openWindows(), QStringList{"Form4"});
+    }
+
+    void theBalanceLabOpensBesideTheEditorAndTurnsItsPages()
+    {
+        GameFlow &f = testFlow();
+        f.state().startUp(f.random());
+        EditorWindow *editor = f.openEditor();
+        editor->findChild<QAction *>("balanceLab")->trigger();
+        QPointer<QWidget> lab;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("BalanceLab") && w->isVisible())
+                lab = w;
+        QVERIFY(lab);
+        QVERIFY(!lab->frameGeometry().intersects(editor->frameGeometry()));
+        // A warning's double-click names its event; the editor turns to it.
+        QVERIFY(QMetaObject::invokeMethod(lab, "goToEvent", Q_ARG(int, 17)));
+        QCOMPARE(editor->page(), 17);
+        // The lab goes with its editor.
+        emit editor->left();
+        QTRY_VERIFY(!lab);
     }
 
     void theEditorOpenedAfreshIsANewWindow()

@@ -1,0 +1,102 @@
+// Whole games a second of the balance lab on data/sample.txt: the fast game
+// on one core and on every core, beside the game whose walk goes tick by
+// tick (and whose computer players step one call at a time), and the two
+// walks alone on the same dice. Each rate is the best of a few rounds, so
+// that a neighbour's load on a shared machine counts as little as it can.
+// Prints "key value" lines for bench/run.sh.
+//   bench_simulation [games-one-core]
+#include "Board.h"
+#include "EventFile.h"
+#include "SimulationStatistics.h"
+#include <QElapsedTimer>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+void say(const char *key, double value)
+{
+    std::printf("%s %.1f\n", key, value);
+    std::fflush(stdout);
+}
+
+template <class F>
+double bestRate(int rounds, double units, F run)
+{
+    double best = 0;
+    for (int r = 0; r < rounds; ++r) {
+        QElapsedTimer t;
+        t.start();
+        run();
+        best = std::max(best, units / (double(t.nsecsElapsed()) / 1e9));
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const qint64 games = argc > 1 ? std::atoll(argv[1]) : 200000;
+    EventTable table;
+    if (!readEventFile(QStringLiteral(SAMPLE), table).ok()) {
+        std::printf("sim_missing data/sample.txt could not be read\n");
+        return 0;
+    }
+    const auto names = titleState().assetName;
+    const int cores = defaultThreads();
+    SimulationOptions o;
+    o.games = games;
+    o.threads = 1;
+    say("sim_one_core_games_s", bestRate(3, double(games), [&] { runSimulation(table, names, o); }));
+
+    SimulationOptions all = o;
+    all.games = games * cores;
+    all.threads = cores;
+    say("sim_all_cores_games_s", bestRate(3, double(all.games), [&] { runSimulation(table, names, all); }));
+    say("sim_cores", cores);
+
+    // The reference game, statistics included, on one core.
+    const qint64 slow = std::max<qint64>(1, games / 20);
+    say("sim_tick_walk_games_s", bestRate(3, double(slow), [&] {
+            GameSimulator sim(table, names, o.startUnits, o.policy, GameSimulator::Mode::Reference);
+            RunStatistics stats;
+            for (qint64 g = 0; g < slow; ++g)
+                stats.add(sim.play(o.seed + std::uint64_t(g)));
+        }));
+
+    // The walks alone: the same month walked from the same squares with the same dice.
+    const PriceTable prices = readPrices(table);
+    GameState base = titleState();
+    base.eventTable = table;
+    base.startUnits = o.startUnits;
+    Random dice(1);
+    base.newGame(QStringLiteral("名無し様"), dice);
+    const int walks = 200000;
+    std::vector<std::pair<int, int>> month(walks); // from square, die
+    for (auto &w : month)
+        w = {int(dice() * 35) + 1, throwDie(dice)};
+    int sink = 0;
+    say("walk_squares_walks_s", bestRate(3, walks, [&] {
+            GameState m = base;
+            for (const auto &[from, die] : month) {
+                m.square = from;
+                m.month = 1;
+                walkBySquares(m, die, prices);
+                sink += m.square;
+            }
+        }));
+    say("walk_ticks_walks_s", bestRate(3, walks / 10, [&] {
+            GameState m = base;
+            for (int k = 0; k < walks / 10; ++k) {
+                m.square = month[size_t(k)].first;
+                m.month = 1;
+                Walk w;
+                w.stepsLeft = month[size_t(k)].second;
+                while (!walkTick(m, w).over) {
+                }
+                sink += m.square;
+            }
+        }));
+    return sink == 42 ? 1 : 0;
+}

@@ -1,0 +1,529 @@
+#include "BalanceLabWindow.h"
+#include <QApplication>
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QBoxPlotSeries>
+#include <QBoxSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStackedBarSeries>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QThread>
+#include <QTimer>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+struct BalanceLabWindow::Run {
+    SimulationOptions options;
+    EventTable table;
+    std::array<QString, kAssets> assetName;
+    std::atomic<bool> cancel = false;
+    RunStatistics result;
+    bool completed = false;
+};
+
+namespace {
+
+// The editor stands at 95, 116 and is 372 pixels wide: the lab opens to its right.
+constexpr int kLabLeft = 490;
+constexpr int kLabTop = 116;
+constexpr int kLabWidth = 780;
+constexpr int kLabHeight = 640;
+
+const std::array<QColor, kPlayers> kSeatColour{QColor(0xE4, 0x57, 0x2E), QColor(0x1F, 0x77, 0xB4), QColor(0x2C, 0xA0, 0x2C),
+                                               QColor(0x94, 0x67, 0xBD)};
+const std::array<QColor, kAssets> kAssetColour{QColor(0x2A, 0x9D, 0x8F), QColor(0xE7, 0x6F, 0x51), QColor(0x26, 0x46, 0x53),
+                                               QColor(0xC9, 0x8B, 0x00)};
+
+const QLocale &japanese()
+{
+    static const QLocale loc(QLocale::Japanese, QLocale::Japan);
+    return loc;
+}
+
+QString yen(qint64 n) { return QChar(0x00A5) + japanese().toString(n); }
+QString yen(double x) { return yen(qint64(std::llround(x))); }
+QString percent(double share) { return japanese().toString(100.0 * share, 'f', 1) + u'%'; }
+
+QFont labFont(int pixels, bool bold = false)
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// A chart in the application's Japanese face, numbers written the Japanese way.
+QChart *newChart(const QString &title)
+{
+    auto *c = new QChart;
+    c->setTitle(title);
+    c->setTitleFont(labFont(14, true));
+    c->legend()->setFont(labFont(12));
+    c->setLocalizeNumbers(true);
+    c->setLocale(japanese());
+    c->setAnimationOptions(QChart::NoAnimation);
+    c->setMargins(QMargins(4, 4, 4, 4));
+    return c;
+}
+
+void attach(QChart *c, QAbstractAxis *axis, Qt::Alignment where, const QList<QAbstractSeries *> &series)
+{
+    axis->setLabelsFont(labFont(11));
+    axis->setTitleFont(labFont(12));
+    c->addAxis(axis, where);
+    for (QAbstractSeries *s : series)
+        s->attachAxis(axis);
+}
+
+// The view keeps a chart it is given but lets the last one go.
+void replaceChart(QChartView *view, QChart *chart)
+{
+    QChart *old = view->chart();
+    view->setChart(chart);
+    delete old;
+}
+
+QValueAxis *yenAxis(double low, double high)
+{
+    auto *axis = new QValueAxis;
+    axis->setRange(low, high);
+    axis->applyNiceNumbers();
+    axis->setLabelFormat(QStringLiteral("¥%.0f"));
+    return axis;
+}
+
+QChartView *chartView(const QString &name)
+{
+    // Built with its chart: a view built without one makes one of its own,
+    // which setChart would let go of, not delete.
+    auto *v = new QChartView(newChart(QString()));
+    v->setObjectName(name);
+    v->setRenderHint(QPainter::Antialiasing);
+    return v;
+}
+
+} // namespace
+
+BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QString, kAssets> &assetName, QWidget *parent)
+    : QWidget(parent, Qt::Window), table_(table), assetName_(assetName)
+{
+    setObjectName(QStringLiteral("BalanceLab"));
+    setWindowTitle(QStringLiteral("バランス検証"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    years_ = new QSpinBox;
+    years_->setObjectName(QStringLiteral("years"));
+    years_->setRange(100, 10'000'000);
+    years_->setSingleStep(10'000);
+    years_->setValue(10'000);
+    years_->setGroupSeparatorShown(true);
+    years_->setSuffix(QStringLiteral(" 年"));
+
+    startUnits_ = new QSpinBox;
+    startUnits_->setObjectName(QStringLiteral("startUnits"));
+    startUnits_->setRange(10, 100); // the game select slider's range
+    startUnits_->setValue(37);
+    startUnits_->setSuffix(QStringLiteral(" 万円"));
+
+    policy_ = new QComboBox;
+    policy_->setObjectName(QStringLiteral("policy"));
+    policy_->addItem(QStringLiteral("取引しない"));
+    for (int j = 0; j < kAssets; ++j)
+        policy_->addItem(QStringLiteral("1月に%1を買えるだけ買って持つ").arg(shownAssetName(assetName_[j])));
+
+    runButton_ = new QPushButton(QStringLiteral("検証する"));
+    runButton_->setObjectName(QStringLiteral("run"));
+    cancelButton_ = new QPushButton(QStringLiteral("中止"));
+    cancelButton_->setObjectName(QStringLiteral("cancel"));
+    cancelButton_->setEnabled(false);
+    progress_ = new QProgressBar;
+    progress_->setObjectName(QStringLiteral("progress"));
+    progress_->setRange(0, 1000);
+    progress_->setFormat(QStringLiteral("%p%"));
+    status_ = new QLabel;
+    status_->setObjectName(QStringLiteral("status"));
+
+    auto *settings = new QHBoxLayout;
+    settings->addWidget(new QLabel(QStringLiteral("年数")));
+    settings->addWidget(years_);
+    settings->addSpacing(8);
+    settings->addWidget(new QLabel(QStringLiteral("開始資金")));
+    settings->addWidget(startUnits_);
+    settings->addSpacing(8);
+    settings->addWidget(new QLabel(QStringLiteral("あなた")));
+    settings->addWidget(policy_, 1);
+    settings->addWidget(runButton_);
+
+    auto *running = new QHBoxLayout;
+    running->addWidget(progress_, 1);
+    running->addWidget(cancelButton_);
+
+    winShares_ = chartView(QStringLiteral("winShares"));
+    figures_ = new QTableWidget(kPlayers, 6);
+    figures_->setObjectName(QStringLiteral("figures"));
+    figures_->setHorizontalHeaderLabels({QStringLiteral("優勝"), QStringLiteral("平均"), QStringLiteral("中央値"), QStringLiteral("5%"),
+                                         QStringLiteral("95%"), QStringLiteral("最高")});
+    QStringList seats;
+    for (int i = 0; i < kPlayers; ++i)
+        seats << seatName(i);
+    figures_->setVerticalHeaderLabels(seats);
+    figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    figures_->setSelectionMode(QAbstractItemView::NoSelection);
+    figures_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    figures_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    figures_->verticalHeader()->setDefaultSectionSize(figures_->fontMetrics().height() + 10);
+    figures_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *winPage = new QWidget;
+    auto *winLayout = new QVBoxLayout(winPage);
+    winLayout->addWidget(winShares_, 1);
+    winLayout->addWidget(figures_);
+
+    totals_ = chartView(QStringLiteral("totals"));
+
+    auto *pricePage = new QWidget;
+    auto *priceGrid = new QGridLayout(pricePage);
+    priceGrid->setContentsMargins(0, 0, 0, 0);
+    for (int j = 0; j < kAssets; ++j) {
+        prices_[j] = chartView(QStringLiteral("prices(%1)").arg(j));
+        priceGrid->addWidget(prices_[j], j / 2, j % 2);
+    }
+
+    monthEnds_ = chartView(QStringLiteral("monthEnds"));
+
+    warningList_ = new QListWidget;
+    warningList_->setObjectName(QStringLiteral("warnings"));
+    warningList_->setWordWrap(true);
+    warningList_->setSpacing(2);
+    connect(warningList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        const QVariant event = item->data(Qt::UserRole);
+        if (event.isValid())
+            emit goToEvent(event.toInt());
+    });
+    auto *warningPage = new QWidget;
+    auto *warningLayout = new QVBoxLayout(warningPage);
+    auto *warningHint = new QLabel(QStringLiteral("ダブルクリックで、そのイベントのページへ移ります。"));
+    warningLayout->addWidget(warningHint);
+    warningLayout->addWidget(warningList_, 1);
+
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("tabs"));
+    tabs_->addTab(winPage, QStringLiteral("優勝の割合"));
+    tabs_->addTab(totals_, QStringLiteral("総資産の幅"));
+    tabs_->addTab(pricePage, QStringLiteral("値段の帯"));
+    tabs_->addTab(monthEnds_, QStringLiteral("月末のマス"));
+    tabs_->addTab(warningPage, QStringLiteral("警告"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(settings);
+    layout->addLayout(running);
+    layout->addWidget(status_);
+    layout->addWidget(tabs_, 1);
+
+    connect(runButton_, &QPushButton::clicked, this, &BalanceLabWindow::start);
+    connect(cancelButton_, &QPushButton::clicked, this, &BalanceLabWindow::cancel);
+
+    placeBesideTheEditor();
+    showWarnings();
+    QTimer::singleShot(0, this, &BalanceLabWindow::start);
+}
+
+BalanceLabWindow::~BalanceLabWindow()
+{
+    if (run_)
+        run_->cancel = true;
+    if (worker_) {
+        worker_->wait();
+        delete worker_;
+    }
+}
+
+void BalanceLabWindow::placeBesideTheEditor()
+{
+    QRect room(0, 0, 1280, 1024);
+    if (const QScreen *s = screen())
+        room = s->availableGeometry();
+    const int width = std::min(kLabWidth, room.right() - kLabLeft);
+    if (width >= 600) {
+        setGeometry(kLabLeft, kLabTop, width, std::min(kLabHeight, room.bottom() - kLabTop));
+    } else {
+        // No room to the right: under the editor and its menu bar instead.
+        const int top = kLabTop + 154 + 60;
+        setGeometry(room.left(), top, std::min(kLabWidth, room.width()), std::max(300, std::min(kLabHeight, room.bottom() - top)));
+    }
+}
+
+void BalanceLabWindow::setTable(const EventTable &table)
+{
+    table_ = table;
+    showWarnings();
+    if (worker_) {
+        // The run of the old table ends first; the new one starts after it.
+        cancel();
+        connect(this, &BalanceLabWindow::runEnded, this, &BalanceLabWindow::start, Qt::SingleShotConnection);
+        return;
+    }
+    start();
+}
+
+void BalanceLabWindow::start()
+{
+    if (worker_)
+        return;
+    auto run = std::make_shared<Run>();
+    run->options.games = years_->value();
+    run->options.seed = 1;
+    run->options.startUnits = startUnits_->value();
+    run->options.policy = policy_->currentIndex() == 0 ? HumanPolicy{} : HumanPolicy{HumanPolicy::Hold, policy_->currentIndex() - 1};
+    // A core stays with the editor.
+    run->options.threads = std::max(1, defaultThreads() - 1);
+    run->table = table_;
+    run->assetName = assetName_;
+    run_ = run;
+
+    worker_ = QThread::create([this, run] {
+        SimulationWatch watch;
+        watch.cancel = &run->cancel;
+        const qint64 games = run->options.games;
+        watch.progress = [this, games](qint64 done) {
+            QMetaObject::invokeMethod(this, [this, done, games] { showProgress(done, games); }, Qt::QueuedConnection);
+        };
+        run->result = runSimulation(run->table, run->assetName, run->options, watch);
+        run->completed = !run->cancel;
+    });
+    connect(worker_, &QThread::finished, this, [this, run] { runOver(run); });
+    runButton_->setEnabled(false);
+    cancelButton_->setEnabled(true);
+    progress_->setValue(0);
+    status_->setText(QStringLiteral("%1年を検証しています…").arg(japanese().toString(run->options.games)));
+    worker_->start();
+}
+
+void BalanceLabWindow::cancel()
+{
+    if (run_)
+        run_->cancel = true;
+}
+
+void BalanceLabWindow::showProgress(qint64 done, qint64 games)
+{
+    if (games > 0)
+        progress_->setValue(int(done * 1000 / games));
+}
+
+void BalanceLabWindow::runOver(const std::shared_ptr<Run> &run)
+{
+    worker_->wait();
+    delete worker_;
+    worker_ = nullptr;
+    runButton_->setEnabled(true);
+    cancelButton_->setEnabled(false);
+    if (run->completed) {
+        progress_->setValue(1000);
+        showStatistics(run->result, run->options);
+    } else {
+        status_->setText(QStringLiteral("中止しました（%1年まで）。").arg(japanese().toString(run->result.games)));
+    }
+    emit runEnded(run->completed);
+}
+
+void BalanceLabWindow::showWarnings()
+{
+    warnings_ = tableWarnings(table_);
+    warningList_->clear();
+    for (const TableWarning &w : warnings_) {
+        auto *item = new QListWidgetItem(shownAssetName(warningMessage(w, assetName_)));
+        item->setData(Qt::UserRole, w.event);
+        item->setToolTip(QStringLiteral("イベント%1のページへ").arg(w.event));
+        warningList_->addItem(item);
+    }
+    if (warnings_.isEmpty()) {
+        auto *item = new QListWidgetItem(QStringLiteral("警告はありません。"));
+        item->setFlags(Qt::NoItemFlags);
+        warningList_->addItem(item);
+    }
+    const int page = tabs_->indexOf(warningList_->parentWidget());
+    tabs_->setTabText(page, QStringLiteral("警告（%1）").arg(warnings_.size()));
+}
+
+void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOptions &o)
+{
+    const QString policyText = o.policy.kind == HumanPolicy::Yen
+        ? QStringLiteral("取引しない")
+        : QStringLiteral("%1を買って持つ").arg(shownAssetName(assetName_[o.policy.asset]));
+    status_->setText(QStringLiteral("%1年を検証しました（シード 1 から、開始資金 %2、あなたは%3）。")
+                         .arg(japanese().toString(s.games), yen(qint64(o.startUnits) * 10000), policyText));
+    auto share = [&](qint64 n) { return s.games > 0 ? double(n) / double(s.games) : 0.0; };
+
+    // The seats' win shares: one bar a seat in the seat's colour.
+    {
+        QChart *c = newChart(QStringLiteral("優勝の割合"));
+        auto *bars = new QStackedBarSeries;
+        QStringList seats;
+        double highest = 0;
+        for (int i = 0; i < kPlayers; ++i) {
+            auto *set = new QBarSet(seatName(i));
+            for (int k = 0; k < kPlayers; ++k)
+                *set << (k == i ? 100.0 * share(s.wins[i]) : 0.0);
+            set->setColor(kSeatColour[i]);
+            set->setBorderColor(kSeatColour[i].darker(130));
+            bars->append(set);
+            seats << seatName(i) + u'\n' + percent(share(s.wins[i]));
+            highest = std::max(highest, 100.0 * share(s.wins[i]));
+        }
+        c->addSeries(bars);
+        auto *x = new QBarCategoryAxis;
+        x->append(seats);
+        attach(c, x, Qt::AlignBottom, {bars});
+        auto *y = new QValueAxis;
+        const double top = std::max(10.0, std::ceil(highest / 10.0) * 10.0);
+        y->setRange(0, top);
+        y->setTickCount(int(top / 10) + 1);
+        y->setLabelFormat(QStringLiteral("%.0f%%"));
+        attach(c, y, Qt::AlignLeft, {bars});
+        c->legend()->hide();
+        replaceChart(winShares_, c);
+    }
+
+    for (int i = 0; i < kPlayers; ++i) {
+        const TotalsDistribution &d = s.totals[i];
+        const QStringList cells{percent(share(s.wins[i])), yen(d.mean()), yen(d.percentile(0.5)), yen(d.percentile(0.05)),
+                                yen(d.percentile(0.95)), yen(d.highest())};
+        for (int k = 0; k < cells.size(); ++k) {
+            auto *item = new QTableWidgetItem(cells[k]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            figures_->setItem(i, k, item);
+        }
+    }
+    int tableHeight = figures_->horizontalHeader()->height() + 2 * figures_->frameWidth();
+    for (int i = 0; i < kPlayers; ++i)
+        tableHeight += figures_->rowHeight(i);
+    figures_->setFixedHeight(tableHeight);
+
+    // The spread of totals: whiskers 5 to 95 %, box 25 to 75 %, the median across.
+    {
+        QChart *c = newChart(QStringLiteral("年末の総資産の幅（ひげ 5～95%、箱 25～75%、横線 中央値）"));
+        auto *boxes = new QBoxPlotSeries;
+        double low = 0, high = 0;
+        for (int i = 0; i < kPlayers; ++i) {
+            const TotalsDistribution &d = s.totals[i];
+            auto *box = new QBoxSet(double(d.percentile(0.05)), double(d.percentile(0.25)), double(d.percentile(0.5)),
+                                    double(d.percentile(0.75)), double(d.percentile(0.95)), seatName(i));
+            box->setBrush(kSeatColour[i].lighter(150));
+            box->setPen(QPen(kSeatColour[i].darker(140), 1.5));
+            boxes->append(box);
+            low = i == 0 ? double(d.percentile(0.05)) : std::min(low, double(d.percentile(0.05)));
+            high = i == 0 ? double(d.percentile(0.95)) : std::max(high, double(d.percentile(0.95)));
+        }
+        boxes->setBoxWidth(0.4);
+        c->addSeries(boxes);
+        auto *x = new QBarCategoryAxis;
+        QStringList seats;
+        for (int i = 0; i < kPlayers; ++i)
+            seats << seatName(i);
+        x->append(seats);
+        attach(c, x, Qt::AlignBottom, {boxes});
+        const double pad = std::max(1.0, (high - low) * 0.08);
+        attach(c, yenAxis(low - pad, high + pad), Qt::AlignLeft, {boxes});
+        c->legend()->hide();
+        replaceChart(totals_, c);
+    }
+
+    // Price bands: 5 to 95 % shaded, the median drawn across the months.
+    for (int j = 0; j < kAssets; ++j) {
+        QChart *c = newChart(shownAssetName(assetName_[j]));
+        auto *upper = new QLineSeries;
+        auto *lower = new QLineSeries;
+        auto *median = new QLineSeries;
+        double low = 0, high = 0;
+        for (int month = 0; month < kMonths; ++month) {
+            const PriceCounts &p = s.prices[j][month];
+            upper->append(month, p.percentile(0.95));
+            lower->append(month, p.percentile(0.05));
+            median->append(month, p.percentile(0.5));
+            low = month == 0 ? p.percentile(0.05) : std::min<double>(low, p.percentile(0.05));
+            high = month == 0 ? p.percentile(0.95) : std::max<double>(high, p.percentile(0.95));
+        }
+        auto *band = new QAreaSeries(upper, lower);
+        // An area does not own its bounding lines; its children go with it.
+        upper->setParent(band);
+        lower->setParent(band);
+        band->setName(QStringLiteral("5～95%"));
+        QColor fill = kAssetColour[j];
+        fill.setAlpha(70);
+        band->setBrush(fill);
+        band->setPen(QPen(kAssetColour[j].lighter(130), 1));
+        median->setName(QStringLiteral("中央値"));
+        median->setPen(QPen(kAssetColour[j].darker(120), 2.5));
+        c->addSeries(band);
+        c->addSeries(median);
+        auto *x = new QCategoryAxis;
+        x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        for (int month = 0; month < kMonths; ++month)
+            x->append(QString::number(month), month);
+        x->setRange(0, 12);
+        x->setTitleText(QStringLiteral("月（0 は開始の値段）"));
+        attach(c, x, Qt::AlignBottom, {band, median});
+        const double pad = std::max(1.0, (high - low) * 0.1);
+        attach(c, yenAxis(low >= 0 ? std::max(0.0, low - pad) : low - pad, high + pad), Qt::AlignLeft, {band, median});
+        c->legend()->setAlignment(Qt::AlignBottom);
+        replaceChart(prices_[j], c);
+    }
+
+    // How often each square ends a month, beside the share of a fair board.
+    {
+        const qint64 ends = s.games * kWalks;
+        QChart *c = newChart(QStringLiteral("月末に止まったマス（%1回のうち）").arg(japanese().toString(ends)));
+        auto *set = new QBarSet(QStringLiteral("止まった割合"));
+        double highest = 0;
+        for (int sq = 1; sq <= 35; ++sq) {
+            const double v = ends > 0 ? 100.0 * double(s.monthEnds[sq]) / double(ends) : 0.0;
+            *set << v;
+            highest = std::max(highest, v);
+        }
+        set->setColor(QColor(0x3B, 0x7D, 0xD8));
+        set->setBorderColor(QColor(0x3B, 0x7D, 0xD8).darker(130));
+        auto *bars = new QBarSeries;
+        bars->setBarWidth(0.8);
+        bars->append(set);
+        auto *even = new QLineSeries;
+        even->setName(QStringLiteral("どのマスも同じなら"));
+        even->append(-0.5, 100.0 / 35);
+        even->append(34.5, 100.0 / 35);
+        even->setPen(QPen(QColor(0xD6, 0x27, 0x28), 1.5, Qt::DashLine));
+        c->addSeries(bars);
+        c->addSeries(even);
+        // 35 numbers do not fit under 35 bars: every fifth square is named.
+        auto *x = new QCategoryAxis;
+        x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        for (int sq : {1, 5, 10, 15, 20, 25, 30, 35})
+            x->append(QString::number(sq), sq - 1);
+        x->setRange(-0.5, 34.5);
+        x->setTitleText(QStringLiteral("マス"));
+        attach(c, x, Qt::AlignBottom, {bars, even});
+        auto *y = new QValueAxis;
+        const double top = std::max(1.0, std::ceil(highest));
+        y->setRange(0, top);
+        y->setTickCount(top <= 10 ? int(top) + 1 : 6);
+        y->setLabelFormat(top <= 10 ? QStringLiteral("%.0f%%") : QStringLiteral("%.1f%%"));
+        attach(c, y, Qt::AlignLeft, {bars, even});
+        c->legend()->setAlignment(Qt::AlignBottom);
+        replaceChart(monthEnds_, c);
+    }
+}

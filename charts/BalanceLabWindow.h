@@ -1,0 +1,74 @@
+#pragma once
+// The balance lab of the editor: many years of an event table played in the
+// background, then charts of what the table does and its warnings.
+#include "GameState.h"
+#include "SimulationStatistics.h"
+#include "TableWarnings.h"
+#include <QWidget>
+#include <array>
+#include <atomic>
+#include <memory>
+
+class QChartView;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QThread;
+
+class BalanceLabWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The table as the editor holds it, unsaved edits included. The first
+    // run starts once the event loop runs; the caller is never held up.
+    BalanceLabWindow(const EventTable &table, const std::array<QString, kAssets> &assetName, QWidget *parent = nullptr);
+    ~BalanceLabWindow() override;
+
+    // Plays the table again, as it stands now.
+    void setTable(const EventTable &table);
+    bool isRunning() const { return worker_ != nullptr; }
+
+public slots:
+    void start();
+    void cancel();
+
+signals:
+    // The author double-clicked a warning of this event (the editor's page).
+    void goToEvent(int event);
+    // A run ended and its charts are shown (or it was cancelled).
+    void runEnded(bool completed);
+
+private:
+    struct Run;
+    void showProgress(qint64 done, qint64 games);
+    void runOver(const std::shared_ptr<Run> &run);
+    void showStatistics(const RunStatistics &s, const SimulationOptions &o);
+    void showWarnings();
+    void placeBesideTheEditor();
+
+    EventTable table_;
+    std::array<QString, kAssets> assetName_;
+    QList<TableWarning> warnings_;
+
+    QSpinBox *years_;
+    QSpinBox *startUnits_;
+    QComboBox *policy_;
+    QPushButton *runButton_;
+    QPushButton *cancelButton_;
+    QProgressBar *progress_;
+    QLabel *status_;
+    QTabWidget *tabs_;
+    QChartView *winShares_;
+    QTableWidget *figures_;
+    QChartView *totals_;
+    std::array<QChartView *, kAssets> prices_;
+    QChartView *monthEnds_;
+    QListWidget *warningList_;
+
+    QThread *worker_ = nullptr;
+    std::shared_ptr<Run> run_;
+};

@@ -1,0 +1,441 @@
+#include "SimulationCommand.h"
+#include "EventFile.h"
+#include "SimulationStatistics.h"
+#include "TableWarnings.h"
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <charconv>
+#include <optional>
+
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "使い方: zelmora --simulate FILE [--games N] [--seed S] [--policy yen|hold:J]\n"
+    "                [--threads T] [--start UNITS] [--json] [--per-game]\n"
+    "  FILE        イベントファイル（*.txt、シフトJIS）\n"
+    "  --games N   遊ぶ年（ゲーム）の数、1以上（既定 10000）\n"
+    "  --seed S    最初のゲームのシード、0～18446744073709551615（既定 1）。ゲームgはシードS+gで遊ぶ\n"
+    "  --policy    あなたの遊び方：yen は取引しない（既定）、hold:J は1月に資産J（0～3）を買えるだけ買って持つ\n"
+    "  --threads T 使うスレッドの数、1～1024（既定 すべてのコア）\n"
+    "  --start U   開始資金、1万円単位で10～100（既定 37）\n"
+    "  --json      結果を1つのJSONオブジェクトで書く\n"
+    "  --per-game  1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）\n");
+
+struct CommandLine {
+    QString file;
+    SimulationOptions options;
+    bool json = false;
+    bool perGame = false;
+};
+
+std::optional<quint64> unsignedValue(const QString &text, quint64 lowest, quint64 highest)
+{
+    bool ok = false;
+    const quint64 v = text.toULongLong(&ok, 10);
+    // toULongLong takes a sign and blanks; an option takes digits only.
+    if (!ok || text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; })
+        || v < lowest || v > highest)
+        return std::nullopt;
+    return v;
+}
+
+// Reads the options; on a bad one returns its complaint in why.
+std::optional<CommandLine> parse(const QStringList &args, QString &why)
+{
+    CommandLine c;
+    if (args.size() < 3 || args.at(2).startsWith(QLatin1String("--"))) {
+        why = QStringLiteral("イベントファイルを指定してください。");
+        return std::nullopt;
+    }
+    c.file = args.at(2);
+    for (qsizetype k = 3; k < args.size(); ++k) {
+        const QString &a = args.at(k);
+        if (a == QLatin1String("--json")) {
+            c.json = true;
+            continue;
+        }
+        if (a == QLatin1String("--per-game")) {
+            c.perGame = true;
+            continue;
+        }
+        static const QStringList withValue{QStringLiteral("--games"), QStringLiteral("--seed"), QStringLiteral("--policy"),
+                                           QStringLiteral("--threads"), QStringLiteral("--start")};
+        if (!withValue.contains(a)) {
+            why = QStringLiteral("知らないオプション「%1」です。").arg(a);
+            return std::nullopt;
+        }
+        if (k + 1 >= args.size()) {
+            why = QStringLiteral("「%1」のあとに値がありません。").arg(a);
+            return std::nullopt;
+        }
+        const QString v = args.at(++k);
+        const QString bad = QStringLiteral("「%1」の値「%2」は使えません。").arg(a, v);
+        if (a == QLatin1String("--games")) {
+            const auto n = unsignedValue(v, 1, quint64(std::numeric_limits<qint64>::max()));
+            if (!n) {
+                why = bad;
+                return std::nullopt;
+            }
+            c.options.games = qint64(*n);
+        } else if (a == QLatin1String("--seed")) {
+            const auto n = unsignedValue(v, 0, std::numeric_limits<quint64>::max());
+            if (!n) {
+                why = bad;
+                return std::nullopt;
+            }
+            c.options.seed = *n;
+        } else if (a == QLatin1String("--threads")) {
+            const auto n = unsignedValue(v, 1, 1024);
+            if (!n) {
+                why = bad;
+                return std::nullopt;
+            }
+            c.options.threads = int(*n);
+        } else if (a == QLatin1String("--start")) {
+            // The game select slider's range.
+            const auto n = unsignedValue(v, 10, 100);
+            if (!n) {
+                why = bad;
+                return std::nullopt;
+            }
+            c.options.startUnits = int(*n);
+        } else {
+            if (v == QLatin1String("yen")) {
+                c.options.policy = HumanPolicy{HumanPolicy::Yen, 0};
+            } else if (v.size() == 6 && v.startsWith(QLatin1String("hold:")) && v.at(5) >= u'0' && v.at(5) <= u'3') {
+                c.options.policy = HumanPolicy{HumanPolicy::Hold, v.at(5).unicode() - u'0'};
+            } else {
+                why = bad;
+                return std::nullopt;
+            }
+        }
+    }
+    return c;
+}
+
+QString policyName(const HumanPolicy &p)
+{
+    return p.kind == HumanPolicy::Yen ? QStringLiteral("yen") : QStringLiteral("hold:%1").arg(p.asset);
+}
+
+QString policyText(const HumanPolicy &p, const std::array<QString, kAssets> &names)
+{
+    return p.kind == HumanPolicy::Yen ? QStringLiteral("取引しない")
+                                      : QStringLiteral("1月に%1を買えるだけ買って持つ").arg(shownAssetName(names[p.asset]));
+}
+
+const QLocale &japanese()
+{
+    static const QLocale loc(QLocale::Japanese, QLocale::Japan);
+    return loc;
+}
+
+QString grouped(qint64 n) { return japanese().toString(n); }
+QString grouped(double x) { return japanese().toString(qint64(std::llround(x))); }
+QString percent(double share) { return japanese().toString(100.0 * share, 'f', 1) + u'%'; }
+double shareOf(qint64 part, qint64 whole) { return whole > 0 ? double(part) / double(whole) : 0.0; }
+
+// Columns on a terminal: the full-width characters take two.
+int displayWidth(const QString &s)
+{
+    int w = 0;
+    for (QChar ch : s) {
+        const char16_t u = ch.unicode();
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
+            || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6);
+        w += wide ? 2 : 1;
+    }
+    return w;
+}
+
+QString padRight(const QString &s, int width) { return s + QString(std::max(0, width - displayWidth(s)), u' '); }
+QString padLeft(const QString &s, int width) { return QString(std::max(0, width - displayWidth(s)), u' ') + s; }
+
+// A table whose first column is left-aligned and the others right-aligned.
+QString table(const QList<QStringList> &rows, int gap = 2, QList<int> *widths = nullptr)
+{
+    QList<int> local;
+    QList<int> &width = widths ? *widths : local;
+    for (const QStringList &r : rows)
+        for (qsizetype c = 0; c < r.size(); ++c) {
+            if (width.size() <= c)
+                width.append(0);
+            width[c] = std::max(width[c], displayWidth(r[c]));
+        }
+    QString out;
+    for (const QStringList &r : rows) {
+        QString line = QStringLiteral("  ");
+        for (qsizetype c = 0; c < r.size(); ++c)
+            line += c == 0 ? padRight(r[c], width[c]) : QString(gap, u' ') + padLeft(r[c], width[c]);
+        while (line.endsWith(u' '))
+            line.chop(1);
+        out += line + u'\n';
+    }
+    return out;
+}
+
+QString monthName(int month) { return month == 0 ? QStringLiteral("開始") : QStringLiteral("%1月").arg(month); }
+
+QString summaryText(const CommandLine &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
+                    const QList<TableWarning> &warnings)
+{
+    const SimulationOptions &o = c.options;
+    QString t;
+    t += QStringLiteral("バランス検証：%1\n").arg(QFileInfo(c.file).fileName());
+    t += QStringLiteral("%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4\n")
+             .arg(grouped(s.games), QString::number(o.seed), grouped(qint64(o.startUnits) * 10000), policyText(o.policy, names));
+
+    t += QStringLiteral("\n【優勝の割合と年末の総資産（円）】\n");
+    QList<QStringList> seats{{QString(), QStringLiteral("優勝"), QStringLiteral("平均"), QStringLiteral("中央値"),
+                              QStringLiteral("5%"), QStringLiteral("95%")}};
+    for (int i = 0; i < kPlayers; ++i) {
+        const TotalsDistribution &d = s.totals[i];
+        seats.append({seatName(i), percent(shareOf(s.wins[i], s.games)), grouped(d.mean()), grouped(d.percentile(0.5)),
+                      grouped(d.percentile(0.05)), grouped(d.percentile(0.95))});
+    }
+    t += table(seats);
+
+    t += QStringLiteral("\n【月ごとの値段（最安 中央値 最高、円）】\n");
+    for (int pair = 0; pair < kAssets; pair += 2) {
+        QList<QStringList> rows{{QStringLiteral("月")}};
+        for (int j = pair; j < pair + 2; ++j)
+            rows[0] << QStringLiteral("最安") << QStringLiteral("中央値") << QStringLiteral("最高");
+        for (int month = 0; month < kMonths; ++month) {
+            QStringList r{monthName(month)};
+            for (int j = pair; j < pair + 2; ++j) {
+                const PriceCounts &p = s.prices[j][month];
+                r << grouped(qint64(p.lowest())) << grouped(qint64(p.percentile(0.5))) << grouped(qint64(p.highest()));
+            }
+            rows.append(r);
+        }
+        QList<int> width;
+        const QString block = table(rows, 2, &width);
+        // Each asset's name stands over its three columns.
+        QString head = QStringLiteral("  ") + QString(width[0], u' ');
+        for (int k = 0; k < 2; ++k) {
+            const int span = width[1 + 3 * k] + width[2 + 3 * k] + width[3 + 3 * k] + 2 * 2;
+            head += QStringLiteral("  ") + padRight(shownAssetName(names[pair + k]), span);
+        }
+        while (head.endsWith(u' '))
+            head.chop(1);
+        t += head + u'\n' + block + u'\n';
+    }
+
+    const qint64 ends = s.games * kWalks;
+    t += QStringLiteral("【月末に止まったマス（%1回のうち）】\n").arg(grouped(ends));
+    QList<QStringList> squares;
+    for (int row = 0; row < 7; ++row) {
+        QStringList r{QString()};
+        for (int col = 0; col < 5; ++col) {
+            const int sq = 1 + col * 7 + row;
+            r << QStringLiteral("%1マス").arg(sq) << percent(shareOf(s.monthEnds[sq], ends));
+        }
+        squares.append(r);
+    }
+    t += table(squares, 1);
+    QStringList never;
+    for (int sq = 1; sq <= 35; ++sq)
+        if (s.monthEnds[sq] == 0)
+            never << QString::number(sq);
+    t += QStringLiteral("  一度も月末にならなかったマス：%1\n").arg(never.isEmpty() ? QStringLiteral("なし") : never.join(QStringLiteral("、")));
+
+    t += QStringLiteral("\n【表の警告（%1件）】\n").arg(warnings.size());
+    if (warnings.isEmpty())
+        t += QStringLiteral("  なし\n");
+    for (const TableWarning &w : warnings)
+        t += QStringLiteral("  ") + warningMessage(w, names) + u'\n';
+    return t;
+}
+
+QJsonObject summaryJson(const CommandLine &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
+                        const QList<TableWarning> &warnings)
+{
+    const SimulationOptions &o = c.options;
+    QJsonObject root;
+    root[QStringLiteral("file")] = c.file;
+    root[QStringLiteral("games")] = s.games;
+    // An integer in the text even past 2^53, when the seed fits a signed 64-bit one.
+    root[QStringLiteral("seed")] = o.seed <= quint64(std::numeric_limits<qint64>::max()) ? QJsonValue(qint64(o.seed)) : QJsonValue(double(o.seed));
+    root[QStringLiteral("policy")] = policyName(o.policy);
+    root[QStringLiteral("startUnits")] = o.startUnits;
+    root[QStringLiteral("startCash")] = qint64(o.startUnits) * 10000;
+
+    QJsonArray seats;
+    for (int i = 0; i < kPlayers; ++i) {
+        const TotalsDistribution &d = s.totals[i];
+        seats.append(QJsonObject{
+            {QStringLiteral("seat"), i},
+            {QStringLiteral("name"), seatName(i)},
+            {QStringLiteral("wins"), s.wins[i]},
+            {QStringLiteral("winShare"), shareOf(s.wins[i], s.games)},
+            {QStringLiteral("mean"), d.mean()},
+            {QStringLiteral("lowest"), d.lowest()},
+            {QStringLiteral("p5"), d.percentile(0.05)},
+            {QStringLiteral("p25"), d.percentile(0.25)},
+            {QStringLiteral("median"), d.percentile(0.5)},
+            {QStringLiteral("p75"), d.percentile(0.75)},
+            {QStringLiteral("p95"), d.percentile(0.95)},
+            {QStringLiteral("highest"), d.highest()},
+        });
+    }
+    root[QStringLiteral("seats")] = seats;
+
+    QJsonArray assets;
+    for (int j = 0; j < kAssets; ++j) {
+        QJsonArray months;
+        for (int month = 0; month < kMonths; ++month) {
+            const PriceCounts &p = s.prices[j][month];
+            months.append(QJsonObject{
+                {QStringLiteral("month"), month},
+                {QStringLiteral("lowest"), p.lowest()},
+                {QStringLiteral("p5"), p.percentile(0.05)},
+                {QStringLiteral("median"), p.percentile(0.5)},
+                {QStringLiteral("p95"), p.percentile(0.95)},
+                {QStringLiteral("highest"), p.highest()},
+            });
+        }
+        assets.append(QJsonObject{{QStringLiteral("asset"), j}, {QStringLiteral("name"), names[j]}, {QStringLiteral("months"), months}});
+    }
+    root[QStringLiteral("assets")] = assets;
+
+    QJsonArray ends;
+    for (int sq = 1; sq <= 35; ++sq)
+        ends.append(QJsonObject{{QStringLiteral("square"), sq},
+                                {QStringLiteral("count"), s.monthEnds[sq]},
+                                {QStringLiteral("share"), shareOf(s.monthEnds[sq], s.games * kWalks)}});
+    root[QStringLiteral("monthEnds")] = ends;
+
+    QJsonArray list;
+    for (const TableWarning &w : warnings)
+        list.append(QJsonObject{
+            {QStringLiteral("kind"), warningKindName(w.kind)},
+            {QStringLiteral("event"), w.event},
+            {QStringLiteral("column"), w.column},
+            {QStringLiteral("columnName"), names[w.column]},
+            {QStringLiteral("text"), w.text},
+            {QStringLiteral("message"), warningMessage(w, names)},
+        });
+    root[QStringLiteral("warnings")] = list;
+    return root;
+}
+
+// {"game":g,"seed":S+g,"totals":[...],"winner":w}, written without any allocation.
+void writeGameLines(QTextStream &out, std::uint64_t seed, qint64 first, const std::vector<SimulationWatch::GameTotals> &games)
+{
+    char line[256];
+    auto put = [&](char *&p, auto n) { p = std::to_chars(p, line + sizeof line, n).ptr; };
+    auto text = [](char *&p, const char *s) {
+        while (*s)
+            *p++ = *s++;
+    };
+    for (size_t k = 0; k < games.size(); ++k) {
+        const qint64 g = first + qint64(k);
+        char *p = line;
+        text(p, "{\"game\":");
+        put(p, g);
+        text(p, ",\"seed\":");
+        put(p, seed + std::uint64_t(g));
+        text(p, ",\"totals\":[");
+        for (int i = 0; i < kPlayers; ++i) {
+            if (i)
+                *p++ = ',';
+            put(p, games[k].total[i]);
+        }
+        text(p, "],\"winner\":");
+        put(p, games[k].winner);
+        text(p, "}\n");
+        out << QLatin1String(line, p - line);
+    }
+}
+
+// [##########..........]  50%  5,000／10,000年, redrawn in place.
+class ProgressBar {
+public:
+    ProgressBar(QTextStream &err, qint64 games) : err_(err), games_(games) {}
+    void show(qint64 done)
+    {
+        const int permille = int(games_ > 0 ? done * 1000 / games_ : 1000);
+        if (permille == last_)
+            return;
+        last_ = permille;
+        const int filled = permille * 30 / 1000;
+        err_ << QStringLiteral("\r検証中 [") << QString(filled, u'#') << QString(30 - filled, u'.') << QStringLiteral("] ")
+             << padLeft(QString::number(permille / 10) + u'%', 4) << QStringLiteral("  ") << grouped(done) << QStringLiteral("／")
+             << grouped(games_) << QStringLiteral("年");
+        err_.flush();
+    }
+    void clear()
+    {
+        err_ << u'\r' << QString(80, u' ') << u'\r';
+        err_.flush();
+    }
+
+private:
+    QTextStream &err_;
+    qint64 games_;
+    int last_ = -1;
+};
+
+} // namespace
+
+int runSimulationCommand(const QStringList &arguments, QTextStream &out, QTextStream &err, bool errIsTerminal)
+{
+    QString why;
+    const std::optional<CommandLine> parsed = parse(arguments, why);
+    if (!parsed) {
+        err << why << u'\n' << kUsage;
+        err.flush();
+        return 2;
+    }
+    const CommandLine &c = *parsed;
+
+    // As the game select window reads and checks a file.
+    const std::array<QString, kAssets> names = titleState().assetName;
+    EventTable table;
+    const FileResult r = readEventFile(c.file, table);
+    QString refused = r.ok() ? unplayablePrice(table, names) : r.error;
+    if (!refused.isEmpty()) {
+        err << QStringLiteral("イベントファイル「%1」は使えません。\n%2")
+                   .arg(QDir::toNativeSeparators(QFileInfo(c.file).absoluteFilePath()), refused)
+            << u'\n';
+        err.flush();
+        return 1;
+    }
+
+    SimulationOptions options = c.options;
+    if (options.threads <= 0)
+        options.threads = defaultThreads();
+    ProgressBar bar(err, options.games);
+    SimulationWatch watch;
+    if (c.perGame)
+        watch.perGame = [&](qint64 first, const std::vector<SimulationWatch::GameTotals> &games) {
+            writeGameLines(out, options.seed, first, games);
+        };
+    if (errIsTerminal)
+        watch.progress = [&](qint64 done) { bar.show(done); };
+
+    QElapsedTimer clock;
+    clock.start();
+    const RunStatistics stats = runSimulation(table, names, options, watch);
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    if (errIsTerminal) {
+        bar.clear();
+        err << QStringLiteral("%1年を%2秒で検証しました（毎秒%3年、%4スレッド）。\n")
+                   .arg(grouped(stats.games), japanese().toString(seconds, 'f', 2), grouped(double(stats.games) / std::max(seconds, 1e-9)))
+                   .arg(options.threads);
+        err.flush();
+    }
+
+    const QList<TableWarning> warnings = tableWarnings(table);
+    if (c.json)
+        out << QString::fromUtf8(QJsonDocument(summaryJson(c, names, stats, warnings)).toJson(QJsonDocument::Compact)) << u'\n';
+    else
+        out << summaryText(c, names, stats, warnings);
+    out.flush();
+    return 0;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// Running statistics of many games in constant memory, and the run that
+// plays them on several threads.
+#include "Simulation.h"
+#include <QString>
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The spread of one seat's totals. Count, sum, lowest and highest are exact;
+// percentiles come from bins that are exact below 2048 yen in size and
+// 1/1024 of the value wide above, read at the bin's middle (within 0.05 %)
+// and kept within the lowest and the highest total.
+class TotalsDistribution {
+public:
+    void add(qint64 total);
+    void merge(const TotalsDistribution &other);
+
+    qint64 count() const { return count_; }
+    double mean() const;
+    qint64 lowest() const { return lowest_; }
+    qint64 highest() const { return highest_; }
+    // The total at rank ceil(p x count) from the lowest; 0 when empty.
+    qint64 percentile(double p) const;
+
+private:
+    // A block of bins per sign and power of two, allocated when first used.
+    static constexpr int kSubBins = 1024;
+    static constexpr int kBlocks = 55; // below 1024, then 2^10 to 2^63
+    std::array<std::unique_ptr<std::array<quint64, kSubBins>>, 2 * kBlocks> blocks_;
+    qint64 count_ = 0;
+    __int128 sum_ = 0;
+    qint64 lowest_ = 0;
+    qint64 highest_ = 0;
+};
+
+// One asset's price in one month over all games: exact counts of each price,
+// bounded by the table's distinct prices.
+class PriceCounts {
+public:
+    void add(int price, quint64 times = 1);
+    void merge(const PriceCounts &other);
+
+    quint64 count() const { return count_; }
+    int lowest() const;
+    int highest() const;
+    int percentile(double p) const; // the price at rank ceil(p x count)
+    const std::vector<int> &prices() const { return price_; }
+    const std::vector<quint64> &times() const { return times_; }
+
+private:
+    std::vector<int> price_; // sorted
+    std::vector<quint64> times_;
+    quint64 count_ = 0;
+};
+
+struct RunStatistics {
+    qint64 games = 0;
+    std::array<qint64, kPlayers> wins{};
+    std::array<TotalsDistribution, kPlayers> totals;
+    std::array<std::array<PriceCounts, kMonths>, kAssets> prices;
+    std::array<qint64, 36> monthEnds{}; // by square; square 0 never ends a month
+
+    void add(const GameOutcome &g);
+    // Every figure is a count or an exact integer sum, so a merge gives the
+    // same statistics in whatever order the parts come.
+    void merge(const RunStatistics &other);
+};
+
+struct SimulationOptions {
+    qint64 games = 10000;
+    std::uint64_t seed = 1;
+    HumanPolicy policy;
+    int startUnits = 37;
+    int threads = 0; // 0: one per core
+};
+
+// What a caller may see of a run while it goes. Every call comes from the
+// thread that called runSimulation.
+struct SimulationWatch {
+    // Totals and winner of the games first .. first + size - 1, in game order.
+    struct GameTotals {
+        std::array<qint64, kPlayers> total;
+        int winner;
+    };
+    std::function<void(qint64 first, const std::vector<GameTotals> &games)> perGame;
+    std::function<void(qint64 gamesDone)> progress;
+    // Set from any thread to stop the run soon; the statistics are then partial.
+    const std::atomic<bool> *cancel = nullptr;
+};
+
+// Games are played in fixed chunks of game numbers, so what a game draws
+// never depends on the number of threads. Game g plays on Random(seed + g).
+constexpr int kChunkGames = 1024;
+
+int defaultThreads();
+
+RunStatistics runSimulation(const EventTable &table, const std::array<QString, kAssets> &assetName, const SimulationOptions &options,
+                            const SimulationWatch &watch = {});
+
+// "あなた", then "ＣＯＰ－1" to "ＣＯＰ－3".
+QString seatName(int seat);
+
+// An asset's name as the game's font shows it: the IPA fonts draw U+005C as
+// the yen sign, so "\$為替" reads ¥$為替.
+QString shownAssetName(const QString &name);

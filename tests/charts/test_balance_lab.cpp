@@ -1,0 +1,168 @@
+// The balance lab window: runs in the background, then charts every figure
+// and lists the warnings, opened beside the editor and never over it.
+#include "BalanceLabWindow.h"
+#include "EventFile.h"
+#include "TestSupport.h"
+#include <QAreaSeries>
+#include <QBarSet>
+#include <QBoxPlotSeries>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedBarSeries>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+EventTable tinyTable()
+{
+    EventTable t;
+    if (!readEventFile(QStringLiteral(FIXTURES "/../../data/sample.txt"), t).ok())
+        qFatal("no data/sample.txt");
+    t[0][1] = QStringLiteral("0");    // opening not above 0
+    t[12][3] = QStringLiteral("abc"); // not a number, and 0 on a square
+    return t;
+}
+
+QChart *chartOf(QWidget *lab, const QString &name)
+{
+    auto *view = lab->findChild<QChartView *>(name);
+    return view ? view->chart() : nullptr;
+}
+
+BalanceLabWindow *openLab(int years, const EventTable &table = tinyTable())
+{
+    auto *lab = new BalanceLabWindow(table, titleState().assetName);
+    lab->findChild<QSpinBox *>(QStringLiteral("years"))->setValue(years);
+    lab->show();
+    return lab;
+}
+
+} // namespace
+
+class TestBalanceLab : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { closeAllForms(); }
+
+    void aRunFillsEveryChart()
+    {
+        QPointer<BalanceLabWindow> lab = openLab(700);
+        QSignalSpy ended(lab, &BalanceLabWindow::runEnded);
+        QCOMPARE(lab->objectName(), QStringLiteral("BalanceLab"));
+        QCOMPARE(lab->windowTitle(), QStringLiteral("バランス検証"));
+        // The editor's window with its menu bar: the lab stands clear of it.
+        QVERIFY(!lab->frameGeometry().intersects(QRect(95, 116, 372, 154 + 40)));
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(ended.at(0).at(0).toBool(), true);
+        QCOMPARE(lab->findChild<QProgressBar *>(QStringLiteral("progress"))->value(), 1000);
+        QVERIFY(lab->findChild<QLabel *>(QStringLiteral("status"))->text().startsWith(QStringLiteral("700年を検証しました")));
+
+        // One bar a seat; the shares add up to all the games.
+        auto *wins = qobject_cast<QStackedBarSeries *>(chartOf(lab, "winShares")->series().value(0));
+        QVERIFY(wins);
+        QCOMPARE(wins->count(), 4);
+        double shares = 0;
+        for (QBarSet *set : wins->barSets())
+            shares += set->sum();
+        QVERIFY(qAbs(shares - 100.0) < 1e-9);
+        auto *figures = lab->findChild<QTableWidget *>(QStringLiteral("figures"));
+        QCOMPARE(figures->item(0, 2)->text(), QStringLiteral("¥370,000")); // the human's median, never trading
+
+        auto *boxes = qobject_cast<QBoxPlotSeries *>(chartOf(lab, "totals")->series().value(0));
+        QVERIFY(boxes);
+        QCOMPARE(boxes->count(), 4);
+        for (QBoxSet *box : boxes->boxSets())
+            for (int k = QBoxSet::LowerExtreme; k < QBoxSet::UpperExtreme; ++k)
+                QVERIFY(box->at(k) <= box->at(k + 1));
+
+        for (int j = 0; j < kAssets; ++j) {
+            const QList<QAbstractSeries *> series = chartOf(lab, QStringLiteral("prices(%1)").arg(j))->series();
+            QCOMPARE(series.size(), 2);
+            auto *band = qobject_cast<QAreaSeries *>(series[0]);
+            auto *median = qobject_cast<QLineSeries *>(series[1]);
+            QVERIFY(band && median);
+            QCOMPARE(median->count(), kMonths);
+            QCOMPARE(band->upperSeries()->count(), kMonths);
+            QCOMPARE(band->lowerSeries()->count(), kMonths);
+            for (int month = 0; month < kMonths; ++month) {
+                QVERIFY(band->lowerSeries()->at(month).y() <= median->at(month).y());
+                QVERIFY(median->at(month).y() <= band->upperSeries()->at(month).y());
+            }
+        }
+        // The opening price of stock A is the table's 0.
+        auto *stockA = qobject_cast<QLineSeries *>(chartOf(lab, "prices(1)")->series()[1]);
+        QCOMPARE(stockA->at(0).y(), 0.0);
+
+        auto *ends = qobject_cast<QAbstractBarSeries *>(chartOf(lab, "monthEnds")->series().value(0));
+        QVERIFY(ends);
+        QCOMPARE(ends->barSets().value(0)->count(), 35);
+        QVERIFY(qAbs(ends->barSets().value(0)->sum() - 100.0) < 1e-9);
+    }
+
+    void aWarningLeadsToItsEvent()
+    {
+        QPointer<BalanceLabWindow> lab = openLab(100);
+        QSignalSpy go(lab, &BalanceLabWindow::goToEvent);
+        auto *tabs = lab->findChild<QTabWidget *>(QStringLiteral("tabs"));
+        auto *list = lab->findChild<QListWidget *>(QStringLiteral("warnings"));
+        tabs->setCurrentIndex(tabs->count() - 1);
+        QCOMPARE(tabs->tabText(tabs->count() - 1), QStringLiteral("警告（3）"));
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("イベント0のＡ株の値「0」：開始の値段が0で、0より大きくありません。"));
+        QVERIFY(list->item(2)->text().startsWith(QStringLiteral("イベント12のＣ株の値「abc」")));
+        QTRY_VERIFY(list->isVisible());
+        const QRect at = list->visualItemRect(list->item(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at.center());
+        QCOMPARE(go.count(), 1);
+        QCOMPARE(go.at(0).at(0).toInt(), 12);
+
+        // The table as edited since: its warnings, and a run of it.
+        EventTable clean = tinyTable();
+        clean[0][1] = QStringLiteral("5000");
+        clean[12][3] = QStringLiteral("-1");
+        QSignalSpy ended(lab, &BalanceLabWindow::runEnded);
+        lab->setTable(clean);
+        QTRY_VERIFY(!ended.isEmpty() && ended.last().at(0).toBool());
+        QCOMPARE(tabs->tabText(tabs->count() - 1), QStringLiteral("警告（0）"));
+        QVERIFY(!(list->item(0)->flags() & Qt::ItemIsEnabled));
+    }
+
+    // The run goes on while the event loop does; cancel stops it, and so
+    // does closing the window in the middle of a run.
+    void aLongRunCanBeCancelledOrClosed()
+    {
+        QPointer<BalanceLabWindow> lab = openLab(10'000'000);
+        QSignalSpy ended(lab, &BalanceLabWindow::runEnded);
+        auto *progress = lab->findChild<QProgressBar *>(QStringLiteral("progress"));
+        auto *run = lab->findChild<QPushButton *>(QStringLiteral("run"));
+        auto *cancel = lab->findChild<QPushButton *>(QStringLiteral("cancel"));
+        QTRY_VERIFY(lab->isRunning());
+        QTRY_VERIFY(progress->value() > 0);
+        QVERIFY(!run->isEnabled());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(ended.at(0).at(0).toBool(), false);
+        QVERIFY(!lab->isRunning());
+        QVERIFY(run->isEnabled());
+        QVERIFY(lab->findChild<QLabel *>(QStringLiteral("status"))->text().startsWith(QStringLiteral("中止しました")));
+
+        QTest::mouseClick(run, Qt::LeftButton);
+        QTRY_VERIFY(lab->isRunning());
+        lab->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(lab.isNull());
+    }
+};
+
+ZELMORA_TEST_MAIN(TestBalanceLab)
+#include "test_balance_lab.moc"

@@ -1,0 +1,219 @@
+#include "EventFile.h"
+#include "Files.h"
+#include "SimulationCommand.h"
+#include "Text.h"
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <thread>
+
+namespace {
+
+const QString kSample = QStringLiteral(FIXTURES "/../../data/sample.txt");
+
+struct Run {
+    int status;
+    QString out;
+    QString err;
+};
+
+Run run(QStringList args, bool terminal = false)
+{
+    args.prepend(QStringLiteral("zelmora"));
+    Run r;
+    QTextStream out(&r.out), err(&r.err);
+    r.status = runSimulationCommand(args, out, err, terminal);
+    return r;
+}
+
+QStringList simulate(const QString &file, const QStringList &more = {})
+{
+    return QStringList{QStringLiteral("--simulate"), file} + more;
+}
+
+QJsonObject lastJson(const QString &out)
+{
+    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+    QJsonParseError e;
+    const QJsonDocument doc = QJsonDocument::fromJson(lines.value(lines.size() - 1).toUtf8(), &e);
+    if (e.error != QJsonParseError::NoError)
+        qWarning("not JSON: %s", qPrintable(e.errorString()));
+    return doc.object();
+}
+
+} // namespace
+
+class TestSimulationCommand : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+private slots:
+    void aBadOptionPrintsTheUsageAndEndsWith2_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no file") << QStringList{"--simulate"};
+        QTest::newRow("an option for a file") << QStringList{"--simulate", "--json"};
+        QTest::newRow("an unknown option") << simulate(kSample, {"--fast"});
+        QTest::newRow("a value missing") << simulate(kSample, {"--games"});
+        QTest::newRow("no games") << simulate(kSample, {"--games", "0"});
+        QTest::newRow("games not a number") << simulate(kSample, {"--games", "many"});
+        QTest::newRow("games with a sign") << simulate(kSample, {"--games", "+5"});
+        QTest::newRow("a seed below 0") << simulate(kSample, {"--seed", "-1"});
+        QTest::newRow("a seed past 64 bits") << simulate(kSample, {"--seed", "18446744073709551616"});
+        QTest::newRow("no threads") << simulate(kSample, {"--threads", "0"});
+        QTest::newRow("an unknown policy") << simulate(kSample, {"--policy", "buy"});
+        QTest::newRow("a fifth asset") << simulate(kSample, {"--policy", "hold:4"});
+        QTest::newRow("under the slider") << simulate(kSample, {"--start", "9"});
+        QTest::newRow("over the slider") << simulate(kSample, {"--start", "101"});
+    }
+    void aBadOptionPrintsTheUsageAndEndsWith2()
+    {
+        QFETCH(QStringList, args);
+        const Run r = run(args);
+        QCOMPARE(r.status, 2);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.contains(QStringLiteral("使い方: zelmora --simulate FILE")), qPrintable(r.err));
+    }
+
+    // The message the game select window shows for the same file.
+    void aFileTheGameRefusesEndsWith1_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QStringLiteral("missing.txt") << QString();
+        QTest::newRow("one field short") << QStringLiteral(FIXTURES "/events_short.txt") << QString();
+        QTest::newRow("a price too large") << QStringLiteral("large.txt") << QStringLiteral("イベント3のＢ株の値「9999999999」は大きすぎます。");
+    }
+    void aFileTheGameRefusesEndsWith1()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        if (file == QLatin1String("large.txt")) {
+            EventTable t;
+            QVERIFY(readEventFile(kSample, t).ok());
+            t[3][2] = QStringLiteral("9999999999");
+            QVERIFY(writeEventFile(dir_.filePath(file), t).ok());
+        }
+        const QString path = QDir::isAbsolutePath(file) ? file : dir_.filePath(file);
+        const Run r = run(simulate(path));
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.out.isEmpty());
+        const QString head = QStringLiteral("イベントファイル「%1」は使えません。\n").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+        QVERIFY2(r.err.startsWith(head), qPrintable(r.err));
+        // The reader's own reason when it cannot read the file.
+        EventTable t;
+        const QString why = reason.isEmpty() ? readEventFile(path, t).error : reason;
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(r.err, head + why + u'\n');
+    }
+
+    // The lines are in game order whatever the threads, and so is the rest.
+    void perGameLinesAreTheSameOnOneThreadAndOnAll()
+    {
+        const QStringList args = simulate(kSample, {"--games", "3000", "--seed", "42", "--policy", "hold:3", "--per-game", "--json"});
+        const Run one = run(args + QStringList{"--threads", "1"});
+        const Run all = run(args);
+        QCOMPARE(one.status, 0);
+        QCOMPARE(all.status, 0);
+        QVERIFY(one.err.isEmpty());
+        QCOMPARE(all.out, one.out);
+
+        const QStringList lines = one.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3001);
+        for (int g = 0; g < 3000; g += 997) {
+            const QJsonObject o = QJsonDocument::fromJson(lines[g].toUtf8()).object();
+            QCOMPARE(o.value("game").toInteger(), g);
+            QCOMPARE(o.value("seed").toInteger(), 42 + g);
+            const QJsonArray totals = o.value("totals").toArray();
+            QCOMPARE(totals.size(), 4);
+            const int winner = o.value("winner").toInt(-1);
+            QVERIFY(winner >= 0 && winner < 4);
+            // The winner is the first with the highest total, the human when none is above 0.
+            qint64 best = 0;
+            int first = 0;
+            for (int i = 0; i < 4; ++i)
+                if (totals[i].toInteger() > best) {
+                    best = totals[i].toInteger();
+                    first = i;
+                }
+            QCOMPARE(winner, first);
+        }
+    }
+
+    void theJsonHoldsEveryFigure()
+    {
+        const Run r = run(simulate(kSample, {"--games", "2000", "--seed", "5", "--start", "50", "--json"}));
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out.count(u'\n'), 1);
+        const QJsonObject o = lastJson(r.out);
+        QCOMPARE(o.value("games").toInteger(), 2000);
+        QCOMPARE(o.value("seed").toInteger(), 5);
+        QCOMPARE(o.value("policy").toString(), QStringLiteral("yen"));
+        QCOMPARE(o.value("startCash").toInteger(), 500000);
+        const QJsonArray seats = o.value("seats").toArray();
+        QCOMPARE(seats.size(), 4);
+        double shares = 0;
+        qint64 wins = 0;
+        for (const QJsonValue &s : seats) {
+            const QJsonObject seat = s.toObject();
+            shares += seat.value("winShare").toDouble();
+            wins += seat.value("wins").toInteger();
+            const QList<qint64> order{seat.value("lowest").toInteger(), seat.value("p5").toInteger(), seat.value("p25").toInteger(),
+                                      seat.value("median").toInteger(), seat.value("p75").toInteger(), seat.value("p95").toInteger(),
+                                      seat.value("highest").toInteger()};
+            QVERIFY(std::is_sorted(order.begin(), order.end()));
+        }
+        QCOMPARE(wins, 2000);
+        QVERIFY(qAbs(shares - 1.0) < 1e-9);
+        QCOMPARE(seats[0].toObject().value("median").toInteger(), 500000);
+
+        const QJsonArray assets = o.value("assets").toArray();
+        QCOMPARE(assets.size(), 4);
+        QCOMPARE(assets[1].toObject().value("name").toString(), QStringLiteral("Ａ株"));
+        const QJsonArray months = assets[1].toObject().value("months").toArray();
+        QCOMPARE(months.size(), 13);
+        QCOMPARE(months[0].toObject().value("median").toInt(), 5000);
+
+        const QJsonArray ends = o.value("monthEnds").toArray();
+        QCOMPARE(ends.size(), 35);
+        qint64 endCount = 0;
+        for (const QJsonValue &e : ends)
+            endCount += e.toObject().value("count").toInteger();
+        QCOMPARE(endCount, 2000 * 12);
+        QVERIFY(o.value("warnings").toArray().isEmpty());
+    }
+
+    void theSummaryReadsInJapaneseAndNamesTheWarnings()
+    {
+        EventTable t;
+        QVERIFY(readEventFile(kSample, t).ok());
+        t[0][1] = QStringLiteral("0");
+        t[12][3] = QStringLiteral("abc");
+        const QString path = dir_.filePath(QStringLiteral("warned.txt"));
+        QVERIFY(writeEventFile(path, t).ok());
+        const Run r = run(simulate(path, {"--games", "500"}));
+        QCOMPARE(r.status, 0);
+        for (const QString &part : {QStringLiteral("バランス検証：warned.txt"), QStringLiteral("500年（ゲーム）、シード 1 から、開始資金 370,000円"),
+                                    QStringLiteral("【優勝の割合と年末の総資産（円）】"), QStringLiteral("【月ごとの値段（最安 中央値 最高、円）】"),
+                                    QStringLiteral("【月末に止まったマス（6,000回のうち）】"), QStringLiteral("【表の警告（3件）】"),
+                                    QStringLiteral("イベント0のＡ株の値「0」：開始の値段が0で、0より大きくありません。"),
+                                    QStringLiteral("イベント12のＣ株の値「abc」は数として読めず、0と読まれます。")})
+            QVERIFY2(r.out.contains(part), qPrintable(part + u'\n' + r.out));
+        // With no terminal behind it, nothing goes to standard error.
+        QVERIFY(r.err.isEmpty());
+    }
+
+    void aTerminalSeesAProgressBar()
+    {
+        const Run r = run(simulate(kSample, {"--games", "3000", "--threads", "2"}), true);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.contains(QStringLiteral("] 100%  3,000／3,000年")), qPrintable(r.err));
+        QVERIFY(r.err.contains(QStringLiteral("3,000年を")));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSimulationCommand)
+#include "test_simulation_command.moc"
