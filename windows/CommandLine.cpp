@@ -30,7 +30,12 @@ CommandLine parseCommandLine(const QStringList &arguments, const ProgramSettings
     const QCommandLineOption mute(QStringLiteral("mute"), QStringLiteral("音楽を鳴らさずに始めます。"));
     const QCommandLineOption where(QStringLiteral("where"),
                                    QStringLiteral("音楽・ヘルプ・サンプルを読むフォルダと、ranking.dat を置くフォルダを表示して終わります。"));
-    parser.addOptions({help, version, mute, where});
+    // Read before any window exists (SimulationCommand); listed here so that --help tells of it.
+    const QCommandLineOption simulate(QStringLiteral("simulate"),
+                                      QStringLiteral("バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります"
+                                                     "（--games N --seed S --policy yen|hold:J --threads T --start UNITS --json --per-game）。"),
+                                      QStringLiteral("FILE"));
+    parser.addOptions({help, version, mute, where, simulate});
 
     CommandLine c;
     const bool parsed = parser.parse(arguments);
