@@ -341,6 +341,22 @@ private slots:
         QCOMPARE(game().playerMoney[2], qint64(250300));
     }
 
+    // An installed copy keeps its ranking in the per-user folder, made by the first save.
+    void theFirstSaveMakesThePerUserFolder()
+    {
+        setUpSettlement();
+        QTemporaryDir home;
+        ProgramSettings &s = testFlow().settings();
+        const ProgramSettings was = s;
+        s.rankingFolder = home.filePath("share/ZELMORA");
+        s.makeRankingFolder = true;
+        openForm<SettlementWindow>();
+        const bool saved = QFile::exists(home.filePath("share/ZELMORA/ranking.dat"));
+        s = was;
+        QVERIFY(saved);
+        QVERIFY(!QFile::exists(programFolder() + "/ranking.dat"));
+    }
+
     void theRankingFileHoldsTheFourTotals()
     {
         setUpSettlement();
