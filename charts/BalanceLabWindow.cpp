@@ -1,4 +1,5 @@
 #include "BalanceLabWindow.h"
+#include "ChartStyle.h"
 #include <QApplication>
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -45,11 +46,6 @@ constexpr int kLabLeft = 490;
 constexpr int kLabTop = 116;
 constexpr int kLabWidth = 780;
 constexpr int kLabHeight = 640;
-
-const std::array<QColor, kPlayers> kSeatColour{QColor(0xE4, 0x57, 0x2E), QColor(0x1F, 0x77, 0xB4), QColor(0x2C, 0xA0, 0x2C),
-                                               QColor(0x94, 0x67, 0xBD)};
-const std::array<QColor, kAssets> kAssetColour{QColor(0x2A, 0x9D, 0x8F), QColor(0xE7, 0x6F, 0x51), QColor(0x26, 0x46, 0x53),
-                                               QColor(0xC9, 0x8B, 0x00)};
 
 const QLocale &japanese()
 {
@@ -381,8 +377,8 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
             auto *set = new QBarSet(seatName(i));
             for (int k = 0; k < kPlayers; ++k)
                 *set << (k == i ? 100.0 * share(s.wins[i]) : 0.0);
-            set->setColor(kSeatColour[i]);
-            set->setBorderColor(kSeatColour[i].darker(130));
+            set->setColor(playerColour(i));
+            set->setBorderColor(playerColour(i).darker(130));
             bars->append(set);
             seats << seatName(i) + u'\n' + percent(share(s.wins[i]));
             highest = std::max(highest, 100.0 * share(s.wins[i]));
@@ -425,8 +421,8 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
             const TotalsDistribution &d = s.totals[i];
             auto *box = new QBoxSet(double(d.percentile(0.05)), double(d.percentile(0.25)), double(d.percentile(0.5)),
                                     double(d.percentile(0.75)), double(d.percentile(0.95)), seatName(i));
-            box->setBrush(kSeatColour[i].lighter(150));
-            box->setPen(QPen(kSeatColour[i].darker(140), 1.5));
+            box->setBrush(playerColour(i).lighter(150));
+            box->setPen(QPen(playerColour(i).darker(140), 1.5));
             boxes->append(box);
             low = i == 0 ? double(d.percentile(0.05)) : std::min(low, double(d.percentile(0.05)));
             high = i == 0 ? double(d.percentile(0.95)) : std::max(high, double(d.percentile(0.95)));
@@ -465,12 +461,12 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         upper->setParent(band);
         lower->setParent(band);
         band->setName(QStringLiteral("5～95%"));
-        QColor fill = kAssetColour[j];
+        QColor fill = assetColour(j);
         fill.setAlpha(70);
         band->setBrush(fill);
-        band->setPen(QPen(kAssetColour[j].lighter(130), 1));
+        band->setPen(QPen(assetColour(j).lighter(130), 1));
         median->setName(QStringLiteral("中央値"));
-        median->setPen(QPen(kAssetColour[j].darker(120), 2.5));
+        median->setPen(QPen(assetColour(j).darker(120), 2.5));
         c->addSeries(band);
         c->addSeries(median);
         auto *x = new QCategoryAxis;
