@@ -11,21 +11,25 @@
 #include <QTranslator>
 #include <csignal>
 
-void setupApplication(QApplication &app)
+void setupCommandLineApplication(QCoreApplication &app)
 {
     app.setApplicationName(QStringLiteral("ZELMORA"));
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    auto *qt = new QTranslator(&app);
+    if (qt->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(qt);
+}
+
+void setupApplication(QApplication &app)
+{
+    setupCommandLineApplication(app);
     // A save past the file-size limit must fail with a message, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
     // The pictures live in a static library; without a reference the linker drops them.
     Q_INIT_RESOURCE(assets);
     substituteWindowsFonts();
     app.setFont(pGothic(9));
-
-    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    auto *qt = new QTranslator(&app);
-    if (qt->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(qt);
 
     app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 }

@@ -8,9 +8,14 @@
 
 class GameFlow;
 class QApplication;
+class QCoreApplication;
 
 // Fonts, translation, icon and signals: what every run sets up first.
 void setupApplication(QApplication &app);
+
+// The name and Qt's Japanese texts, for a run that only answers on the
+// command line and needs no display.
+void setupCommandLineApplication(QCoreApplication &app);
 
 struct StartOptions {
     QString folder;                    // empty: the program's own folder

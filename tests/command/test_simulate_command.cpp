@@ -62,6 +62,29 @@ private slots:
         QCOMPARE(o.value("games").toInteger(), 1500);
     }
 
+    // Answered on a machine without a display, as the balance lab is.
+    void helpAndVersionNeedNoDisplay_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("outPart");
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringLiteral("ZELMORA ");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << QStringLiteral("--simulate");
+        QTest::newRow("--where") << QStringList{"--where"} << 0 << QStringLiteral("ranking: ");
+        QTest::newRow("--help with a wrong option") << QStringList{"--help", "--nonsense"} << 2 << QString();
+    }
+    void helpAndVersionNeedNoDisplay()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, outPart);
+        const Result r = zelmora(args);
+        QCOMPARE(r.status, status);
+        QVERIFY2(QString::fromUtf8(r.out).contains(outPart), r.out.constData());
+        if (status != 0)
+            QVERIFY2(r.err.contains("--mute"), r.err.constData());
+    }
+
     void perGameLinesDoNotDependOnTheThreads()
     {
         const QStringList args{"--simulate", SAMPLE, "--games", "5000", "--seed", "123", "--per-game"};
