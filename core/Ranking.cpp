@@ -150,8 +150,10 @@ FileResult recordInRanking(GameState &m, const QString &path, const QDate &date,
                                           .arg(lockName, failureReason(error)));
         return FileResult::failed(QStringLiteral("ロックファイル %1 を作れません（%2）。").arg(lockName, failureReason(error)));
     }
-    // What another copy saved since this game's ranking was read stays.
-    RankingTable now{};
+    // What another copy saved since this game's ranking was read stays; a
+    // file with no complete set leaves the ranking as this copy holds it, as
+    // every read does.
+    RankingTable now = m.ranking;
     readRanking(path, now);
     m.ranking = now;
     insertIntoRanking(m, date);

@@ -455,6 +455,21 @@ private slots:
 
     // Two copies of the game read the ranking as their game select opens, then
     // finish one after the other: the second keeps the first one's entries.
+    // Gone between the game select and the settlement: the ranking this copy
+    // holds is saved with the new entries, as when the file was never there.
+    void aRankingFileGoneSinceTheReadKeepsTheEntriesHeld()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        m.ranking[0] = rankingEntry(900000, 100000, QStringLiteral("前の人"), kDay);
+        QVERIFY_FILE(recordInRanking(m, path, kDay));
+        QStringList saved;
+        QVERIFY_FILE(fields::load(path, saved));
+        QCOMPARE(saved.at(0), rankingEntry(900000, 100000, QStringLiteral("前の人"), kDay));
+        QCOMPARE(saved.at(1), rankingEntry(400000, 100000, m.playerName[2], kDay));
+    }
+
     void twoCopiesSavingInTurnKeepAllEightEntries_data()
     {
         QTest::addColumn<QByteArray>("start");
