@@ -1,5 +1,6 @@
 #include "BalanceLabWindow.h"
 #include "ChartStyle.h"
+#include "Text.h"
 #include <QApplication>
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -47,15 +48,7 @@ constexpr int kLabTop = 116;
 constexpr int kLabWidth = 780;
 constexpr int kLabHeight = 640;
 
-const QLocale &japanese()
-{
-    static const QLocale loc(QLocale::Japanese, QLocale::Japan);
-    return loc;
-}
-
-QString yen(qint64 n) { return QChar(0x00A5) + japanese().toString(n); }
-QString yen(double x) { return yen(qint64(std::llround(x))); }
-QString percent(double share) { return japanese().toString(100.0 * share, 'f', 1) + u'%'; }
+QString yen(double x) { return yenText(qint64(std::llround(x))); }
 
 QFont labFont(int pixels, bool bold = false)
 {
@@ -73,7 +66,7 @@ QChart *newChart(const QString &title)
     c->setTitleFont(labFont(14, true));
     c->legend()->setFont(labFont(12));
     c->setLocalizeNumbers(true);
-    c->setLocale(japanese());
+    c->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
     c->setAnimationOptions(QChart::NoAnimation);
     c->setMargins(QMargins(4, 4, 4, 4));
     return c;
@@ -142,7 +135,7 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     policy_->setObjectName(QStringLiteral("policy"));
     policy_->addItem(QStringLiteral("取引しない"));
     for (int j = 0; j < kAssets; ++j)
-        policy_->addItem(QStringLiteral("1月に%1を買えるだけ買って持つ").arg(shownAssetName(assetName_[j])));
+        policy_->addItem(policyText(HumanPolicy{HumanPolicy::Hold, j}, assetName_));
 
     runButton_ = new QPushButton(QStringLiteral("検証する"));
     runButton_->setObjectName(QStringLiteral("run"));
@@ -307,7 +300,7 @@ void BalanceLabWindow::start()
     runButton_->setEnabled(false);
     cancelButton_->setEnabled(true);
     progress_->setValue(0);
-    status_->setText(QStringLiteral("%1年を検証しています…").arg(japanese().toString(run->options.games)));
+    status_->setText(QStringLiteral("%1年を検証しています…").arg(groupedText(run->options.games)));
     worker_->start();
 }
 
@@ -334,7 +327,7 @@ void BalanceLabWindow::runOver(const std::shared_ptr<Run> &run)
         progress_->setValue(1000);
         showStatistics(run->result, run->options);
     } else {
-        status_->setText(QStringLiteral("中止しました（%1年まで）。").arg(japanese().toString(run->result.games)));
+        status_->setText(QStringLiteral("中止しました（%1年まで）。").arg(groupedText(run->result.games)));
     }
     emit runEnded(run->completed);
 }
@@ -360,11 +353,8 @@ void BalanceLabWindow::showWarnings()
 
 void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOptions &o)
 {
-    const QString policyText = o.policy.kind == HumanPolicy::Yen
-        ? QStringLiteral("取引しない")
-        : QStringLiteral("%1を買って持つ").arg(shownAssetName(assetName_[o.policy.asset]));
     status_->setText(QStringLiteral("%1年を検証しました（シード 1 から、開始資金 %2、あなたは%3）。")
-                         .arg(japanese().toString(s.games), yen(qint64(o.startUnits) * 10000), policyText));
+                         .arg(groupedText(s.games), yenText(qint64(o.startUnits) * 10000), policyText(o.policy, assetName_)));
     auto share = [&](qint64 n) { return s.games > 0 ? double(n) / double(s.games) : 0.0; };
 
     // The seats' win shares: one bar a seat in the seat's colour.
@@ -380,7 +370,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
             set->setColor(playerColour(i));
             set->setBorderColor(playerColour(i).darker(130));
             bars->append(set);
-            seats << seatName(i) + u'\n' + percent(share(s.wins[i]));
+            seats << seatName(i) + u'\n' + percentText(share(s.wins[i]));
             highest = std::max(highest, 100.0 * share(s.wins[i]));
         }
         c->addSeries(bars);
@@ -399,7 +389,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
 
     for (int i = 0; i < kPlayers; ++i) {
         const TotalsDistribution &d = s.totals[i];
-        const QStringList cells{percent(share(s.wins[i])), yen(d.mean()), yen(d.percentile(0.5)), yen(d.percentile(0.05)),
+        const QStringList cells{percentText(share(s.wins[i])), yen(d.mean()), yen(d.percentile(0.5)), yen(d.percentile(0.05)),
                                 yen(d.percentile(0.95)), yen(d.highest())};
         for (int k = 0; k < cells.size(); ++k) {
             auto *item = new QTableWidgetItem(cells[k]);
@@ -485,7 +475,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
     // How often each square ends a month, beside the share of a fair board.
     {
         const qint64 ends = s.games * kWalks;
-        QChart *c = newChart(QStringLiteral("月末に止まったマス（%1回のうち）").arg(japanese().toString(ends)));
+        QChart *c = newChart(QStringLiteral("月末に止まったマス（%1回のうち）").arg(groupedText(ends)));
         auto *set = new QBarSet(QStringLiteral("止まった割合"));
         double highest = 0;
         for (int sq = 1; sq <= 35; ++sq) {

@@ -1,4 +1,5 @@
 #include "ChartStyle.h"
+#include "Text.h"
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -181,13 +182,7 @@ void setYenRange(QCategoryAxis *axis, qint64 lo, qint64 hi)
     axis->setRange(double(first), double(last));
 }
 
-QString groupedText(qint64 n)
-{
-    QString digits = QString::number(n < 0 ? -n : n);
-    for (int i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, u',');
-    return n < 0 ? u'-' + digits : digits;
-}
+QString groupedText(qint64 n) { return groupedDecimal(n); }
 
 QString yenText(qint64 yen) { return yen < 0 ? QStringLiteral("-¥") + groupedText(-yen) : QStringLiteral("¥") + groupedText(yen); }
 

@@ -99,17 +99,15 @@ static FileResult keepDamagedCopy(const QString &path)
     return {};
 }
 
-FileResult saveRanking(const QString &path, const RankingTable &ranking)
+// Writes entries 0 to 30 over the file whose last read gave asRead.
+static FileResult writeRanking(const QString &path, const RankingTable &ranking, const FileResult &asRead)
 {
     if (const QString obstacle = rankingObstacle(path); !obstacle.isEmpty())
         return FileResult::failed(obstacle);
-    if (kindOf(path) == FileKind::Regular) {
-        RankingTable scratch;
-        if (readRanking(path, scratch).status == FileResult::Failed) {
-            const FileResult kept = keepDamagedCopy(path);
-            if (!kept.ok())
-                return kept;
-        }
+    if (asRead.status == FileResult::Failed && kindOf(path) == FileKind::Regular) {
+        const FileResult kept = keepDamagedCopy(path);
+        if (!kept.ok())
+            return kept;
     }
     QStringList list;
     for (int k = 0; k < kRankingFields; ++k) {
@@ -122,6 +120,12 @@ FileResult saveRanking(const QString &path, const RankingTable &ranking)
         list.append(entry);
     }
     return fields::save(path, list);
+}
+
+FileResult saveRanking(const QString &path, const RankingTable &ranking)
+{
+    RankingTable scratch;
+    return writeRanking(path, ranking, readRanking(path, scratch));
 }
 
 FileResult recordInRanking(GameState &m, const QString &path, const QDate &date, int lockWaitMs)
@@ -154,8 +158,8 @@ FileResult recordInRanking(GameState &m, const QString &path, const QDate &date,
     // file with no complete set leaves the ranking as this copy holds it, as
     // every read does.
     RankingTable now = m.ranking;
-    readRanking(path, now);
+    const FileResult asRead = readRanking(path, now);
     m.ranking = now;
     insertIntoRanking(m, date);
-    return saveRanking(path, m.ranking);
+    return writeRanking(path, m.ranking, asRead);
 }

@@ -2,6 +2,7 @@
 #include "EventFile.h"
 #include "SimulationStatistics.h"
 #include "TableWarnings.h"
+#include "Text.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -20,7 +21,7 @@ const QString kUsage = QStringLiteral(
     "  FILE        イベントファイル（*.txt、シフトJIS）\n"
     "  --games N   遊ぶ年（ゲーム）の数、1以上（既定 10000）\n"
     "  --seed S    最初のゲームのシード、0～18446744073709551615（既定 1）。ゲームgはシードS+gで遊ぶ\n"
-    "  --policy    あなたの遊び方：yen は取引しない（既定）、hold:J は1月に資産J（0～3）を買えるだけ買って持つ\n"
+    "  --policy    あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を買えるだけ買って持つ\n"
     "  --threads T 使うスレッドの数、1～1024（既定 すべてのコア）\n"
     "  --start U   開始資金、1万円単位で10～100（既定 37）\n"
     "  --json      結果を1つのJSONオブジェクトで書く\n"
@@ -123,21 +124,15 @@ QString policyName(const HumanPolicy &p)
     return p.kind == HumanPolicy::Yen ? QStringLiteral("yen") : QStringLiteral("hold:%1").arg(p.asset);
 }
 
-QString policyText(const HumanPolicy &p, const std::array<QString, kAssets> &names)
-{
-    return p.kind == HumanPolicy::Yen ? QStringLiteral("取引しない")
-                                      : QStringLiteral("1月に%1を買えるだけ買って持つ").arg(shownAssetName(names[p.asset]));
-}
-
 const QLocale &japanese()
 {
     static const QLocale loc(QLocale::Japanese, QLocale::Japan);
     return loc;
 }
 
-QString grouped(qint64 n) { return japanese().toString(n); }
-QString grouped(double x) { return japanese().toString(qint64(std::llround(x))); }
-QString percent(double share) { return japanese().toString(100.0 * share, 'f', 1) + u'%'; }
+QString grouped(qint64 n) { return groupedDecimal(n); }
+QString grouped(double x) { return groupedDecimal(qint64(std::llround(x))); }
+QString percent(double share) { return percentText(share); }
 double shareOf(qint64 part, qint64 whole) { return whole > 0 ? double(part) / double(whole) : 0.0; }
 
 // Columns on a terminal: the full-width characters take two.

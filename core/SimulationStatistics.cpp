@@ -275,4 +275,11 @@ QString seatName(int seat)
     return seat == 0 ? QStringLiteral("あなた") : QStringLiteral("ＣＯＰ－") + QString::number(seat);
 }
 
+QString policyText(const HumanPolicy &p, const std::array<QString, kAssets> &names)
+{
+    // Month 0 is the first trading, as the market window counts it.
+    return p.kind == HumanPolicy::Yen ? QStringLiteral("取引しない")
+                                      : QStringLiteral("0月に%1を買えるだけ買って持つ").arg(shownAssetName(names[p.asset]));
+}
+
 QString shownAssetName(const QString &name) { return QString(name).replace(u'\\', QChar(0x00A5)); }

@@ -103,6 +103,9 @@ RunStatistics runSimulation(const EventTable &table, const std::array<QString, k
 // "あなた", then "ＣＯＰ－1" to "ＣＯＰ－3".
 QString seatName(int seat);
 
+// The human's way of playing, in words: "取引しない", "0月にＡ株を買えるだけ買って持つ".
+QString policyText(const HumanPolicy &p, const std::array<QString, kAssets> &names);
+
 // An asset's name as the game's font shows it: the IPA fonts draw U+005C as
 // the yen sign, so "\$為替" reads ¥$為替.
 QString shownAssetName(const QString &name);

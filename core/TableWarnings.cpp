@@ -1,15 +1,5 @@
 #include "TableWarnings.h"
 #include "Text.h"
-#include <QRegularExpression>
-
-bool isWholeNumberText(const QString &text)
-{
-    QString s = text;
-    s.remove(u' ').remove(u'\t').remove(u'\n');
-    static const QRegularExpression number(QStringLiteral(
-        "\\A(?:[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(?:[EeDd][+-]?[0-9]+)?|&[Hh][0-9A-Fa-f]+|&[Oo][0-7]+)\\z"));
-    return number.match(s).hasMatch();
-}
 
 QList<TableWarning> tableWarnings(const EventTable &table)
 {
@@ -21,7 +11,7 @@ QList<TableWarning> tableWarnings(const EventTable &table)
             const std::optional<int> rounded = roundToInt(v);
             if (i == 0 && rounded.value_or(0) <= 0)
                 out.append({TableWarning::OpeningNotPositive, i, j, text});
-            if (!isWholeNumberText(text))
+            if (!isNumber(text))
                 out.append({TableWarning::NotANumber, i, j, text});
             if (!rounded)
                 out.append({TableWarning::Outside32Bits, i, j, text});

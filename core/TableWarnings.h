@@ -26,7 +26,3 @@ QString warningMessage(const TableWarning &w, const std::array<QString, kAssets>
 
 // A stable name of the kind, for machine-read output.
 QString warningKindName(TableWarning::Kind kind);
-
-// Whether the whole text (blanks, tabs and line feeds aside, as the reading
-// skips them) is a number the reading takes to its end.
-bool isWholeNumberText(const QString &text);

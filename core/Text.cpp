@@ -110,5 +110,8 @@ static const QLocale &japanese()
     return loc;
 }
 
+QString groupedDecimal(qint64 n) { return japanese().toString(n); }
+QString percentText(double share) { return japanese().toString(100.0 * share, 'f', 1) + u'%'; }
+
 QString shortDate(const QDate &d) { return japanese().toString(d, QLocale::ShortFormat); }
 QString timeOfDay(const QTime &t) { return japanese().toString(t, QStringLiteral("H:mm:ss")); }

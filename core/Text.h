@@ -19,6 +19,11 @@ std::optional<int> roundToInt(double x);
 // Int(x): the largest integer not above x.
 double floorOf(double x);
 
+// Decimal text with the thousands grouped (12,345), and a share of 0 to 1 as
+// a percentage with one decimal (12.3%).
+QString groupedDecimal(qint64 n);
+QString percentText(double share);
+
 // Decimal text: no leading blank, a minus sign when negative.
 inline QString decimal(qint64 n) { return QString::number(n); }
 

@@ -74,7 +74,6 @@ std::function<void()> GameFlow::handOver(QWidget *w, Open open)
 TitleWindow *GameFlow::openTitle()
 {
     auto *w = new TitleWindow(state_, random_, settings_.timerScale);
-    title_ = w;
     connect(w, &TitleWindow::startClicked, this, handOver(w, &GameFlow::openGameSelect));
     connect(w, &TitleWindow::editorClicked, this, handOver(w, &GameFlow::openEditor));
     connect(w, &TitleWindow::rulesClicked, this, &GameFlow::showHelp);
@@ -85,7 +84,6 @@ TitleWindow *GameFlow::openTitle()
 GameSelectWindow *GameFlow::openGameSelect()
 {
     auto *w = new GameSelectWindow(state_, random_, settings_);
-    gameSelect_ = w;
     connect(w, &GameSelectWindow::cancelled, this, handOver(w, &GameFlow::openTitle));
     connect(w, &GameSelectWindow::gameStarted, this, handOver(w, &GameFlow::openTradingPhase));
     openWindow(w);
@@ -95,7 +93,6 @@ GameSelectWindow *GameFlow::openGameSelect()
 EditorWindow *GameFlow::openEditor()
 {
     auto *w = new EditorWindow(state_, settings_);
-    editor_ = w;
     connect(w, &EditorWindow::left, this, handOver(w, &GameFlow::openTitle));
     connect(w, &EditorWindow::tableLoaded, this, handOver(w, &GameFlow::openEditor));
     connect(w, &EditorWindow::balanceLabRequested, this, [this, w](const EventTable &table) { openBalanceLabFor(w, table); });
@@ -151,7 +148,6 @@ BoardWindow *GameFlow::openBoard()
 SettlementWindow *GameFlow::openSettlement()
 {
     auto *w = new SettlementWindow(state_, settings_);
-    settlement_ = w;
     connect(w, &SettlementWindow::theEndClicked, this, &GameFlow::closeCharts);
     connect(w, &SettlementWindow::theEndClicked, this, handOver(w, &GameFlow::openTitle));
     openWindow(w);

@@ -103,14 +103,10 @@ private:
     BoardCounters boardCounters_;
     QString lastClockText_;
 
-    QPointer<TitleWindow> title_;
-    QPointer<GameSelectWindow> gameSelect_;
-    QPointer<EditorWindow> editor_;
     QPointer<RivalsWindow> rivals_;
     QPointer<TradeWindow> trade_;
     QPointer<MarketWindow> market_;
     QPointer<BoardWindow> board_;
-    QPointer<SettlementWindow> settlement_;
     QPointer<HelpWindow> help_;
     QPointer<QWidget> history_;
     QPointer<QWidget> hindsight_;

@@ -161,16 +161,8 @@ private slots:
             r = fields::save(path, fields);
             QFile::setPermissions(target, was);
         } else if (cause == "fsize") {
-            // SIGXFSZ ignored, a write beyond the limit fails with EFBIG, even for root.
-            rlimit was{};
-            QCOMPARE(getrlimit(RLIMIT_FSIZE, &was), 0);
-            auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit small = was;
-            small.rlim_cur = 64;
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            WriteLimit limit(64, WriteLimit::Ignored);
             r = fields::save(path, fields);
-            setrlimit(RLIMIT_FSIZE, &was);
-            std::signal(SIGXFSZ, oldHandler);
         } else if (cause == "no folder") {
             r = fields::save(folder.filePath("gone/out.txt"), fields);
             QVERIFY(!QFileInfo::exists(folder.filePath("gone")));

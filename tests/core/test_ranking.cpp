@@ -415,16 +415,8 @@ private slots:
             { const FileResult r = recordInRanking(m, path, kDay); saved = r.ok(); error = r.error; }
             QFile::setPermissions(folder.path(), was);
         } else if (how == "fsize") {
-            // Writes beyond the limit fail with EFBIG, even for root.
-            rlimit was{};
-            QCOMPARE(getrlimit(RLIMIT_FSIZE, &was), 0);
-            auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit small = was;
-            small.rlim_cur = 16;
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            WriteLimit limit(16, WriteLimit::Ignored);
             { const FileResult r = recordInRanking(m, path, kDay); saved = r.ok(); error = r.error; }
-            setrlimit(RLIMIT_FSIZE, &was);
-            std::signal(SIGXFSZ, oldHandler);
         } else {
             const QString gone = folder.filePath("gone/ranking.dat");
             { const FileResult r = recordInRanking(m, gone, kDay); saved = r.ok(); error = r.error; }

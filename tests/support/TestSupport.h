@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -173,6 +174,19 @@ inline QWidget *topWindow(const char *name)
             return w;
     return nullptr;
 }
+
+// A control of the window with this object name, found by its own object name.
+template <class W>
+W *control(const char *window, const char *name)
+{
+    QWidget *w = topWindow(window);
+    W *c = w ? w->findChild<W *>(QString::fromLatin1(name)) : nullptr;
+    if (!c)
+        qWarning("no %s in %s", name, window);
+    return c;
+}
+
+inline void click(const char *window, const char *name) { QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton); }
 
 // A slider a player can work with the keyboard: it takes focus on a click
 // and on Tab, and the arrows and Page Up/Down move it one step each way.

@@ -96,23 +96,6 @@ QString startWithEventFile(const QString &path, EventTable *atMessage)
     return state->message;
 }
 
-// Writes fail past a few bytes, as on a full disk; root ignores a read-only
-// folder, but not this. The program's own start-up keeps the signal from
-// ending it then.
-class WriteLimit {
-public:
-    explicit WriteLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit r = old_;
-        r.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~WriteLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-
-private:
-    rlimit old_{};
-};
 
 // A finished game whose four totals all enter the ranking.
 void prepareSettlement()

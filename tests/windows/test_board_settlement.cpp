@@ -403,17 +403,12 @@ private slots:
 
         QString message;
         whenModal([&](QWidget *w) { message = answerMessage(w, QMessageBox::Ok); });
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        // No SIGXFSZ handling here: the program's start-up ignores the signal.
-        if (!missingFolder) {
+        QPointer<SettlementWindow> f;
+        {
             // Root writes through permission bits; a file size limit fails the write as a full disk does.
-            rlimit tiny = saved;
-            tiny.rlim_cur = 16;
-            setrlimit(RLIMIT_FSIZE, &tiny);
+            std::unique_ptr<WriteLimit> limit(missingFolder ? nullptr : new WriteLimit(16));
+            f = openForm<SettlementWindow>();
         }
-        QPointer<SettlementWindow> f = openForm<SettlementWindow>();
-        setrlimit(RLIMIT_FSIZE, &saved);
 
         QTRY_VERIFY(!message.isEmpty());
         QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));

@@ -17,18 +17,6 @@ namespace {
 
 const QString kRecord = QStringLiteral(FIXTURES "/pinned_game.txt");
 
-template <class W>
-W *control(const char *window, const char *name)
-{
-    QWidget *w = topWindow(window);
-    W *c = w ? w->findChild<W *>(QString::fromLatin1(name)) : nullptr;
-    if (!c)
-        qWarning("no %s in %s", name, window);
-    return c;
-}
-
-void click(const char *window, const char *name) { QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton); }
-
 // Month m: asset m % 4; every third month sells all of it, the others buy 3 + m units.
 void humanTrades(int month)
 {

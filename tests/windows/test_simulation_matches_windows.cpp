@@ -10,22 +10,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-namespace {
-
-template <class W>
-W *control(const char *window, const char *name)
-{
-    QWidget *w = topWindow(window);
-    W *c = w ? w->findChild<W *>(QString::fromLatin1(name)) : nullptr;
-    if (!c)
-        qWarning("no %s in %s", name, window);
-    return c;
-}
-
-void click(const char *window, const char *name) { QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton); }
-
-} // namespace
-
 class TestSimulationMatchesWindows : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
