@@ -13,7 +13,7 @@ extern "C" Q_DECL_EXPORT QWidget *zelmoraOpenHindsightWindow(const GameState &st
     return new HindsightWindow(state);
 }
 
-extern "C" Q_DECL_EXPORT QWidget *zelmoraOpenBalanceLab(const GameState &state)
+extern "C" Q_DECL_EXPORT QWidget *zelmoraOpenBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName)
 {
-    return new BalanceLabWindow(state.eventTable, state.assetName);
+    return new BalanceLabWindow(table, assetName);
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The board walk as rules on the game state, so that a whole walk runs tick
-// by tick without a window.
+// The board walk: the die, the squares, the month's prices.
 #include "GameState.h"
 #include "Random.h"
 #include <QString>
@@ -13,10 +12,11 @@ constexpr int kTokenWidth = 480;
 // The die: Int(Rnd x 6) + 1.
 int throwDie(Random &rnd);
 
-// What opening the board does to the game: both phase flags down, the die
-// thrown, the month raised, its prices last month's until a square sets them.
-// Returns the die, the squares still to walk.
-int startWalk(GameState &m, Random &rnd);
+// The square after 35 is 1.
+inline int nextSquare(int square) { return square >= kSquares ? 1 : square + 1; }
+
+// This month's prices from the event of the square the token stands on.
+void setMonthPrices(GameState &m);
 
 // The bubble: the square, "マス目", a line break and the description of the
 // square after it (event 36 after square 35).
@@ -25,28 +25,27 @@ QString bubbleText(const GameState &m);
 // The line under the board: "今、", the square, " あと", the steps left, "マス".
 QString statusLine(const GameState &m, int stepsLeft);
 
-// This month's prices from the event row of the square the token stands on.
-// Only a reading of exactly -1 keeps last month's price; a reading that does
-// not round into the 32-bit range keeps it too.
-void setMonthPrices(GameState &m);
-
-// The square after 35 is 1.
-void wrapSquare(GameState &m);
-
-// The walk's own state: what the window keeps besides the game.
+// A walk as it goes: the steps left, the ticks of the square, the token.
 struct Walk {
     int stepsLeft = 0;
+    int moveTick = 0;
     int tokenLeft = kTokenStartLeft; // twips, within the stage
-    int tokenWidth = kTokenWidth;
-    int stageWidth = kStageWidth;
 };
 
 struct Tick {
     bool moved = false;    // the token slid right
     bool advanced = false; // a new square was reached (wrapped, prices set)
     bool wrapped = false;  // the token went back to the stage's left edge
-    bool over = false;     // the walk has ended (prices set again)
+    bool over = false;     // the walk has ended
 };
+
+// The token reaches the next square, which sets this month's prices. True
+// when that ends the walk: it ends below 0 steps left, not at 0, so a die of
+// d walks d + 1 squares.
+bool reachNextSquare(GameState &m, Walk &w);
 
 // One 50 ms tick of the walk.
 Tick walkTick(GameState &m, Walk &w);
+
+// The rest of the walk at once, square by square.
+void walkToEnd(GameState &m, Walk &w);

@@ -5,13 +5,9 @@ Standing standingOf(const GameState &m)
 {
     Standing s;
     for (int i = 0; i < kPlayers; ++i) {
-        qint64 worth = m.playerMoney[i];
-        for (int j = 0; j < kAssets; ++j) {
-            s.holding[i][j] = m.holding[i][j];
-            worth += m.holding[i][j] * qint64(m.price[j][m.month]);
-        }
+        s.holding[i] = m.holding[i];
         s.cash[i] = m.playerMoney[i];
-        s.worth[i] = worth;
+        s.worth[i] = worthOf(m, i, m.month);
     }
     return s;
 }
@@ -37,7 +33,7 @@ void recordMonthEnd(GameState &m)
     mr.square = m.square;
     // Shared text, no copy: the description costs a reference count.
     if (m.square >= 0 && m.square < kEvents)
-        mr.description = m.eventTable[m.square][4];
+        mr.description = m.events.event[m.square].description;
     mr.atPrices = standingOf(m);
     mr.afterTrading = mr.atPrices;
     m.record.monthsRecorded = m.month + 1;

@@ -36,16 +36,16 @@ struct GameRecord {
     int monthsRecorded = 0; // months 0 to monthsRecorded - 1 have their prices
     std::array<MonthRecord, kMonths> month;
 
-    // A trade of units in the given month's trading; months outside 0 to 12 are ignored.
-    void countPurchase(int m, int player, int asset, qint64 units)
+    // A trade in the given month's trading: units above 0 bought, below 0
+    // sold; months outside 0 to 12 are ignored.
+    void countTrade(int m, int player, int asset, qint64 units)
     {
-        if (m >= 0 && m < kMonths)
+        if (m < 0 || m >= kMonths)
+            return;
+        if (units > 0)
             month[m].bought[player][asset] += units;
-    }
-    void countSale(int m, int player, int asset, qint64 units)
-    {
-        if (m >= 0 && m < kMonths)
-            month[m].sold[player][asset] += units;
+        else
+            month[m].sold[player][asset] -= units;
     }
 };
 

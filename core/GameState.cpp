@@ -1,5 +1,4 @@
 #include "GameState.h"
-#include "Text.h"
 
 const std::array<QString, kAssets> &assetNames()
 {
@@ -8,40 +7,17 @@ const std::array<QString, kAssets> &assetNames()
     return names;
 }
 
-void GameState::startUp(Random &rnd)
+const QString &computerName(int seat)
 {
-    rnd.reseedFromClock();
-    static const int opening[kAssets] = {150, 5000, 2500, 500};
-    for (int j = 0; j < kAssets; ++j) {
-        assetName[j] = assetNames()[j];
-        price[j][0] = opening[j];
-    }
-    // The descriptions stay: the editor shows those of the last table read.
-    for (auto &event : eventTable)
-        for (int j = 0; j < kAssets; ++j)
-            event[j] = QStringLiteral("-1");
+    static const std::array<QString, kPlayers> names = {QString(), QStringLiteral("ＣＯＰ－1"), QStringLiteral("ＣＯＰ－2"),
+                                                        QStringLiteral("ＣＯＰ－3")};
+    return names[size_t(seat)];
 }
 
-void GameState::newGame(const QString &name, Random &rnd)
+qint64 worthOf(const GameState &m, int player, int month)
 {
-    playerName[0] = name;
-    for (int k = 1; k < kPlayers; ++k)
-        playerName[k] = QStringLiteral("ＣＯＰ－") + QString::number(k);
-    startCash = qint64(startUnits) * 10000;
-    moveTick = 0;
-    month = 0;
-    square = 0;
-    // Each game's time is its own.
-    playSeconds = 0;
-    for (int i = 0; i < kPlayers; ++i) {
-        playerMoney[i] = startCash;
-        // Rounded, so 10 and 35 are half as likely as the values between.
-        temperament[i] = roundToInt(rnd() * 25 + 10).value_or(10);
-        for (int j = 0; j < kAssets; ++j) {
-            holding[i][j] = 0;
-            // Entry 0's "-1" is a price of -1, not "no change".
-            price[j][0] = roundToInt(numericValue(eventTable[0][j])).value_or(0);
-        }
-    }
-    startRecord(*this);
+    qint64 worth = m.playerMoney[player];
+    for (int j = 0; j < kAssets; ++j)
+        worth += m.holding[player][j] * qint64(m.price[j][month]);
+    return worth;
 }

@@ -20,7 +20,6 @@ public:
     // Reseeds from the clock, unless a seed is pinned.
     void reseedFromClock();
     void pin(std::uint64_t s) { pinned_ = true; pinnedSeed_ = s; seed(s); }
-    void unpin() { pinned_ = false; }
 
 private:
     static constexpr int kWords = 312;

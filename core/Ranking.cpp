@@ -59,15 +59,15 @@ QString rankingEntry(qint64 total, qint64 startCash, const QString &name, const 
            + QStringLiteral("の時/") + name + QStringLiteral("  ") + shortDate(date);
 }
 
-void insertIntoRanking(GameState &m, const QDate &date)
+void insertIntoRanking(RankingTable &ranking, const GameState &m, const QDate &date)
 {
     for (int i = 0; i < kPlayers; ++i) {
         const qint64 total = m.playerMoney[i];
         for (int k = 0; k < kRankingFields; ++k) {
-            if (numericValue(m.ranking[k]) < double(total)) {
+            if (numericValue(ranking[k]) < double(total)) {
                 for (int n = kRankingFields - 1; n >= k; --n)
-                    m.ranking[n + 1] = m.ranking[n];
-                m.ranking[k] = rankingEntry(total, m.startCash, m.playerName[i], date);
+                    ranking[n + 1] = ranking[n];
+                ranking[k] = rankingEntry(total, m.startCash, m.playerName[i], date);
                 break;
             }
         }
@@ -128,7 +128,7 @@ FileResult saveRanking(const QString &path, const RankingTable &ranking)
     return writeRanking(path, ranking, readRanking(path, scratch));
 }
 
-FileResult recordInRanking(GameState &m, const QString &path, const QDate &date, int lockWaitMs)
+FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date, int lockWaitMs)
 {
     const QString lockPath = path + QStringLiteral(".lock");
     const QString lockName = QFileInfo(lockPath).fileName();
@@ -157,9 +157,7 @@ FileResult recordInRanking(GameState &m, const QString &path, const QDate &date,
     // What another copy saved since this game's ranking was read stays; a
     // file with no complete set leaves the ranking as this copy holds it, as
     // every read does.
-    RankingTable now = m.ranking;
-    const FileResult asRead = readRanking(path, now);
-    m.ranking = now;
-    insertIntoRanking(m, date);
-    return writeRanking(path, m.ranking, asRead);
+    const FileResult asRead = readRanking(path, ranking);
+    insertIntoRanking(ranking, m, date);
+    return writeRanking(path, ranking, asRead);
 }

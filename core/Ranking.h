@@ -4,7 +4,7 @@
 #include <QDate>
 #include <QString>
 
-constexpr int kRankingFields = 31;
+constexpr int kRankingFields = kRankingEntries;
 
 // How long a save waits for another copy of the game that is saving, and how
 // old a lock file must be before it counts as left behind by a copy that died
@@ -30,8 +30,8 @@ QString rankingObstacle(const QString &path);
 // One entry: " 3000000/100000の時/名無し様  2026/12/20".
 QString rankingEntry(qint64 total, qint64 startCash, const QString &name, const QDate &date);
 
-// Inserts the four final totals (playerMoney) in player order.
-void insertIntoRanking(GameState &m, const QDate &date);
+// Inserts the four final totals (playerMoney, once settled) in player order.
+void insertIntoRanking(RankingTable &ranking, const GameState &m, const QDate &date);
 
 // Writes entries 0 to 30 atomically. A file there that cannot be read whole is
 // first kept as ranking.dat.bak (or .bak2, .bak3, ... beside an older one),
@@ -42,8 +42,8 @@ FileResult saveRanking(const QString &path, const RankingTable &ranking);
 
 // The settlement's save. Under a lock beside the file (ranking.dat.lock), so
 // that two copies of the game never lose each other's entries: reads the
-// ranking as it is now, inserts this game's totals into it and saves. m.ranking
+// ranking as it is now, inserts this game's totals into it and saves. ranking
 // ends as the table written, or that would have been. When the lock cannot be
 // had within lockWaitMs, nothing is read or written.
-FileResult recordInRanking(GameState &m, const QString &path, const QDate &date,
+FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date,
                            int lockWaitMs = kRankingLockWaitMs);

@@ -390,7 +390,7 @@ int runSimulationCommand(const QStringList &arguments, QTextStream &out, QTextSt
     const CommandLine &c = *parsed;
 
     // As the game select window reads and checks a file.
-    const std::array<QString, kAssets> names = titleState().assetName;
+    const std::array<QString, kAssets> names = assetNames();
     EventTable table;
     const FileResult r = readEventFile(c.file, table);
     QString refused = r.ok() ? unplayablePrice(table, names) : r.error;

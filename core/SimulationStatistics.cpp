@@ -179,7 +179,7 @@ void RunStatistics::merge(const RunStatistics &other)
 
 int defaultThreads() { return int(std::max(1u, std::thread::hardware_concurrency())); }
 
-RunStatistics runSimulation(const EventTable &table, const std::array<QString, kAssets> &assetName, const SimulationOptions &options,
+RunStatistics runSimulation(const EventTable &table, const std::array<QString, kAssets> &, const SimulationOptions &options,
                             const SimulationWatch &watch)
 {
     const qint64 games = std::max<qint64>(0, options.games);
@@ -200,7 +200,7 @@ RunStatistics runSimulation(const EventTable &table, const std::array<QString, k
 
     std::vector<RunStatistics> part(static_cast<size_t>(threads));
     auto work = [&](int t) {
-        GameSimulator sim(table, assetName, options.startUnits, options.policy);
+        GameSimulator sim(table, options.startUnits, options.policy);
         RunStatistics &stats = part[size_t(t)];
         std::vector<SimulationWatch::GameTotals> lines;
         for (;;) {

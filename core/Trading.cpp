@@ -1,83 +1,36 @@
 #include "Trading.h"
 #include "Text.h"
 
-namespace {
-// The step's end: the next asset, then the next player; true past the last one.
-bool moveOn(GameState &m, TradeCursor &c)
+// The product never falls as k grows, so a binary search with the rule's own
+// arithmetic finds the first k that fails.
+std::uint64_t drawsBelow(int temperament, double bound)
 {
-    c.asset -= 1;
-    if (c.asset < 0) {
-        c.asset = 3;
-        c.player += 1;
+    std::uint64_t low = 0;
+    std::uint64_t high = std::uint64_t(1) << 53;
+    while (low < high) {
+        const std::uint64_t k = low + (high - low) / 2;
+        if (double(k) * (1.0 / 9007199254740992.0) * temperament < bound)
+            low = k + 1;
+        else
+            high = k;
     }
-    if (c.player > 3) {
-        m.phaseDone[1] = 1;
-        return true;
-    }
-    return false;
+    return low;
 }
 
-int randomTest(Random &rnd, int temperament) { return int(floorOf(rnd() * temperament)); }
-} // namespace
-
-bool openingPurchaseStep(GameState &m, TradeCursor &c, Random &rnd)
+Restlessness restlessness(int temperament)
 {
-    if (c.player > 3)
-        return true;
-    const qint64 p = m.price[c.asset][m.month];
-    qint64 &money = m.playerMoney[c.player];
-    bool done = false;
-    // No test against 0 here: a unit priced 0 is taken for nothing.
-    if (p < money) {
-        m.holding[c.player][c.asset] += 1;
-        money -= p;
-        m.record.countPurchase(m.month, c.player, c.asset, 1);
-    } else {
-        done = true;
-    }
-    // The draw is made on every step, whatever the other tests say.
-    const bool restless = randomTest(rnd, m.temperament[c.player]) <= 2;
-    // Keeps a quarter of the starting cash for each asset still to come.
-    const bool overBudget = double(m.startCash) / 4.0 * c.asset > double(money);
-    if (restless || overBudget || done)
-        return moveOn(m, c);
-    return false;
-}
-
-bool contrarianStep(GameState &m, TradeCursor &c, Random &rnd)
-{
-    if (c.player > 3)
-        return true;
-    Q_ASSERT(m.month > 0);
-    const qint64 p = m.price[c.asset][m.month];
-    const qint64 last = m.price[c.asset][m.month - 1];
-    qint64 &money = m.playerMoney[c.player];
-    qint64 &held = m.holding[c.player][c.asset];
-    bool done = false;
-    if (p < last) {
-        if (p < money && p != 0) {
-            held += 1;
-            money -= p;
-            m.record.countPurchase(m.month, c.player, c.asset, 1);
-        } else {
-            done = true;
-        }
-    }
-    if (last < p) {
-        if (held <= 0) {
-            done = true;
-        } else {
-            held -= 1;
-            money += p;
-            m.record.countSale(m.month, c.player, c.asset, 1);
-        }
-        if (held < 1)
-            done = true;
-    }
-    const bool restless = randomTest(rnd, m.temperament[c.player]) <= 1;
-    if (restless || done)
-        return moveOn(m, c);
-    return false;
+    // A new game rounds Rnd x 25 + 10, so these are all the temperaments a game draws.
+    constexpr int lowest = 10;
+    constexpr int highest = 35;
+    static const auto known = [] {
+        std::array<Restlessness, highest - lowest + 1> t{};
+        for (int k = lowest; k <= highest; ++k)
+            t[size_t(k - lowest)] = {drawsBelow(k, 3.0), drawsBelow(k, 2.0)};
+        return t;
+    }();
+    if (temperament >= lowest && temperament <= highest)
+        return known[size_t(temperament - lowest)];
+    return {drawsBelow(temperament, 3.0), drawsBelow(temperament, 2.0)};
 }
 
 qint64 clampQuantity(const GameState &m, int asset, bool buy, qint64 quantity)
@@ -101,11 +54,9 @@ void executeTrade(GameState &m, int asset, bool buy, qint64 quantity)
     if (buy) {
         m.holding[0][asset] += quantity;
         m.playerMoney[0] -= quantity * p;
-        m.record.countPurchase(m.month, 0, asset, quantity);
     } else {
         m.holding[0][asset] -= quantity;
         m.playerMoney[0] += quantity * p;
-        m.record.countSale(m.month, 0, asset, quantity);
     }
 }
 

@@ -57,7 +57,7 @@ std::unique_ptr<GameFlow> startGame(const StartOptions &options, bool showTitle)
 {
     auto flow = std::make_unique<GameFlow>(programSettings(options));
     if (options.seed)
-        flow->random().pin(*options.seed);
+        flow->year().pinSeed(*options.seed);
     if (options.muted)
         flow->muteForThisRun();
     if (showTitle)

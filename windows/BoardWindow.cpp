@@ -3,6 +3,7 @@
 #include "Text.h"
 #include "TextBoxes.h"
 #include "Twips.h"
+#include "Year.h"
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +14,7 @@ namespace {
 constexpr int kTokenTop = 1575;
 } // namespace
 
-BoardWindow::BoardWindow(GameState &game, Random &random, BoardCounters &counters, double timerScale)
-    : GameWindow(QStringLiteral("Form1"), timerScale), game_(game), random_(random), counters_(counters)
+BoardWindow::BoardWindow(const Year &year, double timerScale) : GameWindow(QStringLiteral("Form1"), timerScale), year_(year)
 {
     setupWindow(QStringLiteral("運命の株価は？"), FixedSingle, false, 1440, 1455, 7485, 4050);
 
@@ -74,44 +74,43 @@ BoardWindow::BoardWindow(GameState &game, Random &random, BoardCounters &counter
     connect(bubbleTimer, &QTimer::timeout, this, &BoardWindow::onBubbleTimer);
 }
 
-void BoardWindow::load()
+BoardWindow::Counters &BoardWindow::counters()
 {
-    showText(bubble, bubbleText(game_));
-    walk_.stepsLeft = startWalk(game_, random_);
-    monthBox->setText(decimal(game_.month) + QStringLiteral("月"));
+    static Counters kept;
+    return kept;
 }
 
-// The square's wrap and the month's prices run in walkTick; this shows them.
-void BoardWindow::reachSquare()
+// The flow has thrown the die and raised the month before the board opens.
+void BoardWindow::load()
 {
-    showText(bubble, bubbleText(game_));
-    emit pricesSet();
+    showText(bubble, bubbleText(year_.state()));
+    monthBox->setText(decimal(year_.state().month) + QStringLiteral("月"));
 }
 
 void BoardWindow::onFlipTimer()
 {
-    token->setPixmap(tokenFrames[counters_.frame]->pixmap());
-    counters_.frame = qAbs(counters_.frame - 1);
+    Counters &c = counters();
+    token->setPixmap(tokenFrames[c.frame]->pixmap());
+    c.frame = qAbs(c.frame - 1);
 }
 
-void BoardWindow::onWalkTimer()
+void BoardWindow::onWalkTimer() { emit walkTickDue(); }
+
+void BoardWindow::showTick(const Tick &t)
 {
-    const Tick t = walkTick(game_, walk_);
-    token->move(tw(walk_.tokenLeft), tw(kTokenTop));
+    token->move(tw(year_.walk().tokenLeft), tw(kTokenTop));
     if (t.advanced)
-        reachSquare();
-    if (!t.over)
-        return;
-    walkTimer->stop();
-    emit pricesSet();
-    emit walkOver();
+        showText(bubble, bubbleText(year_.state()));
+    if (t.over)
+        walkTimer->stop();
 }
 
 void BoardWindow::onBubbleTimer()
 {
-    bubble->move(tw(walk_.tokenLeft - 800), tw(2160 + 25 * counters_.bob));
-    counters_.bob += 1;
-    if (counters_.bob > 7)
-        counters_.bob = -6;
-    statusLabel->setText(statusLine(game_, walk_.stepsLeft));
+    Counters &c = counters();
+    bubble->move(tw(year_.walk().tokenLeft - 800), tw(2160 + 25 * c.bob));
+    c.bob += 1;
+    if (c.bob > 7)
+        c.bob = -6;
+    statusLabel->setText(statusLine(year_.state(), year_.walk().stepsLeft));
 }

@@ -6,40 +6,37 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-
-// The token's picture and the bubble's bob, kept from one opening of the board to the next.
-struct BoardCounters {
-    int frame = 0;
-    int bob = 0;
-};
+class Year;
 
 // The board window ("Form1"): one month's walk.
 class BoardWindow : public GameWindow {
     Q_OBJECT
 public:
-    BoardWindow(GameState &game, Random &random, BoardCounters &counters, double timerScale);
+    BoardWindow(const Year &year, double timerScale);
     void load() override;
-
-    int stepsLeft() const { return walk_.stepsLeft; }
 
     // The timers' work, public so that a test can tick them.
     void onFlipTimer();
     void onWalkTimer();
     void onBubbleTimer();
 
+    // Shows what the flow's walk tick did: the token, and the bubble of a new square.
+    void showTick(const Tick &t);
+
 signals:
-    // A square set this month's prices.
-    void pricesSet();
-    // The walk is over and the month's prices are final.
-    void walkOver();
+    // Time for the walk's next 50 ms tick.
+    void walkTickDue();
 
 private:
-    void reachSquare();
+    // The token's picture and the bubble's bob: the board's own counters,
+    // kept from one opening of the board to the next.
+    struct Counters {
+        int frame = 0;
+        int bob = 0;
+    };
+    static Counters &counters();
 
-    GameState &game_;
-    Random &random_;
-    BoardCounters &counters_;
-    Walk walk_;
+    const Year &year_;
 
     QFrame *stage;
     QLabel *boardPicture;

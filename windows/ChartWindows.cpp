@@ -6,8 +6,6 @@
 #include <QWidget>
 
 namespace {
-using Opener = QWidget *(*)(const GameState &);
-
 QString g_error;
 
 // Beside the program (a build), where the install puts it, and for the tests
@@ -43,8 +41,10 @@ QLibrary *chartLibrary()
     return nullptr;
 }
 
-QWidget *open(const char *entry, const GameState &state)
+template <class... Args>
+QWidget *open(const char *entry, const Args &...args)
 {
+    using Opener = QWidget *(*)(const Args &...);
     QLibrary *lib = chartLibrary();
     if (!lib)
         return nullptr;
@@ -53,7 +53,7 @@ QWidget *open(const char *entry, const GameState &state)
         g_error = lib->errorString();
         return nullptr;
     }
-    QWidget *w = opener(state);
+    QWidget *w = opener(args...);
     w->show();
     return w;
 }
@@ -69,6 +69,9 @@ void refreshHistoryWindow(QWidget *history)
 
 QWidget *openHindsightWindow(const GameState &state) { return open("zelmoraOpenHindsightWindow", state); }
 
-QWidget *openBalanceLab(const GameState &state) { return open("zelmoraOpenBalanceLab", state); }
+QWidget *openBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName)
+{
+    return open("zelmoraOpenBalanceLab", table, assetName);
+}
 
 QString chartLibraryError() { return g_error; }

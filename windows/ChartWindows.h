@@ -18,10 +18,10 @@ void refreshHistoryWindow(QWidget *history);
 // y 97). It keeps its own copy of the record. Shown. nullptr as above.
 QWidget *openHindsightWindow(const GameState &state);
 
-// The balance lab on the event table and asset names of state: it plays the
-// table at once, in the background, and emits goToEvent(int) when the author
-// asks for an event's page. Shown. nullptr as above.
-QWidget *openBalanceLab(const GameState &state);
+// The balance lab on an event table: it plays the table at once, in the
+// background, and emits goToEvent(int) when the author asks for an event's
+// page. Shown. nullptr as above.
+QWidget *openBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName);
 
 // Why the library could not be loaded, for a message; empty when it could.
 QString chartLibraryError();

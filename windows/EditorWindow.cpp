@@ -40,8 +40,8 @@ QString fileNameShown(const QString &path) { return QDir::toNativeSeparators(pat
 
 } // namespace
 
-EditorWindow::EditorWindow(GameState &game, ProgramSettings &settings)
-    : GameWindow(QStringLiteral("Form7"), settings.timerScale), game_(game), settings_(settings)
+EditorWindow::EditorWindow(const EventTable &table, const std::array<QString, kAssets> &assetName, ProgramSettings &settings)
+    : GameWindow(QStringLiteral("Form7"), settings.timerScale), document_(table), assetName_(assetName), settings_(settings)
 {
     setupWindow(QStringLiteral("イベント発生内容エディタ"), FixedSingle, true, 1425, 1740, 5580, 2310);
     QPixmap none(16, 16);
@@ -133,7 +133,7 @@ EditorWindow::EditorWindow(GameState &game, ProgramSettings &settings)
     connect(loadAction, &QAction::triggered, this, &EditorWindow::onLoad);
     connect(leaveAction, &QAction::triggered, this, &EditorWindow::onLeave);
     connect(labAction, &QAction::triggered, this, [this] {
-        EventTable shown = game_.eventTable;
+        EventTable shown = document_;
         keepPage(shown);
         emit balanceLabRequested(shown);
     });
@@ -142,15 +142,15 @@ EditorWindow::EditorWindow(GameState &game, ProgramSettings &settings)
 void EditorWindow::load()
 {
     page_ = 1;
-    kept_ = game_.eventTable;
+    kept_ = document_;
     for (int j = 0; j < kAssets; ++j)
-        assetLabels[j]->setText(game_.assetName[j]);
+        assetLabels[j]->setText(assetName_[j]);
     showPage();
 }
 
 void EditorWindow::showPage()
 {
-    const auto &event = game_.eventTable[page_];
+    const auto &event = document_[page_];
     for (int j = 0; j < kAssets; ++j) {
         noChangeBoxes[j]->setChecked(false);
         priceBoxes[j]->setEnabled(true);
@@ -159,7 +159,7 @@ void EditorWindow::showPage()
         priceBoxes[j]->setMaxLength(qMax(kPriceLength, int(event[j].size())));
         priceBoxes[j]->setText(event[j]);
         // Only the exact text "-1" is no change; "-1.0" stays a price here.
-        if (event[j] == QStringLiteral("-1")) {
+        if (event[j] == noChangeMark()) {
             priceBoxes[j]->setEnabled(false);
             priceBoxes[j]->setText(QString());
             noChangeBoxes[j]->setChecked(true);
@@ -172,7 +172,7 @@ void EditorWindow::keepPage(EventTable &table) const
 {
     auto &event = table[page_];
     for (int j = 0; j < kAssets; ++j)
-        event[j] = noChangeBoxes[j]->isChecked() ? QStringLiteral("-1") : priceBoxes[j]->text();
+        event[j] = noChangeBoxes[j]->isChecked() ? noChangeMark() : priceBoxes[j]->text();
     event[4] = forTable(descriptionBox->toPlainText());
 }
 
@@ -195,7 +195,7 @@ bool EditorWindow::saveTable()
 {
     keepPage();
     // A table that would play oddly may still be saved, once the author has heard why.
-    const QStringList warnings = editorWarnings(game_.eventTable, game_.assetName);
+    const QStringList warnings = editorWarnings(document_, assetName_);
     if (!warnings.isEmpty()) {
         const qsizetype shown = 10;
         QString text = QStringLiteral("この内容には気になるところがあります。\n\n") + warnings.mid(0, shown).join(u'\n');
@@ -208,7 +208,7 @@ bool EditorWindow::saveTable()
     if (path.isEmpty())
         return false;
     const QString failed = QStringLiteral("「%1」に保存できませんでした。\n").arg(fileNameShown(path));
-    const EventTable &table = game_.eventTable;
+    const EventTable &table = document_;
     const FileResult r = writeEventFile(path, table);
     if (!r.ok()) {
         showError(this, failed + r.error);
@@ -221,7 +221,7 @@ bool EditorWindow::saveTable()
 bool EditorWindow::settleUnsavedEdits()
 {
     // The page shown counts as edited, though leaving does not commit it.
-    EventTable shown = game_.eventTable;
+    EventTable shown = document_;
     keepPage(shown);
     if (shown == kept_)
         return true;
@@ -254,12 +254,13 @@ void EditorWindow::onLoad()
     if (path.isEmpty())
         return;
     // The reader fills the table only when the whole file could be read.
-    const FileResult r = readEventFile(path, game_.eventTable);
+    EventTable table = document_;
+    const FileResult r = readEventFile(path, table);
     if (!r.ok()) {
         showError(this, QStringLiteral("「%1」を読み込めませんでした。\n").arg(fileNameShown(path)) + r.error);
         return;
     }
-    emit tableLoaded();
+    emit tableLoaded(table);
 }
 
 void EditorWindow::showEventPage(int event) { pageSlider->setValue(qBound(0, event, 36)); }

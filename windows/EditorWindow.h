@@ -18,11 +18,15 @@ class QScrollBar;
 class EditorWindow : public GameWindow {
     Q_OBJECT
 public:
-    EditorWindow(GameState &game, ProgramSettings &settings);
+    // Opens on the game's table as the title left it: the descriptions of
+    // the last table read, every price no change.
+    EditorWindow(const EventTable &table, const std::array<QString, kAssets> &assetName, ProgramSettings &settings);
     void load() override;
 
     // The event shown (0 to 36).
     int page() const { return page_; }
+    // The table being edited, as committed page by page.
+    const EventTable &document() const { return document_; }
 
 public slots:
     // Turns to an event's page, as the slider does.
@@ -30,15 +34,15 @@ public slots:
 
 signals:
     // A table was loaded: the editor opens afresh on it.
-    void tableLoaded();
-    // The author left the editor.
+    void tableLoaded(const EventTable &table);
+    // The author left the editor (document() holds the table as edited).
     void left();
     // The balance lab, on the table as it stands, unsaved edits included.
     void balanceLabRequested(const EventTable &table);
 
 private:
     void showPage();
-    void keepPage() { keepPage(game_.eventTable); }
+    void keepPage() { keepPage(document_); }
     // The page shown, as it would be committed into table.
     void keepPage(EventTable &table) const;
     void onPageChanged();
@@ -52,7 +56,8 @@ private:
     bool settleUnsavedEdits();
     void closeEvent(QCloseEvent *e) override;
 
-    GameState &game_;
+    EventTable document_;
+    const std::array<QString, kAssets> assetName_;
     ProgramSettings &settings_;
     int page_ = 0;
     // The table as last loaded or saved, to tell unsaved edits.

@@ -1,4 +1,5 @@
 #include "GameFlow.h"
+#include "BoardWindow.h"
 #include "ChartWindows.h"
 #include "Dialogs.h"
 #include "EditorWindow.h"
@@ -11,6 +12,8 @@
 #include "MusicPlayer.h"
 #include <QActionGroup>
 #include <QApplication>
+#include <QDate>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSettings>
@@ -73,7 +76,8 @@ std::function<void()> GameFlow::handOver(QWidget *w, Open open)
 
 TitleWindow *GameFlow::openTitle()
 {
-    auto *w = new TitleWindow(state_, random_, settings_.timerScale);
+    year_.startUp();
+    auto *w = new TitleWindow(settings_.timerScale);
     connect(w, &TitleWindow::startClicked, this, handOver(w, &GameFlow::openGameSelect));
     connect(w, &TitleWindow::editorClicked, this, handOver(w, &GameFlow::openEditor));
     connect(w, &TitleWindow::rulesClicked, this, &GameFlow::showHelp);
@@ -83,18 +87,31 @@ TitleWindow *GameFlow::openTitle()
 
 GameSelectWindow *GameFlow::openGameSelect()
 {
-    auto *w = new GameSelectWindow(state_, random_, settings_);
+    // A damaged ranking shows what could be read; it is kept as ranking.dat.bak before the next save.
+    year_.readRanking(settings_.rankingPath());
+    auto *w = new GameSelectWindow(year_, settings_);
     connect(w, &GameSelectWindow::cancelled, this, handOver(w, &GameFlow::openTitle));
-    connect(w, &GameSelectWindow::gameStarted, this, handOver(w, &GameFlow::openTradingPhase));
+    connect(w, &GameSelectWindow::tableChosen, this, [this](const EventTable &table) { year_.setTable(table); });
+    connect(w, &GameSelectWindow::startClicked, this, [this, w](const QString &name, int startUnits) {
+        year_.newGame(name, startUnits);
+        handOver(w, &GameFlow::openTradingPhase)();
+    });
     openWindow(w);
     return w;
 }
 
 EditorWindow *GameFlow::openEditor()
 {
-    auto *w = new EditorWindow(state_, settings_);
-    connect(w, &EditorWindow::left, this, handOver(w, &GameFlow::openTitle));
-    connect(w, &EditorWindow::tableLoaded, this, handOver(w, &GameFlow::openEditor));
+    auto *w = new EditorWindow(year_.table(), year_.state().assetName, settings_);
+    // What the author typed stays the game's table, as the title leaves it.
+    connect(w, &EditorWindow::left, this, [this, w] {
+        year_.setTable(w->document());
+        handOver(w, &GameFlow::openTitle)();
+    });
+    connect(w, &EditorWindow::tableLoaded, this, [this, w](const EventTable &table) {
+        year_.setTable(table);
+        handOver(w, &GameFlow::openEditor)();
+    });
     connect(w, &EditorWindow::balanceLabRequested, this, [this, w](const EventTable &table) { openBalanceLabFor(w, table); });
     openWindow(w);
     return w;
@@ -102,25 +119,29 @@ EditorWindow *GameFlow::openEditor()
 
 RivalsWindow *GameFlow::openRivals()
 {
-    auto *w = new RivalsWindow(state_, random_, settings_.timerScale);
+    year_.beginComputerTrading();
+    auto *w = new RivalsWindow(year_, settings_.timerScale);
     rivals_ = w;
+    connect(w, &RivalsWindow::stepDue, this, &GameFlow::onComputerStep);
     openWindow(w);
     return w;
 }
 
 TradeWindow *GameFlow::openTrade()
 {
-    auto *w = new TradeWindow(state_, settings_.timerScale);
+    auto *w = new TradeWindow(year_, settings_.timerScale);
     trade_ = w;
-    connect(w, &TradeWindow::tradingOver, this, &GameFlow::onTradingOver);
+    connect(w, &TradeWindow::tradeRequested, this, &GameFlow::onTrade);
+    connect(w, &TradeWindow::doneClicked, this, &GameFlow::onHumanDone);
     openWindow(w, [this] { stackTradingWindows(); });
     return w;
 }
 
 MarketWindow *GameFlow::openMarket()
 {
-    auto *w = new MarketWindow(state_, settings_, lastClockText_);
+    auto *w = new MarketWindow(year_, settings_);
     market_ = w;
+    connect(w, &MarketWindow::clockRead, this, [this](const QString &timeOfDay) { year_.clockCheck(timeOfDay); });
     connect(w, &MarketWindow::endConfirmed, this, &GameFlow::endProgram);
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint &at) { showMarketMenu(w->mapToGlobal(at)); });
@@ -131,15 +152,10 @@ MarketWindow *GameFlow::openMarket()
 
 BoardWindow *GameFlow::openBoard()
 {
-    auto *w = new BoardWindow(state_, random_, boardCounters_, settings_.timerScale);
+    year_.startWalk();
+    auto *w = new BoardWindow(year_, settings_.timerScale);
     board_ = w;
-    connect(w, &BoardWindow::pricesSet, this, [this] {
-        if (isOpen(market_))
-            market_->showPriceList();
-    });
-    // Once the month's prices are final, the month is in the record.
-    connect(w, &BoardWindow::walkOver, this, &GameFlow::refreshHistory);
-    connect(w, &BoardWindow::walkOver, this, &GameFlow::onWalkOver);
+    connect(w, &BoardWindow::walkTickDue, this, &GameFlow::onWalkTick);
     openWindow(w, [this] { placeMarketUnderBoard(); });
     whenOnScreen(w, w, [this] { placeMarketUnderBoard(); });
     return w;
@@ -147,21 +163,26 @@ BoardWindow *GameFlow::openBoard()
 
 SettlementWindow *GameFlow::openSettlement()
 {
-    auto *w = new SettlementWindow(state_, settings_);
+    const Settlement settlement = year_.settle();
+    if (settings_.makeRankingFolder)
+        QDir().mkpath(settings_.rankingFolder);
+    const QString path = settings_.rankingPath();
+    const FileResult saved = year_.recordInRanking(path, QDate::currentDate());
+    auto *w = new SettlementWindow(year_, settlement, saved, path, settings_.timerScale);
     connect(w, &SettlementWindow::theEndClicked, this, &GameFlow::closeCharts);
     connect(w, &SettlementWindow::theEndClicked, this, handOver(w, &GameFlow::openTitle));
     openWindow(w);
     // The year in hindsight, beside the settlement.
     if (hindsight_)
         hindsight_->close();
-    hindsight_ = openHindsightWindow(state_);
+    hindsight_ = openHindsightWindow(year_.state());
     return w;
 }
 
 void GameFlow::openTradingPhase()
 {
     // A new game's chart starts again from its opening.
-    if (state_.month == 0)
+    if (year_.state().month == 0)
         refreshHistory();
     openRivals();
     openTrade();
@@ -169,8 +190,41 @@ void GameFlow::openTradingPhase()
         openMarket();
 }
 
+void GameFlow::onComputerStep()
+{
+    year_.computerStep();
+    if (year_.tradingOver())
+        onTradingOver();
+}
+
+void GameFlow::onHumanDone()
+{
+    year_.finishHumanTrading();
+    if (year_.tradingOver())
+        onTradingOver();
+}
+
+void GameFlow::onTrade(int asset, bool buy, qint64 quantity) { year_.trade(asset, buy, quantity); }
+
+void GameFlow::onWalkTick()
+{
+    const Tick t = year_.walkTick();
+    if (isOpen(board_))
+        board_->showTick(t);
+    if ((t.advanced || t.over) && isOpen(market_))
+        market_->showPriceList();
+    if (!t.over)
+        return;
+    // Once the month's prices are final, the month is in the record.
+    refreshHistory();
+    onWalkOver();
+}
+
 void GameFlow::onTradingOver()
 {
+    // Once: the trading windows are gone after this.
+    if (!isOpen(trade_))
+        return;
     QPointer<RivalsWindow> rivals = rivals_;
     QPointer<TradeWindow> trade = trade_;
     openBoard();
@@ -181,7 +235,7 @@ void GameFlow::onTradingOver()
 void GameFlow::onWalkOver()
 {
     QPointer<BoardWindow> board = board_;
-    if (state_.month > 11) {
+    if (year_.state().month >= kWalks) {
         openSettlement();
         closeWindow(market_);
     } else {
@@ -232,7 +286,7 @@ void GameFlow::toggleHistory()
         history_->close();
         return;
     }
-    history_ = openHistoryWindow(state_);
+    history_ = openHistoryWindow(year_.state());
     if (!history_)
         showError(QApplication::activeWindow(), QStringLiteral("グラフを開けません。\n") + chartLibraryError());
 }
@@ -257,9 +311,7 @@ void GameFlow::openBalanceLabFor(EditorWindow *editor, const EventTable &table)
     // One lab at a time, on the table as it stands now.
     if (balanceLab_)
         balanceLab_->close();
-    GameState asShown = state_;
-    asShown.eventTable = table;
-    balanceLab_ = openBalanceLab(asShown);
+    balanceLab_ = openBalanceLab(table, year_.state().assetName);
     if (!balanceLab_) {
         showError(editor, QStringLiteral("バランス検証を開けません。\n") + chartLibraryError());
         return;

@@ -1,7 +1,8 @@
 #pragma once
-// The game flow: it owns the game and its random source, builds every
-// window with what it needs, and opens and closes windows in answer to
-// their signals. No window knows another.
+// The game flow: it owns the engine of the year, builds every window with a
+// read-only view of it, calls the engine in answer to the windows' signals
+// and opens and closes windows. No window knows another, and no window
+// changes the game.
 //
 //   window class        object name   what it is
 //   BoardWindow         "Form1"       one month's walk of the token
@@ -13,15 +14,14 @@
 //   EditorWindow        "Form7"       the event editor
 //   SettlementWindow    "Form8"       the end of a game
 //   HelpWindow          "Help"        the rules (F1)
-#include "BoardWindow.h"
-#include "GameState.h"
 #include "HelpWindow.h"
 #include "ProgramSettings.h"
-#include "Random.h"
+#include "Year.h"
 #include <QObject>
 #include <QPointer>
 #include <functional>
 
+class BoardWindow;
 class EditorWindow;
 class GameSelectWindow;
 class MarketWindow;
@@ -36,15 +36,13 @@ public:
     explicit GameFlow(ProgramSettings settings, QObject *parent = nullptr);
     ~GameFlow() override;
 
-    GameState &state() { return state_; }
-    Random &random() { return random_; }
+    Year &year() { return year_; }
     ProgramSettings &settings() { return settings_; }
-    BoardCounters &boardCounters() { return boardCounters_; }
-    // The market's clock text at its last step, kept from one opening to the next.
-    QString &lastClockText() { return lastClockText_; }
 
-    // Each opens one window, wired to the flow; the hand-overs below call
-    // them, and tests may start from any of them.
+    // Each takes the game's step that opening the window stands for (the
+    // title's start-up, the walk's throw, the settlement), then opens the
+    // window wired to the flow; the hand-overs below call them, and tests
+    // may start from any of them.
     TitleWindow *openTitle();
     GameSelectWindow *openGameSelect();
     EditorWindow *openEditor();
@@ -83,6 +81,10 @@ protected:
 private:
     template <class Open>
     std::function<void()> handOver(QWidget *w, Open open);
+    void onComputerStep();
+    void onHumanDone();
+    void onTrade(int asset, bool buy, qint64 quantity);
+    void onWalkTick();
     void onTradingOver();
     void onWalkOver();
     // The market right under the trade window, the computer players right
@@ -97,11 +99,8 @@ private:
     void openBalanceLabFor(EditorWindow *editor, const EventTable &table);
     void keepChoices();
 
-    GameState state_;
-    Random random_;
+    Year year_;
     ProgramSettings settings_;
-    BoardCounters boardCounters_;
-    QString lastClockText_;
 
     QPointer<RivalsWindow> rivals_;
     QPointer<TradeWindow> trade_;

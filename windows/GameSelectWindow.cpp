@@ -3,7 +3,7 @@
 #include "Dialogs.h"
 #include "EventFile.h"
 #include "Fonts.h"
-#include "GameState.h"
+#include "Year.h"
 #include "ProgramSettings.h"
 #include "Ranking.h"
 #include "Text.h"
@@ -35,8 +35,8 @@ public:
 
 } // namespace
 
-GameSelectWindow::GameSelectWindow(GameState &game, Random &random, ProgramSettings &settings)
-    : GameWindow(QStringLiteral("Form5"), settings.timerScale), game_(game), random_(random), settings_(settings)
+GameSelectWindow::GameSelectWindow(const Year &year, ProgramSettings &settings)
+    : GameWindow(QStringLiteral("Form5"), settings.timerScale), year_(year), settings_(settings)
 {
     setupWindow(QStringLiteral("選んでください"), FixedSingle, false, 1425, 1455, 6270, 2850);
 
@@ -54,12 +54,12 @@ GameSelectWindow::GameSelectWindow(GameState &game, Random &random, ProgramSetti
 
     cashSlider = place<QScrollBar>(this, QStringLiteral("HScroll1"), 105, 735, 5895, 330);
     cashSlider->setOrientation(Qt::Horizontal);
-    cashSlider->setRange(10, 100);
+    cashSlider->setRange(kFewestUnits, kMostUnits);
     cashSlider->setSingleStep(1);
     cashSlider->setPageStep(1);
     // Arrows and Page Up/Down move it too.
     cashSlider->setFocusPolicy(Qt::StrongFocus);
-    cashSlider->setValue(10);
+    cashSlider->setValue(kFewestUnits);
 
     rulesLabel = place<QLabel>(this, QStringLiteral("Label4"), 210, 1155, 5790, 330);
     rulesLabel->setFont(pGothic(11.25, true));
@@ -90,16 +90,13 @@ GameSelectWindow::GameSelectWindow(GameState &game, Random &random, ProgramSetti
     connect(startButton, &QPushButton::clicked, this, &GameSelectWindow::onStartClicked);
 }
 
+// The flow has read the ranking: a missing or empty file is an empty
+// ranking; a damaged one shows what could be read.
 void GameSelectWindow::load()
 {
-    game_.startUnits = cashSlider->value();
-    // A missing or empty file is an empty ranking; a damaged one shows what
-    // could be read, and is kept as ranking.dat.bak before the next save.
-    readRanking(settings_.rankingPath(), game_.ranking);
-
     QString text = QStringLiteral("金の王者 ランキング ＢＥＳＴ30\n");
-    for (int k = 0; k < 30; ++k)
-        text += decimal(k + 1) + QStringLiteral("位") + game_.ranking[k] + u'\n';
+    for (int k = 0; k < kRankingShown; ++k)
+        text += decimal(k + 1) + QStringLiteral("位") + year_.ranking()[k] + u'\n';
     showText(rankingBox, text);
 }
 
@@ -130,21 +127,21 @@ void GameSelectWindow::onDialogTimer()
 QString GameSelectWindow::readEvents(const QString &path)
 {
     // The game's table changes only once the whole file has been read and checked.
-    EventTable table = game_.eventTable;
+    EventTable table = year_.table();
     const FileResult r = readEventFile(path, table);
     if (!r.ok())
         return r.error;
-    for (const QString &unplayable : {unplayablePrice(table, game_.assetName), unplayableOpeningPrice(table, game_.assetName)})
+    const auto &names = year_.state().assetName;
+    for (const QString &unplayable : {unplayablePrice(table, names), unplayableOpeningPrice(table, names)})
         if (!unplayable.isEmpty())
             return unplayable;
-    game_.eventTable = table;
+    emit tableChosen(table);
     return QString();
 }
 
 void GameSelectWindow::onCashChanged(int value)
 {
-    game_.startUnits = value;
-    cashLabel->setText(decimal(qint64(value) * 10000) + u'\\');
+    cashLabel->setText(decimal(qint64(value) * kYenPerUnit) + u'\\');
 }
 
 void GameSelectWindow::onStartClicked()
@@ -152,7 +149,5 @@ void GameSelectWindow::onStartClicked()
     // Enabled once an event table was read whole.
     if (!startButton->isEnabled())
         return;
-    game_.startUnits = cashSlider->value();
-    game_.newGame(nameBox->text(), random_);
-    emit gameStarted();
+    emit startClicked(nameBox->text(), cashSlider->value());
 }

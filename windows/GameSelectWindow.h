@@ -1,20 +1,21 @@
 #pragma once
 #include "GameWindow.h"
 
-struct GameState;
+#include "Events.h"
+
 struct ProgramSettings;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
-class Random;
+class Year;
 
 // The game select window ("Form5"): ranking, event file, starting cash and name.
 class GameSelectWindow : public GameWindow {
     Q_OBJECT
 public:
-    GameSelectWindow(GameState &game, Random &random, ProgramSettings &settings);
+    GameSelectWindow(const Year &year, ProgramSettings &settings);
     void load() override;
 
     // The start button's work; it does nothing while the button is disabled.
@@ -23,8 +24,10 @@ public:
 signals:
     // No event file was chosen.
     void cancelled();
-    // The new game is set up.
-    void gameStarted();
+    // A table was read whole and can be played.
+    void tableChosen(const EventTable &table);
+    // The start button: the player's name and the slider's units of 10,000 yen.
+    void startClicked(const QString &name, int startUnits);
 
 private:
     void onDialogTimer();
@@ -32,8 +35,7 @@ private:
     // Empty when the file was read whole and can be played; the reason otherwise.
     QString readEvents(const QString &path);
 
-    GameState &game_;
-    Random &random_;
+    const Year &year_;
     ProgramSettings &settings_;
 
     QLabel *heading;

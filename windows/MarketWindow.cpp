@@ -1,21 +1,21 @@
 #include "MarketWindow.h"
 #include "Dialogs.h"
 #include "Fonts.h"
-#include "GameState.h"
 #include "Market.h"
 #include "MusicPlayer.h"
 #include "ProgramSettings.h"
 #include "Text.h"
 #include "TextBoxes.h"
 #include "Twips.h"
+#include "Year.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextOption>
 #include <QTime>
 #include <QTimer>
 
-MarketWindow::MarketWindow(GameState &game, const ProgramSettings &settings, QString &lastClockText)
-    : GameWindow(QStringLiteral("Form2"), settings.timerScale), game_(game), settings_(settings), lastClockText_(lastClockText)
+MarketWindow::MarketWindow(const Year &year, const ProgramSettings &settings)
+    : GameWindow(QStringLiteral("Form2"), settings.timerScale), year_(year), settings_(settings)
 {
     setupWindow(QStringLiteral("今月の為替＆株価"), FixedSingle, false, 1425, 5925, 5715, 1785);
     pieces_.reseedFromClock();
@@ -43,32 +43,26 @@ MarketWindow::MarketWindow(GameState &game, const ProgramSettings &settings, QSt
     connect(musicTimer, &QTimer::timeout, this, &MarketWindow::onMusicTimer);
 }
 
-void MarketWindow::showPriceList() { showText(priceListBox, priceList(game_)); }
+void MarketWindow::showPriceList() { showText(priceListBox, priceList(year_.state())); }
 
-// One count for every change of the clock's second seen, at most one a check.
-void MarketWindow::clockStep()
-{
-    const QString now = timeOfDay(QTime::currentTime());
-    if (now != lastClockText_)
-        game_.playSeconds += 1;
-    lastClockText_ = now;
-}
+void MarketWindow::clockStep() { emit clockRead(timeOfDay(QTime::currentTime())); }
 
 void MarketWindow::load()
 {
     showPriceList();
     clockStep();
-    showText(timeBox, decimal(game_.month) + QStringLiteral("月 プレイ時間") + decimal(game_.playSeconds) + QStringLiteral("SEC\n")
-                          + QStringLiteral("現在時間 ") + timeOfDay(QTime::currentTime()));
+    showText(timeBox, decimal(year_.state().month) + QStringLiteral("月 プレイ時間") + decimal(year_.playSeconds())
+                          + QStringLiteral("SEC\n") + QStringLiteral("現在時間 ") + timeOfDay(QTime::currentTime()));
 }
 
 void MarketWindow::onRefreshTimer()
 {
+    const GameState &m = year_.state();
     // Both boxes are built afresh; one left unchanged is not redrawn.
     showPriceList();
     clockStep();
-    showText(timeBox, decimal(game_.month) + QStringLiteral("月 ") + decimal(game_.square) + QStringLiteral("マス プレイ時間")
-                          + decimal(game_.playSeconds) + QStringLiteral("SEC\n") + QStringLiteral("現在時間 ")
+    showText(timeBox, decimal(m.month) + QStringLiteral("月 ") + decimal(m.square) + QStringLiteral("マス プレイ時間")
+                          + decimal(year_.playSeconds()) + QStringLiteral("SEC\n") + QStringLiteral("現在時間 ")
                           + timeOfDay(QTime::currentTime()));
 }
 

@@ -2,18 +2,17 @@
 #include "GameWindow.h"
 #include "Random.h"
 
-struct GameState;
 struct ProgramSettings;
 class MusicPlayer;
 class QPlainTextEdit;
 class QPushButton;
+class Year;
 
 // The market window ("Form2"): prices, play time and clock, music, and the END button.
 class MarketWindow : public GameWindow {
     Q_OBJECT
 public:
-    // lastClockText: the time of day at the last clock step, kept from one opening to the next.
-    MarketWindow(GameState &game, const ProgramSettings &settings, QString &lastClockText);
+    MarketWindow(const Year &year, const ProgramSettings &settings);
     void load() override;
 
     // This month's and last month's prices, as the board sets them square by square.
@@ -26,14 +25,15 @@ public:
 signals:
     // The player confirmed ending the program.
     void endConfirmed();
+    // The clock read at a refresh, as the time of day is shown; play time counts its changes.
+    void clockRead(const QString &timeOfDay);
 
 private:
     void onEndClicked();
     void clockStep();
 
-    GameState &game_;
+    const Year &year_;
     const ProgramSettings &settings_;
-    QString &lastClockText_;
     // The piece is picked from a source of its own: the check runs on wall
     // time, and drawing from the game's source would make a game with a
     // pinned seed depend on how long the player takes.

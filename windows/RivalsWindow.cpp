@@ -2,11 +2,12 @@
 #include "Fonts.h"
 #include "Text.h"
 #include "TextBoxes.h"
+#include "Trading.h"
+#include "Year.h"
 #include <QPlainTextEdit>
 #include <QTimer>
 
-RivalsWindow::RivalsWindow(GameState &game, Random &random, double timerScale)
-    : GameWindow(QStringLiteral("Form6"), timerScale), game_(game), random_(random)
+RivalsWindow::RivalsWindow(const Year &year, double timerScale) : GameWindow(QStringLiteral("Form6"), timerScale), year_(year)
 {
     setupWindow(QStringLiteral("ＣＯＰの動き"), FixedSingle, false, 1425, 5130, 6465, 1665);
 
@@ -23,8 +24,7 @@ RivalsWindow::RivalsWindow(GameState &game, Random &random, double timerScale)
 
 void RivalsWindow::load()
 {
-    const GameState &m = game_;
-    cursor_ = TradeCursor{1, 3};
+    const GameState &m = year_.state();
     cashBox->clear();
     QString temperaments = m.playerName[0] + QStringLiteral("の性格\n？？？？？？\n");
     QString cash;
@@ -38,15 +38,16 @@ void RivalsWindow::load()
 
 void RivalsWindow::onStepTimer()
 {
-    const bool ended = game_.month != 0 ? contrarianStep(game_, cursor_, random_) : openingPurchaseStep(game_, cursor_, random_);
-    if (ended)
+    // The flow takes the step; once all three are through the timer stops.
+    emit stepDue();
+    if (year_.computersThrough())
         stepTimer->stop();
     showHoldings();
 }
 
 void RivalsWindow::showHoldings()
 {
-    const GameState &m = game_;
+    const GameState &m = year_.state();
     QString holdings;
     QString cash;
     for (int i = 0; i < kPlayers; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "GameWindow.h"
-#include "Trading.h"
+
+class Year;
 
 class QPlainTextEdit;
 
@@ -9,21 +10,20 @@ class QPlainTextEdit;
 class RivalsWindow : public GameWindow {
     Q_OBJECT
 public:
-    RivalsWindow(GameState &game, Random &random, double timerScale);
+    RivalsWindow(const Year &year, double timerScale);
     void load() override;
 
-    // Where the computer players stand in this month's trading.
-    const TradeCursor &cursor() const { return cursor_; }
-
-    // One computer player's step, public so that a test can tick it.
+    // The step timer's work, public so that a test can tick it.
     void onStepTimer();
+
+signals:
+    // Time for the computer player now trading to take a step.
+    void stepDue();
 
 private:
     void showHoldings();
 
-    GameState &game_;
-    Random &random_;
-    TradeCursor cursor_;
+    const Year &year_;
 
     QPlainTextEdit *holdingsBox;
     QPlainTextEdit *cashBox;

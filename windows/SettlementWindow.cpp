@@ -1,20 +1,18 @@
 #include "SettlementWindow.h"
 #include "Dialogs.h"
 #include "Fonts.h"
-#include "ProgramSettings.h"
-#include "Ranking.h"
-#include "Settlement.h"
 #include "TextBoxes.h"
 #include "Twips.h"
-#include <QDate>
+#include "Year.h"
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
-SettlementWindow::SettlementWindow(GameState &game, const ProgramSettings &settings)
-    : GameWindow(QStringLiteral("Form8"), settings.timerScale), game_(game), settings_(settings)
+SettlementWindow::SettlementWindow(const Year &year, const Settlement &settlement, const FileResult &saved,
+                                   const QString &rankingPath, double timerScale)
+    : GameWindow(QStringLiteral("Form8"), timerScale), year_(year), settlement_(settlement), saved_(saved), rankingPath_(rankingPath)
 {
     setupWindow(QStringLiteral("決算！！"), Sizeable, true, 1425, 1455, 7140, 5295);
     // No window icon: a blank one, or the application's icon would show.
@@ -42,20 +40,15 @@ SettlementWindow::SettlementWindow(GameState &game, const ProgramSettings &setti
 
 void SettlementWindow::load()
 {
-    const Settlement s = settle(game_);
-    for (int i = 0; i < 4; ++i)
-        showText(columns[i], s.column[i]);
-    winnerLabel->setText(winnerText(game_, s.winner));
-    timeLabel->setText(playTimeText(game_));
+    for (int i = 0; i < kPlayers; ++i)
+        showText(columns[i], settlement_.column[i]);
+    winnerLabel->setText(winnerText(year_.state(), settlement_.winner));
+    timeLabel->setText(playTimeText(year_.playSeconds()));
 
-    if (settings_.makeRankingFolder)
-        QDir().mkpath(settings_.rankingFolder);
-    const QString path = settings_.rankingPath();
-    const FileResult saved = recordInRanking(game_, path, QDate::currentDate());
-    if (!saved.ok()) {
+    if (!saved_.ok()) {
         // The save is atomic, so the old ranking is still there. Tell the
         // player once the settlement is on the screen.
-        const QString text = QStringLiteral("ランキングを %1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), saved.error);
+        const QString text = QStringLiteral("ランキングを %1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(rankingPath_), saved_.error);
         QTimer::singleShot(0, this, [this, text] { showError(this, text); });
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include "GameWindow.h"
 
-struct GameState;
+#include "FileResult.h"
+#include "Settlement.h"
+
 struct ProgramSettings;
+class Year;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -11,15 +14,19 @@ class QPushButton;
 class SettlementWindow : public GameWindow {
     Q_OBJECT
 public:
-    SettlementWindow(GameState &game, const ProgramSettings &settings);
+    // The year settled and its save into the ranking at rankingPath done, as saved says.
+    SettlementWindow(const Year &year, const Settlement &settlement, const FileResult &saved, const QString &rankingPath,
+                     double timerScale);
     void load() override;
 
 signals:
     void theEndClicked();
 
 private:
-    GameState &game_;
-    const ProgramSettings &settings_;
+    const Year &year_;
+    const Settlement settlement_;
+    const FileResult saved_;
+    const QString rankingPath_;
 
     QPlainTextEdit *columns[4];
     QLabel *winnerLabel;

@@ -1,12 +1,10 @@
 #include "TitleWindow.h"
 #include "Fonts.h"
-#include "GameState.h"
 #include "Twips.h"
 #include <QLabel>
 #include <QPushButton>
 
-TitleWindow::TitleWindow(GameState &game, Random &random, double timerScale)
-    : GameWindow(QStringLiteral("Form4"), timerScale), game_(game), random_(random)
+TitleWindow::TitleWindow(double timerScale) : GameWindow(QStringLiteral("Form4"), timerScale)
 {
     setupWindow(QStringLiteral("タイトル"), Sizeable, true, 1425, 1455, 3900, 3480);
     setAutoFillBackground(true);
@@ -41,5 +39,3 @@ TitleWindow::TitleWindow(GameState &game, Random &random, double timerScale)
     // It looks like a button, so a click does what F1 does.
     connect(rulesButton, &QPushButton::clicked, this, &TitleWindow::rulesClicked);
 }
-
-void TitleWindow::load() { game_.startUp(random_); }

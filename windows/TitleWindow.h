@@ -1,17 +1,14 @@
 #pragma once
 #include "GameWindow.h"
 
-struct GameState;
 class QLabel;
 class QPushButton;
-class Random;
 
 // The title window ("Form4").
 class TitleWindow : public GameWindow {
     Q_OBJECT
 public:
-    TitleWindow(GameState &game, Random &random, double timerScale);
-    void load() override;
+    explicit TitleWindow(double timerScale);
 
 signals:
     void startClicked();
@@ -19,9 +16,6 @@ signals:
     void rulesClicked();
 
 private:
-    GameState &game_;
-    Random &random_;
-
     QLabel *titleLabel;
     QLabel *picture;
     QPushButton *startButton;

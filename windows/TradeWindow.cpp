@@ -1,10 +1,10 @@
 #include "TradeWindow.h"
 #include "Fonts.h"
-#include "GameState.h"
 #include "Text.h"
 #include "TextBoxes.h"
 #include "Trading.h"
 #include "Twips.h"
+#include "Year.h"
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -27,7 +27,7 @@ void paint(QWidget *w, const QColor &background, const QColor &text)
 }
 } // namespace
 
-TradeWindow::TradeWindow(GameState &game, double timerScale) : GameWindow(QStringLiteral("Form3"), timerScale), game_(game)
+TradeWindow::TradeWindow(const Year &year, double timerScale) : GameWindow(QStringLiteral("Form3"), timerScale), year_(year)
 {
     setupWindow(QStringLiteral("今月、あなたはどうしますか？"), FixedSingle, false, 1410, 1455, 6465, 2940);
     const QPalette standard = palette();
@@ -50,7 +50,7 @@ TradeWindow::TradeWindow(GameState &game, double timerScale) : GameWindow(QStrin
 
     quantitySlider = place<QScrollBar>(panel, QStringLiteral("HScroll1"), 0, 315, 6105, 225);
     quantitySlider->setOrientation(Qt::Horizontal);
-    quantitySlider->setRange(0, 1000);
+    quantitySlider->setRange(0, kMostUnitsATrade);
     quantitySlider->setSingleStep(1);
     quantitySlider->setPageStep(1);
     // Arrows and Page Up/Down move it too.
@@ -82,39 +82,36 @@ TradeWindow::TradeWindow(GameState &game, double timerScale) : GameWindow(QStrin
     doneButton = place<QPushButton>(this, QStringLiteral("Command1"), 5460, 2100, 855, 645);
     doneButton->setText(QStringLiteral("もういい"));
 
+    // The end of the trading phase needs no check of its own: the flow
+    // hands over as soon as the human and the computer players are through.
     refreshTimer = makeTimer(QStringLiteral("Timer1"), 200);
-    phaseTimer = makeTimer(QStringLiteral("Timer2"), 10);
 
     connect(quantitySlider, &QScrollBar::valueChanged, this, &TradeWindow::showQuantity);
     connect(doneButton, &QPushButton::clicked, this, &TradeWindow::onDoneClicked);
     connect(executeButton, &QPushButton::clicked, this, &TradeWindow::onExecuteClicked);
     connect(skipButton, &QPushButton::clicked, this, &TradeWindow::onSkipClicked);
     connect(refreshTimer, &QTimer::timeout, this, &TradeWindow::onRefreshTimer);
-    connect(phaseTimer, &QTimer::timeout, this, &TradeWindow::onPhaseCheck);
 }
 
 bool TradeWindow::buying() const { return buyOption->isChecked(); }
 
 void TradeWindow::enablePanel()
 {
-    panel->setEnabled(true);
-    if (game_.price[asset_][game_.month] == 0)
-        panel->setEnabled(false);
+    panel->setEnabled(canTrade(year_.state(), asset_));
 }
 
 void TradeWindow::load()
 {
     asset_ = 0;
-    showText(descriptionBox, game_.eventTable[game_.square][4]);
+    const GameState &m = year_.state();
+    showText(descriptionBox, m.events.event[m.square].description);
     enablePanel();
 }
 
 void TradeWindow::showSummary()
 {
-    const GameState &m = game_;
-    qint64 total = m.playerMoney[0];
-    for (int j = 0; j < kAssets; ++j)
-        total += qint64(m.price[j][m.month]) * m.holding[0][j];
+    const GameState &m = year_.state();
+    const qint64 total = worthOf(m, 0, m.month);
     QString s = m.playerName[0] + QStringLiteral("の資金：") + decimal(m.playerMoney[0]) + QStringLiteral("\\／総：") + decimal(total)
         + QStringLiteral("\\\n為替：") + decimal(m.holding[0][0]) + QStringLiteral("＄\n");
     for (int j = 1; j < kAssets; ++j)
@@ -126,10 +123,10 @@ void TradeWindow::showSummary()
 
 void TradeWindow::showQuantity()
 {
-    const GameState &m = game_;
+    const GameState &m = year_.state();
     quantityLabel->setText(m.assetName[asset_] + QStringLiteral("の合計：（持ち株）") + decimal(m.holding[0][asset_]) + QStringLiteral("／")
                            + decimal(quantitySlider->value()) + QStringLiteral("個"));
-    const qint64 q = clampQuantity(m, asset_, buying(), quantitySlider->value());
+    const qint64 q = year_.clampQuantity(asset_, buying(), quantitySlider->value());
     // A change re-enters here through the change event; the clamp of a
     // clamped value is the same value, so it goes one level deep at most.
     quantitySlider->setValue(int(q));
@@ -147,7 +144,7 @@ void TradeWindow::onExecuteClicked()
     // Clamped once more first: switching to sell or to the next asset moves
     // no slider, and after "もういい" no refresh clamps it either.
     showQuantity();
-    executeTrade(game_, asset_, buying(), quantitySlider->value());
+    emit tradeRequested(asset_, buying(), quantitySlider->value());
     showQuantity();
     QApplication::beep();
     emit traded();
@@ -163,15 +160,6 @@ void TradeWindow::onSkipClicked()
 
 void TradeWindow::onDoneClicked()
 {
-    game_.phaseDone[0] = 1;
     refreshTimer->stop();
-}
-
-void TradeWindow::onPhaseCheck()
-{
-    if (game_.phaseDone[1] == 1 && game_.phaseDone[0] == 1) {
-        // Once: the flow closes this window in answer.
-        phaseTimer->stop();
-        emit tradingOver();
-    }
+    emit doneClicked();
 }

@@ -1,19 +1,19 @@
 #pragma once
 #include "GameWindow.h"
 
-struct GameState;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class Year;
 
 // The trade window ("Form3"): the human's trading panel and the end of the trading phase.
 class TradeWindow : public GameWindow {
     Q_OBJECT
 public:
-    TradeWindow(GameState &game, double timerScale);
+    TradeWindow(const Year &year, double timerScale);
     void load() override;
 
     // The asset the panel trades (0 to 3).
@@ -23,22 +23,23 @@ public:
     void onRefreshTimer();
 
 signals:
+    // The execute button: a trade of up to quantity units of an asset.
+    void tradeRequested(int asset, bool buy, qint64 quantity);
     // A trade was executed (the system beep sounds).
     void traded();
-    // The human and the computer players are both through.
-    void tradingOver();
+    // "もういい": the human is through with this month's trading.
+    void doneClicked();
 
 private:
     void showSummary();
     void showQuantity();
-    void onPhaseCheck();
     void onExecuteClicked();
     void onSkipClicked();
     void onDoneClicked();
     bool buying() const;
     void enablePanel();
 
-    GameState &game_;
+    const Year &year_;
     int asset_ = 0;
 
     QPlainTextEdit *summaryBox;
@@ -53,5 +54,4 @@ private:
     QPushButton *skipButton;
     QPushButton *doneButton;
     QTimer *refreshTimer;
-    QTimer *phaseTimer;
 };

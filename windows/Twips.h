@@ -4,7 +4,6 @@
 #include <QWidget>
 
 constexpr int tw(int twips) { return (twips >= 0 ? twips + 7 : twips - 7) / 15; }
-constexpr int toTwips(int px) { return px * 15; }
 
 // A control with its object name, at a twip rectangle of its parent's client area.
 template <class W>

@@ -1,10 +1,8 @@
 #pragma once
-// A game played through the rules alone, in the order the windows run them:
-// each month the computer players step until they are through and the human
+// A game played on the engine alone, in the order the windows run it: each
+// month the computer players step until they are through and the human
 // makes its trades, then the board walks tick by tick.
-#include "Board.h"
-#include "GameState.h"
-#include "Trading.h"
+#include "Year.h"
 #include <QList>
 
 // Up to quantity units of an asset in a month's trading, clamped as the trade
@@ -16,37 +14,37 @@ struct HumanTrade {
     qint64 quantity = 0;
 };
 
-// Starts a new game on table and plays it until the walk into lastMonth is
-// over (0: only the new game); r must be pinned, or the title window's
-// start-up reseeds it from the clock. Returns the dice thrown, month 1 first.
-inline QList<int> playOn(GameState &m, Random &r, int lastMonth, const QList<HumanTrade> &trades);
-inline QList<int> playGame(GameState &m, Random &r, const EventTable &table, int lastMonth, const QList<HumanTrade> &trades)
-{
-    m.startUp(r);
-    m.eventTable = table;
-    m.newGame(QStringLiteral("名無し様"), r);
-    return playOn(m, r, lastMonth, trades);
-}
-
-// Goes on with a game from its trading phase until the walk into lastMonth is over.
-inline QList<int> playOn(GameState &m, Random &r, int lastMonth, const QList<HumanTrade> &trades)
+// Goes on with a game from its trading phase until the walk into lastMonth
+// is over. Returns the dice thrown.
+inline QList<int> playOn(Year &y, int lastMonth, const QList<HumanTrade> &trades)
 {
     QList<int> dice;
-    while (m.month < lastMonth) {
-        TradeCursor cursor;
-        while (!(m.month == 0 ? openingPurchaseStep(m, cursor, r) : contrarianStep(m, cursor, r))) {
+    while (y.state().month < lastMonth) {
+        y.beginComputerTrading();
+        while (!y.computerStep()) {
         }
         for (const HumanTrade &t : trades)
-            if (t.month == m.month)
-                executeTrade(m, t.asset, t.buy, clampQuantity(m, t.asset, t.buy, t.quantity));
-        m.phaseDone[0] = 1;
-        Walk walk;
-        walk.stepsLeft = startWalk(m, r);
-        dice.append(walk.stepsLeft);
-        while (!walkTick(m, walk).over) {
+            if (t.month == y.state().month)
+                y.trade(t.asset, t.buy, t.quantity);
+        y.finishHumanTrading();
+        dice.append(y.startWalk());
+        while (!y.walkTick().over) {
         }
     }
     return dice;
+}
+
+// Starts a new game on table with a pinned seed and plays it until the walk
+// into lastMonth is over (0: only the new game). Returns the dice thrown,
+// month 1 first.
+inline QList<int> playGame(Year &y, std::uint64_t seed, const EventTable &table, int lastMonth, const QList<HumanTrade> &trades,
+                           int startUnits = kFewestUnits)
+{
+    y.pinSeed(seed);
+    y.startUp();
+    y.setTable(table);
+    y.newGame(QStringLiteral("名無し様"), startUnits);
+    return playOn(y, lastMonth, trades);
 }
 
 // A year of trades that buys, sells, empties holdings and asks for more than

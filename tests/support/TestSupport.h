@@ -94,8 +94,9 @@ inline std::unique_ptr<GameFlow> &testFlowSlot()
     return flow;
 }
 inline GameFlow &testFlow() { return *testFlowSlot(); }
-inline GameState &game() { return testFlow().state(); }
-inline Random &rnd() { return testFlow().random(); }
+inline Year &year() { return testFlow().year(); }
+// The game's state, for a test to arrange a scene in.
+inline GameState &game() { return year().stateToArrange(); }
 inline QString programFolder() { return testFlow().settings().folder; }
 inline void setProgramFolder(const QString &dir)
 {
@@ -164,7 +165,7 @@ W *findForm()
 // state and its random source. Everything else is found by object name.
 inline void openTitleWindow() { testFlow().openTitle(); }
 inline auto &gameState() { return game(); }
-inline void pinSeed(std::uint64_t seed) { rnd().pin(seed); }
+inline void pinSeed(std::uint64_t seed) { year().pinSeed(seed); }
 
 // The visible top-level window with this object name, or nullptr.
 inline QWidget *topWindow(const char *name)

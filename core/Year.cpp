@@ -1,0 +1,178 @@
+#include "Year.h"
+#include "Ranking.h"
+#include "Text.h"
+
+Year::Year(Record record) : keepRecord_(record == Record::Keep) { resetToTitle(); }
+
+void Year::resetToTitle()
+{
+    static const int opening[kAssets] = {150, 5000, 2500, 500};
+    m_.assetName = assetNames();
+    for (int j = 0; j < kAssets; ++j)
+        m_.price[j][0] = opening[j];
+    // The descriptions stay: the editor shows those of the last table read.
+    for (auto &event : table_)
+        for (int j = 0; j < kAssets; ++j)
+            event[j] = noChangeMark();
+    m_.events = readEvents(table_);
+}
+
+void Year::startUp()
+{
+    rnd_.reseedFromClock();
+    resetToTitle();
+}
+
+void Year::setTable(const EventTable &table)
+{
+    table_ = table;
+    m_.events = readEvents(table_);
+}
+
+void Year::newGame(const QString &name, int startUnits)
+{
+    m_.playerName[0] = name;
+    for (int k = 1; k < kPlayers; ++k)
+        m_.playerName[k] = computerName(k);
+    m_.startCash = qint64(startUnits) * kYenPerUnit;
+    m_.month = 0;
+    m_.square = 0;
+    walk_ = Walk{};
+    // Each game's time is its own.
+    playSeconds_ = 0;
+    for (int i = 0; i < kPlayers; ++i) {
+        m_.playerMoney[i] = m_.startCash;
+        // Rounded, so 10 and 35 are half as likely as the values between.
+        m_.temperament[i] = roundToInt(rnd_() * 25 + 10).value_or(10);
+        restless_[size_t(i)] = restlessness(m_.temperament[i]);
+        m_.holding[i] = {};
+    }
+    for (int j = 0; j < kAssets; ++j)
+        m_.price[j][0] = m_.events.opening[j];
+    cursor_ = TradeCursor{kPlayers, 0};
+    humanThrough_ = false;
+    computersThrough_ = false;
+    if (keepRecord_)
+        startRecord(m_);
+}
+
+void Year::countTrade(int player, int asset, qint64 units)
+{
+    if (keepRecord_ && units != 0)
+        m_.record.countTrade(m_.month, player, asset, units);
+}
+
+void Year::beginComputerTrading()
+{
+    cursor_ = TradeCursor{};
+    computersThrough_ = false;
+}
+
+bool Year::computerStep()
+{
+    if (cursor_.through())
+        return true;
+    const int p = cursor_.player;
+    const int a = cursor_.asset;
+    qint64 &money = m_.playerMoney[p];
+    qint64 &held = m_.holding[p][a];
+    const qint64 before = held;
+    // The draw is made on every step, whatever the other tests say.
+    const bool movesOn = m_.month == 0
+        ? openingPurchaseStep(money, held, m_.price[a][0], openingReserve(m_.startCash, a), rnd_.bits53() < restless_[size_t(p)].opening)
+        : contrarianStep(money, held, m_.price[a][m_.month], m_.price[a][m_.month - 1], rnd_.bits53() < restless_[size_t(p)].trend);
+    countTrade(p, a, held - before);
+    if (movesOn)
+        cursor_.moveOn();
+    computersThrough_ = cursor_.through();
+    return computersThrough_;
+}
+
+// The same steps as computerStep, a player's run on an asset in one loop.
+void Year::computerTrading()
+{
+    for (; !cursor_.through(); cursor_.moveOn()) {
+        const int p = cursor_.player;
+        const int a = cursor_.asset;
+        qint64 money = m_.playerMoney[p];
+        qint64 held = m_.holding[p][a];
+        const qint64 before = held;
+        if (m_.month == 0) {
+            const qint64 price = m_.price[a][0];
+            const double reserve = openingReserve(m_.startCash, a);
+            const std::uint64_t restless = restless_[size_t(p)].opening;
+            while (!openingPurchaseStep(money, held, price, reserve, rnd_.bits53() < restless)) {
+            }
+        } else {
+            const qint64 price = m_.price[a][m_.month];
+            const qint64 last = m_.price[a][m_.month - 1];
+            const std::uint64_t restless = restless_[size_t(p)].trend;
+            while (!contrarianStep(money, held, price, last, rnd_.bits53() < restless)) {
+            }
+        }
+        m_.playerMoney[p] = money;
+        m_.holding[p][a] = held;
+        countTrade(p, a, held - before);
+    }
+    computersThrough_ = true;
+}
+
+qint64 Year::trade(int asset, bool buy, qint64 quantity)
+{
+    const qint64 units = clampQuantity(asset, buy, quantity);
+    executeTrade(m_, asset, buy, units);
+    countTrade(0, asset, buy ? units : -units);
+    return units;
+}
+
+int Year::startWalk()
+{
+    Q_ASSERT(m_.month < kMonths - 1);
+    humanThrough_ = false;
+    computersThrough_ = false;
+    const int die = throwDie(rnd_);
+    if (keepRecord_)
+        recordTradingEnd(m_, die);
+    m_.month += 1;
+    // Until the first square sets them, the month shows last month's prices,
+    // not zeros (or a last game's). Every square sets all four, so the rules
+    // never see this copy.
+    for (int j = 0; j < kAssets; ++j)
+        m_.price[j][m_.month] = m_.price[j][m_.month - 1];
+    walk_ = Walk{};
+    walk_.stepsLeft = die;
+    return die;
+}
+
+Tick Year::walkTick()
+{
+    const Tick t = ::walkTick(m_, walk_);
+    if (t.over)
+        endWalk();
+    return t;
+}
+
+void Year::walkToEnd()
+{
+    ::walkToEnd(m_, walk_);
+    endWalk();
+}
+
+void Year::endWalk()
+{
+    if (keepRecord_)
+        recordMonthEnd(m_);
+}
+
+Settlement Year::settle() { return ::settle(m_); }
+
+FileResult Year::readRanking(const QString &path) { return ::readRanking(path, ranking_); }
+
+FileResult Year::recordInRanking(const QString &path, const QDate &date) { return ::recordInRanking(ranking_, m_, path, date); }
+
+void Year::clockCheck(const QString &timeOfDay)
+{
+    if (timeOfDay != lastClockText_)
+        playSeconds_ += 1;
+    lastClockText_ = timeOfDay;
+}

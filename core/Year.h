@@ -1,0 +1,103 @@
+#pragma once
+// The engine of the year: the one owner of a game's state and of its random
+// source. Its methods are the game's transitions; nothing else changes a
+// game. The windows read it through a const reference and ask the game flow,
+// which calls these; the balance lab calls the same methods in a loop.
+#include "Board.h"
+#include "FileResult.h"
+#include "GameState.h"
+#include "Random.h"
+#include "Settlement.h"
+#include "Trading.h"
+#include <QDate>
+#include <cstdint>
+
+class Year {
+public:
+    // The balance lab keeps no record of its games: only the windows show one.
+    enum class Record { Keep, Skip };
+    explicit Year(Record record = Record::Keep);
+
+    const GameState &state() const { return m_; }
+    // The table as its file holds it, for the editor.
+    const EventTable &table() const { return table_; }
+    const RankingTable &ranking() const { return ranking_; }
+    const TradeCursor &cursor() const { return cursor_; }
+    const Walk &walk() const { return walk_; }
+    qint64 playSeconds() const { return playSeconds_; }
+    bool humanThrough() const { return humanThrough_; }
+    bool computersThrough() const { return computersThrough_; }
+    // Both the human and the computer players are through the month's trading.
+    bool tradingOver() const { return humanThrough_ && computersThrough(); }
+
+    // A pinned seed replays a game: every start-up reseeds with it instead of the clock.
+    void pinSeed(std::uint64_t seed) { rnd_.pin(seed); }
+    // The source as a new game starts from it (the lab plays game g on seed + g).
+    void seed(std::uint64_t seed) { rnd_.seed(seed); }
+
+    // Each time the title opens: reseeds from the clock, sets the asset
+    // names and the month-0 prices, and marks every price of the table as no
+    // change; the descriptions stay.
+    void startUp();
+    // A table read whole and checked; its prices are read once here.
+    void setTable(const EventTable &table);
+    // The game select's start: the name, the slider's units of 10,000 yen.
+    void newGame(const QString &name, int startUnits);
+
+    // The computer players' trading of a month, from the first player.
+    void beginComputerTrading();
+    // One step of the player now trading; true once all three are through.
+    bool computerStep();
+    // The rest of the computer players' trading at once.
+    void computerTrading();
+
+    // The human's quantity clamped to the cash when buying, to the holding when selling.
+    qint64 clampQuantity(int asset, bool buy, qint64 quantity) const { return ::clampQuantity(m_, asset, buy, quantity); }
+    // The human's trade, clamped first; returns the units traded.
+    qint64 trade(int asset, bool buy, qint64 quantity);
+    // The human is through with the month's trading.
+    void finishHumanTrading() { humanThrough_ = true; }
+
+    // The board opens: the trading is over, the die is thrown, the month
+    // raised, its prices last month's until a square sets them. Returns the die.
+    int startWalk();
+    // One 50 ms tick of the walk.
+    Tick walkTick();
+    // The rest of the walk at once.
+    void walkToEnd();
+
+    // The year's totals and the settlement's columns; every player's cash becomes its total.
+    Settlement settle();
+
+    // The ranking as the file at path holds it (a missing file leaves it as it is).
+    FileResult readRanking(const QString &path);
+    // The settled totals entered into the ranking at path, and saved.
+    FileResult recordInRanking(const QString &path, const QDate &date);
+
+    // The market's clock check: one second of play for every change of the
+    // clock's second seen, at most one a check.
+    void clockCheck(const QString &timeOfDay);
+
+    // For tests that arrange a scene; the game changes only through the transitions above.
+    GameState &stateToArrange() { return m_; }
+    Walk &walkToArrange() { return walk_; }
+
+private:
+    // What the title leaves, without touching the random source.
+    void resetToTitle();
+    void endWalk();
+    void countTrade(int player, int asset, qint64 units);
+
+    GameState m_;
+    EventTable table_;
+    RankingTable ranking_;
+    Random rnd_;
+    bool keepRecord_;
+    TradeCursor cursor_{kPlayers, 0};
+    std::array<Restlessness, kPlayers> restless_{};
+    bool humanThrough_ = false;
+    bool computersThrough_ = false;
+    Walk walk_;
+    qint64 playSeconds_ = 0;
+    QString lastClockText_;
+};
