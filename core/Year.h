@@ -25,6 +25,8 @@ public:
     const TradeCursor &cursor() const { return cursor_; }
     const Walk &walk() const { return walk_; }
     qint64 playSeconds() const { return playSeconds_; }
+    // The time of day at the market's last clock check.
+    const QString &lastClockRead() const { return lastClockText_; }
     bool humanThrough() const { return humanThrough_; }
     bool computersThrough() const { return computersThrough_; }
     // Both the human and the computer players are through the month's trading.

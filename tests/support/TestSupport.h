@@ -107,6 +107,25 @@ inline void setProgramFolder(const QString &dir)
 inline void setTimerScale(double scale) { testFlow().settings().timerScale = scale; }
 inline void showHelp() { testFlow().showHelp(); }
 
+// Changes the game's table, as reading a file does.
+inline void arrangeTable(const std::function<void(EventTable &)> &change)
+{
+    EventTable t = year().table();
+    change(t);
+    year().setTable(t);
+}
+
+template <class W>
+W *findForm();
+
+// The table as the open editor holds it, or the game's when no editor is open.
+inline EventTable shownTable()
+{
+    if (auto *e = findForm<EditorWindow>())
+        return e->document();
+    return year().table();
+}
+
 // Opens one window through the flow, wired as in a game.
 template <class W>
 W *openForm()

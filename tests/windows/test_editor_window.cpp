@@ -188,9 +188,11 @@ class TestEditorWindow : public QObject {
 private slots:
     void init()
     {
-        game().startUp(rnd());
-        for (auto &e : game().eventTable)
-            e[4].clear();
+        year().startUp();
+        arrangeTable([](EventTable &t) {
+            for (auto &e : t)
+                e[4].clear();
+        });
     }
     void cleanup() { closeAllForms(); }
 
@@ -310,7 +312,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("events.txt");
         // Opening prices a game can start with: the save asks nothing else.
-        game().eventTable[0] = {"150", "5000", "2500", "500", QString()};
+        arrangeTable([&](EventTable &t) { t[0] = {"150", "5000", "2500", "500", QString()}; });
         Editor e = openEditor();
         QPointer<EditorWindow> f = e.f;
         QVERIFY(QTest::qWaitForWindowExposed(f));
@@ -361,8 +363,8 @@ private slots:
         QFETCH(QString, price);
         QFETCH(QString, warning);
         QFETCH(int, answer);
-        game().eventTable[0] = {"150", opening, "2500", "500", QString()};
-        game().eventTable[4][2] = price;
+        arrangeTable([&](EventTable &t) { t[0] = {"150", opening, "2500", "500", QString()}; });
+        arrangeTable([&](EventTable &t) { t[4][2] = price; });
         QTemporaryDir dir;
         const QString path = dir.filePath("events.txt");
         Editor e = openEditor();
@@ -398,7 +400,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, ticked);
         QFETCH(QString, shown);
-        game().eventTable[5][2] = stored;
+        arrangeTable([&](EventTable &t) { t[5][2] = stored; });
         Editor e = openEditor();
         e.slider()->setValue(5);
         QCOMPARE(e.check(2)->isChecked(), ticked);
@@ -407,7 +409,7 @@ private slots:
         // Turning the page away and back leaves the field as it was.
         e.slider()->setValue(6);
         e.slider()->setValue(5);
-        QCOMPARE(game().eventTable[5][2], stored);
+        QCOMPARE(shownTable()[5][2], stored);
         QCOMPARE(e.price(2)->text(), shown);
     }
 
@@ -429,12 +431,12 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, ticked);
         QFETCH(QString, shown);
-        game().eventTable[3][1] = QStringLiteral("700");
+        arrangeTable([&](EventTable &t) { t[3][1] = QStringLiteral("700"); });
         Editor e = openEditor();
         e.slider()->setValue(3);
         e.typePrice(1, typed);
         e.slider()->setValue(4);
-        QCOMPARE(game().eventTable[3][1], stored);
+        QCOMPARE(shownTable()[3][1], stored);
         e.slider()->setValue(3);
         QCOMPARE(e.check(1)->isChecked(), ticked);
         QCOMPARE(e.price(1)->isEnabled(), !ticked);
@@ -454,7 +456,7 @@ private slots:
     {
         QFETCH(QString, before);
         QFETCH(QString, stored);
-        game().eventTable[8][3] = before;
+        arrangeTable([&](EventTable &t) { t[8][3] = before; });
         Editor e = openEditor();
         e.slider()->setValue(8);
         const bool wasTicked = e.check(3)->isChecked();
@@ -462,7 +464,7 @@ private slots:
         QCOMPARE(e.check(3)->isChecked(), !wasTicked);
         QCOMPARE(e.price(3)->isEnabled(), wasTicked);
         e.slider()->setValue(9);
-        QCOMPARE(game().eventTable[8][3], stored);
+        QCOMPARE(shownTable()[8][3], stored);
     }
 
     void sliderCommitsTheOldPageFirst_data()
@@ -488,9 +490,9 @@ private slots:
         typeText(e.text(), QStringLiteral("二行目"));
         e.slider()->setValue(to);
         QCOMPARE(e.counter()->text(), QString::number(to) + QStringLiteral(" ／ 36"));
-        QCOMPARE(game().eventTable[from][0], QStringLiteral("123"));
-        QCOMPARE(game().eventTable[from][1], QStringLiteral("-1"));
-        QCOMPARE(game().eventTable[from][4], QStringLiteral("一行目\r\n二行目"));
+        QCOMPARE(shownTable()[from][0], QStringLiteral("123"));
+        QCOMPARE(shownTable()[from][1], QStringLiteral("-1"));
+        QCOMPARE(shownTable()[from][4], QStringLiteral("一行目\r\n二行目"));
         QCOMPARE(e.text()->toPlainText(), QString());
         e.slider()->setValue(from);
         QCOMPARE(e.text()->toPlainText(), QStringLiteral("一行目\n二行目"));
@@ -501,7 +503,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("events.txt"));
-        game().eventTable = richTable();
+        year().setTable(richTable());
         EventTable expected = richTable();
         Editor e = openEditor();
         // Every page passes through the controls on its way to the file.
@@ -524,9 +526,7 @@ private slots:
         QVERIFY(readEventFile(path, read).ok());
         COMPARE_TABLES(read, expected);
 
-        // Load over a table that differs everywhere.
-        for (auto &ev : game().eventTable)
-            ev = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("x")};
+        // Load over a page edited and not yet saved.
         QPointer<EditorWindow> old = e.f;
         e.slider()->setValue(7);
         e.typePrice(2, QStringLiteral("777"));
@@ -537,7 +537,7 @@ private slots:
             QCOMPARE(d.filters, QStringList{QStringLiteral("txtﾌｧｲﾙ (*.txt)")});
             QCOMPARE(d.messages, QStringList());
         }
-        COMPARE_TABLES(game().eventTable, expected);
+        COMPARE_TABLES(shownTable(), expected);
         QTRY_VERIFY(!old);
         Editor again{findForm<EditorWindow>()};
         QVERIFY(again.f);
@@ -564,7 +564,7 @@ private slots:
         QFETCH(QString, shown);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("quotes.txt"));
-        game().eventTable[1][0] = QString();
+        arrangeTable([&](EventTable &t) { t[1][0] = QString(); });
         Editor e = openEditor();
         if (inDescription)
             typeText(e.text(), typed);
@@ -592,12 +592,12 @@ private slots:
         QTemporaryDir dir;
         const QString cwd = QDir::currentPath();
         QDir::setCurrent(dir.path());
-        game().eventTable[2][4] = QStringLiteral("元の説明");
+        arrangeTable([&](EventTable &t) { t[2][4] = QStringLiteral("元の説明"); });
         Editor e = openEditor();
         e.slider()->setValue(2);
         QTest::keyClick(e.text(), Qt::Key_End, Qt::ControlModifier);
         typeText(e.text(), QStringLiteral("追記"));
-        const EventTable before = game().eventTable;
+        const EventTable before = shownTable();
         Dialogs d;
         e.action(qPrintable(command))->trigger();
         QCOMPARE(d.fileDialogs.size(), 1);
@@ -609,7 +609,7 @@ private slots:
         QCOMPARE(e.f->page(), 2);
         QCOMPARE(e.text()->toPlainText(), QStringLiteral("元の説明追記"));
         if (command == QStringLiteral("m3"))
-            COMPARE_TABLES(game().eventTable, before);
+            COMPARE_TABLES(shownTable(), before);
     }
 
     void failedLoadKeepsTableAndWindow_data()
@@ -626,17 +626,17 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, reason);
         const QString path = QStringLiteral(FIXTURES "/") + file;
-        game().eventTable = richTable();
+        year().setTable(richTable());
         Editor e = openEditor();
         e.slider()->setValue(17);
         e.typePrice(2, QStringLiteral("42"));
-        const EventTable before = game().eventTable;
+        const EventTable before = shownTable();
         Dialogs d({choose(path)});
         e.action("m3")->trigger();
         QCOMPARE(d.messages.size(), 1);
         QVERIFY2(d.messages.first().contains(QDir::toNativeSeparators(path)), qPrintable(d.messages.first()));
         QVERIFY2(d.messages.first().contains(reason), qPrintable(d.messages.first()));
-        COMPARE_TABLES(game().eventTable, before);
+        COMPARE_TABLES(shownTable(), before);
         QCOMPARE(findForm<EditorWindow>(), e.f);
         QCOMPARE(e.f->page(), 17);
         QCOMPARE(e.slider()->value(), 17);
@@ -679,7 +679,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(oldBytes);
         }
-        game().eventTable[7][2] = QStringLiteral("100");
+        arrangeTable([&](EventTable &t) { t[7][2] = QStringLiteral("100"); });
         Editor e = openEditor();
         e.slider()->setValue(7);
         typeText(e.text(), description);
@@ -762,11 +762,11 @@ private slots:
         auto *back = findForm<TitleWindow>();
         QVERIFY(back);
         QTRY_VERIFY(!editor);
-        for (const auto &ev : game().eventTable)
+        for (const auto &ev : shownTable())
             for (int j = 0; j < kAssets; ++j)
                 QCOMPARE(ev[j], QStringLiteral("-1"));
-        QCOMPARE(game().eventTable[1][4], QStringLiteral("残る説明"));
-        QCOMPARE(game().eventTable[2][4], QString());
+        QCOMPARE(shownTable()[1][4], QStringLiteral("残る説明"));
+        QCOMPARE(shownTable()[2][4], QString());
 
         QTest::mouseClick(back->findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
         Editor e2{findForm<EditorWindow>()};
@@ -795,7 +795,7 @@ private slots:
         QTest::keyClick(e.text(), Qt::Key_Return);
         typeText(e.text(), QStringLiteral("二行目"));
         const EventTable edited = [&] {
-            EventTable t = game().eventTable;
+            EventTable t = shownTable();
             for (int j = 0; j < kAssets; ++j)
                 t[0][j] = opening[j];
             t[0][4] = QStringLiteral("開幕");
@@ -820,7 +820,7 @@ private slots:
         auto *start = select->findChild<QPushButton *>(QStringLiteral("Command1"));
         QTRY_VERIFY(start->isEnabled());
         QCOMPARE(d.messages, QStringList());
-        COMPARE_TABLES(game().eventTable, edited);
+        COMPARE_TABLES(shownTable(), edited);
         QTest::mouseClick(start, Qt::LeftButton);
         QTRY_VERIFY(findForm<TradeWindow>());
         const int prices[kAssets] = {110, 6000, 2, 520};

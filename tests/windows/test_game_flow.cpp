@@ -22,10 +22,19 @@ QStringList openWindows()
 
 void atMonth(GameFlow &f, int month)
 {
-    GameState &m = f.state();
-    m.startUp(f.random());
-    m.newGame(QStringLiteral("名無し様"), f.random());
-    m.month = month;
+    Year &y = f.year();
+    y.startUp();
+    y.newGame(QStringLiteral("名無し様"), kFewestUnits);
+    y.stateToArrange().month = month;
+}
+
+// The walk's next tick reaches its last square.
+void lastTickOfTheWalk(GameFlow &f)
+{
+    Walk &w = f.year().walkToArrange();
+    w.stepsLeft = 0;
+    w.moveTick = 29;
+    emit findForm<BoardWindow>()->walkTickDue();
 }
 
 } // namespace
@@ -54,16 +63,19 @@ private slots:
                                               << Step([](GameFlow &f) { emit findForm<GameSelectWindow>()->cancelled(); })
                                               << QStringList{"Form4"};
         QTest::newRow("game select, start") << Step([](GameFlow &f) { atMonth(f, 0); f.openGameSelect(); })
-                                            << Step([](GameFlow &f) { emit findForm<GameSelectWindow>()->gameStarted(); })
+                                            << Step([](GameFlow &f) { emit findForm<GameSelectWindow>()->startClicked(QStringLiteral("名無し様"), kFewestUnits); })
                                             << QStringList{"Form2", "Form3", "Form6"};
         QTest::newRow("trading done in month 3") << Step([](GameFlow &f) { atMonth(f, 3); f.openTradingPhase(); })
-                                                 << Step([](GameFlow &f) { emit findForm<TradeWindow>()->tradingOver(); })
+                                                 << Step([](GameFlow &f) {
+                                                        f.year().computerTrading();
+                                                        emit findForm<TradeWindow>()->doneClicked();
+                                                    })
                                                  << QStringList{"Form1", "Form2"};
         QTest::newRow("walk over in month 3") << Step([](GameFlow &f) { atMonth(f, 2); f.openMarket(); f.openBoard(); })
-                                              << Step([](GameFlow &f) { emit findForm<BoardWindow>()->walkOver(); })
+                                              << Step(lastTickOfTheWalk)
                                               << QStringList{"Form2", "Form3", "Form6"};
         QTest::newRow("walk over in month 12") << Step([](GameFlow &f) { atMonth(f, 11); f.openMarket(); f.openBoard(); })
-                                               << Step([](GameFlow &f) { emit findForm<BoardWindow>()->walkOver(); })
+                                               << Step(lastTickOfTheWalk)
                                                << QStringList{"Form8"};
         QTest::newRow("The End") << Step([](GameFlow &f) { atMonth(f, 12); f.openSettlement(); })
                                  << Step([](GameFlow &f) { emit findForm<SettlementWindow>()->theEndClicked(); })
@@ -72,7 +84,7 @@ private slots:
                                      << Step([](GameFlow &f) { emit findForm<EditorWindow>()->left(); })
                                      << QStringList{"Form4"};
         QTest::newRow("editor loaded a table") << Step([](GameFlow &f) { f.openEditor(); })
-                                               << Step([](GameFlow &f) { emit findForm<EditorWindow>()->tableLoaded(); })
+                                               << Step([](GameFlow &f) { emit findForm<EditorWindow>()->tableLoaded(f.year().table()); })
                                                << QStringList{"Form7"};
         QTest::newRow("END in the market") << Step([](GameFlow &f) { atMonth(f, 4); f.openTradingPhase(); })
                                            << Step([](GameFlow &f) { emit findForm<MarketWindow>()->endConfirmed(); })
@@ -147,7 +159,7 @@ private slots:
     void theBalanceLabOpensBesideTheEditorAndTurnsItsPages()
     {
         GameFlow &f = testFlow();
-        f.state().startUp(f.random());
+        f.year().startUp();
         EditorWindow *editor = f.openEditor();
         editor->findChild<QAction *>("balanceLab")->trigger();
         QPointer<QWidget> lab;
@@ -167,7 +179,7 @@ private slots:
     void theEditorOpenedAfreshIsANewWindow()
     {
         QPointer<EditorWindow> first = testFlow().openEditor();
-        emit first->tableLoaded();
+        emit first->tableLoaded(testFlow().year().table());
         QVERIFY(isClosed(first));
         QVERIFY(findForm<EditorWindow>() && findForm<EditorWindow>() != first);
     }

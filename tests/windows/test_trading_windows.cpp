@@ -19,15 +19,14 @@ namespace {
 // A new game of 100000 yen with the start-up prices, as the game select window leaves it.
 void newGame()
 {
-    GameState &m = game();
-    m.startUp(rnd());
-    const char *opening[kAssets] = {"150", "5000", "2500", "500"};
-    for (int j = 0; j < kAssets; ++j)
-        m.eventTable[0][j] = QString::fromLatin1(opening[j]);
-    m.eventTable[0][4] = QStringLiteral("さあ、始まりです。\r\n最初の取引をどうぞ。");
-    m.startUnits = 10;
-    m.newGame(QStringLiteral("たろう"), rnd());
-    m.phaseDone = {0, 0};
+    year().startUp();
+    arrangeTable([](EventTable &t) {
+        const char *opening[kAssets] = {"150", "5000", "2500", "500"};
+        for (int j = 0; j < kAssets; ++j)
+            t[0][j] = QString::fromLatin1(opening[j]);
+        t[0][4] = QStringLiteral("さあ、始まりです。\r\n最初の取引をどうぞ。");
+    });
+    year().newGame(QStringLiteral("たろう"), 10);
 }
 
 template <class W>
@@ -66,7 +65,7 @@ const QString kEndText = QStringLiteral("ほんとに止めていいのね？\n�
 class TestTradingWindows : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { rnd().pin(3); }
+    void initTestCase() { pinSeed(3); }
     void init() { newGame(); }
     void cleanup() { closeAllForms(); }
 
@@ -128,37 +127,32 @@ private slots:
     void marketCountsPlayTimeFromItsFirstOpening()
     {
         GameState &m = game();
-        m.playSeconds = 41;
         m.month = 3;
         m.square = 17;
-        // The program has just started: no time seen yet.
-        testFlow().lastClockText().clear();
+        // A time unlike any the clock shows, as if none had been seen yet.
+        year().clockCheck(QStringLiteral("25:00:00"));
+        const qint64 start = year().playSeconds();
         auto *f = openForm<MarketWindow>();
-        QCOMPARE(m.playSeconds, 42);
-        const QRegularExpression load(QStringLiteral("^3月 プレイ時間42SEC\n現在時間 \\d{1,2}:\\d\\d:\\d\\d$"));
+        QCOMPARE(year().playSeconds(), start + 1);
+        const QRegularExpression load(QStringLiteral("^3月 プレイ時間%1SEC\n現在時間 \\d{1,2}:\\d\\d:\\d\\d$").arg(start + 1));
         QVERIFY2(load.match(text(f, "Text3")).hasMatch(), qPrintable(text(f, "Text3")));
-        QVERIFY(QTime::fromString(testFlow().lastClockText(), QStringLiteral("H:mm:ss")).isValid());
+        QVERIFY(QTime::fromString(year().lastClockRead(), QStringLiteral("H:mm:ss")).isValid());
 
         // A tick counts only when the clock's second has changed since the last check.
-        QString seen = testFlow().lastClockText();
+        QString seen = year().lastClockRead();
         f->onRefreshTimer();
-        qint64 expected = 42 + (testFlow().lastClockText() != seen ? 1 : 0);
-        QCOMPARE(m.playSeconds, expected);
+        qint64 expected = start + 1 + (year().lastClockRead() != seen ? 1 : 0);
+        QCOMPARE(year().playSeconds(), expected);
         const QRegularExpression tick(QStringLiteral("^3月 17マス プレイ時間%1SEC\n現在時間 \\d{1,2}:\\d\\d:\\d\\d$").arg(expected));
         QVERIFY2(tick.match(text(f, "Text3")).hasMatch(), qPrintable(text(f, "Text3")));
 
         // Reopened, it goes on from the time it saw last.
         closeWindow(f);
-        seen = testFlow().lastClockText();
+        seen = year().lastClockRead();
         QVERIFY(!seen.isEmpty());
         openForm<MarketWindow>();
-        expected += testFlow().lastClockText() != seen ? 1 : 0;
-        QCOMPARE(m.playSeconds, expected);
-
-        // A time unlike the one seen always counts.
-        testFlow().lastClockText() = QStringLiteral("25:00:00");
-        findForm<MarketWindow>()->onRefreshTimer();
-        QCOMPARE(m.playSeconds, expected + 1);
+        expected += year().lastClockRead() != seen ? 1 : 0;
+        QCOMPARE(year().playSeconds(), expected);
     }
 
     void marketPicksOneOfTheFourPieces()
@@ -248,7 +242,6 @@ private slots:
         QCOMPARE(child<QPushButton>(f, "Command2")->text(), QStringLiteral("実行"));
         QCOMPARE(child<QPushButton>(f, "Command1")->text(), QStringLiteral("もういい"));
         QCOMPARE(child<QTimer>(f, "Timer1")->interval(), 200);
-        QCOMPARE(child<QTimer>(f, "Timer2")->interval(), 10);
         // The event of the square the token stands on, and the design texts until the first refresh.
         QCOMPARE(text(f, "Text2"), QStringLiteral("さあ、始まりです。\n最初の取引をどうぞ。"));
         QCOMPARE(child<QPushButton>(f, "Command3")->text(), QStringLiteral("Ａ株は買わない"));
@@ -270,8 +263,10 @@ private slots:
         QFETCH(int, month);
         QFETCH(int, square);
         GameState &m = game();
-        for (int e = 0; e < 37; ++e)
-            m.eventTable[e][4] = QStringLiteral("出来事%1\r\n二行目").arg(e);
+        arrangeTable([](EventTable &t) {
+            for (int e = 0; e < kEvents; ++e)
+                t[e][4] = QStringLiteral("出来事%1\r\n二行目").arg(e);
+        });
         m.month = month;
         m.square = square;
         auto *f = openForm<TradeWindow>();
@@ -391,7 +386,7 @@ private slots:
         m.playerMoney[0] = 12345;
         QTRY_VERIFY(text(f, "Text1").startsWith(QStringLiteral("たろうの資金：12345\\")));
         QTest::mouseClick(child<QPushButton>(f, "Command1"), Qt::LeftButton);
-        QCOMPARE(m.phaseDone[0], 1);
+        QVERIFY(year().humanThrough());
         QVERIFY(!child<QTimer>(f, "Timer1")->isActive());
         const QString frozen = text(f, "Text1");
         m.playerMoney[0] = 100000;
@@ -436,22 +431,31 @@ private slots:
             QCOMPARE(m.holding[0][1], 20);
     }
 
+    // Whichever of the two is through last hands the month to the board.
     void phaseEndsOnlyWhenBothAreThrough_data()
     {
-        QTest::addColumn<int>("human");
-        QTest::addColumn<int>("computers");
-        QTest::newRow("nobody") << 0 << 0;
-        QTest::newRow("human only") << 1 << 0;
-        QTest::newRow("computers only") << 0 << 1;
+        QTest::addColumn<bool>("human");
+        QTest::addColumn<bool>("computers");
+        QTest::newRow("nobody") << false << false;
+        QTest::newRow("human only") << true << false;
+        QTest::newRow("computers only") << false << true;
     }
     void phaseEndsOnlyWhenBothAreThrough()
     {
-        QFETCH(int, human);
-        QFETCH(int, computers);
+        QFETCH(bool, human);
+        QFETCH(bool, computers);
         auto *players = openForm<RivalsWindow>();
         child<QTimer>(players, "Timer1")->stop();
         auto *f = openForm<TradeWindow>();
-        game().phaseDone = {human, computers};
+        // Until the last step; then the board's throw starts a new phase.
+        auto computersThrough = [&] {
+            while (!year().computersThrough() && !findForm<BoardWindow>())
+                players->onStepTimer();
+        };
+        if (human)
+            QTest::mouseClick(child<QPushButton>(f, "Command1"), Qt::LeftButton);
+        if (computers)
+            computersThrough();
         QTest::qWait(100);
         QCOMPARE(findForm<TradeWindow>(), f);
         QCOMPARE(findForm<RivalsWindow>(), players);
@@ -459,8 +463,11 @@ private slots:
 
         QPointer<TradeWindow> trade(f);
         QPointer<RivalsWindow> computer(players);
-        game().phaseDone = {1, 1};
-        QTRY_VERIFY(findForm<BoardWindow>());
+        if (!human)
+            QTest::mouseClick(child<QPushButton>(f, "Command1"), Qt::LeftButton);
+        if (!computers)
+            computersThrough();
+        QVERIFY(findForm<BoardWindow>());
         QVERIFY(!findForm<TradeWindow>());
         QVERIFY(!findForm<RivalsWindow>());
         QTRY_VERIFY(!trade && !computer);
@@ -486,8 +493,8 @@ private slots:
             QVERIFY(t->font().bold());
         }
         QCOMPARE(child<QTimer>(f, "Timer1")->interval(), 1);
-        QCOMPARE(f->cursor().player, 1);
-        QCOMPARE(f->cursor().asset, 3);
+        QCOMPARE(year().cursor().player, 1);
+        QCOMPARE(year().cursor().asset, 3);
         QCOMPARE(text(f, "Text1"), QStringLiteral("たろうの性格\n？？？？？？\n"
                                                   "ＣＯＰ－1の性格\nおおざっぱ\n"
                                                   "ＣＯＰ－2の性格\nびくびくしがち\n"
@@ -513,11 +520,11 @@ private slots:
             units = now;
             ++ticks;
         });
-        QTRY_COMPARE_WITH_TIMEOUT(m.phaseDone[1], 1, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(year().computersThrough(), 60000);
         QVERIFY(oneAtATime);
         QVERIFY(ticks >= units);
         QVERIFY(!child<QTimer>(f, "Timer1")->isActive());
-        QCOMPARE(f->cursor().player, 4);
+        QCOMPARE(year().cursor().player, 4);
         QCOMPARE(m.holding[0], (std::array<qint64, kAssets>{}));
         QString holdings, cash;
         for (int i = 0; i < kPlayers; ++i) {
@@ -549,7 +556,7 @@ private slots:
         for (int i = 0; i < kPlayers; ++i)
             m.holding[i] = {0, 0, 2, 9};
         auto *f = openForm<RivalsWindow>();
-        QTRY_COMPARE_WITH_TIMEOUT(m.phaseDone[1], 1, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(year().computersThrough(), 60000);
         QCOMPARE(m.holding[0], (std::array<qint64, kAssets>{0, 0, 2, 9}));
         for (int i = 1; i < kPlayers; ++i) {
             QCOMPARE(m.holding[i][0], 0);
