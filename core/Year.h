@@ -83,6 +83,8 @@ public:
     // For tests that arrange a scene; the game changes only through the transitions above.
     GameState &stateToArrange() { return m_; }
     Walk &walkToArrange() { return walk_; }
+    RankingTable &rankingToArrange() { return ranking_; }
+    qint64 &playSecondsToArrange() { return playSeconds_; }
 
 private:
     // What the title leaves, without touching the random source.

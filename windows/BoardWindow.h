@@ -23,11 +23,6 @@ public:
     // Shows what the flow's walk tick did: the token, and the bubble of a new square.
     void showTick(const Tick &t);
 
-signals:
-    // Time for the walk's next 50 ms tick.
-    void walkTickDue();
-
-private:
     // The token's picture and the bubble's bob: the board's own counters,
     // kept from one opening of the board to the next.
     struct Counters {
@@ -36,6 +31,11 @@ private:
     };
     static Counters &counters();
 
+signals:
+    // Time for the walk's next 50 ms tick.
+    void walkTickDue();
+
+private:
     const Year &year_;
 
     QFrame *stage;

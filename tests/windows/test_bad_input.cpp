@@ -74,7 +74,7 @@ QString startWithEventFile(const QString &path, EventTable *atMessage)
             if (state->done || !qobject_cast<QMessageBox *>(box))
                 return;
             whenModal(cancelDialog);
-            state->table = game().eventTable;
+            state->table = shownTable();
             state->message = answerMessage(box, QMessageBox::Ok);
         }, 1500);
         chooseFile(dialog, path);
@@ -100,8 +100,8 @@ QString startWithEventFile(const QString &path, EventTable *atMessage)
 // A finished game whose four totals all enter the ranking.
 void prepareSettlement()
 {
+    year().startUp();
     GameState &m = game();
-    m.startUp(rnd());
     m.startCash = 100000;
     m.month = 12;
     for (int i = 0; i < kPlayers; ++i) {
@@ -162,7 +162,7 @@ private slots:
         QVERIFY(QFile::copy(FIXTURES "/events_sample.txt", good) || QFile::exists(good));
         const QByteArray goodBefore = bytesOf(good);
 
-        game().eventTable = sampleTable();
+        year().setTable(sampleTable());
         openForm<EditorWindow>();
         const QString message = loadInEditor(bad);
         if (message == QStringLiteral("no editor"))
@@ -174,9 +174,9 @@ private slots:
             QVERIFY2(message.contains(QStringLiteral("読み込めませんでした")), qPrintable(message));
             QVERIFY2(message.contains(reasonPart), qPrintable(message));
             // A refused file leaves the table it found.
-            QCOMPARE(game().eventTable, sampleTable());
+            QCOMPARE(shownTable(), sampleTable());
         }
-        QCOMPARE(game().eventTable[0][0], price00);
+        QCOMPARE(shownTable()[0][0], price00);
         QCOMPARE(bytesOf(bad), content);
         QCOMPARE(bytesOf(good), goodBefore);
         QTRY_VERIFY(findForm<EditorWindow>());
@@ -202,7 +202,7 @@ private slots:
 
         const QString bad = dir.filePath(QStringLiteral("bad.txt"));
         writeBytes(bad, content);
-        game().eventTable = sampleTable();
+        year().setTable(sampleTable());
         // The game cannot play a price beyond 32 bits: refused here, unlike in the editor.
         const bool unplayable = price00 == QStringLiteral("99999999999");
         EventTable atMessage;
@@ -210,7 +210,7 @@ private slots:
 
         if (reasonPart.isEmpty() && !unplayable) {
             QVERIFY2(message.isEmpty(), qPrintable(message));
-            QCOMPARE(game().eventTable[0][0], price00);
+            QCOMPARE(shownTable()[0][0], price00);
             QVERIFY(findForm<GameSelectWindow>());
         } else {
             QVERIFY2(message.contains(QStringLiteral("使えません")), qPrintable(message));
@@ -286,7 +286,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("ranking.dat"));
         if (!content.isEmpty())
             writeBytes(path, content);
-        game().ranking = {};
+        year().rankingToArrange() = {};
         whenModal(cancelDialog);
         auto *select = openForm<GameSelectWindow>();
         auto *list = select->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
@@ -329,7 +329,7 @@ private slots:
         if (!before.isEmpty())
             writeBytes(path, before);
         prepareSettlement();
-        readRanking(path, game().ranking);
+        year().readRanking(path);
 
         QString message;
         whenModal([&message](QWidget *box) { message = answerMessage(box, QMessageBox::Ok); }, 1500);

@@ -25,18 +25,18 @@ QString fromWidget(const QString &s) { return s; }
 // Square k sets asset j to 1000 x j + k + 100, square 2 keeps the dollar.
 void setUpBoard(int month, int square)
 {
+    year().startUp();
+    arrangeTable([](EventTable &t) {
+        for (int k = 0; k < kEvents; ++k) {
+            for (int j = 0; j < kAssets; ++j)
+                t[k][j] = decimal(1000 * j + k + 100);
+            t[k][4] = QStringLiteral("出来事%1").arg(k);
+        }
+        t[2][0] = QStringLiteral("-1");
+    });
     GameState &m = game();
-    m.startUp(rnd());
-    for (int k = 0; k < kEvents; ++k) {
-        for (int j = 0; j < kAssets; ++j)
-            m.eventTable[k][j] = decimal(1000 * j + k + 100);
-        m.eventTable[k][4] = QStringLiteral("出来事%1").arg(k);
-    }
-    m.eventTable[2][0] = QStringLiteral("-1");
     m.month = month;
     m.square = square;
-    m.moveTick = 0;
-    m.phaseDone = {1, 1};
     for (int j = 0; j < kAssets; ++j)
         m.price[j][month] = 50 + j;
 }
@@ -51,8 +51,8 @@ void stopTimers(QWidget *f)
 
 void setUpSettlement()
 {
+    year().startUp();
     GameState &m = game();
-    m.startUp(rnd());
     m.playerName = {QStringLiteral("名無し様"), QStringLiteral("ＣＯＰ－1"), QStringLiteral("ＣＯＰ－2"), QStringLiteral("ＣＯＰ－3")};
     m.startCash = 100000;
     m.playerMoney = {1000, 20000, 300, 4};
@@ -66,8 +66,8 @@ void setUpSettlement()
     m.price[1][12] = 5000;
     m.price[2][12] = 2500;
     m.price[3][12] = 480;
-    m.playSeconds = 321;
-    for (QString &r : m.ranking)
+    year().playSecondsToArrange() = 321;
+    for (QString &r : year().rankingToArrange())
         r.clear();
     m.month = 12;
 }
@@ -90,9 +90,8 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         setProgramFolder(dir_->path());
         setTimerScale(0.02);
-        rnd().pin(20261220);
-        testFlow().boardCounters().frame = 0;
-        testFlow().boardCounters().bob = 0;
+        pinSeed(20261220);
+        BoardWindow::counters() = {};
     }
     void cleanup()
     {
@@ -168,10 +167,10 @@ private slots:
         auto *f = openForm<BoardWindow>();
         stopTimers(f);
         stopTimers(market);
-        QCOMPARE(f->stepsLeft(), die);
+        QCOMPARE(year().walk().stepsLeft, die);
         QCOMPARE(game().month, 5);
-        QCOMPARE(game().phaseDone[0], 0);
-        QCOMPARE(game().phaseDone[1], 0);
+        QVERIFY(!year().humanThrough());
+        QVERIFY(!year().computersThrough());
         QCOMPARE(f->findChild<QLineEdit *>("Text2")->text(), QStringLiteral("5月"));
         QCOMPARE(f->findChild<QPlainTextEdit *>("Text1")->toPlainText(), QStringLiteral("9マス目\n出来事10"));
         QTRY_COMPARE(market->frameGeometry().top(), f->frameGeometry().top() + f->frameGeometry().height());
@@ -194,12 +193,12 @@ private slots:
         setUpBoard(0, 3);
         auto *f = openForm<BoardWindow>();
         stopTimers(f);
-        testFlow().boardCounters().bob = bobBefore;
+        BoardWindow::counters().bob = bobBefore;
         f->onBubbleTimer();
         auto *bubble = f->findChild<QWidget *>("Text1");
         QCOMPARE(bubble->pos(), QPoint(tw(kTokenStartLeft - 800), top));
-        QCOMPARE(testFlow().boardCounters().bob, bobAfter);
-        QCOMPARE(f->findChild<QLabel *>("Label1")->text(), QStringLiteral("今、3 あと%1マス").arg(f->stepsLeft()));
+        QCOMPARE(BoardWindow::counters().bob, bobAfter);
+        QCOMPARE(f->findChild<QLabel *>("Label1")->text(), QStringLiteral("今、3 あと%1マス").arg(year().walk().stepsLeft));
     }
 
     void theTokenPictureFlipsAndTheCountersOutliveTheWindow()
@@ -210,9 +209,9 @@ private slots:
         auto *token = f->findChild<QLabel *>("huku");
         auto *ga1 = f->findChild<QLabel *>("ga(1)");
         f->onFlipTimer();
-        QCOMPARE(testFlow().boardCounters().frame, 1);
+        QCOMPARE(BoardWindow::counters().frame, 1);
         f->onFlipTimer();
-        QCOMPARE(testFlow().boardCounters().frame, 0);
+        QCOMPARE(BoardWindow::counters().frame, 0);
         QCOMPARE(token->pixmap().toImage(), ga1->pixmap().toImage());
         f->onFlipTimer();
         f->onBubbleTimer();
@@ -223,8 +222,8 @@ private slots:
         setUpBoard(1, 2);
         auto *again = openForm<BoardWindow>();
         stopTimers(again);
-        QCOMPARE(testFlow().boardCounters().frame, 1);
-        QCOMPARE(testFlow().boardCounters().bob, 2);
+        QCOMPARE(BoardWindow::counters().frame, 1);
+        QCOMPARE(BoardWindow::counters().bob, 2);
         again->onBubbleTimer();
         QCOMPARE(again->findChild<QWidget *>("Text1")->y(), tw(2160 + 50));
     }
@@ -430,11 +429,11 @@ private slots:
         setUpSettlement();
         auto *f = openForm<SettlementWindow>();
         QPointer<SettlementWindow> settlement(f);
-        game().eventTable[5][2] = QStringLiteral("777");
+        arrangeTable([](EventTable &t) { t[5][2] = QStringLiteral("777"); });
         QTest::mouseClick(f->findChild<QPushButton *>("Command1"), Qt::LeftButton);
         QVERIFY(findForm<TitleWindow>());
         QTRY_VERIFY(!settlement || !settlement->isVisible());
-        QCOMPARE(game().eventTable[5][2], QStringLiteral("-1")); // the start-up ran again
+        QCOMPARE(year().table()[5][2], QStringLiteral("-1")); // the start-up ran again
     }
 };
 

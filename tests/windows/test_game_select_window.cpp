@@ -73,8 +73,9 @@ class TestGameSelectWindow : public QObject {
 private slots:
     void init()
     {
-        game() = GameState();
-        game().startUp(rnd());
+        year().stateToArrange() = GameState();
+        year().rankingToArrange() = {};
+        year().startUp();
         QFile::remove(programFolder() + "/ranking.dat");
     }
     void cleanup() { closeAllForms(); }
@@ -213,17 +214,17 @@ private slots:
 
     void cancelledDialogReturnsToTheTitle()
     {
-        game().eventTable[0][4] = QStringLiteral("前の表");
-        game().eventTable[7][2] = QStringLiteral("1234");
-        const EventTable before = game().eventTable;
+        arrangeTable([&](EventTable &t) { t[0][4] = QStringLiteral("前の表"); });
+        arrangeTable([&](EventTable &t) { t[7][2] = QStringLiteral("1234"); });
+        const EventTable before = year().table();
         whenModal(cancelDialog);
         QPointer<GameSelectWindow> f = openForm<GameSelectWindow>();
         QTRY_VERIFY(openWindow("Form4"));
         QTRY_VERIFY(!f || !f->isVisible());
         QVERIFY(!openWindow("Form5"));
         // The title's load resets the prices, as it always does; the descriptions stay.
-        QCOMPARE(game().eventTable[0][4], before[0][4]);
-        QCOMPARE(game().eventTable[7][2], QStringLiteral("-1"));
+        QCOMPARE(year().table()[0][4], before[0][4]);
+        QCOMPARE(year().table()[7][2], QStringLiteral("-1"));
     }
 
     void unusableFileIsNamedAndTheDialogComesAgain_data()
@@ -248,8 +249,8 @@ private slots:
         QFETCH(QStringList, reasonParts);
         const QString bad = dir.filePath(QStringLiteral("bad_%1.txt").arg(QTest::currentDataTag()).replace(u' ', u'_'));
         writeBytes(bad, content);
-        game().eventTable[0][4] = QStringLiteral("前の表");
-        const EventTable before = game().eventTable;
+        arrangeTable([&](EventTable &t) { t[0][4] = QStringLiteral("前の表"); });
+        const EventTable before = year().table();
 
         QString message;
         bool startWasDisabled = false;
@@ -258,7 +259,7 @@ private slots:
         answerInTurn({pick(bad),
                       [&](QWidget *w) {
                           startWasDisabled = f && !f->findChild<QPushButton *>("Command1")->isEnabled();
-                          tableUntouched = game().eventTable == before;
+                          tableUntouched = year().table() == before;
                           message = answerMessage(w, QMessageBox::Ok);
                       },
                       pick(kSample)});
@@ -274,21 +275,21 @@ private slots:
         // Then the good file was read whole.
         EventTable sample;
         QVERIFY(readEventFile(kSample, sample).ok());
-        QCOMPARE(game().eventTable, sample);
+        QCOMPARE(year().table(), sample);
     }
 
     void refusedFileThenCancelKeepsTheTable()
     {
-        game().eventTable[0][4] = QStringLiteral("前の表");
-        game().eventTable[5] = {"1", "2", "3", "4", QStringLiteral("五")};
-        const EventTable before = game().eventTable;
+        arrangeTable([&](EventTable &t) { t[0][4] = QStringLiteral("前の表"); });
+        arrangeTable([&](EventTable &t) { t[5] = {"1", "2", "3", "4", QStringLiteral("五")}; });
+        const EventTable before = year().table();
         answerInTurn({pick(FIXTURES "/events_short.txt"),
                       [](QWidget *w) { answerMessage(w, QMessageBox::Ok); },
                       cancelDialog});
         openForm<GameSelectWindow>();
         QTRY_VERIFY(openWindow("Form4"));
-        QCOMPARE(game().eventTable[0][4], before[0][4]);
-        QCOMPARE(game().eventTable[5][4], before[5][4]);
+        QCOMPARE(year().table()[0][4], before[0][4]);
+        QCOMPARE(year().table()[5][4], before[5][4]);
     }
 
     void startIsRefusedBeforeAFileIsRead()
@@ -345,7 +346,6 @@ private slots:
             QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, arrow);
         QCOMPARE(slider->value(), value);
         QCOMPARE(f->findChild<QLabel *>("Label3")->text(), label);
-        QCOMPARE(game().startUnits, value);
         auto *nameBox = f->findChild<QLineEdit *>("Text2");
         if (name != nameBox->text()) {
             nameBox->clear();

@@ -66,7 +66,7 @@ private slots:
         EventTable table;
         QVERIFY(readEventFile(events, table).ok());
         const HumanPolicy policy = hold < 0 ? HumanPolicy{} : HumanPolicy{HumanPolicy::Hold, hold};
-        GameSimulator sim(table, titleState().assetName, units, policy);
+        GameSimulator sim(table, units, policy);
         const GameOutcome g = sim.play(seed);
         // The settlement leaves each player's total as his cash.
         QCOMPARE(m.playerMoney, g.total);

@@ -37,10 +37,10 @@ private slots:
 
     void loadRunsTheStartUp()
     {
-        game().eventTable[3][1] = QStringLiteral("999");
+        arrangeTable([&](EventTable &t) { t[3][1] = QStringLiteral("999"); });
         game().price[1][0] = 1;
         openForm<TitleWindow>();
-        QCOMPARE(game().eventTable[3][1], QStringLiteral("-1"));
+        QCOMPARE(year().table()[3][1], QStringLiteral("-1"));
         QCOMPARE(game().price[1][0], 5000);
     }
 

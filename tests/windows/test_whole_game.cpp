@@ -71,7 +71,7 @@ private slots:
         const EventTable table = wholeGameTable();
         const QString events = dir_.path() + "/events.txt";
         QVERIFY(writeEventFile(events, table).ok());
-        rnd().pin(4242);
+        pinSeed(4242);
 
         // Title, game select with the event file, start.
         auto *title = openForm<TitleWindow>();
@@ -79,7 +79,7 @@ private slots:
         QTest::mouseClick(static_cast<QPushButton *>(child(title, "Command3")), Qt::LeftButton);
         QTRY_VERIFY(findForm<GameSelectWindow>());
         GameSelectWindow *select = findForm<GameSelectWindow>();
-        QTRY_COMPARE(game().eventTable[7][2], QStringLiteral("1234.5"));
+        QTRY_COMPARE(year().table()[7][2], QStringLiteral("1234.5"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QTest::mouseClick(static_cast<QPushButton *>(child(select, "Command1")), Qt::LeftButton);
         QTRY_VERIFY(findForm<TradeWindow>() && findForm<MarketWindow>() && findForm<RivalsWindow>());
@@ -136,20 +136,20 @@ private slots:
         QTest::mouseClick(static_cast<QPushButton *>(child(settlement, "Command1")), Qt::LeftButton);
         QVERIFY(findForm<TitleWindow>());
         QTRY_VERIFY(!findForm<SettlementWindow>());
-        QCOMPARE(game().eventTable[7][2], QStringLiteral("-1"));
+        QCOMPARE(year().table()[7][2], QStringLiteral("-1"));
         QCOMPARE(game().price[1][0], 5000);
 
         // A second game starts cleanly from there.
         whenModal([&](QWidget *w) { chooseFile(w, events); });
         QTest::mouseClick(static_cast<QPushButton *>(child(findForm<TitleWindow>(), "Command3")), Qt::LeftButton);
         QTRY_VERIFY(findForm<GameSelectWindow>());
-        QTRY_COMPARE(game().eventTable[7][2], QStringLiteral("1234.5"));
+        QTRY_COMPARE(year().table()[7][2], QStringLiteral("1234.5"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QTest::mouseClick(static_cast<QPushButton *>(child(findForm<GameSelectWindow>(), "Command1")), Qt::LeftButton);
         QTRY_VERIFY(findForm<TradeWindow>() && findForm<MarketWindow>() && findForm<RivalsWindow>());
         QCOMPARE(game().month, 0);
         QCOMPARE(game().square, 0);
-        QCOMPARE(game().moveTick, 0);
+        QCOMPARE(year().walk().moveTick, 0);
         QCOMPARE(game().playerMoney[0], qint64(100000));
         QCOMPARE(game().holding[0][0], qint64(0));
         QCOMPARE(game().price[0][0], 150);
