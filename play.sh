@@ -2,5 +2,5 @@
 # Installs what is missing, builds the game alone (not the tests), and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
-BUILD_TARGET=zelmora ./tools/setup.sh
+./tools/setup.sh play
 exec ./build/zelmora "$@"

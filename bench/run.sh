@@ -9,7 +9,7 @@ BUILD_DIR="${BUILD_DIR:-build-bench}"
 SECONDS_CPU="${SECONDS_CPU:-10}"
 
 if [ "${1:-}" != --measure ]; then
-  cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
   cmake --build "$BUILD_DIR" -j"$(nproc)" --target bench >"$BUILD_DIR/bench-build.log" 2>&1 \
     || { tail -30 "$BUILD_DIR/bench-build.log"; exit 1; }
   # A display of its own, so every run sees the same empty X server.

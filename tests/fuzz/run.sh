@@ -11,7 +11,7 @@ shift || true
 BUILD_DIR="${BUILD_DIR:-build-asan}"
 
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZELMORA_SANITIZE=ON -DZELMORA_FUZZ=ON >/dev/null || exit 1
+  -DBUILD_TESTING=ON -DZELMORA_SANITIZE=ON -DZELMORA_FUZZ=ON >/dev/null || exit 1
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
