@@ -6,10 +6,10 @@
 #include "GameState.h"
 #include "ProgramSettings.h"
 #include "Ranking.h"
+#include "TableCheck.h"
 #include "Text.h"
 #include "TextBoxes.h"
 #include "Twips.h"
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -123,7 +123,7 @@ void GameSelectWindow::onDialogTimer()
             startButton->setEnabled(true);
             return;
         }
-        showError(this, QStringLiteral("イベントファイル「%1」は使えません。\n%2").arg(QDir::toNativeSeparators(path), reason));
+        showError(this, unusableEventFileMessage(path, reason));
     }
 }
 
@@ -134,9 +134,9 @@ QString GameSelectWindow::readEvents(const QString &path)
     const FileResult r = readEventFile(path, table);
     if (!r.ok())
         return r.error;
-    for (const QString &unplayable : {unplayablePrice(table, game_.assetName), unplayableOpeningPrice(table, game_.assetName)})
-        if (!unplayable.isEmpty())
-            return unplayable;
+    const QList<TableFinding> findings = checkTable(table, game_.assetName);
+    if (const TableFinding *refusal = firstRefusal(findings))
+        return refusal->message;
     game_.eventTable = table;
     return QString();
 }
