@@ -48,6 +48,8 @@ constexpr int kLabTop = 116;
 constexpr int kLabWidth = 780;
 constexpr int kLabHeight = 640;
 
+const QColor kRefusalColour(0xC0, 0x1C, 0x28);
+
 QString yen(double x) { return yenText(qint64(std::llround(x))); }
 
 QFont labFont(int pixels, bool bold = false)
@@ -148,6 +150,7 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     progress_->setFormat(QStringLiteral("%p%"));
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("status"));
+    status_->setWordWrap(true); // a refusal quotes the cell, however long
 
     auto *settings = new QHBoxLayout;
     settings->addWidget(new QLabel(QStringLiteral("年数")));
@@ -229,7 +232,7 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     connect(cancelButton_, &QPushButton::clicked, this, &BalanceLabWindow::cancel);
 
     placeBesideTheEditor();
-    showWarnings();
+    showFindings();
     QTimer::singleShot(0, this, &BalanceLabWindow::start);
 }
 
@@ -261,7 +264,7 @@ void BalanceLabWindow::placeBesideTheEditor()
 void BalanceLabWindow::setTable(const EventTable &table)
 {
     table_ = table;
-    showWarnings();
+    showFindings();
     if (worker_) {
         // The run of the old table ends first; the new one starts after it.
         cancel();
@@ -273,7 +276,7 @@ void BalanceLabWindow::setTable(const EventTable &table)
 
 void BalanceLabWindow::start()
 {
-    if (worker_)
+    if (worker_ || firstRefusal(findings_))
         return;
     auto run = std::make_shared<Run>();
     run->options.games = years_->value();
@@ -300,6 +303,7 @@ void BalanceLabWindow::start()
     runButton_->setEnabled(false);
     cancelButton_->setEnabled(true);
     progress_->setValue(0);
+    status_->setStyleSheet(QString());
     status_->setText(QStringLiteral("%1年を検証しています…").arg(groupedText(run->options.games)));
     worker_->start();
 }
@@ -321,34 +325,68 @@ void BalanceLabWindow::runOver(const std::shared_ptr<Run> &run)
     worker_->wait();
     delete worker_;
     worker_ = nullptr;
-    runButton_->setEnabled(true);
     cancelButton_->setEnabled(false);
-    if (run->completed) {
+    if (firstRefusal(findings_)) {
+        // The table changed under the run to one the game refuses.
+        showRefusal();
+    } else if (run->completed) {
+        runButton_->setEnabled(true);
         progress_->setValue(1000);
         showStatistics(run->result, run->options);
     } else {
+        runButton_->setEnabled(true);
         status_->setText(QStringLiteral("中止しました（%1年まで）。").arg(groupedText(run->result.games)));
     }
     emit runEnded(run->completed);
 }
 
-void BalanceLabWindow::showWarnings()
+void BalanceLabWindow::showFindings()
 {
-    warnings_ = tableWarnings(table_);
+    findings_ = checkTable(table_, assetName_);
     warningList_->clear();
-    for (const TableWarning &w : warnings_) {
-        auto *item = new QListWidgetItem(shownAssetName(warningMessage(w, assetName_)));
-        item->setData(Qt::UserRole, w.event);
-        item->setToolTip(QStringLiteral("イベント%1のページへ").arg(w.event));
+    for (const TableFinding &f : findings_) {
+        auto *item = new QListWidgetItem(shownAssetName(f.message));
+        item->setData(Qt::UserRole, f.event);
+        item->setToolTip(QStringLiteral("イベント%1のページへ").arg(f.event));
+        if (f.severity == TableFinding::Refuse) {
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+            item->setForeground(kRefusalColour);
+        }
         warningList_->addItem(item);
     }
-    if (warnings_.isEmpty()) {
+    if (findings_.isEmpty()) {
         auto *item = new QListWidgetItem(QStringLiteral("警告はありません。"));
         item->setFlags(Qt::NoItemFlags);
         warningList_->addItem(item);
     }
     const int page = tabs_->indexOf(warningList_->parentWidget());
-    tabs_->setTabText(page, QStringLiteral("警告（%1）").arg(warnings_.size()));
+    tabs_->setTabText(page, QStringLiteral("警告（%1）").arg(findings_.size()));
+    if (firstRefusal(findings_)) {
+        // Charts of an earlier table would pass for this one's.
+        clearStatistics();
+        showRefusal();
+        tabs_->setCurrentIndex(page);
+    }
+}
+
+void BalanceLabWindow::showRefusal()
+{
+    runButton_->setEnabled(false);
+    progress_->setValue(0);
+    status_->setStyleSheet(QStringLiteral("color: %1;").arg(kRefusalColour.name()));
+    status_->setText(QStringLiteral("この表ではゲームを始められないため、検証しません。\n%1")
+                         .arg(shownAssetName(firstRefusal(findings_)->message)));
+}
+
+void BalanceLabWindow::clearStatistics()
+{
+    for (QChartView *view : {winShares_, totals_, monthEnds_})
+        replaceChart(view, newChart(QString()));
+    for (QChartView *view : prices_)
+        replaceChart(view, newChart(QString()));
+    figures_->clearContents();
 }
 
 void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOptions &o)

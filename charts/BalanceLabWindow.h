@@ -1,9 +1,10 @@
 #pragma once
 // The balance lab of the editor: many years of an event table played in the
-// background, then charts of what the table does and its warnings.
+// background, then charts of what the table does and its findings. A table
+// the game would refuse is not played.
 #include "GameState.h"
 #include "SimulationStatistics.h"
-#include "TableWarnings.h"
+#include "TableCheck.h"
 #include <QWidget>
 #include <array>
 #include <atomic>
@@ -37,7 +38,7 @@ public slots:
     void cancel();
 
 signals:
-    // The author double-clicked a warning of this event (the editor's page).
+    // The author double-clicked a finding of this event (the editor's page).
     void goToEvent(int event);
     // A run ended and its charts are shown (or it was cancelled).
     void runEnded(bool completed);
@@ -47,12 +48,14 @@ private:
     void showProgress(qint64 done, qint64 games);
     void runOver(const std::shared_ptr<Run> &run);
     void showStatistics(const RunStatistics &s, const SimulationOptions &o);
-    void showWarnings();
+    void showFindings();
+    void showRefusal();
+    void clearStatistics();
     void placeBesideTheEditor();
 
     EventTable table_;
     std::array<QString, kAssets> assetName_;
-    QList<TableWarning> warnings_;
+    QList<TableFinding> findings_;
 
     QSpinBox *years_;
     QSpinBox *startUnits_;

@@ -1,7 +1,6 @@
 #include "EventFile.h"
 #include "Cp932.h"
 #include "Fields.h"
-#include "Text.h"
 
 FileResult readEventFile(const QString &path, EventTable &table)
 {
@@ -42,52 +41,4 @@ FileResult writeEventFile(const QString &path, const EventTable &table)
         for (const QString &cell : event)
             list.append(cell);
     return fields::save(path, list);
-}
-
-QString unplayablePrice(const EventTable &table, const std::array<QString, kAssets> &assetName)
-{
-    for (int i = 0; i <= 35; ++i)
-        for (int j = 0; j < kAssets; ++j)
-            if (!roundToInt(numericValue(table[i][j])))
-                return QStringLiteral("イベント%1の%2の値「%3」は大きすぎます。")
-                    .arg(i)
-                    .arg(assetName[j], table[i][j]);
-    return QString();
-}
-
-// An opening price the game cannot start from: no number, or one that rounds
-// to 0 or below. One beyond the 32-bit range is unplayablePrice's to name.
-static bool badOpening(const QString &text)
-{
-    const std::optional<int> price = roundToInt(numericValue(text));
-    return !isNumber(text) || (price && *price <= 0);
-}
-
-QString unplayableOpeningPrice(const EventTable &table, const std::array<QString, kAssets> &assetName)
-{
-    for (int j = 0; j < kAssets; ++j)
-        if (badOpening(table[0][j]))
-            return QStringLiteral("最初の値段（イベント0）の%1が「%2」です。最初の値段には0より大きい数が要ります。")
-                .arg(assetName[j], table[0][j]);
-    return QString();
-}
-
-QStringList editorWarnings(const EventTable &table, const std::array<QString, kAssets> &assetName)
-{
-    QStringList warnings;
-    for (int j = 0; j < kAssets; ++j)
-        if (badOpening(table[0][j]))
-            warnings << QStringLiteral("最初の値段（イベント0）の%1「%2」が0より大きい数ではありません。")
-                            .arg(assetName[j], table[0][j]);
-    for (int i = 1; i <= 35; ++i) {
-        for (int j = 0; j < kAssets; ++j) {
-            const QString &text = table[i][j];
-            if (isNumber(text))
-                continue;
-            const std::optional<int> price = roundToInt(numericValue(text));
-            const QString reading = price ? QStringLiteral("（ゲームでは%1として読みます）").arg(*price) : QString();
-            warnings << QStringLiteral("イベント%1の%2「%3」は数ではありません%4。").arg(i).arg(assetName[j], text, reading);
-        }
-    }
-    return warnings;
 }

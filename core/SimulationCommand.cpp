@@ -1,9 +1,8 @@
 #include "SimulationCommand.h"
 #include "EventFile.h"
 #include "SimulationStatistics.h"
-#include "TableWarnings.h"
+#include "TableCheck.h"
 #include "Text.h"
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -177,7 +176,7 @@ QString table(const QList<QStringList> &rows, int gap = 2, QList<int> *widths = 
 QString monthName(int month) { return month == 0 ? QStringLiteral("開始") : QStringLiteral("%1月").arg(month); }
 
 QString summaryText(const CommandLine &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
-                    const QList<TableWarning> &warnings)
+                    const QList<TableFinding> &warnings)
 {
     const SimulationOptions &o = c.options;
     QString t;
@@ -242,13 +241,13 @@ QString summaryText(const CommandLine &c, const std::array<QString, kAssets> &na
     t += QStringLiteral("\n【表の警告（%1件）】\n").arg(warnings.size());
     if (warnings.isEmpty())
         t += QStringLiteral("  なし\n");
-    for (const TableWarning &w : warnings)
-        t += QStringLiteral("  ") + warningMessage(w, names) + u'\n';
+    for (const TableFinding &w : warnings)
+        t += QStringLiteral("  ") + w.message + u'\n';
     return t;
 }
 
 QJsonObject summaryJson(const CommandLine &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
-                        const QList<TableWarning> &warnings)
+                        const QList<TableFinding> &warnings)
 {
     const SimulationOptions &o = c.options;
     QJsonObject root;
@@ -306,14 +305,14 @@ QJsonObject summaryJson(const CommandLine &c, const std::array<QString, kAssets>
     root[QStringLiteral("monthEnds")] = ends;
 
     QJsonArray list;
-    for (const TableWarning &w : warnings)
+    for (const TableFinding &w : warnings)
         list.append(QJsonObject{
-            {QStringLiteral("kind"), warningKindName(w.kind)},
+            {QStringLiteral("kind"), findingKindName(w.kind)},
             {QStringLiteral("event"), w.event},
             {QStringLiteral("column"), w.column},
             {QStringLiteral("columnName"), names[w.column]},
             {QStringLiteral("text"), w.text},
-            {QStringLiteral("message"), warningMessage(w, names)},
+            {QStringLiteral("message"), w.message},
         });
     root[QStringLiteral("warnings")] = list;
     return root;
@@ -393,11 +392,10 @@ int runSimulationCommand(const QStringList &arguments, QTextStream &out, QTextSt
     const std::array<QString, kAssets> names = assetNames();
     EventTable table;
     const FileResult r = readEventFile(c.file, table);
-    QString refused = r.ok() ? unplayablePrice(table, names) : r.error;
-    if (!refused.isEmpty()) {
-        err << QStringLiteral("イベントファイル「%1」は使えません。\n%2")
-                   .arg(QDir::toNativeSeparators(QFileInfo(c.file).absoluteFilePath()), refused)
-            << u'\n';
+    const QList<TableFinding> findings = r.ok() ? checkTable(table, names) : QList<TableFinding>();
+    const TableFinding *refusal = firstRefusal(findings);
+    if (!r.ok() || refusal) {
+        err << unusableEventFileMessage(QFileInfo(c.file).absoluteFilePath(), r.ok() ? refusal->message : r.error) << u'\n';
         err.flush();
         return 1;
     }
@@ -426,11 +424,11 @@ int runSimulationCommand(const QStringList &arguments, QTextStream &out, QTextSt
         err.flush();
     }
 
-    const QList<TableWarning> warnings = tableWarnings(table);
+    // Every finding left only warns: a refusing one ended the command above.
     if (c.json)
-        out << QString::fromUtf8(QJsonDocument(summaryJson(c, names, stats, warnings)).toJson(QJsonDocument::Compact)) << u'\n';
+        out << QString::fromUtf8(QJsonDocument(summaryJson(c, names, stats, findings)).toJson(QJsonDocument::Compact)) << u'\n';
     else
-        out << summaryText(c, names, stats, warnings);
+        out << summaryText(c, names, stats, findings);
     out.flush();
     return 0;
 }

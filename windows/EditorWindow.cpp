@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 #include "EventFile.h"
 #include "ProgramSettings.h"
+#include "TableCheck.h"
 #include "TextBoxes.h"
 #include "Twips.h"
 #include <QAction>
@@ -194,11 +195,17 @@ void EditorWindow::onSave() { saveTable(); }
 bool EditorWindow::saveTable()
 {
     keepPage();
-    // A table that would play oddly may still be saved, once the author has heard why.
-    const QStringList warnings = editorWarnings(document_, assetName_);
-    if (!warnings.isEmpty()) {
+    // A table that would play oddly, or not at all, may still be saved once
+    // the author has heard why: the file is theirs to mend later.
+    const QList<TableFinding> findings = checkTable(document_, assetName_);
+    if (!findings.isEmpty()) {
+        QStringList warnings;
+        for (const TableFinding &f : findings)
+            warnings << f.message;
         const qsizetype shown = 10;
-        QString text = QStringLiteral("この内容には気になるところがあります。\n\n") + warnings.mid(0, shown).join(u'\n');
+        QString text = (firstRefusal(findings) ? QStringLiteral("この内容のファイルでは、ゲームを始められません。\n\n")
+                                               : QStringLiteral("この内容には気になるところがあります。\n\n"))
+            + warnings.mid(0, shown).join(u'\n');
         if (warnings.size() > shown)
             text += QStringLiteral("\n（ほか%1件）").arg(warnings.size() - shown);
         if (!askYesNo(this, text + QStringLiteral("\n\nこのまま保存しますか？")))

@@ -6,10 +6,10 @@
 #include "Year.h"
 #include "ProgramSettings.h"
 #include "Ranking.h"
+#include "TableCheck.h"
 #include "Text.h"
 #include "TextBoxes.h"
 #include "Twips.h"
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -120,7 +120,7 @@ void GameSelectWindow::onDialogTimer()
             startButton->setEnabled(true);
             return;
         }
-        showError(this, QStringLiteral("イベントファイル「%1」は使えません。\n%2").arg(QDir::toNativeSeparators(path), reason));
+        showError(this, unusableEventFileMessage(path, reason));
     }
 }
 
@@ -131,10 +131,9 @@ QString GameSelectWindow::readEvents(const QString &path)
     const FileResult r = readEventFile(path, table);
     if (!r.ok())
         return r.error;
-    const auto &names = year_.state().assetName;
-    for (const QString &unplayable : {unplayablePrice(table, names), unplayableOpeningPrice(table, names)})
-        if (!unplayable.isEmpty())
-            return unplayable;
+    const QList<TableFinding> findings = checkTable(table, year_.state().assetName);
+    if (const TableFinding *refusal = firstRefusal(findings))
+        return refusal->message;
     emit tableChosen(table);
     return QString();
 }

@@ -2,6 +2,7 @@
 // and lists the warnings, opened beside the editor and never over it.
 #include "BalanceLabWindow.h"
 #include "EventFile.h"
+#include "RefusedTables.h"
 #include "TestSupport.h"
 #include <QAreaSeries>
 #include <QBarSet>
@@ -22,12 +23,19 @@
 
 namespace {
 
-EventTable tinyTable()
+EventTable sampleTable()
 {
     EventTable t;
     if (!readEventFile(QStringLiteral(FIXTURES "/../../data/sample.txt"), t).ok())
         qFatal("no data/sample.txt");
-    t[0][1] = QStringLiteral("0");    // opening not above 0
+    return t;
+}
+
+// A table that plays, with what its author should hear of.
+EventTable tinyTable()
+{
+    EventTable t = sampleTable();
+    t[5][1] = QStringLiteral("0");    // 0 on a square
     t[12][3] = QStringLiteral("abc"); // not a number, and 0 on a square
     return t;
 }
@@ -98,9 +106,9 @@ private slots:
                 QVERIFY(median->at(month).y() <= band->upperSeries()->at(month).y());
             }
         }
-        // The opening price of stock A is the table's 0.
+        // The opening price of stock A is the table's.
         auto *stockA = qobject_cast<QLineSeries *>(chartOf(lab, "prices(1)")->series()[1]);
-        QCOMPARE(stockA->at(0).y(), 0.0);
+        QCOMPARE(stockA->at(0).y(), sampleTable()[0][1].toDouble());
 
         auto *ends = qobject_cast<QAbstractBarSeries *>(chartOf(lab, "monthEnds")->series().value(0));
         QVERIFY(ends);
@@ -117,7 +125,7 @@ private slots:
         tabs->setCurrentIndex(tabs->count() - 1);
         QCOMPARE(tabs->tabText(tabs->count() - 1), QStringLiteral("警告（3）"));
         QCOMPARE(list->count(), 3);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("イベント0のＡ株の値「0」：開始の値段が0で、0より大きくありません。"));
+        QCOMPARE(list->item(0)->text(), QStringLiteral("イベント5のＡ株の値「0」：このマスで値段が0になり、0より大きくありません。"));
         QVERIFY(list->item(2)->text().startsWith(QStringLiteral("イベント12のＣ株の値「abc」")));
         QTRY_VERIFY(list->isVisible());
         const QRect at = list->visualItemRect(list->item(1));
@@ -127,14 +135,53 @@ private slots:
         QCOMPARE(go.at(0).at(0).toInt(), 12);
 
         // The table as edited since: its warnings, and a run of it.
-        EventTable clean = tinyTable();
-        clean[0][1] = QStringLiteral("5000");
-        clean[12][3] = QStringLiteral("-1");
         QSignalSpy ended(lab, &BalanceLabWindow::runEnded);
-        lab->setTable(clean);
+        lab->setTable(sampleTable());
         QTRY_VERIFY(!ended.isEmpty() && ended.last().at(0).toBool());
         QCOMPARE(tabs->tabText(tabs->count() - 1), QStringLiteral("警告（0）"));
         QVERIFY(!(list->item(0)->flags() & Qt::ItemIsEnabled));
+    }
+
+    // No game starts on such a table, so no year of it is played: the lab
+    // says why above everything else, as the game select would.
+    void aTableTheGameRefusesIsNotPlayed_data() { addRefusedTableRows(); }
+    void aTableTheGameRefusesIsNotPlayed()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        EventTable refused = sampleTable();
+        refused[0][column] = text;
+        QPointer<BalanceLabWindow> lab = openLab(100, refused);
+        QSignalSpy ended(lab, &BalanceLabWindow::runEnded);
+        auto *status = lab->findChild<QLabel *>(QStringLiteral("status"));
+        auto *run = lab->findChild<QPushButton *>(QStringLiteral("run"));
+        auto *tabs = lab->findChild<QTabWidget *>(QStringLiteral("tabs"));
+        auto *list = lab->findChild<QListWidget *>(QStringLiteral("warnings"));
+        auto refusedShown = [&] {
+            QCOMPARE(status->text(), QStringLiteral("この表ではゲームを始められないため、検証しません。\n") + reason);
+            QVERIFY(!run->isEnabled());
+            QCOMPARE(tabs->currentWidget(), list->parentWidget());
+            QCOMPARE(list->item(0)->text(), reason);
+            QVERIFY(chartOf(lab, "winShares")->series().isEmpty());
+        };
+        QTest::qWait(100);
+        refusedShown();
+        QTest::mouseClick(run, Qt::LeftButton);
+        QMetaObject::invokeMethod(lab, "start");
+        QTest::qWait(100);
+        QVERIFY(!lab->isRunning());
+        QCOMPARE(ended.count(), 0);
+
+        // Mended, it plays; refused again, the charts of the mended table go.
+        lab->setTable(sampleTable());
+        QTRY_COMPARE(ended.count(), 1);
+        QVERIFY(!chartOf(lab, "winShares")->series().isEmpty());
+        lab->setTable(refused);
+        QTest::qWait(100);
+        QVERIFY(!lab->isRunning());
+        QCOMPARE(ended.count(), 1);
+        refusedShown();
     }
 
     // The run goes on while the event loop does; cancel stops it, and so

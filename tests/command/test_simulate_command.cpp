@@ -1,6 +1,11 @@
+#include "Files.h"
+#include "RefusedTables.h"
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -60,6 +65,24 @@ private slots:
         const QJsonObject o = QJsonDocument::fromJson(r.out, &e).object();
         QCOMPARE(e.error, QJsonParseError::NoError);
         QCOMPARE(o.value("games").toInteger(), 1500);
+    }
+
+    // As the game select window refuses it, and nothing of it is played.
+    void anOpeningPriceNoGameStartsFromEndsWith1_data() { addRefusedTableRows(); }
+    void anOpeningPriceNoGameStartsFromEndsWith1()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("opening.txt"));
+        writeBytes(path, withOpeningPrice(bytesOf(QStringLiteral(SAMPLE)), column, text));
+        const Result r = zelmora({"--simulate", path, "--games", "100", "--json"});
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(QString::fromUtf8(r.err),
+                 QStringLiteral("イベントファイル「%1」は使えません。\n").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())) + reason
+                     + u'\n');
     }
 
     // Answered on a machine without a display, as the balance lab is.

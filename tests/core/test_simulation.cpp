@@ -1,7 +1,6 @@
 #include "Board.h"
 #include "EventFile.h"
 #include "SimulationStatistics.h"
-#include "TableWarnings.h"
 #include "Text.h"
 #include <QTest>
 #include <algorithm>
@@ -380,50 +379,6 @@ private slots:
         const RunStatistics s = runSimulation(sampleTable(), names(), o, watch);
         QVERIFY(s.games > 0);
         QVERIFY(s.games < o.games / 100);
-    }
-
-    void warningsNameTheirEventAndColumn_data()
-    {
-        QTest::addColumn<int>("event");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QList<int>>("kinds");
-        using W = TableWarning;
-        QTest::newRow("opening 0") << 0 << 1 << "0" << QList<int>{W::OpeningNotPositive};
-        QTest::newRow("opening -1 is a price") << 0 << 2 << "-1" << QList<int>{W::OpeningNotPositive};
-        QTest::newRow("opening 0.4 rounds to 0") << 0 << 0 << "0.4" << QList<int>{W::OpeningNotPositive};
-        QTest::newRow("opening too large") << 0 << 3 << "3e9" << QList<int>{W::OpeningNotPositive, W::Outside32Bits};
-        QTest::newRow("no change") << 4 << 0 << "-1" << QList<int>{};
-        QTest::newRow("no change written otherwise") << 4 << 1 << "-1.0" << QList<int>{};
-        QTest::newRow("blanks are skipped") << 4 << 2 << " 1 50 " << QList<int>{};
-        QTest::newRow("hexadecimal") << 4 << 3 << "&H10" << QList<int>{};
-        QTest::newRow("read in part") << 5 << 0 << "12abc" << QList<int>{W::NotANumber};
-        QTest::newRow("not read at all") << 5 << 3 << "abc" << QList<int>{W::NotANumber, W::NotPositiveOnSquare};
-        QTest::newRow("full-width digits") << 6 << 1 << "１５０" << QList<int>{W::NotANumber, W::NotPositiveOnSquare};
-        QTest::newRow("empty") << 7 << 2 << "" << QList<int>{W::NotANumber, W::NotPositiveOnSquare};
-        QTest::newRow("too large keeps the price") << 8 << 0 << "1e10" << QList<int>{W::Outside32Bits};
-        QTest::newRow("zero on a square") << 35 << 3 << "0" << QList<int>{W::NotPositiveOnSquare};
-        QTest::newRow("rounds to -1, which is a price") << 9 << 1 << "-0.6" << QList<int>{W::NotPositiveOnSquare};
-        QTest::newRow("event 36's prices are never read") << 36 << 0 << "abc" << QList<int>{};
-    }
-    void warningsNameTheirEventAndColumn()
-    {
-        QFETCH(int, event);
-        QFETCH(int, column);
-        QFETCH(QString, text);
-        QFETCH(QList<int>, kinds);
-        EventTable t = sampleTable();
-        QVERIFY(tableWarnings(t).isEmpty());
-        t[event][column] = text;
-        QList<int> got;
-        for (const TableWarning &w : tableWarnings(t)) {
-            QCOMPARE(w.event, event);
-            QCOMPARE(w.column, column);
-            QCOMPARE(w.text, text);
-            got.append(w.kind);
-            QVERIFY(warningMessage(w, names()).startsWith(QStringLiteral("イベント%1の%2の値「%3」").arg(event).arg(names()[column], text)));
-        }
-        QCOMPARE(got, kinds);
     }
 };
 

@@ -190,7 +190,7 @@ private slots:
     {
         EventTable t;
         QVERIFY(readEventFile(kSample, t).ok());
-        t[0][1] = QStringLiteral("0");
+        t[5][1] = QStringLiteral("0");
         t[12][3] = QStringLiteral("abc");
         const QString path = dir_.filePath(QStringLiteral("warned.txt"));
         QVERIFY(writeEventFile(path, t).ok());
@@ -199,8 +199,8 @@ private slots:
         for (const QString &part : {QStringLiteral("バランス検証：warned.txt"), QStringLiteral("500年（ゲーム）、シード 1 から、開始資金 370,000円"),
                                     QStringLiteral("【優勝の割合と年末の総資産（円）】"), QStringLiteral("【月ごとの値段（最安 中央値 最高、円）】"),
                                     QStringLiteral("【月末に止まったマス（6,000回のうち）】"), QStringLiteral("【表の警告（3件）】"),
-                                    QStringLiteral("イベント0のＡ株の値「0」：開始の値段が0で、0より大きくありません。"),
-                                    QStringLiteral("イベント12のＣ株の値「abc」は数として読めず、0と読まれます。")})
+                                    QStringLiteral("イベント5のＡ株の値「0」：このマスで値段が0になり、0より大きくありません。"),
+                                    QStringLiteral("イベント12のＣ株の値「abc」は数ではありません（ゲームでは0として読みます）。")})
             QVERIFY2(r.out.contains(part), qPrintable(part + u'\n' + r.out));
         // With no terminal behind it, nothing goes to standard error.
         QVERIFY(r.err.isEmpty());

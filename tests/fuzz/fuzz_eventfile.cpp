@@ -1,6 +1,7 @@
 // The event-file reader on any bytes, through a real file as the game reads it.
 #include "EventFile.h"
 #include "FuzzSupport.h"
+#include "TableCheck.h"
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -47,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     static const std::array<QString, kAssets> names = {QStringLiteral("\\$為替"), QStringLiteral("Ａ株"),
                                                        QStringLiteral("Ｂ株"), QStringLiteral("Ｃ株")};
-    unplayablePrice(table, names);
+    for (const TableFinding &f : checkTable(table, names))
+        FUZZ_CHECK(f.event >= 0 && f.event <= 35 && !f.message.isEmpty(), "a finding outside the priced events or without a message");
 
     // Whatever the game can read, the editor can save and read back unchanged,
     // unless a field holds a quote, which the writer refuses.

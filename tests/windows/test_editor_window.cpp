@@ -1,5 +1,6 @@
 #include "EventFile.h"
 #include "Files.h"
+#include "RefusedTables.h"
 #include "TradeWindow.h"
 #include "TitleWindow.h"
 #include "GameSelectWindow.h"
@@ -355,7 +356,8 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::newRow("fine") << "5000" << "2400" << "" << 0;
         QTest::newRow("fresh opening -1, saved anyway") << "-1" << "2400" << "イベント0" << int(QMessageBox::Yes);
-        QTest::newRow("a word for a price, not saved") << "5000" << "abc" << "イベント4のＢ株「abc」" << int(QMessageBox::No);
+        QTest::newRow("a word for a price, not saved") << "5000" << "abc" << "イベント4のＢ株の値「abc」" << int(QMessageBox::No);
+        QTest::newRow("0 on a square, saved anyway") << "5000" << "0" << "イベント4のＢ株の値「0」" << int(QMessageBox::Yes);
     }
     void saveWarnsOfPricesThatWouldPlayOddly()
     {
@@ -381,6 +383,32 @@ private slots:
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY2(warning.isEmpty() ? asked.isEmpty() : asked.contains(warning), qPrintable(asked));
         QCOMPARE(QFile::exists(path), answer != QMessageBox::No);
+    }
+
+    // Saved only once the author has heard what the game select would say.
+    void saveNamesWhatTheGameWouldRefuse_data() { addRefusedTableRows(); }
+    void saveNamesWhatTheGameWouldRefuse()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString source = dir.filePath("source.txt");
+        writeBytes(source, withOpeningPrice(bytesOf(FIXTURES "/../../data/sample.txt"), column, text));
+        EventTable table;
+        QVERIFY_FILE(readEventFile(source, table));
+        year().setTable(table);
+        const QString path = dir.filePath("events.txt");
+        Editor e = openEditor();
+        QString asked;
+        whenModal([&](QWidget *w) {
+            whenModal([&](QWidget *d) { chooseFile(d, path); });
+            asked = answerMessage(w, QMessageBox::Yes);
+        });
+        e.action("m2")->trigger();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY2(asked.startsWith(QStringLiteral("この内容のファイルでは、ゲームを始められません。\n\n") + reason + u'\n'), qPrintable(asked));
+        QCOMPARE(bytesOf(path), bytesOf(source));
     }
 
     void pageShowsPriceOrTick_data()

@@ -2,6 +2,8 @@
 #include "Cp932.h"
 #include "EventFile.h"
 #include "GameSelectWindow.h"
+#include "RefusedTables.h"
+#include "TableCheck.h"
 #include "TestSupport.h"
 #include <QFile>
 #include <QLabel>
@@ -278,6 +280,24 @@ private slots:
         QCOMPARE(year().table(), sample);
     }
 
+    // The reason the editor's save, the balance lab and --simulate give too.
+    void anOpeningPriceNoGameStartsFromIsRefused_data() { addRefusedTableRows(); }
+    void anOpeningPriceNoGameStartsFromIsRefused()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        const QString bad = dir.filePath(QStringLiteral("opening_%1.txt").arg(column));
+        writeBytes(bad, withOpeningPrice(bytesOf(kSample), column, text));
+        const EventTable before = year().table();
+        QString message;
+        answerInTurn({pick(bad), [&](QWidget *w) { message = answerMessage(w, QMessageBox::Ok); }, cancelDialog});
+        openForm<GameSelectWindow>();
+        QTRY_VERIFY(openWindow("Form4"));
+        QCOMPARE(message, QStringLiteral("イベントファイル「%1」は使えません。\n").arg(QDir::toNativeSeparators(bad)) + reason);
+        QCOMPARE(year().table(), before);
+    }
+
     void refusedFileThenCancelKeepsTheTable()
     {
         arrangeTable([&](EventTable &t) { t[0][4] = QStringLiteral("前の表"); });
@@ -407,7 +427,7 @@ private slots:
         EventTable t;
         FileResult r = readEventFile(kSample, t);
         QVERIFY2(r.ok(), qPrintable(r.error));
-        QCOMPARE(unplayablePrice(t, game().assetName), QString());
+        QVERIFY(checkTable(t, game().assetName).isEmpty());
         const QList<QByteArray> lines = bytesOf(kSample).split('\n');
         for (const QByteArray &line : lines)
             QVERIFY(line.isEmpty() || line.endsWith('\r'));
