@@ -265,8 +265,7 @@ void GameFlow::openBalanceLabFor(EditorWindow *editor, const EventTable &table)
         return;
     }
     balanceLab_->setAttribute(Qt::WA_QuitOnClose, false);
-    // Across the library, by name: the lab's class is the library's own.
-    connect(balanceLab_, SIGNAL(goToEvent(int)), editor, SLOT(showEventPage(int)));
+    connectGoToEvent(balanceLab_, editor, [editor](int event) { editor->showEventPage(event); });
     connect(editor, &QObject::destroyed, balanceLab_, &QWidget::close);
 }
 
