@@ -16,6 +16,7 @@
 #include "BoardWindow.h"
 #include "GameState.h"
 #include "HelpWindow.h"
+#include "PlayerChoices.h"
 #include "ProgramSettings.h"
 #include "Random.h"
 #include <QObject>
@@ -61,14 +62,8 @@ public:
     void endProgram();
     void showHelp();
 
-    // The music: on or off at once, and its loudness (0 大, 1 中, 2 小),
-    // both kept between runs.
-    enum Volume { Loud, Medium, Soft };
-    bool musicOn() const { return musicOn_; }
-    Volume volume() const { return volume_; }
-    void setMusicOn(bool on);
-    void setVolume(Volume v);
-    void muteForThisRun();
+    // What the player chose for the music, kept between runs.
+    PlayerChoices &choices() { return choices_; }
     // The market window's right-click menu.
     void showMarketMenu(const QPoint &globalPos);
 
@@ -89,13 +84,11 @@ private:
     // under the market, by frame geometry, so that title bars meet.
     void stackTradingWindows();
     void placeMarketUnderBoard();
-    void applyMusicLevel();
     void refreshHistory();
     // A window of the months in play (market, trade, computer players, board) or the chart itself.
     bool inPlay(const QWidget *window) const;
     void closeCharts();
     void openBalanceLabFor(EditorWindow *editor, const EventTable &table);
-    void keepChoices();
 
     GameState state_;
     Random random_;
@@ -111,6 +104,5 @@ private:
     QPointer<QWidget> history_;
     QPointer<QWidget> hindsight_;
     QPointer<QWidget> balanceLab_;
-    bool musicOn_ = true;
-    Volume volume_ = Loud;
+    PlayerChoices choices_;
 };
