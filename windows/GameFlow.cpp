@@ -8,10 +8,9 @@
 #include "SettlementWindow.h"
 #include "TitleWindow.h"
 #include "TradeWindow.h"
-#include <QActionGroup>
+#include "MarketMenu.h"
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMenu>
 
 namespace {
 // Stands an open window right under another one's frame.
@@ -256,30 +255,7 @@ void GameFlow::closeCharts()
 
 void GameFlow::showMarketMenu(const QPoint &globalPos)
 {
-    QMenu menu;
-    menu.setObjectName(QStringLiteral("MarketMenu"));
-    QAction *music = menu.addAction(choices_.musicOn() ? QStringLiteral("音楽を止める") : QStringLiteral("音楽を鳴らす"));
-    music->setObjectName(QStringLiteral("music"));
-    music->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    connect(music, &QAction::triggered, this, [this] { choices_.setMusicOn(!choices_.musicOn()); });
-    QAction *chart = menu.addAction(history_ ? QStringLiteral("グラフを閉じる") : QStringLiteral("グラフ"));
-    chart->setObjectName(QStringLiteral("history"));
-    chart->setShortcut(QKeySequence(Qt::Key_F3));
-    connect(chart, &QAction::triggered, this, &GameFlow::toggleHistory);
-    menu.addSeparator();
-    QMenu *loudness = menu.addMenu(QStringLiteral("音量"));
-    loudness->setObjectName(QStringLiteral("volume"));
-    auto *group = new QActionGroup(loudness);
-    const char *const names[] = {"大", "中", "小"};
-    for (int v = PlayerChoices::Loud; v <= PlayerChoices::Soft; ++v) {
-        QAction *a = loudness->addAction(QString::fromUtf8(names[v]));
-        a->setObjectName(QStringLiteral("volume%1").arg(v));
-        a->setCheckable(true);
-        a->setChecked(v == choices_.volume());
-        group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, v] { choices_.setVolume(PlayerChoices::Volume(v)); });
-    }
-    menu.exec(globalPos);
+    ::showMarketMenu(globalPos, choices_, history_ != nullptr, [this] { toggleHistory(); });
 }
 
 bool GameFlow::eventFilter(QObject *watched, QEvent *event)

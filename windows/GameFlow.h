@@ -64,8 +64,6 @@ public:
 
     // What the player chose for the music, kept between runs.
     PlayerChoices &choices() { return choices_; }
-    // The market window's right-click menu.
-    void showMarketMenu(const QPoint &globalPos);
 
     // F3: the 「グラフ」 window of the game so far, opened or closed.
     void toggleHistory();
@@ -84,6 +82,7 @@ private:
     // under the market, by frame geometry, so that title bars meet.
     void stackTradingWindows();
     void placeMarketUnderBoard();
+    void showMarketMenu(const QPoint &globalPos);
     void refreshHistory();
     // A window of the months in play (market, trade, computer players, board) or the chart itself.
     bool inPlay(const QWidget *window) const;
