@@ -9,8 +9,8 @@
 #include "TitleWindow.h"
 #include "TradeWindow.h"
 #include "MarketMenu.h"
+#include "ProgramKeys.h"
 #include <QApplication>
-#include <QKeyEvent>
 
 namespace {
 // Stands an open window right under another one's frame.
@@ -24,17 +24,20 @@ bool isOpen(QWidget *w) { return w && !isClosed(w); }
 } // namespace
 
 GameFlow::GameFlow(ProgramSettings settings, QObject *parent)
-    : QObject(parent), settings_(std::move(settings)), choices_(settings_.choicesFile)
+    : QObject(parent), settings_(std::move(settings)), choices_(settings_.choicesFile),
+      keys_(new ProgramKeys([this](const QWidget *window) { return inPlay(window); }, this))
 {
     if (settings_.dialogFolder.isEmpty())
         settings_.dialogFolder = settings_.folder;
-    qApp->installEventFilter(this);
+    connect(keys_, &ProgramKeys::helpRequested, this, &GameFlow::showHelp);
+    connect(keys_, &ProgramKeys::musicToggled, this, [this] { choices_.setMusicOn(!choices_.musicOn()); });
+    connect(keys_, &ProgramKeys::chartToggled, this, &GameFlow::toggleHistory);
 }
 
 GameFlow::~GameFlow()
 {
-    if (qApp)
-        qApp->removeEventFilter(this);
+    // No key reaches a flow half gone.
+    delete keys_;
     delete help_.data();
 }
 
@@ -256,26 +259,4 @@ void GameFlow::closeCharts()
 void GameFlow::showMarketMenu(const QPoint &globalPos)
 {
     ::showMarketMenu(globalPos, choices_, history_ != nullptr, [this] { toggleHistory(); });
-}
-
-bool GameFlow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return QObject::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() == Qt::Key_F1) {
-        showHelp();
-        return true;
-    }
-    // In any game window; taken here, so that each toggles once.
-    const QWidget *window = static_cast<QWidget *>(watched)->window();
-    if (key->key() == Qt::Key_M && key->modifiers() == Qt::ControlModifier && qobject_cast<const GameWindow *>(window)) {
-        choices_.setMusicOn(!choices_.musicOn());
-        return true;
-    }
-    if (key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier && inPlay(window)) {
-        toggleHistory();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The game flow: it owns the game and its random source, builds every
 // window with what it needs, and opens and closes windows in answer to
-// their signals. No window knows another.
+// their signals. No window knows another. The player's choices, the market's
+// menu and the keys that work in every window are units of their own.
 //
 //   window class        object name   what it is
 //   BoardWindow         "Form1"       one month's walk of the token
@@ -26,6 +27,7 @@
 class EditorWindow;
 class GameSelectWindow;
 class MarketWindow;
+class ProgramKeys;
 class RivalsWindow;
 class SettlementWindow;
 class TitleWindow;
@@ -70,9 +72,6 @@ public:
     QWidget *historyWindow() const { return history_; }
     QWidget *hindsightWindow() const { return hindsight_; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     template <class Open>
     std::function<void()> handOver(QWidget *w, Open open);
@@ -104,4 +103,5 @@ private:
     QPointer<QWidget> hindsight_;
     QPointer<QWidget> balanceLab_;
     PlayerChoices choices_;
+    ProgramKeys *keys_;
 };
