@@ -59,7 +59,7 @@ std::unique_ptr<GameFlow> startGame(const StartOptions &options, bool showTitle)
     if (options.seed)
         flow->year().pinSeed(*options.seed);
     if (options.muted)
-        flow->muteForThisRun();
+        flow->choices().muteForThisRun();
     if (showTitle)
         flow->openTitle();
     return flow;

@@ -1,8 +1,9 @@
 #include "ChartWindows.h"
 #include "BuildInfo.h"
+#include "ChartLibrary.h"
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
+#include <QPluginLoader>
 #include <QWidget>
 
 namespace {
@@ -21,57 +22,71 @@ QStringList libraryFolders()
     return folders;
 }
 
-QLibrary *chartLibrary()
+// Loaded once and kept: the windows it made live on after any one of them closes.
+ChartLibrary *chartLibrary()
 {
-    static QLibrary *library = nullptr;
+    static ChartLibrary *library = nullptr;
     if (library)
         return library;
     QStringList tried;
     for (const QString &dir : libraryFolders()) {
-        auto *lib = new QLibrary(QDir(dir).filePath(QStringLiteral("zelmora_charts")));
-        if (lib->load()) {
-            library = lib;
-            g_error.clear();
-            return library;
+        // The loader adds the "lib" prefix and the ".so" suffix.
+        const QString name = QDir(dir).filePath(QStringLiteral("zelmora_charts"));
+        QPluginLoader loader(name);
+        if (QObject *plugin = loader.instance()) {
+            if (auto *charts = qobject_cast<ChartLibrary *>(plugin)) {
+                library = charts;
+                g_error.clear();
+                return library;
+            }
+            tried << QStringLiteral("%1: not the chart library").arg(loader.fileName());
+            loader.unload();
+            continue;
         }
-        tried << lib->errorString();
-        delete lib;
+        // A file not found leaves the loader without a name to report.
+        tried << (loader.fileName().isEmpty() ? QStringLiteral("%1: %2").arg(name, loader.errorString()) : loader.errorString());
     }
     g_error = tried.join(u'\n');
     return nullptr;
 }
 
-template <class... Args>
-QWidget *open(const char *entry, const Args &...args)
+QWidget *shown(QWidget *w)
 {
-    using Opener = QWidget *(*)(const Args &...);
-    QLibrary *lib = chartLibrary();
-    if (!lib)
-        return nullptr;
-    auto opener = reinterpret_cast<Opener>(lib->resolve(entry));
-    if (!opener) {
-        g_error = lib->errorString();
-        return nullptr;
-    }
-    QWidget *w = opener(args...);
-    w->show();
+    if (w)
+        w->show();
     return w;
 }
 } // namespace
 
-QWidget *openHistoryWindow(const GameState &state) { return open("zelmoraOpenHistoryWindow", state); }
+QWidget *openHistoryWindow(const GameState &state)
+{
+    ChartLibrary *charts = chartLibrary();
+    return charts ? shown(charts->newHistoryWindow(state)) : nullptr;
+}
 
 void refreshHistoryWindow(QWidget *history)
 {
     if (history)
-        QMetaObject::invokeMethod(history, "refresh");
+        if (ChartLibrary *charts = chartLibrary())
+            charts->refreshHistoryWindow(history);
 }
 
-QWidget *openHindsightWindow(const GameState &state) { return open("zelmoraOpenHindsightWindow", state); }
+QWidget *openHindsightWindow(const GameState &state)
+{
+    ChartLibrary *charts = chartLibrary();
+    return charts ? shown(charts->newHindsightWindow(state)) : nullptr;
+}
 
 QWidget *openBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName)
 {
-    return open("zelmoraOpenBalanceLab", table, assetName);
+    ChartLibrary *charts = chartLibrary();
+    return charts ? shown(charts->newBalanceLab(table, assetName)) : nullptr;
+}
+
+QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent)
+{
+    ChartLibrary *charts = lab ? chartLibrary() : nullptr;
+    return charts ? charts->connectGoToEvent(lab, receiver, std::move(goToEvent)) : QMetaObject::Connection();
 }
 
 QString chartLibraryError() { return g_error; }

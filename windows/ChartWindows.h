@@ -1,11 +1,14 @@
 #pragma once
-// The chart windows 「グラフ」 and 「振り返り」, opened from the library that
-// holds them. It is loaded the first time one opens, so a game that never
-// shows a chart never loads Qt Charts. Each window is a top-level widget that
-// never keeps the program alive and deletes itself when closed: hold it in a
-// QPointer.
+// The chart windows 「グラフ」 and 「振り返り」 and the balance lab, opened
+// from the library that holds them. It is loaded the first time one opens,
+// so a game that never shows a chart never loads Qt Charts. Each window is a
+// top-level widget that never keeps the program alive and deletes itself
+// when closed: hold it in a QPointer.
 #include "GameState.h"
+#include <QMetaObject>
+#include <functional>
 
+class QObject;
 class QWidget;
 
 // The history of the game in state so far, right of the game's windows (x 630,
@@ -19,9 +22,11 @@ void refreshHistoryWindow(QWidget *history);
 QWidget *openHindsightWindow(const GameState &state);
 
 // The balance lab on an event table: it plays the table at once, in the
-// background, and emits goToEvent(int) when the author asks for an event's
-// page. Shown. nullptr as above.
+// background. Shown. nullptr as above.
 QWidget *openBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName);
+// Calls goToEvent with an event's number each time the author asks the lab
+// for that event's page, for as long as receiver lives.
+QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent);
 
 // Why the library could not be loaded, for a message; empty when it could.
 QString chartLibraryError();

@@ -9,14 +9,11 @@
 #include "SettlementWindow.h"
 #include "TitleWindow.h"
 #include "TradeWindow.h"
-#include "MusicPlayer.h"
-#include <QActionGroup>
+#include "MarketMenu.h"
+#include "ProgramKeys.h"
 #include <QApplication>
 #include <QDate>
 #include <QDir>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QSettings>
 
 namespace {
 // Stands an open window right under another one's frame.
@@ -27,40 +24,23 @@ void standUnder(QWidget *lower, QWidget *upper)
 }
 
 bool isOpen(QWidget *w) { return w && !isClosed(w); }
-
-std::unique_ptr<QSettings> choices(const ProgramSettings &s)
-{
-    if (s.choicesFile.isEmpty())
-        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zelmora"), QStringLiteral("zelmora"));
-    return std::make_unique<QSettings>(s.choicesFile, QSettings::IniFormat);
-}
-
-// The synthesizer's gain for each loudness; the loudest is the music's own level.
-double gainOf(GameFlow::Volume v)
-{
-    switch (v) {
-    case GameFlow::Loud: return MusicPlayer::Gain;
-    case GameFlow::Medium: return MusicPlayer::Gain * 0.55;
-    default: return MusicPlayer::Gain * 0.25;
-    }
-}
 } // namespace
 
-GameFlow::GameFlow(ProgramSettings settings, QObject *parent) : QObject(parent), settings_(std::move(settings))
+GameFlow::GameFlow(ProgramSettings settings, QObject *parent)
+    : QObject(parent), settings_(std::move(settings)), choices_(settings_.choicesFile),
+      keys_(new ProgramKeys([this](const QWidget *window) { return inPlay(window); }, this))
 {
     if (settings_.dialogFolder.isEmpty())
         settings_.dialogFolder = settings_.folder;
-    const auto kept = choices(settings_);
-    musicOn_ = !kept->value(QStringLiteral("music/muted"), false).toBool();
-    volume_ = Volume(qBound(0, kept->value(QStringLiteral("music/volume"), 0).toInt(), 2));
-    applyMusicLevel();
-    qApp->installEventFilter(this);
+    connect(keys_, &ProgramKeys::helpRequested, this, &GameFlow::showHelp);
+    connect(keys_, &ProgramKeys::musicToggled, this, [this] { choices_.setMusicOn(!choices_.musicOn()); });
+    connect(keys_, &ProgramKeys::chartToggled, this, &GameFlow::toggleHistory);
 }
 
 GameFlow::~GameFlow()
 {
-    if (qApp)
-        qApp->removeEventFilter(this);
+    // No key reaches a flow half gone.
+    delete keys_;
     delete help_.data();
 }
 
@@ -317,8 +297,7 @@ void GameFlow::openBalanceLabFor(EditorWindow *editor, const EventTable &table)
         return;
     }
     balanceLab_->setAttribute(Qt::WA_QuitOnClose, false);
-    // Across the library, by name: the lab's class is the library's own.
-    connect(balanceLab_, SIGNAL(goToEvent(int)), editor, SLOT(showEventPage(int)));
+    connectGoToEvent(balanceLab_, editor, [editor](int event) { editor->showEventPage(event); });
     connect(editor, &QObject::destroyed, balanceLab_, &QWidget::close);
 }
 
@@ -329,81 +308,7 @@ void GameFlow::closeCharts()
             w->close();
 }
 
-void GameFlow::applyMusicLevel() { MusicPlayer::setLevel(musicOn_ ? gainOf(volume_) : 0.0); }
-
-void GameFlow::keepChoices()
-{
-    const auto kept = choices(settings_);
-    kept->setValue(QStringLiteral("music/muted"), !musicOn_);
-    kept->setValue(QStringLiteral("music/volume"), int(volume_));
-}
-
-void GameFlow::setMusicOn(bool on)
-{
-    musicOn_ = on;
-    applyMusicLevel();
-    keepChoices();
-}
-
-void GameFlow::setVolume(Volume v)
-{
-    volume_ = v;
-    applyMusicLevel();
-    keepChoices();
-}
-
-void GameFlow::muteForThisRun()
-{
-    musicOn_ = false;
-    applyMusicLevel();
-}
-
 void GameFlow::showMarketMenu(const QPoint &globalPos)
 {
-    QMenu menu;
-    menu.setObjectName(QStringLiteral("MarketMenu"));
-    QAction *music = menu.addAction(musicOn_ ? QStringLiteral("音楽を止める") : QStringLiteral("音楽を鳴らす"));
-    music->setObjectName(QStringLiteral("music"));
-    music->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    connect(music, &QAction::triggered, this, [this] { setMusicOn(!musicOn_); });
-    QAction *chart = menu.addAction(history_ ? QStringLiteral("グラフを閉じる") : QStringLiteral("グラフ"));
-    chart->setObjectName(QStringLiteral("history"));
-    chart->setShortcut(QKeySequence(Qt::Key_F3));
-    connect(chart, &QAction::triggered, this, &GameFlow::toggleHistory);
-    menu.addSeparator();
-    QMenu *loudness = menu.addMenu(QStringLiteral("音量"));
-    loudness->setObjectName(QStringLiteral("volume"));
-    auto *group = new QActionGroup(loudness);
-    const char *const names[] = {"大", "中", "小"};
-    for (int v = Loud; v <= Soft; ++v) {
-        QAction *a = loudness->addAction(QString::fromUtf8(names[v]));
-        a->setObjectName(QStringLiteral("volume%1").arg(v));
-        a->setCheckable(true);
-        a->setChecked(v == volume_);
-        group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, v] { setVolume(Volume(v)); });
-    }
-    menu.exec(globalPos);
-}
-
-bool GameFlow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return QObject::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() == Qt::Key_F1) {
-        showHelp();
-        return true;
-    }
-    // In any game window; taken here, so that each toggles once.
-    const QWidget *window = static_cast<QWidget *>(watched)->window();
-    if (key->key() == Qt::Key_M && key->modifiers() == Qt::ControlModifier && qobject_cast<const GameWindow *>(window)) {
-        setMusicOn(!musicOn_);
-        return true;
-    }
-    if (key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier && inPlay(window)) {
-        toggleHistory();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
+    ::showMarketMenu(globalPos, choices_, history_ != nullptr, [this] { toggleHistory(); });
 }

@@ -2,7 +2,8 @@
 // The game flow: it owns the engine of the year, builds every window with a
 // read-only view of it, calls the engine in answer to the windows' signals
 // and opens and closes windows. No window knows another, and no window
-// changes the game.
+// changes the game. The player's choices, the market's menu and the keys
+// that work in every window are units of their own.
 //
 //   window class        object name   what it is
 //   BoardWindow         "Form1"       one month's walk of the token
@@ -15,6 +16,7 @@
 //   SettlementWindow    "Form8"       the end of a game
 //   HelpWindow          "Help"        the rules (F1)
 #include "HelpWindow.h"
+#include "PlayerChoices.h"
 #include "ProgramSettings.h"
 #include "Year.h"
 #include <QObject>
@@ -25,6 +27,7 @@ class BoardWindow;
 class EditorWindow;
 class GameSelectWindow;
 class MarketWindow;
+class ProgramKeys;
 class RivalsWindow;
 class SettlementWindow;
 class TitleWindow;
@@ -59,24 +62,13 @@ public:
     void endProgram();
     void showHelp();
 
-    // The music: on or off at once, and its loudness (0 大, 1 中, 2 小),
-    // both kept between runs.
-    enum Volume { Loud, Medium, Soft };
-    bool musicOn() const { return musicOn_; }
-    Volume volume() const { return volume_; }
-    void setMusicOn(bool on);
-    void setVolume(Volume v);
-    void muteForThisRun();
-    // The market window's right-click menu.
-    void showMarketMenu(const QPoint &globalPos);
+    // What the player chose for the music, kept between runs.
+    PlayerChoices &choices() { return choices_; }
 
     // F3: the 「グラフ」 window of the game so far, opened or closed.
     void toggleHistory();
     QWidget *historyWindow() const { return history_; }
     QWidget *hindsightWindow() const { return hindsight_; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     template <class Open>
@@ -91,13 +83,12 @@ private:
     // under the market, by frame geometry, so that title bars meet.
     void stackTradingWindows();
     void placeMarketUnderBoard();
-    void applyMusicLevel();
+    void showMarketMenu(const QPoint &globalPos);
     void refreshHistory();
     // A window of the months in play (market, trade, computer players, board) or the chart itself.
     bool inPlay(const QWidget *window) const;
     void closeCharts();
     void openBalanceLabFor(EditorWindow *editor, const EventTable &table);
-    void keepChoices();
 
     Year year_;
     ProgramSettings settings_;
@@ -110,6 +101,6 @@ private:
     QPointer<QWidget> history_;
     QPointer<QWidget> hindsight_;
     QPointer<QWidget> balanceLab_;
-    bool musicOn_ = true;
-    Volume volume_ = Loud;
+    PlayerChoices choices_;
+    ProgramKeys *keys_;
 };

@@ -2,6 +2,7 @@
 // as fast as it can): a piece plays, ends, and the market's check draws the
 // next one.
 #include "MusicTestSupport.h"
+#include "PlayerChoices.h"
 #include "TestSupport.h"
 #include <QAction>
 #include <QMenu>
@@ -105,15 +106,15 @@ private slots:
     void ctrlMSilencesAndBringsBackTheMusicAtOnce()
     {
         GameFlow &flow = testFlow();
-        flow.setMusicOn(true);
-        flow.setVolume(GameFlow::Loud);
+        flow.choices().setMusicOn(true);
+        flow.choices().setVolume(PlayerChoices::Loud);
         auto *trade = openForm<TradeWindow>();
         QCOMPARE(MusicPlayer::synthGain(), MusicPlayer::Gain);
         QTest::keyClick(trade->findChild<QWidget *>("Command1"), Qt::Key_M, Qt::ControlModifier);
-        QVERIFY(!flow.musicOn());
+        QVERIFY(!flow.choices().musicOn());
         QCOMPARE(MusicPlayer::synthGain(), 0.0);
         QTest::keyClick(trade, Qt::Key_M, Qt::ControlModifier);
-        QVERIFY(flow.musicOn());
+        QVERIFY(flow.choices().musicOn());
         QCOMPARE(MusicPlayer::synthGain(), MusicPlayer::Gain);
         closeAllForms();
     }
@@ -123,9 +124,9 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("on");
         QTest::addColumn<int>("volume");
-        QTest::newRow("止める") << "music" << false << int(GameFlow::Loud);
-        QTest::newRow("中") << "volume1" << true << int(GameFlow::Medium);
-        QTest::newRow("小") << "volume2" << true << int(GameFlow::Soft);
+        QTest::newRow("止める") << "music" << false << int(PlayerChoices::Loud);
+        QTest::newRow("中") << "volume1" << true << int(PlayerChoices::Medium);
+        QTest::newRow("小") << "volume2" << true << int(PlayerChoices::Soft);
     }
     void theMarketMenuSwitchesTheMusicAndItsLoudness()
     {
@@ -133,8 +134,8 @@ private slots:
         QFETCH(bool, on);
         QFETCH(int, volume);
         GameFlow &flow = testFlow();
-        flow.setMusicOn(true);
-        flow.setVolume(GameFlow::Loud);
+        flow.choices().setMusicOn(true);
+        flow.choices().setVolume(PlayerChoices::Loud);
         auto *market = openForm<MarketWindow>();
         QString musicText;
         QTimer::singleShot(50, market, [&] {
@@ -146,16 +147,34 @@ private slots:
         });
         emit market->customContextMenuRequested(QPoint(10, 10));
         QCOMPARE(musicText, QStringLiteral("音楽を止める"));
-        QCOMPARE(flow.musicOn(), on);
-        QCOMPARE(int(flow.volume()), volume);
+        QCOMPARE(flow.choices().musicOn(), on);
+        QCOMPARE(int(flow.choices().volume()), volume);
         QVERIFY(MusicPlayer::synthGain() > (on ? 0.0 : -0.01) && MusicPlayer::synthGain() <= MusicPlayer::Gain);
 
         // Kept for the next run, which starts as this one was left.
-        GameFlow next(flow.settings());
+        PlayerChoices next(flow.settings().choicesFile);
         QCOMPARE(next.musicOn(), on);
         QCOMPARE(int(next.volume()), volume);
         closeAllForms();
-        flow.setMusicOn(true);
+        flow.choices().setMusicOn(true);
+    }
+
+    // --mute silences this run; the next one plays as the player left it.
+    void aRunMutedKeepsThePlayersChoice()
+    {
+        const QString file = dir.filePath(QStringLiteral("muted_run.ini"));
+        {
+            PlayerChoices run(file);
+            run.setVolume(PlayerChoices::Medium);
+            run.muteForThisRun();
+            QVERIFY(!run.musicOn());
+            QCOMPARE(MusicPlayer::synthGain(), 0.0);
+        }
+        PlayerChoices next(file);
+        QVERIFY(next.musicOn());
+        QCOMPARE(next.volume(), PlayerChoices::Medium);
+        QVERIFY(MusicPlayer::synthGain() > 0.0 && MusicPlayer::synthGain() < MusicPlayer::Gain);
+        testFlow().choices().setVolume(PlayerChoices::Loud);
     }
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+// What the chart library offers the program, which loads it as a Qt plugin
+// the first time a chart window opens. The program includes this header
+// only; the windows behind it stay the library's own.
+#include "GameState.h"
+#include <QMetaObject>
+#include <QtPlugin>
+#include <functional>
+
+class QObject;
+class QWidget;
+
+class ChartLibrary {
+public:
+    virtual ~ChartLibrary() = default;
+
+    // Each window is a top-level widget, not yet shown, that never keeps the
+    // program alive and deletes itself when closed.
+    virtual QWidget *newHistoryWindow(const GameState &state) = 0;
+    virtual QWidget *newHindsightWindow(const GameState &state) = 0;
+    virtual QWidget *newBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName) = 0;
+
+    // history from newHistoryWindow shows the record as it stands now.
+    virtual void refreshHistoryWindow(QWidget *history) = 0;
+    // Calls goToEvent with an event's number when the author asks for its
+    // page in lab, from newBalanceLab, until receiver is gone.
+    virtual QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent) = 0;
+};
+
+#define ZELMORA_CHART_LIBRARY_IID "io.github.zelmora.ChartLibrary/1"
+Q_DECLARE_INTERFACE(ChartLibrary, ZELMORA_CHART_LIBRARY_IID)

@@ -1,0 +1,35 @@
+#pragma once
+// The player's choices kept from one run to the next, in one settings file:
+// the music on or off and its loudness. A choice of its own keys each, read
+// at the start and written the moment it changes.
+#include <QString>
+#include <memory>
+
+class QSettings;
+
+class PlayerChoices {
+public:
+    // The music's loudness, as the market's menu lists it: 大, 中, 小.
+    enum Volume { Loud, Medium, Soft };
+
+    // Reads the choices from file, or from the user's config folder when it
+    // is empty, and sets the music to them.
+    explicit PlayerChoices(QString file);
+
+    bool musicOn() const { return musicOn_; }
+    Volume volume() const { return volume_; }
+    // Heard at once and kept for the next run.
+    void setMusicOn(bool on);
+    void setVolume(Volume v);
+    // Silent for this run only (--mute): the kept choice stays as it was.
+    void muteForThisRun();
+
+private:
+    std::unique_ptr<QSettings> open() const;
+    void applyMusicLevel() const;
+    void keepMusic() const;
+
+    QString file_;
+    bool musicOn_ = true;
+    Volume volume_ = Loud;
+};
