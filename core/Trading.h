@@ -54,21 +54,28 @@ inline bool openingPurchaseStep(qint64 &money, qint64 &held, qint64 price, doubl
 // assets go from the last down to 0).
 inline double openingReserve(qint64 startCash, int asset) { return double(startCash) / kAssets * asset; }
 
+// Which way a price went since last month: a computer player trading
+// against the trend buys what fell and sells what rose.
+enum class Trend { Fell, Rose, Flat };
+inline Trend trendOf(qint64 price, qint64 last) { return price < last ? Trend::Fell : last < price ? Trend::Rose : Trend::Flat; }
+
 // One step of a computer player's trading against the trend (months 1 to 11):
 // a unit bought when the price fell since last month, one sold when it rose.
-// True when the player moves on: on a restless draw, or when it can trade no more.
-inline bool contrarianStep(qint64 &money, qint64 &held, qint64 price, qint64 last, bool restless)
+// True when the player moves on: on a restless draw, or when it can trade no
+// more. The trend is a parameter of the step so that a run of steps on one
+// asset tests it once.
+template <Trend trend>
+inline bool contrarianStep(qint64 &money, qint64 &held, qint64 price, bool restless)
 {
     bool done = false;
-    if (price < last) {
+    if constexpr (trend == Trend::Fell) {
         if (price < money && price != 0) {
             held += 1;
             money -= price;
         } else {
             done = true;
         }
-    }
-    if (last < price) {
+    } else if constexpr (trend == Trend::Rose) {
         if (held <= 0) {
             done = true;
         } else {
@@ -79,6 +86,15 @@ inline bool contrarianStep(qint64 &money, qint64 &held, qint64 price, qint64 las
             done = true;
     }
     return restless || done;
+}
+
+inline bool contrarianStep(qint64 &money, qint64 &held, qint64 price, qint64 last, bool restless)
+{
+    switch (trendOf(price, last)) {
+    case Trend::Fell: return contrarianStep<Trend::Fell>(money, held, price, restless);
+    case Trend::Rose: return contrarianStep<Trend::Rose>(money, held, price, restless);
+    default: return contrarianStep<Trend::Flat>(money, held, price, restless);
+    }
 }
 
 // The most units the trade window's quantity slider asks for.

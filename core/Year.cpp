@@ -105,9 +105,15 @@ void Year::computerTrading()
             }
         } else {
             const qint64 price = m_.price[a][m_.month];
-            const qint64 last = m_.price[a][m_.month - 1];
             const std::uint64_t restless = restless_[size_t(p)].trend;
-            while (!contrarianStep(money, held, price, last, rnd_.bits53() < restless)) {
+            auto run = [&]<Trend trend>() {
+                while (!contrarianStep<trend>(money, held, price, rnd_.bits53() < restless)) {
+                }
+            };
+            switch (trendOf(price, m_.price[a][m_.month - 1])) {
+            case Trend::Fell: run.operator()<Trend::Fell>(); break;
+            case Trend::Rose: run.operator()<Trend::Rose>(); break;
+            case Trend::Flat: run.operator()<Trend::Flat>(); break;
             }
         }
         m_.playerMoney[p] = money;
