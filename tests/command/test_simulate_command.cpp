@@ -42,6 +42,14 @@ private slots:
         QTest::newRow("a file the game refuses") << QStringList{"--simulate", "/nonexistent/events.txt"} << 1
                                                  << QStringLiteral("イベントファイル「/nonexistent/events.txt」は使えません。\n");
         QTest::newRow("a bad option") << QStringList{"--simulate", SAMPLE, "--games", "-3"} << 2 << QStringLiteral("「--games」の値「-3」は使えません。\n使い方:");
+        // One command line: the game's options and the lab's mix in any order.
+        QTest::newRow("--mute, then the lab") << QStringList{"--mute", "--simulate", SAMPLE, "--games", "1500", "--json"} << 0 << QString();
+        QTest::newRow("the lab's options first") << QStringList{"--json", "--games", "1500", "--mute", "--simulate", SAMPLE} << 0 << QString();
+        QTest::newRow("an unknown option of the lab") << QStringList{"--mute", "--simulate", SAMPLE, "--nonsense"} << 2
+                                                      << QStringLiteral("知らないオプション「--nonsense」です。\n使い方: zelmora --simulate FILE");
+        QTest::newRow("an unknown option") << QStringList{"--nonsense"} << 2 << QStringLiteral("知らないオプション「--nonsense」です。\n\n使い方: ");
+        QTest::newRow("a lab option alone") << QStringList{"--mute", "--games", "1500"} << 2
+                                            << QStringLiteral("「--games」は --simulate と一緒にだけ使えます。\n使い方: zelmora --simulate FILE");
     }
     void exitStatusesOfTheBalanceLab()
     {

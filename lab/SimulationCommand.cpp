@@ -12,27 +12,9 @@
 #include <QLocale>
 #include <charconv>
 #include <optional>
+#include <unistd.h>
 
 namespace {
-
-const QString kUsage = QStringLiteral(
-    "使い方: zelmora --simulate FILE [--games N] [--seed S] [--policy yen|hold:J]\n"
-    "                [--threads T] [--start UNITS] [--json] [--per-game]\n"
-    "  FILE        イベントファイル（*.txt、シフトJIS）\n"
-    "  --games N   遊ぶ年（ゲーム）の数、1以上（既定 10000）\n"
-    "  --seed S    最初のゲームのシード、0～18446744073709551615（既定 1）。ゲームgはシードS+gで遊ぶ\n"
-    "  --policy    あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を買えるだけ買って持つ\n"
-    "  --threads T 使うスレッドの数、1～1024（既定 すべてのコア）\n"
-    "  --start U   開始資金、1万円単位で10～100（既定 37）\n"
-    "  --json      結果を1つのJSONオブジェクトで書く\n"
-    "  --per-game  1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）\n");
-
-struct CommandLine {
-    QString file;
-    SimulationOptions options;
-    bool json = false;
-    bool perGame = false;
-};
 
 std::optional<quint64> unsignedValue(const QString &text, quint64 lowest, quint64 highest)
 {
@@ -45,79 +27,16 @@ std::optional<quint64> unsignedValue(const QString &text, quint64 lowest, quint6
     return v;
 }
 
-// Reads the options; on a bad one returns its complaint in why.
-std::optional<CommandLine> parse(const QStringList &args, QString &why)
+std::optional<HumanPolicy> policyValue(const QString &v)
 {
-    CommandLine c;
-    if (args.size() < 3 || args.at(2).startsWith(QLatin1String("--"))) {
-        why = QStringLiteral("イベントファイルを指定してください。");
-        return std::nullopt;
-    }
-    c.file = args.at(2);
-    for (qsizetype k = 3; k < args.size(); ++k) {
-        const QString &a = args.at(k);
-        if (a == QLatin1String("--json")) {
-            c.json = true;
-            continue;
-        }
-        if (a == QLatin1String("--per-game")) {
-            c.perGame = true;
-            continue;
-        }
-        static const QStringList withValue{QStringLiteral("--games"), QStringLiteral("--seed"), QStringLiteral("--policy"),
-                                           QStringLiteral("--threads"), QStringLiteral("--start")};
-        if (!withValue.contains(a)) {
-            why = QStringLiteral("知らないオプション「%1」です。").arg(a);
-            return std::nullopt;
-        }
-        if (k + 1 >= args.size()) {
-            why = QStringLiteral("「%1」のあとに値がありません。").arg(a);
-            return std::nullopt;
-        }
-        const QString v = args.at(++k);
-        const QString bad = QStringLiteral("「%1」の値「%2」は使えません。").arg(a, v);
-        if (a == QLatin1String("--games")) {
-            const auto n = unsignedValue(v, 1, quint64(std::numeric_limits<qint64>::max()));
-            if (!n) {
-                why = bad;
-                return std::nullopt;
-            }
-            c.options.games = qint64(*n);
-        } else if (a == QLatin1String("--seed")) {
-            const auto n = unsignedValue(v, 0, std::numeric_limits<quint64>::max());
-            if (!n) {
-                why = bad;
-                return std::nullopt;
-            }
-            c.options.seed = *n;
-        } else if (a == QLatin1String("--threads")) {
-            const auto n = unsignedValue(v, 1, 1024);
-            if (!n) {
-                why = bad;
-                return std::nullopt;
-            }
-            c.options.threads = int(*n);
-        } else if (a == QLatin1String("--start")) {
-            // The game select slider's range.
-            const auto n = unsignedValue(v, 10, 100);
-            if (!n) {
-                why = bad;
-                return std::nullopt;
-            }
-            c.options.startUnits = int(*n);
-        } else {
-            if (v == QLatin1String("yen")) {
-                c.options.policy = HumanPolicy{HumanPolicy::Yen, 0};
-            } else if (v.size() == 6 && v.startsWith(QLatin1String("hold:")) && v.at(5) >= u'0' && v.at(5) <= u'3') {
-                c.options.policy = HumanPolicy{HumanPolicy::Hold, v.at(5).unicode() - u'0'};
-            } else {
-                why = bad;
-                return std::nullopt;
-            }
-        }
-    }
-    return c;
+    if (v == QLatin1String("yen"))
+        return HumanPolicy{HumanPolicy::Yen, 0};
+    if (v.size() == 6 && v.startsWith(QLatin1String("hold:")) && v.at(5) >= u'0' && v.at(5) <= u'3')
+        return HumanPolicy{HumanPolicy::Hold, v.at(5).unicode() - u'0'};
+    return std::nullopt;
 }
+
+QString dashed(const QCommandLineOption &o) { return QStringLiteral("--") + o.names().constFirst(); }
 
 QString policyName(const HumanPolicy &p)
 {
@@ -176,7 +95,7 @@ QString table(const QList<QStringList> &rows, int gap = 2, QList<int> *widths = 
 
 QString monthName(int month) { return month == 0 ? QStringLiteral("開始") : QStringLiteral("%1月").arg(month); }
 
-QString summaryText(const CommandLine &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
+QString summaryText(const SimulationCommand &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
                     const QList<TableWarning> &warnings)
 {
     const SimulationOptions &o = c.options;
@@ -247,7 +166,7 @@ QString summaryText(const CommandLine &c, const std::array<QString, kAssets> &na
     return t;
 }
 
-QJsonObject summaryJson(const CommandLine &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
+QJsonObject summaryJson(const SimulationCommand &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
                         const QList<TableWarning> &warnings)
 {
     const SimulationOptions &o = c.options;
@@ -378,17 +297,8 @@ private:
 
 } // namespace
 
-int runSimulationCommand(const QStringList &arguments, QTextStream &out, QTextStream &err, bool errIsTerminal)
+int runSimulationCommand(const SimulationCommand &c, QTextStream &out, QTextStream &err, bool errIsTerminal)
 {
-    QString why;
-    const std::optional<CommandLine> parsed = parse(arguments, why);
-    if (!parsed) {
-        err << why << u'\n' << kUsage;
-        err.flush();
-        return 2;
-    }
-    const CommandLine &c = *parsed;
-
     // As the game select window reads and checks a file.
     const std::array<QString, kAssets> names = titleState().assetName;
     EventTable table;
@@ -433,4 +343,110 @@ int runSimulationCommand(const QStringList &arguments, QTextStream &out, QTextSt
         out << summaryText(c, names, stats, warnings);
     out.flush();
     return 0;
+}
+
+int runSimulationCommand(const SimulationCommand &command)
+{
+    QTextStream out(stdout), err(stderr);
+    return runSimulationCommand(command, out, err, isatty(STDERR_FILENO));
+}
+
+SimulationCommandLine::SimulationCommandLine()
+    : simulate_(QStringLiteral("simulate"),
+                QStringLiteral("バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の7つはその設定です。"),
+                QStringLiteral("FILE")),
+      games_(QStringLiteral("games"), QStringLiteral("遊ぶ年（ゲーム）の数、1以上（既定 10000）"), QStringLiteral("N")),
+      seed_(QStringLiteral("seed"), QStringLiteral("最初のゲームのシード、0～18446744073709551615（既定 1）。ゲームgはシードS+gで遊ぶ"),
+            QStringLiteral("S")),
+      policy_(QStringLiteral("policy"),
+              QStringLiteral("あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を買えるだけ買って持つ"),
+              QStringLiteral("yen|hold:J")),
+      threads_(QStringLiteral("threads"), QStringLiteral("使うスレッドの数、1～1024（既定 すべてのコア）"), QStringLiteral("T")),
+      start_(QStringLiteral("start"), QStringLiteral("開始資金、1万円単位で10～100（既定 37）"), QStringLiteral("UNITS")),
+      json_(QStringLiteral("json"), QStringLiteral("結果を1つのJSONオブジェクトで書く")),
+      perGame_(QStringLiteral("per-game"), QStringLiteral("1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）"))
+{
+}
+
+QList<QCommandLineOption> SimulationCommandLine::options() const
+{
+    return {simulate_, games_, seed_, policy_, threads_, start_, json_, perGame_};
+}
+
+bool SimulationCommandLine::isSet(const QCommandLineParser &parser) const { return parser.isSet(simulate_); }
+
+QString SimulationCommandLine::firstRunOptionSet(const QCommandLineParser &parser) const
+{
+    for (const QCommandLineOption &o : options().mid(1))
+        if (parser.isSet(o))
+            return dashed(o);
+    return QString();
+}
+
+bool SimulationCommandLine::owns(const QString &name) const
+{
+    for (const QCommandLineOption &o : options())
+        if (o.names().contains(name))
+            return true;
+    return false;
+}
+
+std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineParser &parser, QString &why) const
+{
+    SimulationCommand c;
+    c.file = parser.value(simulate_);
+    if (c.file.isEmpty() || c.file.startsWith(QLatin1String("--"))) {
+        why = QStringLiteral("イベントファイルを指定してください。");
+        return std::nullopt;
+    }
+    c.json = parser.isSet(json_);
+    c.perGame = parser.isSet(perGame_);
+    // Each value of an option given more than once is checked, in order.
+    auto check = [&](const QCommandLineOption &o, auto read, auto apply) {
+        for (const QString &v : parser.values(o)) {
+            const auto value = read(v);
+            if (!value) {
+                why = QStringLiteral("「%1」の値「%2」は使えません。").arg(dashed(o), v);
+                return false;
+            }
+            apply(*value);
+        }
+        return true;
+    };
+    auto inRange = [](quint64 lowest, quint64 highest) { return [=](const QString &v) { return unsignedValue(v, lowest, highest); }; };
+    SimulationOptions &o = c.options;
+    const bool ok = check(games_, inRange(1, quint64(std::numeric_limits<qint64>::max())), [&](quint64 n) { o.games = qint64(n); })
+        && check(seed_, inRange(0, std::numeric_limits<quint64>::max()), [&](quint64 n) { o.seed = n; })
+        && check(policy_, policyValue, [&](HumanPolicy p) { o.policy = p; })
+        && check(threads_, inRange(1, 1024), [&](quint64 n) { o.threads = int(n); })
+        // The game select slider's range.
+        && check(start_, inRange(10, 100), [&](quint64 n) { o.startUnits = int(n); });
+    if (!ok)
+        return std::nullopt;
+    return c;
+}
+
+QString SimulationCommandLine::usage() const
+{
+    QString text = QStringLiteral("使い方: zelmora ") + dashed(simulate_) + u' ' + simulate_.valueName();
+    int column = displayWidth(text);
+    for (const QCommandLineOption &o : options().mid(1)) {
+        const QString item = QStringLiteral("[%1]").arg(o.valueName().isEmpty() ? dashed(o) : dashed(o) + u' ' + o.valueName());
+        if (column + 1 + displayWidth(item) > 80) {
+            text += u'\n' + QString(15, u' ');
+            column = 15;
+        }
+        text += u' ' + item;
+        column += 1 + displayWidth(item);
+    }
+    text += u'\n';
+    QList<QStringList> rows{{QStringLiteral("FILE"), QStringLiteral("イベントファイル（*.txt、シフトJIS）")}};
+    for (const QCommandLineOption &o : options().mid(1))
+        rows.append({o.valueName().isEmpty() ? dashed(o) : dashed(o) + u' ' + o.valueName(), o.description()});
+    int width = 0;
+    for (const QStringList &r : rows)
+        width = std::max(width, displayWidth(r[0]));
+    for (const QStringList &r : rows)
+        text += QStringLiteral("  ") + padRight(r[0], width) + QStringLiteral("  ") + r[1] + u'\n';
+    return text;
 }
