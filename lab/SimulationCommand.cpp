@@ -1,5 +1,7 @@
 #include "SimulationCommand.h"
+#include "CheckedOutput.h"
 #include "EventFile.h"
+#include "FileErrors.h"
 #include "SimulationStatistics.h"
 #include "TableWarnings.h"
 #include "Text.h"
@@ -35,6 +37,12 @@ std::optional<HumanPolicy> policyValue(const QString &v)
         return HumanPolicy{HumanPolicy::Hold, v.at(5).unicode() - u'0'};
     return std::nullopt;
 }
+
+// Days of games on every core; the limit keeps games x 12 walks, the chunks
+// and the progress in thousandths far inside 64 bits.
+constexpr qint64 kMostGames = 1'000'000'000'000;
+
+const QString kSeedMark = QStringLiteral("@seed@");
 
 QString dashed(const QCommandLineOption &o) { return QStringLiteral("--") + o.names().constFirst(); }
 
@@ -173,8 +181,8 @@ QJsonObject summaryJson(const SimulationCommand &c, const std::array<QString, kA
     QJsonObject root;
     root[QStringLiteral("file")] = c.file;
     root[QStringLiteral("games")] = s.games;
-    // An integer in the text even past 2^53, when the seed fits a signed 64-bit one.
-    root[QStringLiteral("seed")] = o.seed <= quint64(std::numeric_limits<qint64>::max()) ? QJsonValue(qint64(o.seed)) : QJsonValue(double(o.seed));
+    // A QJsonValue holds no quint64: summaryJsonText puts the digits in place of the mark.
+    root[QStringLiteral("seed")] = kSeedMark;
     root[QStringLiteral("policy")] = policyName(o.policy);
     root[QStringLiteral("startUnits")] = o.startUnits;
     root[QStringLiteral("startCash")] = qint64(o.startUnits) * 10000;
@@ -238,8 +246,18 @@ QJsonObject summaryJson(const SimulationCommand &c, const std::array<QString, kA
     return root;
 }
 
+QByteArray summaryJsonText(const SimulationCommand &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
+                           const QList<TableWarning> &warnings)
+{
+    QByteArray text = QJsonDocument(summaryJson(c, names, s, warnings)).toJson(QJsonDocument::Compact);
+    // Within a JSON string every quote is escaped, so this is the key and its value.
+    const QByteArray mark = "\"seed\":\"" + kSeedMark.toUtf8() + '"';
+    text.replace(text.indexOf(mark), mark.size(), "\"seed\":" + QByteArray::number(c.options.seed));
+    return text + '\n';
+}
+
 // {"game":g,"seed":S+g,"totals":[...],"winner":w}, written without any allocation.
-void writeGameLines(QTextStream &out, std::uint64_t seed, qint64 first, const std::vector<SimulationWatch::GameTotals> &games)
+void writeGameLines(CheckedOutput &out, std::uint64_t seed, qint64 first, const std::vector<SimulationWatch::GameTotals> &games)
 {
     char line[256];
     auto put = [&](char *&p, auto n) { p = std::to_chars(p, line + sizeof line, n).ptr; };
@@ -247,7 +265,7 @@ void writeGameLines(QTextStream &out, std::uint64_t seed, qint64 first, const st
         while (*s)
             *p++ = *s++;
     };
-    for (size_t k = 0; k < games.size(); ++k) {
+    for (size_t k = 0; k < games.size() && !out.failed(); ++k) {
         const qint64 g = first + qint64(k);
         char *p = line;
         text(p, "{\"game\":");
@@ -263,7 +281,7 @@ void writeGameLines(QTextStream &out, std::uint64_t seed, qint64 first, const st
         text(p, "],\"winner\":");
         put(p, games[k].winner);
         text(p, "}\n");
-        out << QLatin1String(line, p - line);
+        out.write(QByteArrayView(line, p - line));
     }
 }
 
@@ -295,9 +313,16 @@ private:
     int last_ = -1;
 };
 
+int lostOutput(QTextStream &err, const CheckedOutput &out)
+{
+    err << QStringLiteral("標準出力に書けません（%1）。\n").arg(failureReason(out.error()));
+    err.flush();
+    return 1;
+}
+
 } // namespace
 
-int runSimulationCommand(const SimulationCommand &c, QTextStream &out, QTextStream &err, bool errIsTerminal)
+int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextStream &err, bool errIsTerminal)
 {
     // As the game select window reads and checks a file.
     const std::array<QString, kAssets> names = titleState().assetName;
@@ -317,17 +342,30 @@ int runSimulationCommand(const SimulationCommand &c, QTextStream &out, QTextStre
         options.threads = defaultThreads();
     ProgressBar bar(err, options.games);
     SimulationWatch watch;
+    std::atomic<bool> cancel = false;
+    watch.cancel = &cancel;
     if (c.perGame)
         watch.perGame = [&](qint64 first, const std::vector<SimulationWatch::GameTotals> &games) {
             writeGameLines(out, options.seed, first, games);
+            // The first line lost ends the run: the workers stop after the games they hold.
+            if (out.failed())
+                cancel = true;
         };
     if (errIsTerminal)
         watch.progress = [&](qint64 done) { bar.show(done); };
+    // A closed standard output shows now, not after the games.
+    if (!out.writable())
+        return lostOutput(err, out);
 
     QElapsedTimer clock;
     clock.start();
     const RunStatistics stats = runSimulation(table, names, options, watch);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    if (out.failed()) {
+        if (errIsTerminal)
+            bar.clear();
+        return lostOutput(err, out);
+    }
     if (errIsTerminal) {
         bar.clear();
         err << QStringLiteral("%1年を%2秒で検証しました（毎秒%3年、%4スレッド）。\n")
@@ -338,16 +376,18 @@ int runSimulationCommand(const SimulationCommand &c, QTextStream &out, QTextStre
 
     const QList<TableWarning> warnings = tableWarnings(table);
     if (c.json)
-        out << QString::fromUtf8(QJsonDocument(summaryJson(c, names, stats, warnings)).toJson(QJsonDocument::Compact)) << u'\n';
+        out.write(summaryJsonText(c, names, stats, warnings));
     else
-        out << summaryText(c, names, stats, warnings);
-    out.flush();
+        out.write(summaryText(c, names, stats, warnings).toUtf8());
+    if (!out.flush())
+        return lostOutput(err, out);
     return 0;
 }
 
 int runSimulationCommand(const SimulationCommand &command)
 {
-    QTextStream out(stdout), err(stderr);
+    CheckedOutput out(STDOUT_FILENO);
+    QTextStream err(stderr);
     return runSimulationCommand(command, out, err, isatty(STDERR_FILENO));
 }
 
@@ -355,7 +395,7 @@ SimulationCommandLine::SimulationCommandLine()
     : simulate_(QStringLiteral("simulate"),
                 QStringLiteral("バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の7つはその設定です。"),
                 QStringLiteral("FILE")),
-      games_(QStringLiteral("games"), QStringLiteral("遊ぶ年（ゲーム）の数、1以上（既定 10000）"), QStringLiteral("N")),
+      games_(QStringLiteral("games"), QStringLiteral("遊ぶ年（ゲーム）の数、1～%1（既定 10000）").arg(kMostGames), QStringLiteral("N")),
       seed_(QStringLiteral("seed"), QStringLiteral("最初のゲームのシード、0～18446744073709551615（既定 1）。ゲームgはシードS+gで遊ぶ"),
             QStringLiteral("S")),
       policy_(QStringLiteral("policy"),
@@ -415,7 +455,7 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
     };
     auto inRange = [](quint64 lowest, quint64 highest) { return [=](const QString &v) { return unsignedValue(v, lowest, highest); }; };
     SimulationOptions &o = c.options;
-    const bool ok = check(games_, inRange(1, quint64(std::numeric_limits<qint64>::max())), [&](quint64 n) { o.games = qint64(n); })
+    const bool ok = check(games_, inRange(1, kMostGames), [&](quint64 n) { o.games = qint64(n); })
         && check(seed_, inRange(0, std::numeric_limits<quint64>::max()), [&](quint64 n) { o.seed = n; })
         && check(policy_, policyValue, [&](HumanPolicy p) { o.policy = p; })
         && check(threads_, inRange(1, 1024), [&](quint64 n) { o.threads = int(n); })

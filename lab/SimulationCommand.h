@@ -2,6 +2,7 @@
 // The balance lab on the command line: many games of an event file, no window.
 //   zelmora --simulate FILE [--games N] [--seed S] [--policy yen|hold:J]
 //           [--threads T] [--start UNITS] [--json] [--per-game]
+#include "CheckedOutput.h"
 #include "SimulationStatistics.h"
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -50,10 +51,11 @@ private:
     QCommandLineOption perGame_;
 };
 
-// Runs the lab. The statistics and per-game lines go to out; messages and
-// (when errIsTerminal) a progress bar to err. Returns the exit status: 0, or 1
-// for a file the game would refuse.
-int runSimulationCommand(const SimulationCommand &command, QTextStream &out, QTextStream &err, bool errIsTerminal);
+// Runs the lab. The statistics and per-game lines go to out as they are made;
+// messages and (when errIsTerminal) a progress bar to err. Returns the exit
+// status: 0, or 1 for a file the game would refuse or for output that could
+// not be written, which ends the run at once.
+int runSimulationCommand(const SimulationCommand &command, CheckedOutput &out, QTextStream &err, bool errIsTerminal);
 
 // The same on the program's standard output and standard error.
 int runSimulationCommand(const SimulationCommand &command);

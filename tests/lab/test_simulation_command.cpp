@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <thread>
 
@@ -40,8 +41,14 @@ Run run(const QStringList &args, bool terminal = false)
     const std::optional<SimulationCommand> command = read(args, r.err);
     if (!command)
         return r;
-    QTextStream out(&r.out), err(&r.err);
+    QTemporaryFile file;
+    if (!file.open())
+        return r;
+    CheckedOutput out(file.handle());
+    QTextStream err(&r.err);
     r.status = runSimulationCommand(*command, out, err, terminal);
+    file.seek(0);
+    r.out = QString::fromUtf8(file.readAll());
     return r;
 }
 
@@ -74,6 +81,8 @@ private slots:
         QTest::newRow("an option for a file") << QStringList{"--simulate", "--json"} << QStringLiteral("イベントファイルを指定してください。");
         QTest::newRow("an empty file name") << simulate(QString()) << QStringLiteral("イベントファイルを指定してください。");
         QTest::newRow("no games") << simulate(kSample, {"--games", "0"}) << QStringLiteral("「--games」の値「0」は使えません。");
+        QTest::newRow("games past the limit") << simulate(kSample, {"--games", "1000000000001"})
+                                              << QStringLiteral("「--games」の値「1000000000001」は使えません。");
         QTest::newRow("games not a number") << simulate(kSample, {"--games", "many"}) << QStringLiteral("「--games」の値「many」は使えません。");
         QTest::newRow("games with a sign") << simulate(kSample, {"--games", "+5"}) << QStringLiteral("「--games」の値「+5」は使えません。");
         QTest::newRow("games with a blank") << simulate(kSample, {"--games= 5"}) << QStringLiteral("「--games」の値「 5」は使えません。");
@@ -115,6 +124,9 @@ private slots:
         QCOMPARE(c->options.startUnits, 100);
         QVERIFY(c->perGame);
         QVERIFY(!c->json);
+        const std::optional<SimulationCommand> most = read(simulate(kSample, {"--games", "1000000000000"}), why);
+        QVERIFY2(most, qPrintable(why));
+        QCOMPARE(most->options.games, 1000000000000);
     }
 
     void theUsageListsEveryOptionAndItsRange()
@@ -122,7 +134,7 @@ private slots:
         const QString usage = SimulationCommandLine().usage();
         QVERIFY2(usage.startsWith(QStringLiteral("使い方: zelmora --simulate FILE [--games N]")), qPrintable(usage));
         for (const QString &part : {QStringLiteral("--seed S"), QStringLiteral("0～18446744073709551615"), QStringLiteral("--policy yen|hold:J"),
-                                    QStringLiteral("（0～3）"), QStringLiteral("--threads T"), QStringLiteral("1～1024"), QStringLiteral("--start UNITS"),
+                                    QStringLiteral("（0～3）"), QStringLiteral("--threads T"), QStringLiteral("1～1000000000000"), QStringLiteral("1～1024"), QStringLiteral("--start UNITS"),
                                     QStringLiteral("10～100"), QStringLiteral("--json"), QStringLiteral("--per-game")})
             QVERIFY2(usage.contains(part), qPrintable(part + u'\n' + usage));
     }
