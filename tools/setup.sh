@@ -13,7 +13,7 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   clang libclang-rt-14-dev
   xvfb xauth xdotool
-  python3
+  python3 time
   desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )
 
