@@ -38,6 +38,12 @@ cpu_ms=$((SECONDS_CPU * 1000))
 "$p/bench_probe" walk 3 >>"$out" 2>/dev/null || true
 "$p/bench_probe" game 500 >>"$out" 2>/dev/null || true
 "$BUILD_DIR/bench/simulation/bench_simulation" >>"$out" 2>/dev/null || true
+# The lab's per-game lines go out as they are made: its peak memory stays
+# that of the lab without them, whatever the number of games.
+lab_rss() { /usr/bin/time -a -o "$out" -f "$1 %M" "$BUILD_DIR/zelmora" --simulate "$BUILD_DIR/sample.txt" "${@:2}" >/dev/null 2>&1 || true; }
+lab_rss lab_json_rss_kb_1e6 --games 1000000 --json
+lab_rss lab_per_game_rss_kb_1e6 --games 1000000 --per-game
+lab_rss lab_per_game_rss_kb_1e7 --games 10000000 --per-game
 
 get() { awk -v k="$1" '{ v=$NF; $NF=""; sub(/ +$/, ""); if ($0 == k) print v }' "$out" | tail -1; }
 # The median of the three rounds' medians.
@@ -75,6 +81,9 @@ one_core=$(get sim_one_core_games_s); all_cores=$(get sim_all_cores_games_s); co
 row "Balance lab, whole games a second, one core" "$(num "$one_core" '%.0f')" "tick-by-tick walk $(num "$(get sim_tick_walk_games_s)" '%.0f')" ">= 100000" "$(ratio "$one_core" "$(get sim_tick_walk_games_s)"), $(atLeast "$one_core" 100000)"
 row "  the same, all $(num "$cores" '%.0f') cores" "$(num "$all_cores" '%.0f')" "$(num "$cores" '%.0f') x one core $(awk -v a="$one_core" -v n="$cores" 'BEGIN { if (a == "" || n == "") print "-"; else printf "%.0f", a * n }')" "near linear" "$(awk -v a="$all_cores" -v b="$one_core" -v n="$cores" 'BEGIN { if (a == "" || b == "" || n == "") print "-"; else printf "%.0f %% of linear", 100 * a / (b * n) }')"
 row "A month's walk, square by square" "$(num "$(get walk_squares_walks_s)" '%.0f') /s" "tick by tick $(num "$(get walk_ticks_walks_s)" '%.0f') /s" "-" "$(ratio "$(get walk_squares_walks_s)" "$(get walk_ticks_walks_s)")"
+lab_json=$(get lab_json_rss_kb_1e6); lab_6=$(get lab_per_game_rss_kb_1e6); lab_7=$(get lab_per_game_rss_kb_1e7)
+row "Lab --per-game, peak memory, 10^6 games" "$(num "$lab_6" '%d kB')" "the same games, --json only $(num "$lab_json" '%d kB')" "bounded" "$(awk -v a="$lab_6" -v b="$lab_json" 'BEGIN { if (a == "" || b == "") print "-"; else printf "%+d kB", a - b }')"
+row "  the same, 10^7 games" "$(num "$lab_7" '%d kB')" "10^6 games $(num "$lab_6" '%d kB')" "a few MB" "$(awk -v a="$lab_7" -v b="$lab_6" 'BEGIN { if (a == "" || b == "") print "-"; else if (a - b <= 4096) printf "%+d kB, met", a - b; else printf "%+d kB, MISSED", a - b }')"
 
 missing=$(grep '_missing ' "$out" | sed 's/^[a-z_]* //' || true)
 if [ -n "$missing" ]; then

@@ -38,6 +38,10 @@ static QString errnoWords(int e)
     case ENXIO:
     case ENODEV:
         return QStringLiteral("装置がありません");
+    case EPIPE:
+        return QStringLiteral("読む側が閉じました");
+    case EBADF:
+        return QStringLiteral("書き込み用に開かれていません");
     default:
         return QString();
     }

@@ -32,7 +32,7 @@ PLAY_PACKAGES=(
 TEST_PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool
-  python3
+  python3 time
   desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )
 

@@ -1,12 +1,12 @@
 #include "CommandLine.h"
 #include "BuildInfo.h"
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <cstdio>
 
 namespace {
-// An unknown option, as with most command-line programs.
+// A wrong command line, as with most command-line programs.
 constexpr int usageError = 2;
 
 // Where every file is, as the program would look for it now. The ranking
@@ -17,51 +17,100 @@ QString whereText(const ProgramSettings &settings)
     return QStringLiteral("music: %1\nhelp: %1\nsample: %1\nranking: %2\n")
         .arg(data, QDir::toNativeSeparators(settings.rankingFolder));
 }
+
+// The parser names an unknown option without its dashes; compacted short
+// options are the parser's way, so a name of one letter came after one dash.
+QString dashed(const QString &name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
 } // namespace
 
-CommandLine parseCommandLine(const QStringList &arguments, const ProgramSettings &settings)
+CommandLine::CommandLine(const QStringList &arguments)
+    : help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("この説明を表示して終わります。")),
+      version_({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("バージョンを表示して終わります。")),
+      muteOption_(QStringLiteral("mute"), QStringLiteral("音楽を鳴らさずに始めます。")),
+      where_(QStringLiteral("where"),
+             QStringLiteral("音楽・ヘルプ・サンプルを読むフォルダと、ranking.dat を置くフォルダを表示して終わります。"))
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("ZELMORA: 株とドルを売り買いして１年を競うゲーム"));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("この説明を表示して終わります。"));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("バージョンを表示して終わります。"));
-    const QCommandLineOption mute(QStringLiteral("mute"), QStringLiteral("音楽を鳴らさずに始めます。"));
-    const QCommandLineOption where(QStringLiteral("where"),
-                                   QStringLiteral("音楽・ヘルプ・サンプルを読むフォルダと、ranking.dat を置くフォルダを表示して終わります。"));
-    // Read before any window exists (SimulationCommand); listed here so that --help tells of it.
-    const QCommandLineOption simulate(QStringLiteral("simulate"),
-                                      QStringLiteral("バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります"
-                                                     "（--games N --seed S --policy yen|hold:J --threads T --start UNITS --json --per-game）。"),
-                                      QStringLiteral("FILE"));
-    parser.addOptions({help, version, mute, where, simulate});
+    parser_.setApplicationDescription(QStringLiteral("ZELMORA: 株とドルを売り買いして１年を競うゲーム"));
+    parser_.addOptions({help_, version_, muteOption_, where_});
+    parser_.addOptions(lab_.options());
 
-    CommandLine c;
-    const bool parsed = parser.parse(arguments);
-    if (!parsed || !parser.positionalArguments().isEmpty()) {
-        const QString why = parsed ? QStringLiteral("'%1' は余分な引数です。").arg(parser.positionalArguments().first())
-                                   : parser.errorText();
-        c.endNow = true;
-        c.exitCode = usageError;
-        c.errors = why + QStringLiteral("\n\n") + parser.helpText();
-        return c;
+    run_ = Run::Refuse;
+    if (!parser_.parse(arguments)) {
+        const QStringList unknown = parser_.unknownOptionNames();
+        QString name;
+        if (!unknown.isEmpty()) {
+            name = unknown.first();
+            why_ = QStringLiteral("知らないオプション「%1」です。").arg(dashed(name));
+        } else {
+            // A value missing, or one given to a switch: Qt's text quotes the
+            // option with its dashes, in whatever language it is in.
+            const QString quoted = QRegularExpression(QStringLiteral("'(-[^']+)'")).match(parser_.errorText()).captured(1);
+            name = QString(quoted).remove(QRegularExpression(QStringLiteral("^-+")));
+            // Of the program's own options, none takes a value.
+            bool takesValue = false;
+            for (const QCommandLineOption &o : lab_.options())
+                takesValue = takesValue || (o.names().contains(name) && !o.valueName().isEmpty());
+            if (quoted.isEmpty())
+                why_ = parser_.errorText();
+            else if (takesValue)
+                why_ = QStringLiteral("「%1」のあとに値がありません。").arg(quoted);
+            else
+                why_ = QStringLiteral("「%1」は値をとりません。").arg(quoted);
+        }
+        labUsage_ = lab_.isSet(parser_) || !lab_.firstRunOptionSet(parser_).isEmpty() || lab_.owns(name);
+        return;
     }
-    c.mute = parser.isSet(mute);
-    if (parser.isSet(help))
-        c.output = parser.helpText();
-    else if (parser.isSet(version))
-        c.output = QStringLiteral("ZELMORA " ZELMORA_VERSION "\n");
-    else if (parser.isSet(where))
-        c.output = whereText(settings);
-    c.endNow = !c.output.isEmpty();
-    return c;
+    if (!parser_.positionalArguments().isEmpty()) {
+        why_ = QStringLiteral("'%1' は余分な引数です。").arg(parser_.positionalArguments().first());
+        labUsage_ = lab_.isSet(parser_);
+        return;
+    }
+    mute_ = parser_.isSet(muteOption_);
+    if (parser_.isSet(help_) || parser_.isSet(version_) || parser_.isSet(where_)) {
+        run_ = Run::Answer;
+        return;
+    }
+    if (!lab_.isSet(parser_)) {
+        const QString stray = lab_.firstRunOptionSet(parser_);
+        if (!stray.isEmpty()) {
+            why_ = QStringLiteral("「%1」は --simulate と一緒にだけ使えます。").arg(stray);
+            labUsage_ = true;
+            return;
+        }
+        run_ = Run::Game;
+        return;
+    }
+    const std::optional<SimulationCommand> lab = lab_.read(parser_, why_);
+    labUsage_ = true;
+    if (!lab)
+        return;
+    simulation_ = *lab;
+    run_ = Run::Lab;
 }
 
-CommandLine readCommandLine(const ProgramSettings &settings)
+int CommandLine::exitCode() const { return run_ == Run::Refuse ? usageError : 0; }
+
+QString CommandLine::output(const ProgramSettings &settings) const
 {
-    const CommandLine c = parseCommandLine(QCoreApplication::arguments(), settings);
-    std::fputs(c.output.toLocal8Bit().constData(), stdout);
-    std::fputs(c.errors.toLocal8Bit().constData(), stderr);
-    return c;
+    if (run_ != Run::Answer)
+        return QString();
+    if (parser_.isSet(help_))
+        return parser_.helpText();
+    if (parser_.isSet(version_))
+        return QStringLiteral("ZELMORA " ZELMORA_VERSION "\n");
+    return whereText(settings);
+}
+
+QString CommandLine::errors() const
+{
+    if (run_ != Run::Refuse)
+        return QString();
+    return labUsage_ ? why_ + u'\n' + lab_.usage() : why_ + QStringLiteral("\n\n") + parser_.helpText();
+}
+
+int CommandLine::answer(const ProgramSettings &settings) const
+{
+    std::fputs(output(settings).toLocal8Bit().constData(), stdout);
+    std::fputs(errors().toLocal8Bit().constData(), stderr);
+    return exitCode();
 }

@@ -1,26 +1,54 @@
 #pragma once
-// The program's command line. A new option is a field here and two lines in
-// CommandLine.cpp: its declaration and where its value goes.
+// The program's one command line, read once before any application exists:
+// it says whether the program plays, runs the balance lab or only answers.
+// A new option is a member here and a few lines in CommandLine.cpp.
 #include "ProgramSettings.h"
+#include "SimulationCommand.h"
+#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 
-struct CommandLine {
-    // --help, --version, --where and a wrong command line end the program at
-    // once with exitCode, after printing output (standard output) and errors
-    // (standard error).
-    bool endNow = false;
-    int exitCode = 0;
-    QString output;
-    QString errors;
+class CommandLine {
+public:
+    enum class Run {
+        Game,   // play, without music with --mute
+        Lab,    // --simulate: simulation() is the run
+        Answer, // --help, --version, --where: output() on standard output, status 0
+        Refuse, // a wrong command line: errors() on standard error, status 2
+    };
 
-    bool mute = false;
+    // arguments as the program got them, its own name first.
+    explicit CommandLine(const QStringList &arguments);
+    CommandLine(const CommandLine &) = delete;
+    CommandLine &operator=(const CommandLine &) = delete;
+
+    Run run() const { return run_; }
+    bool mute() const { return mute_; }
+    const SimulationCommand &simulation() const { return simulation_; }
+    int exitCode() const;
+
+    // The texts of an answer or a refusal. Qt's parts of the program's usage
+    // (its name, 使い方, オプション) want an application made by then; --where
+    // names the folders of settings.
+    QString output(const ProgramSettings &settings) const;
+    QString errors() const;
+
+    // Prints output and errors; returns the exit status.
+    int answer(const ProgramSettings &settings) const;
+
+private:
+    QCommandLineParser parser_;
+    QCommandLineOption help_;
+    QCommandLineOption version_;
+    QCommandLineOption muteOption_;
+    QCommandLineOption where_;
+    SimulationCommandLine lab_;
+
+    Run run_ = Run::Game;
+    bool mute_ = false;
+    SimulationCommand simulation_;
+    // A refusal: what was wrong, and whether the lab's usage follows it
+    // rather than the program's.
+    QString why_;
+    bool labUsage_ = false;
 };
-
-// Reads arguments, the program's name first and Qt's own options already
-// taken out (QApplication takes them).
-// --where names the folders of settings.
-CommandLine parseCommandLine(const QStringList &arguments, const ProgramSettings &settings);
-
-// The application's command line, read and its texts printed.
-CommandLine readCommandLine(const ProgramSettings &settings);

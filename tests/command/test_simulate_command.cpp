@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 namespace {
 
@@ -16,14 +17,20 @@ struct Result {
     QByteArray err;
 };
 
-Result zelmora(const QStringList &args)
+// The program, or a shell that starts it as script says ("$0" is the program).
+Result zelmora(const QStringList &args, const QString &script = QString(), const QString &outputFile = QString())
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ZELMORA), args);
+    if (!outputFile.isEmpty())
+        p.setStandardOutputFile(outputFile);
+    if (script.isEmpty())
+        p.start(QStringLiteral(ZELMORA), args);
+    else
+        p.start(QStringLiteral("bash"), QStringList{QStringLiteral("-c"), script, QStringLiteral(ZELMORA)} + args);
     Result r;
     if (!p.waitForFinished(100000) || p.exitStatus() != QProcess::NormalExit)
         return r;
@@ -47,6 +54,19 @@ private slots:
         QTest::newRow("a file the game refuses") << QStringList{"--simulate", "/nonexistent/events.txt"} << 1
                                                  << QStringLiteral("イベントファイル「/nonexistent/events.txt」は使えません。\n");
         QTest::newRow("a bad option") << QStringList{"--simulate", SAMPLE, "--games", "-3"} << 2 << QStringLiteral("「--games」の値「-3」は使えません。\n使い方:");
+        // One command line: the game's options and the lab's mix in any order.
+        QTest::newRow("--mute, then the lab") << QStringList{"--mute", "--simulate", SAMPLE, "--games", "1500", "--json"} << 0 << QString();
+        QTest::newRow("the lab's options first") << QStringList{"--json", "--games", "1500", "--mute", "--simulate", SAMPLE} << 0 << QString();
+        QTest::newRow("an unknown option of the lab") << QStringList{"--mute", "--simulate", SAMPLE, "--nonsense"} << 2
+                                                      << QStringLiteral("知らないオプション「--nonsense」です。\n使い方: zelmora --simulate FILE");
+        QTest::newRow("an unknown option") << QStringList{"--nonsense"} << 2 << QStringLiteral("知らないオプション「--nonsense」です。\n\n使い方: ");
+        // As many games as can be played, and no more.
+        QTest::newRow("games past the limit") << QStringList{"--simulate", SAMPLE, "--games", "1000000000001"} << 2
+                                              << QStringLiteral("「--games」の値「1000000000001」は使えません。\n使い方:");
+        QTest::newRow("games at the 64-bit edge") << QStringList{"--simulate", SAMPLE, "--games", "9223372036854775807"} << 2
+                                                  << QStringLiteral("「--games」の値「9223372036854775807」は使えません。\n使い方:");
+        QTest::newRow("a lab option alone") << QStringList{"--mute", "--games", "1500"} << 2
+                                            << QStringLiteral("「--games」は --simulate と一緒にだけ使えます。\n使い方: zelmora --simulate FILE");
     }
     void exitStatusesOfTheBalanceLab()
     {
@@ -106,6 +126,85 @@ private slots:
         QVERIFY2(QString::fromUtf8(r.out).contains(outPart), r.out.constData());
         if (status != 0)
             QVERIFY2(r.err.contains("--mute"), r.err.constData());
+    }
+
+    // A result that never arrives is an error, whatever the output and wherever it goes.
+    void lostOutputIsAnError_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("outputFile");
+        QTest::addColumn<QString>("reason");
+        const QStringList run{"--simulate", SAMPLE, "--games", "2000"};
+        const QString closed = QStringLiteral("exec \"$0\" \"$@\" >&-");
+        for (const QString &kind : {QStringLiteral("--json"), QStringLiteral("--per-game"), QString()}) {
+            const QStringList args = kind.isEmpty() ? run : run + QStringList{kind};
+            const QByteArray name = kind.isEmpty() ? "the summary" : kind.toLatin1();
+            QTest::addRow("%s to a full disk", name.constData()) << args << QString() << QStringLiteral("/dev/full")
+                                                                << QStringLiteral("ディスクの空きが足りません");
+            QTest::addRow("%s to a closed output", name.constData()) << args << closed << QString()
+                                                                    << QStringLiteral("書き込み用に開かれていません");
+        }
+    }
+    void lostOutputIsAnError()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, script);
+        QFETCH(QString, outputFile);
+        QFETCH(QString, reason);
+        const Result r = zelmora(args, script, outputFile);
+        QCOMPARE(r.status, 1);
+        QCOMPARE(QString::fromUtf8(r.err), QStringLiteral("標準出力に書けません（%1）。\n").arg(reason));
+    }
+
+    // The reader goes after the first line; the run ends then, not after its
+    // hundred million games. The test's own time limit is the judge.
+    void aBrokenPipeEndsTheRun_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("err");
+        const QString pipe = QStringLiteral("\"$0\" \"$@\" | head -n 1; exit \"${PIPESTATUS[0]}\"");
+        QTest::newRow("SIGPIPE ignored") << QStringLiteral("trap '' PIPE; ") + pipe << 1 << QStringLiteral("標準出力に書けません（読む側が閉じました）。\n");
+        QTest::newRow("SIGPIPE as it comes") << pipe << 128 + SIGPIPE << QString();
+    }
+    void aBrokenPipeEndsTheRun()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, status);
+        QFETCH(QString, err);
+        // What the shell and the program inherit.
+        std::signal(SIGPIPE, SIG_DFL);
+        const Result r = zelmora({"--simulate", SAMPLE, "--per-game", "--games", "100000000"}, script);
+        QCOMPARE(r.status, status);
+        QVERIFY2(r.out.startsWith("{\"game\":0,\"seed\":1,"), r.out.constData());
+        QCOMPARE(r.out.count('\n'), 1);
+        QCOMPARE(QString::fromUtf8(r.err), err);
+    }
+
+    // Past 2^53 and past the signed 64 bits, as the digits given.
+    void theSeedIsWrittenExactly_data()
+    {
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("nextSeed");
+        QTest::newRow("2^53 + 1") << QStringLiteral("9007199254740993") << QStringLiteral("9007199254740994");
+        QTest::newRow("2^63") << QStringLiteral("9223372036854775808") << QStringLiteral("9223372036854775809");
+        QTest::newRow("the last") << QStringLiteral("18446744073709551615") << QStringLiteral("0");
+    }
+    void theSeedIsWrittenExactly()
+    {
+        QFETCH(QString, seed);
+        QFETCH(QString, nextSeed);
+        const Result r = zelmora({"--simulate", SAMPLE, "--games", "2", "--seed", seed, "--json", "--per-game"});
+        QCOMPARE(r.status, 0);
+        const QList<QByteArray> lines = r.out.split('\n');
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines[0].startsWith("{\"game\":0,\"seed\":" + seed.toLatin1() + ','), lines[0].constData());
+        QVERIFY2(lines[1].startsWith("{\"game\":1,\"seed\":" + nextSeed.toLatin1() + ','), lines[1].constData());
+        QVERIFY2(lines[2].contains(",\"seed\":" + seed.toLatin1() + ','), lines[2].constData());
+        QJsonParseError e;
+        QJsonDocument::fromJson(lines[2], &e);
+        QCOMPARE(e.error, QJsonParseError::NoError);
     }
 
     void perGameLinesDoNotDependOnTheThreads()

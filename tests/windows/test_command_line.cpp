@@ -2,52 +2,109 @@
 #include "TestSupport.h"
 #include <QRegularExpression>
 
+Q_DECLARE_METATYPE(CommandLine::Run)
+
 class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
-    void commandLineAnswersOrPlays_data()
+    void commandLineAnswersPlaysOrRunsTheLab_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("endNow");
+        QTest::addColumn<CommandLine::Run>("run");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("errors");
         QTest::addColumn<bool>("mute");
+        using Run = CommandLine::Run;
         const QString usage = QStringLiteral("(?s).*--mute.*--where.*");
-        QTest::newRow("nothing: play") << QStringList() << false << 0 << "^$" << "^$" << false;
-        QTest::newRow("--mute: play silent") << QStringList{"--mute"} << false << 0 << "^$" << "^$" << true;
-        QTest::newRow("--help") << QStringList{"--help"} << true << 0 << usage << "^$" << false;
-        QTest::newRow("-h") << QStringList{"-h"} << true << 0 << usage << "^$" << false;
-        QTest::newRow("--version") << QStringList{"--version"} << true << 0 << "^ZELMORA \\d+\\.\\d+\\.\\d+\\n$" << "^$" << false;
-        QTest::newRow("-v with --mute") << QStringList{"--mute", "-v"} << true << 0 << "^ZELMORA \\d" << "^$" << true;
-        QTest::newRow("--where") << QStringList{"--where"} << true << 0
+        const QString labUsage = QStringLiteral("\\n使い方: zelmora --simulate FILE \\[--games N\\]");
+        const QString file = QStringLiteral("events.txt");
+        QTest::newRow("nothing: play") << QStringList() << Run::Game << 0 << "^$" << "^$" << false;
+        QTest::newRow("--mute: play silent") << QStringList{"--mute"} << Run::Game << 0 << "^$" << "^$" << true;
+        QTest::newRow("--help") << QStringList{"--help"} << Run::Answer << 0 << usage << "^$" << false;
+        QTest::newRow("-h") << QStringList{"-h"} << Run::Answer << 0 << usage << "^$" << false;
+        QTest::newRow("--help tells of the lab") << QStringList{"--help"} << Run::Answer << 0
+                                                 << "(?s).*--simulate <FILE>.*--games <N>.*--per-game.*" << "^$" << false;
+        QTest::newRow("--version") << QStringList{"--version"} << Run::Answer << 0 << "^ZELMORA \\d+\\.\\d+\\.\\d+\\n$" << "^$" << false;
+        QTest::newRow("-v with --mute") << QStringList{"--mute", "-v"} << Run::Answer << 0 << "^ZELMORA \\d" << "^$" << true;
+        QTest::newRow("--where") << QStringList{"--where"} << Run::Answer << 0
                                  << "^music: .+\\nhelp: .+\\nsample: .+\\nranking: .+\\n$" << "^$" << false;
-        QTest::newRow("unknown option") << QStringList{"--loud"} << true << 2 << "^$" << "(?s)^[^\\n]*loud.*--mute.*" << false;
-        QTest::newRow("unknown short option") << QStringList{"-x"} << true << 2 << "^$" << "(?s)^[^\\n]*x.*--where.*" << false;
-        QTest::newRow("value given to a switch") << QStringList{"--mute=yes"} << true << 2 << "^$" << "(?s)^[^\\n]*mute.*--where.*" << false;
-        QTest::newRow("stray argument") << QStringList{"sample.txt"} << true << 2 << "^$" << "(?s)^[^\\n]*sample\\.txt.*--mute.*" << false;
+        QTest::newRow("--help before the lab") << QStringList{"--simulate", file, "--help"} << Run::Answer << 0 << usage << "^$" << false;
+        QTest::newRow("the lab") << QStringList{"--simulate", file} << Run::Lab << 0 << "^$" << "^$" << false;
+        QTest::newRow("--mute, then the lab") << QStringList{"--mute", "--simulate", file, "--json"} << Run::Lab << 0 << "^$" << "^$" << true;
+        QTest::newRow("the lab, then --mute") << QStringList{"--games", "5", "--simulate", file, "--mute"} << Run::Lab << 0 << "^$" << "^$"
+                                              << true;
+
+        QTest::newRow("unknown option") << QStringList{"--loud"} << Run::Refuse << 2 << "^$"
+                                        << "(?s)^知らないオプション「--loud」です。\\n\\n.*--mute.*" << false;
+        QTest::newRow("unknown short option") << QStringList{"-x"} << Run::Refuse << 2 << "^$"
+                                              << "(?s)^知らないオプション「-x」です。\\n\\n.*--where.*" << false;
+        QTest::newRow("--help with an unknown option") << QStringList{"--help", "--nonsense"} << Run::Refuse << 2 << "^$"
+                                                       << "(?s)^知らないオプション「--nonsense」です。.*--mute.*" << false;
+        QTest::newRow("value given to a switch") << QStringList{"--mute=yes"} << Run::Refuse << 2 << "^$"
+                                                 << "(?s)^「--mute」は値をとりません。\\n\\n.*--where.*" << false;
+        QTest::newRow("stray argument") << QStringList{"sample.txt"} << Run::Refuse << 2 << "^$" << "(?s)^[^\\n]*sample\\.txt.*--mute.*"
+                                        << false;
+        // A wrong lab command line ends with the lab's usage.
+        QTest::newRow("unknown option of the lab") << QStringList{"--mute", "--simulate", file, "--nonsense"} << Run::Refuse << 2 << "^$"
+                                                   << "^知らないオプション「--nonsense」です。" + labUsage << false;
+        QTest::newRow("no file") << QStringList{"--simulate"} << Run::Refuse << 2 << "^$" << "^「--simulate」のあとに値がありません。" + labUsage
+                                 << false;
+        QTest::newRow("a value missing") << QStringList{"--simulate", file, "--games"} << Run::Refuse << 2 << "^$"
+                                         << "^「--games」のあとに値がありません。" + labUsage << false;
+        QTest::newRow("a bad value") << QStringList{"--simulate", file, "--games", "-3"} << Run::Refuse << 2 << "^$"
+                                     << "^「--games」の値「-3」は使えません。" + labUsage << false;
+        QTest::newRow("a value given to a lab switch") << QStringList{"--simulate", file, "--json=yes"} << Run::Refuse << 2 << "^$"
+                                                       << "^「--json」は値をとりません。" + labUsage << false;
+        QTest::newRow("a lab option without --simulate") << QStringList{"--mute", "--games", "5"} << Run::Refuse << 2 << "^$"
+                                                         << "^「--games」は --simulate と一緒にだけ使えます。" + labUsage << true;
+        QTest::newRow("a lab switch without --simulate") << QStringList{"--per-game"} << Run::Refuse << 2 << "^$"
+                                                         << "^「--per-game」は --simulate と一緒にだけ使えます。" + labUsage << false;
+        QTest::newRow("a stray argument to the lab") << QStringList{"--simulate", file, "more.txt"} << Run::Refuse << 2 << "^$"
+                                                     << "^'more.txt' は余分な引数です。" + labUsage << false;
     }
-    void commandLineAnswersOrPlays()
+    void commandLineAnswersPlaysOrRunsTheLab()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(bool, endNow);
+        QFETCH(CommandLine::Run, run);
         QFETCH(int, exitCode);
         QFETCH(QString, output);
         QFETCH(QString, errors);
         QFETCH(bool, mute);
-        const CommandLine c = parseCommandLine(QStringList{QStringLiteral("zelmora")} + arguments, testFlow().settings());
-        QCOMPARE(c.endNow, endNow);
-        QCOMPARE(c.exitCode, exitCode);
-        QVERIFY2(QRegularExpression(output).match(c.output).hasMatch(), qPrintable(c.output));
-        QVERIFY2(QRegularExpression(errors).match(c.errors).hasMatch(), qPrintable(c.errors));
-        QCOMPARE(c.mute, mute);
+        const CommandLine c(QStringList{QStringLiteral("zelmora")} + arguments);
+        QCOMPARE(c.run(), run);
+        QCOMPARE(c.exitCode(), exitCode);
+        const QString out = c.output(testFlow().settings());
+        QVERIFY2(QRegularExpression(output).match(out).hasMatch(), qPrintable(out));
+        QVERIFY2(QRegularExpression(errors).match(c.errors()).hasMatch(), qPrintable(c.errors()));
+        QCOMPARE(c.mute(), mute);
+    }
+
+    // The lab's options go anywhere on the line, before --simulate or after.
+    void theLabReadsItsOptionsInAnyOrder_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("after") << QStringList{"--simulate", "t.txt", "--games", "12", "--json", "--seed", "9"};
+        QTest::newRow("before") << QStringList{"--json", "--seed", "9", "--games", "12", "--simulate", "t.txt"};
+        QTest::newRow("around, with =") << QStringList{"--seed=9", "--mute", "--simulate=t.txt", "--games=12", "--json"};
+    }
+    void theLabReadsItsOptionsInAnyOrder()
+    {
+        QFETCH(QStringList, arguments);
+        const CommandLine c(QStringList{QStringLiteral("zelmora")} + arguments);
+        QCOMPARE(c.run(), CommandLine::Run::Lab);
+        QCOMPARE(c.simulation().file, QStringLiteral("t.txt"));
+        QCOMPARE(c.simulation().options.games, 12);
+        QCOMPARE(c.simulation().options.seed, 9u);
+        QVERIFY(c.simulation().json);
+        QVERIFY(!c.simulation().perGame);
     }
 
     void whereNamesTheFoldersTheWindowsUse()
     {
         // The test main points every file at one temporary folder.
-        const CommandLine c = parseCommandLine({QStringLiteral("zelmora"), QStringLiteral("--where")}, testFlow().settings());
-        for (const QString &line : c.output.split(u'\n', Qt::SkipEmptyParts))
+        const CommandLine c({QStringLiteral("zelmora"), QStringLiteral("--where")});
+        for (const QString &line : c.output(testFlow().settings()).split(u'\n', Qt::SkipEmptyParts))
             QCOMPARE(line.section(QStringLiteral(": "), 1), programFolder());
     }
 };

@@ -1,5 +1,7 @@
 #include "SimulationCommand.h"
+#include "CheckedOutput.h"
 #include "EventFile.h"
+#include "FileErrors.h"
 #include "SimulationStatistics.h"
 #include "TableCheck.h"
 #include "Text.h"
@@ -11,27 +13,9 @@
 #include <QLocale>
 #include <charconv>
 #include <optional>
+#include <unistd.h>
 
 namespace {
-
-const QString kUsage = QStringLiteral(
-    "使い方: zelmora --simulate FILE [--games N] [--seed S] [--policy yen|hold:J]\n"
-    "                [--threads T] [--start UNITS] [--json] [--per-game]\n"
-    "  FILE        イベントファイル（*.txt、シフトJIS）\n"
-    "  --games N   遊ぶ年（ゲーム）の数、1以上（既定 10000）\n"
-    "  --seed S    最初のゲームのシード、0～18446744073709551615（既定 1）。ゲームgはシードS+gで遊ぶ\n"
-    "  --policy    あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を買えるだけ買って持つ\n"
-    "  --threads T 使うスレッドの数、1～1024（既定 すべてのコア）\n"
-    "  --start U   開始資金、1万円単位で10～100（既定 37）\n"
-    "  --json      結果を1つのJSONオブジェクトで書く\n"
-    "  --per-game  1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）\n");
-
-struct CommandLine {
-    QString file;
-    SimulationOptions options;
-    bool json = false;
-    bool perGame = false;
-};
 
 std::optional<quint64> unsignedValue(const QString &text, quint64 lowest, quint64 highest)
 {
@@ -44,79 +28,22 @@ std::optional<quint64> unsignedValue(const QString &text, quint64 lowest, quint6
     return v;
 }
 
-// Reads the options; on a bad one returns its complaint in why.
-std::optional<CommandLine> parse(const QStringList &args, QString &why)
+std::optional<HumanPolicy> policyValue(const QString &v)
 {
-    CommandLine c;
-    if (args.size() < 3 || args.at(2).startsWith(QLatin1String("--"))) {
-        why = QStringLiteral("イベントファイルを指定してください。");
-        return std::nullopt;
-    }
-    c.file = args.at(2);
-    for (qsizetype k = 3; k < args.size(); ++k) {
-        const QString &a = args.at(k);
-        if (a == QLatin1String("--json")) {
-            c.json = true;
-            continue;
-        }
-        if (a == QLatin1String("--per-game")) {
-            c.perGame = true;
-            continue;
-        }
-        static const QStringList withValue{QStringLiteral("--games"), QStringLiteral("--seed"), QStringLiteral("--policy"),
-                                           QStringLiteral("--threads"), QStringLiteral("--start")};
-        if (!withValue.contains(a)) {
-            why = QStringLiteral("知らないオプション「%1」です。").arg(a);
-            return std::nullopt;
-        }
-        if (k + 1 >= args.size()) {
-            why = QStringLiteral("「%1」のあとに値がありません。").arg(a);
-            return std::nullopt;
-        }
-        const QString v = args.at(++k);
-        const QString bad = QStringLiteral("「%1」の値「%2」は使えません。").arg(a, v);
-        if (a == QLatin1String("--games")) {
-            const auto n = unsignedValue(v, 1, quint64(std::numeric_limits<qint64>::max()));
-            if (!n) {
-                why = bad;
-                return std::nullopt;
-            }
-            c.options.games = qint64(*n);
-        } else if (a == QLatin1String("--seed")) {
-            const auto n = unsignedValue(v, 0, std::numeric_limits<quint64>::max());
-            if (!n) {
-                why = bad;
-                return std::nullopt;
-            }
-            c.options.seed = *n;
-        } else if (a == QLatin1String("--threads")) {
-            const auto n = unsignedValue(v, 1, 1024);
-            if (!n) {
-                why = bad;
-                return std::nullopt;
-            }
-            c.options.threads = int(*n);
-        } else if (a == QLatin1String("--start")) {
-            // The game select slider's range.
-            const auto n = unsignedValue(v, 10, 100);
-            if (!n) {
-                why = bad;
-                return std::nullopt;
-            }
-            c.options.startUnits = int(*n);
-        } else {
-            if (v == QLatin1String("yen")) {
-                c.options.policy = HumanPolicy{HumanPolicy::Yen, 0};
-            } else if (v.size() == 6 && v.startsWith(QLatin1String("hold:")) && v.at(5) >= u'0' && v.at(5) <= u'3') {
-                c.options.policy = HumanPolicy{HumanPolicy::Hold, v.at(5).unicode() - u'0'};
-            } else {
-                why = bad;
-                return std::nullopt;
-            }
-        }
-    }
-    return c;
+    if (v == QLatin1String("yen"))
+        return HumanPolicy{HumanPolicy::Yen, 0};
+    if (v.size() == 6 && v.startsWith(QLatin1String("hold:")) && v.at(5) >= u'0' && v.at(5) <= u'3')
+        return HumanPolicy{HumanPolicy::Hold, v.at(5).unicode() - u'0'};
+    return std::nullopt;
 }
+
+// Days of games on every core; the limit keeps games x 12 walks, the chunks
+// and the progress in thousandths far inside 64 bits.
+constexpr qint64 kMostGames = 1'000'000'000'000;
+
+const QString kSeedMark = QStringLiteral("@seed@");
+
+QString dashed(const QCommandLineOption &o) { return QStringLiteral("--") + o.names().constFirst(); }
 
 QString policyName(const HumanPolicy &p)
 {
@@ -175,7 +102,7 @@ QString table(const QList<QStringList> &rows, int gap = 2, QList<int> *widths = 
 
 QString monthName(int month) { return month == 0 ? QStringLiteral("開始") : QStringLiteral("%1月").arg(month); }
 
-QString summaryText(const CommandLine &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
+QString summaryText(const SimulationCommand &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
                     const QList<TableFinding> &warnings)
 {
     const SimulationOptions &o = c.options;
@@ -246,15 +173,15 @@ QString summaryText(const CommandLine &c, const std::array<QString, kAssets> &na
     return t;
 }
 
-QJsonObject summaryJson(const CommandLine &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
+QJsonObject summaryJson(const SimulationCommand &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
                         const QList<TableFinding> &warnings)
 {
     const SimulationOptions &o = c.options;
     QJsonObject root;
     root[QStringLiteral("file")] = c.file;
     root[QStringLiteral("games")] = s.games;
-    // An integer in the text even past 2^53, when the seed fits a signed 64-bit one.
-    root[QStringLiteral("seed")] = o.seed <= quint64(std::numeric_limits<qint64>::max()) ? QJsonValue(qint64(o.seed)) : QJsonValue(double(o.seed));
+    // A QJsonValue holds no quint64: summaryJsonText puts the digits in place of the mark.
+    root[QStringLiteral("seed")] = kSeedMark;
     root[QStringLiteral("policy")] = policyName(o.policy);
     root[QStringLiteral("startUnits")] = o.startUnits;
     root[QStringLiteral("startCash")] = qint64(o.startUnits) * 10000;
@@ -318,8 +245,18 @@ QJsonObject summaryJson(const CommandLine &c, const std::array<QString, kAssets>
     return root;
 }
 
+QByteArray summaryJsonText(const SimulationCommand &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
+                           const QList<TableFinding> &warnings)
+{
+    QByteArray text = QJsonDocument(summaryJson(c, names, s, warnings)).toJson(QJsonDocument::Compact);
+    // Within a JSON string every quote is escaped, so this is the key and its value.
+    const QByteArray mark = "\"seed\":\"" + kSeedMark.toUtf8() + '"';
+    text.replace(text.indexOf(mark), mark.size(), "\"seed\":" + QByteArray::number(c.options.seed));
+    return text + '\n';
+}
+
 // {"game":g,"seed":S+g,"totals":[...],"winner":w}, written without any allocation.
-void writeGameLines(QTextStream &out, std::uint64_t seed, qint64 first, const std::vector<SimulationWatch::GameTotals> &games)
+void writeGameLines(CheckedOutput &out, std::uint64_t seed, qint64 first, const std::vector<SimulationWatch::GameTotals> &games)
 {
     char line[256];
     auto put = [&](char *&p, auto n) { p = std::to_chars(p, line + sizeof line, n).ptr; };
@@ -327,7 +264,7 @@ void writeGameLines(QTextStream &out, std::uint64_t seed, qint64 first, const st
         while (*s)
             *p++ = *s++;
     };
-    for (size_t k = 0; k < games.size(); ++k) {
+    for (size_t k = 0; k < games.size() && !out.failed(); ++k) {
         const qint64 g = first + qint64(k);
         char *p = line;
         text(p, "{\"game\":");
@@ -343,7 +280,7 @@ void writeGameLines(QTextStream &out, std::uint64_t seed, qint64 first, const st
         text(p, "],\"winner\":");
         put(p, games[k].winner);
         text(p, "}\n");
-        out << QLatin1String(line, p - line);
+        out.write(QByteArrayView(line, p - line));
     }
 }
 
@@ -375,19 +312,17 @@ private:
     int last_ = -1;
 };
 
+int lostOutput(QTextStream &err, const CheckedOutput &out)
+{
+    err << QStringLiteral("標準出力に書けません（%1）。\n").arg(failureReason(out.error()));
+    err.flush();
+    return 1;
+}
+
 } // namespace
 
-int runSimulationCommand(const QStringList &arguments, QTextStream &out, QTextStream &err, bool errIsTerminal)
+int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextStream &err, bool errIsTerminal)
 {
-    QString why;
-    const std::optional<CommandLine> parsed = parse(arguments, why);
-    if (!parsed) {
-        err << why << u'\n' << kUsage;
-        err.flush();
-        return 2;
-    }
-    const CommandLine &c = *parsed;
-
     // As the game select window reads and checks a file.
     const std::array<QString, kAssets> names = assetNames();
     EventTable table;
@@ -405,17 +340,30 @@ int runSimulationCommand(const QStringList &arguments, QTextStream &out, QTextSt
         options.threads = defaultThreads();
     ProgressBar bar(err, options.games);
     SimulationWatch watch;
+    std::atomic<bool> cancel = false;
+    watch.cancel = &cancel;
     if (c.perGame)
         watch.perGame = [&](qint64 first, const std::vector<SimulationWatch::GameTotals> &games) {
             writeGameLines(out, options.seed, first, games);
+            // The first line lost ends the run: the workers stop after the games they hold.
+            if (out.failed())
+                cancel = true;
         };
     if (errIsTerminal)
         watch.progress = [&](qint64 done) { bar.show(done); };
+    // A closed standard output shows now, not after the games.
+    if (!out.writable())
+        return lostOutput(err, out);
 
     QElapsedTimer clock;
     clock.start();
     const RunStatistics stats = runSimulation(table, names, options, watch);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    if (out.failed()) {
+        if (errIsTerminal)
+            bar.clear();
+        return lostOutput(err, out);
+    }
     if (errIsTerminal) {
         bar.clear();
         err << QStringLiteral("%1年を%2秒で検証しました（毎秒%3年、%4スレッド）。\n")
@@ -426,9 +374,117 @@ int runSimulationCommand(const QStringList &arguments, QTextStream &out, QTextSt
 
     // Every finding left only warns: a refusing one ended the command above.
     if (c.json)
-        out << QString::fromUtf8(QJsonDocument(summaryJson(c, names, stats, findings)).toJson(QJsonDocument::Compact)) << u'\n';
+        out.write(summaryJsonText(c, names, stats, findings));
     else
-        out << summaryText(c, names, stats, findings);
-    out.flush();
+        out.write(summaryText(c, names, stats, findings).toUtf8());
+    if (!out.flush())
+        return lostOutput(err, out);
     return 0;
+}
+
+int runSimulationCommand(const SimulationCommand &command)
+{
+    CheckedOutput out(STDOUT_FILENO);
+    QTextStream err(stderr);
+    return runSimulationCommand(command, out, err, isatty(STDERR_FILENO));
+}
+
+SimulationCommandLine::SimulationCommandLine()
+    : simulate_(QStringLiteral("simulate"),
+                QStringLiteral("バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の7つはその設定です。"),
+                QStringLiteral("FILE")),
+      games_(QStringLiteral("games"), QStringLiteral("遊ぶ年（ゲーム）の数、1～%1（既定 10000）").arg(kMostGames), QStringLiteral("N")),
+      seed_(QStringLiteral("seed"), QStringLiteral("最初のゲームのシード、0～18446744073709551615（既定 1）。ゲームgはシードS+gで遊ぶ"),
+            QStringLiteral("S")),
+      policy_(QStringLiteral("policy"),
+              QStringLiteral("あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を買えるだけ買って持つ"),
+              QStringLiteral("yen|hold:J")),
+      threads_(QStringLiteral("threads"), QStringLiteral("使うスレッドの数、1～1024（既定 すべてのコア）"), QStringLiteral("T")),
+      start_(QStringLiteral("start"), QStringLiteral("開始資金、1万円単位で10～100（既定 37）"), QStringLiteral("UNITS")),
+      json_(QStringLiteral("json"), QStringLiteral("結果を1つのJSONオブジェクトで書く")),
+      perGame_(QStringLiteral("per-game"), QStringLiteral("1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）"))
+{
+}
+
+QList<QCommandLineOption> SimulationCommandLine::options() const
+{
+    return {simulate_, games_, seed_, policy_, threads_, start_, json_, perGame_};
+}
+
+bool SimulationCommandLine::isSet(const QCommandLineParser &parser) const { return parser.isSet(simulate_); }
+
+QString SimulationCommandLine::firstRunOptionSet(const QCommandLineParser &parser) const
+{
+    for (const QCommandLineOption &o : options().mid(1))
+        if (parser.isSet(o))
+            return dashed(o);
+    return QString();
+}
+
+bool SimulationCommandLine::owns(const QString &name) const
+{
+    for (const QCommandLineOption &o : options())
+        if (o.names().contains(name))
+            return true;
+    return false;
+}
+
+std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineParser &parser, QString &why) const
+{
+    SimulationCommand c;
+    c.file = parser.value(simulate_);
+    if (c.file.isEmpty() || c.file.startsWith(QLatin1String("--"))) {
+        why = QStringLiteral("イベントファイルを指定してください。");
+        return std::nullopt;
+    }
+    c.json = parser.isSet(json_);
+    c.perGame = parser.isSet(perGame_);
+    // Each value of an option given more than once is checked, in order.
+    auto check = [&](const QCommandLineOption &o, auto read, auto apply) {
+        for (const QString &v : parser.values(o)) {
+            const auto value = read(v);
+            if (!value) {
+                why = QStringLiteral("「%1」の値「%2」は使えません。").arg(dashed(o), v);
+                return false;
+            }
+            apply(*value);
+        }
+        return true;
+    };
+    auto inRange = [](quint64 lowest, quint64 highest) { return [=](const QString &v) { return unsignedValue(v, lowest, highest); }; };
+    SimulationOptions &o = c.options;
+    const bool ok = check(games_, inRange(1, kMostGames), [&](quint64 n) { o.games = qint64(n); })
+        && check(seed_, inRange(0, std::numeric_limits<quint64>::max()), [&](quint64 n) { o.seed = n; })
+        && check(policy_, policyValue, [&](HumanPolicy p) { o.policy = p; })
+        && check(threads_, inRange(1, 1024), [&](quint64 n) { o.threads = int(n); })
+        // The game select slider's range.
+        && check(start_, inRange(10, 100), [&](quint64 n) { o.startUnits = int(n); });
+    if (!ok)
+        return std::nullopt;
+    return c;
+}
+
+QString SimulationCommandLine::usage() const
+{
+    QString text = QStringLiteral("使い方: zelmora ") + dashed(simulate_) + u' ' + simulate_.valueName();
+    int column = displayWidth(text);
+    for (const QCommandLineOption &o : options().mid(1)) {
+        const QString item = QStringLiteral("[%1]").arg(o.valueName().isEmpty() ? dashed(o) : dashed(o) + u' ' + o.valueName());
+        if (column + 1 + displayWidth(item) > 80) {
+            text += u'\n' + QString(15, u' ');
+            column = 15;
+        }
+        text += u' ' + item;
+        column += 1 + displayWidth(item);
+    }
+    text += u'\n';
+    QList<QStringList> rows{{QStringLiteral("FILE"), QStringLiteral("イベントファイル（*.txt、シフトJIS）")}};
+    for (const QCommandLineOption &o : options().mid(1))
+        rows.append({o.valueName().isEmpty() ? dashed(o) : dashed(o) + u' ' + o.valueName(), o.description()});
+    int width = 0;
+    for (const QStringList &r : rows)
+        width = std::max(width, displayWidth(r[0]));
+    for (const QStringList &r : rows)
+        text += QStringLiteral("  ") + padRight(r[0], width) + QStringLiteral("  ") + r[1] + u'\n';
+    return text;
 }

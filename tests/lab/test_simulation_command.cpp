@@ -2,11 +2,13 @@
 #include "Files.h"
 #include "SimulationCommand.h"
 #include "Text.h"
+#include <QCommandLineParser>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <thread>
 
@@ -20,12 +22,33 @@ struct Run {
     QString err;
 };
 
-Run run(QStringList args, bool terminal = false)
+// The lab's options read as the program's command line reads them.
+std::optional<SimulationCommand> read(const QStringList &args, QString &why)
 {
-    args.prepend(QStringLiteral("zelmora"));
-    Run r;
-    QTextStream out(&r.out), err(&r.err);
-    r.status = runSimulationCommand(args, out, err, terminal);
+    QCommandLineParser parser;
+    const SimulationCommandLine lab;
+    parser.addOptions(lab.options());
+    if (!parser.parse(QStringList{QStringLiteral("zelmora")} + args)) {
+        why = parser.errorText();
+        return std::nullopt;
+    }
+    return lab.read(parser, why);
+}
+
+Run run(const QStringList &args, bool terminal = false)
+{
+    Run r{-1, {}, {}};
+    const std::optional<SimulationCommand> command = read(args, r.err);
+    if (!command)
+        return r;
+    QTemporaryFile file;
+    if (!file.open())
+        return r;
+    CheckedOutput out(file.handle());
+    QTextStream err(&r.err);
+    r.status = runSimulationCommand(*command, out, err, terminal);
+    file.seek(0);
+    r.out = QString::fromUtf8(file.readAll());
     return r;
 }
 
@@ -51,31 +74,69 @@ class TestSimulationCommand : public QObject {
     QTemporaryDir dir_;
 
 private slots:
-    void aBadOptionPrintsTheUsageAndEndsWith2_data()
+    void aBadValueIsRefusedByName_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("no file") << QStringList{"--simulate"};
-        QTest::newRow("an option for a file") << QStringList{"--simulate", "--json"};
-        QTest::newRow("an unknown option") << simulate(kSample, {"--fast"});
-        QTest::newRow("a value missing") << simulate(kSample, {"--games"});
-        QTest::newRow("no games") << simulate(kSample, {"--games", "0"});
-        QTest::newRow("games not a number") << simulate(kSample, {"--games", "many"});
-        QTest::newRow("games with a sign") << simulate(kSample, {"--games", "+5"});
-        QTest::newRow("a seed below 0") << simulate(kSample, {"--seed", "-1"});
-        QTest::newRow("a seed past 64 bits") << simulate(kSample, {"--seed", "18446744073709551616"});
-        QTest::newRow("no threads") << simulate(kSample, {"--threads", "0"});
-        QTest::newRow("an unknown policy") << simulate(kSample, {"--policy", "buy"});
-        QTest::newRow("a fifth asset") << simulate(kSample, {"--policy", "hold:4"});
-        QTest::newRow("under the slider") << simulate(kSample, {"--start", "9"});
-        QTest::newRow("over the slider") << simulate(kSample, {"--start", "101"});
+        QTest::addColumn<QString>("why");
+        QTest::newRow("an option for a file") << QStringList{"--simulate", "--json"} << QStringLiteral("イベントファイルを指定してください。");
+        QTest::newRow("an empty file name") << simulate(QString()) << QStringLiteral("イベントファイルを指定してください。");
+        QTest::newRow("no games") << simulate(kSample, {"--games", "0"}) << QStringLiteral("「--games」の値「0」は使えません。");
+        QTest::newRow("games past the limit") << simulate(kSample, {"--games", "1000000000001"})
+                                              << QStringLiteral("「--games」の値「1000000000001」は使えません。");
+        QTest::newRow("games not a number") << simulate(kSample, {"--games", "many"}) << QStringLiteral("「--games」の値「many」は使えません。");
+        QTest::newRow("games with a sign") << simulate(kSample, {"--games", "+5"}) << QStringLiteral("「--games」の値「+5」は使えません。");
+        QTest::newRow("games with a blank") << simulate(kSample, {"--games= 5"}) << QStringLiteral("「--games」の値「 5」は使えません。");
+        QTest::newRow("full-width digits") << simulate(kSample, {"--games", "５"}) << QStringLiteral("「--games」の値「５」は使えません。");
+        QTest::newRow("a seed below 0") << simulate(kSample, {"--seed", "-1"}) << QStringLiteral("「--seed」の値「-1」は使えません。");
+        QTest::newRow("a seed past 64 bits") << simulate(kSample, {"--seed", "18446744073709551616"})
+                                             << QStringLiteral("「--seed」の値「18446744073709551616」は使えません。");
+        QTest::newRow("no threads") << simulate(kSample, {"--threads", "0"}) << QStringLiteral("「--threads」の値「0」は使えません。");
+        QTest::newRow("too many threads") << simulate(kSample, {"--threads", "1025"}) << QStringLiteral("「--threads」の値「1025」は使えません。");
+        QTest::newRow("an unknown policy") << simulate(kSample, {"--policy", "buy"}) << QStringLiteral("「--policy」の値「buy」は使えません。");
+        QTest::newRow("a fifth asset") << simulate(kSample, {"--policy", "hold:4"}) << QStringLiteral("「--policy」の値「hold:4」は使えません。");
+        QTest::newRow("under the slider") << simulate(kSample, {"--start", "9"}) << QStringLiteral("「--start」の値「9」は使えません。");
+        QTest::newRow("over the slider") << simulate(kSample, {"--start", "101"}) << QStringLiteral("「--start」の値「101」は使えません。");
+        QTest::newRow("a bad value before a good one") << simulate(kSample, {"--games", "x", "--games", "5"})
+                                                       << QStringLiteral("「--games」の値「x」は使えません。");
     }
-    void aBadOptionPrintsTheUsageAndEndsWith2()
+    void aBadValueIsRefusedByName()
     {
         QFETCH(QStringList, args);
-        const Run r = run(args);
-        QCOMPARE(r.status, 2);
-        QVERIFY(r.out.isEmpty());
-        QVERIFY2(r.err.contains(QStringLiteral("使い方: zelmora --simulate FILE")), qPrintable(r.err));
+        QFETCH(QString, why);
+        QString got;
+        QVERIFY(!read(args, got));
+        QCOMPARE(got, why);
+    }
+
+    void goodValuesAreRead()
+    {
+        QString why;
+        const std::optional<SimulationCommand> c = read({"--per-game", "--threads", "3", "--simulate", kSample, "--games", "7", "--seed",
+                                                         "18446744073709551615", "--policy", "hold:2", "--start=100", "--games", "9"},
+                                                        why);
+        QVERIFY2(c, qPrintable(why));
+        QCOMPARE(c->file, kSample);
+        QCOMPARE(c->options.games, 9);
+        QCOMPARE(c->options.seed, std::numeric_limits<quint64>::max());
+        QCOMPARE(c->options.policy.kind, HumanPolicy::Hold);
+        QCOMPARE(c->options.policy.asset, 2);
+        QCOMPARE(c->options.threads, 3);
+        QCOMPARE(c->options.startUnits, 100);
+        QVERIFY(c->perGame);
+        QVERIFY(!c->json);
+        const std::optional<SimulationCommand> most = read(simulate(kSample, {"--games", "1000000000000"}), why);
+        QVERIFY2(most, qPrintable(why));
+        QCOMPARE(most->options.games, 1000000000000);
+    }
+
+    void theUsageListsEveryOptionAndItsRange()
+    {
+        const QString usage = SimulationCommandLine().usage();
+        QVERIFY2(usage.startsWith(QStringLiteral("使い方: zelmora --simulate FILE [--games N]")), qPrintable(usage));
+        for (const QString &part : {QStringLiteral("--seed S"), QStringLiteral("0～18446744073709551615"), QStringLiteral("--policy yen|hold:J"),
+                                    QStringLiteral("（0～3）"), QStringLiteral("--threads T"), QStringLiteral("1～1000000000000"), QStringLiteral("1～1024"), QStringLiteral("--start UNITS"),
+                                    QStringLiteral("10～100"), QStringLiteral("--json"), QStringLiteral("--per-game")})
+            QVERIFY2(usage.contains(part), qPrintable(part + u'\n' + usage));
     }
 
     // The message the game select window shows for the same file.
