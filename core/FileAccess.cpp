@@ -6,6 +6,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 
 namespace {
 
@@ -142,6 +146,32 @@ FileResult readWholeFile(const QString &path, QByteArray &bytes, qint64 limit)
     return {};
 }
 
+bool isMadeWhenRead(const QString &path)
+{
+    const QByteArray name = nativePath(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+#ifdef __linux__
+    // Known without a read, which some of them answer by giving away what
+    // they hold (/proc/kmsg).
+    struct statfs fs {};
+    if (::statfs(name.constData(), &fs) == 0 && (fs.f_type == PROC_SUPER_MAGIC || fs.f_type == SYSFS_MAGIC))
+        return true;
+#endif
+    if (st.st_size != 0)
+        return false;
+    Descriptor d(-1);
+    if (!openRegular(path, d, st).ok())
+        return false;
+    char byte = 0;
+    ssize_t n = 0;
+    do
+        n = ::read(d.fd, &byte, 1);
+    while (n < 0 && errno == EINTR);
+    return n > 0;
+}
+
 bool sameBytes(const QString &a, const QString &b)
 {
     Descriptor da(-1), db(-1);
@@ -203,6 +233,8 @@ QString whyNotWritable(const QString &path)
         // Never renamed over: a device or a FIFO is no file of ours.
         return QStringLiteral("書き込めません（ふつうのファイルではありません。名前付きパイプや装置など）。");
     case FileKind::Regular:
+        if (isMadeWhenRead(file))
+            return QStringLiteral("書き込めません（システムが読むたびに内容を作る特別なファイルで、置き換えられません）。");
         if (::access(QFile::encodeName(file).constData(), W_OK) != 0)
             return QStringLiteral("書き込めません（%1）。").arg(failureReason(errno));
         break;

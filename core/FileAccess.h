@@ -18,6 +18,11 @@ FileKind kindOf(const QString &path);
 // a file above the limit and for a read that fails.
 FileResult readWholeFile(const QString &path, QByteArray &bytes, qint64 limit = kMaxFileSize);
 
+// A file stat calls regular that the system makes up as it is read (in /proc
+// or /sys): it says a size of 0 yet gives bytes. Nothing written there is
+// kept, and a save cannot put a file in its place.
+bool isMadeWhenRead(const QString &path);
+
 // Whether two regular files hold the same bytes, read a piece at a time.
 bool sameBytes(const QString &a, const QString &b);
 

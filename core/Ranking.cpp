@@ -3,6 +3,7 @@
 #include "FileAccess.h"
 #include "Fields.h"
 #include "Text.h"
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <cerrno>
@@ -20,6 +21,17 @@ QString rankingObstacle(const QString &path)
                               "（名前付きパイプや装置など）があります。")
             .arg(name);
     case FileKind::Regular:
+        if (isMadeWhenRead(path)) {
+            const QFileInfo info(path);
+            if (info.isSymLink())
+                return QStringLiteral("ランキングのファイル %1 は %2 へのリンクで、その先はシステムが読むたびに内容を作る"
+                                      "特別なファイルです。置き換えのできるふつうのファイルではないので、"
+                                      "リンクを消すか、名前を変えてください。")
+                    .arg(name, QDir::toNativeSeparators(info.symLinkTarget()));
+            return QStringLiteral("ランキングのファイル %1 は、システムが読むたびに内容を作る特別なファイルで、"
+                                  "置き換えのできるふつうのファイルではありません。")
+                .arg(name);
+        }
         // Only what the reader could take is copied aside: a backup is never
         // bigger than the limit, however big the file a user put there.
         if (QFileInfo(path).size() > kMaxFileSize)

@@ -23,7 +23,8 @@ constexpr int kRankingStaleLockMs = 5000;
 FileResult readRanking(const QString &path, RankingTable &ranking);
 
 // Why no save can replace what stands at path: a folder, something that is
-// no regular file (a FIFO, a device), or a file above 1 MiB, none of which
+// no regular file (a FIFO, a device), a file the system makes up as it is
+// read (/proc/cpuinfo, through a link), or a file above 1 MiB, none of which
 // could be kept as a copy first. Empty when a save may go ahead.
 QString rankingObstacle(const QString &path);
 

@@ -270,6 +270,12 @@ private slots:
                                                   "そのフォルダの名前を変えるか、ほかへ移してください。");
         QTest::newRow("fifo") << "fifo" << special;
         QTest::newRow("link to /dev/zero") << "link to /dev/zero" << special;
+        // A regular file by its kind, but one the system makes up as it is read.
+        QTest::newRow("link to /proc/cpuinfo")
+            << "link to /proc/cpuinfo"
+            << QStringLiteral("ランキングのファイル ranking.dat は /proc/cpuinfo へのリンクで、その先はシステムが読むたびに"
+                              "内容を作る特別なファイルです。置き換えのできるふつうのファイルではないので、"
+                              "リンクを消すか、名前を変えてください。");
         const QString large = QStringLiteral("ランキングのファイル ranking.dat が大きすぎます（1 MiB まで）。"
                                              "ランキングのファイルではないようです。名前を変えるか、ほかへ移してください。");
         QTest::newRow("1 MiB and a byte") << "1 MiB and a byte" << large;
