@@ -111,6 +111,18 @@ static FileResult keepDamagedCopy(const QString &path)
     return {};
 }
 
+// An entry as the file holds it: a double quote would end the field early,
+// and what code page 932 cannot hold is dropped from the entry rather than
+// losing the whole ranking.
+static QString storedEntry(QString entry)
+{
+    entry.replace(u'"', u'”');
+    for (QString bad = cp932::firstUnstorable(entry); !bad.isEmpty() && entry.contains(bad);
+         bad = cp932::firstUnstorable(entry))
+        entry.remove(bad);
+    return entry;
+}
+
 // Writes entries 0 to 30 over the file whose last read gave asRead.
 static FileResult writeRanking(const QString &path, const RankingTable &ranking, const FileResult &asRead)
 {
@@ -122,15 +134,8 @@ static FileResult writeRanking(const QString &path, const RankingTable &ranking,
             return kept;
     }
     QStringList list;
-    for (int k = 0; k < kRankingFields; ++k) {
-        // What cannot be stored is dropped from the entry rather than losing the whole ranking.
-        QString entry = ranking[k];
-        entry.replace(u'"', u'”');
-        for (QString bad = cp932::firstUnstorable(entry); !bad.isEmpty() && entry.contains(bad);
-             bad = cp932::firstUnstorable(entry))
-            entry.remove(bad);
-        list.append(entry);
-    }
+    for (int k = 0; k < kRankingFields; ++k)
+        list.append(storedEntry(ranking[k]));
     return fields::save(path, list);
 }
 
@@ -173,5 +178,8 @@ FileResult recordInRanking(GameState &m, const QString &path, const QDate &date,
     const FileResult asRead = readRanking(path, now);
     m.ranking = now;
     insertIntoRanking(m, date);
+    // The ranking shown from now on is the one written.
+    for (int k = 0; k < kRankingFields; ++k)
+        m.ranking[k] = storedEntry(m.ranking[k]);
     return writeRanking(path, m.ranking, asRead);
 }

@@ -44,7 +44,8 @@ FileResult saveRanking(const QString &path, const RankingTable &ranking);
 // The settlement's save. Under a lock beside the file (ranking.dat.lock), so
 // that two copies of the game never lose each other's entries: reads the
 // ranking as it is now, inserts this game's totals into it and saves. m.ranking
-// ends as the table written, or that would have been. When the lock cannot be
-// had within lockWaitMs, nothing is read or written.
+// ends as the table written, or that would have been, entries as the file
+// holds them. When the lock cannot be had within lockWaitMs, nothing is read
+// or written.
 FileResult recordInRanking(GameState &m, const QString &path, const QDate &date,
                            int lockWaitMs = kRankingLockWaitMs);

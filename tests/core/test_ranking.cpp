@@ -574,6 +574,33 @@ private slots:
         QVERIFY_FILE(recordInRanking(m, path, kDay, 200));
         QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_full_after_one_game.dat"));
     }
+
+    // The ranking this copy holds after its save is the one in the file, so
+    // that what the player sees next is what was kept.
+    void theRankingHeldAfterASaveIsTheOneWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("characters code page 932 cannot hold")
+            << QStringLiteral("A한B") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("C€D") << "ABCD";
+        QTest::newRow("a double quote") << "say \"hi\"" << QStringLiteral("say ”hi”");
+        QTest::newRow("nothing to change") << QStringLiteral("名無し様") << QStringLiteral("名無し様");
+    }
+    void theRankingHeldAfterASaveIsTheOneWritten()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        m.playerName[2] = name;
+        QVERIFY_FILE(recordInRanking(m, path, kDay));
+        QStringList saved;
+        QVERIFY_FILE(fields::load(path, saved));
+        QCOMPARE(saved.at(0), rankingEntry(400000, 100000, stored, kDay));
+        for (int k = 0; k < kRankingFields; ++k)
+            QCOMPARE(m.ranking[k], saved.at(k));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRanking)
