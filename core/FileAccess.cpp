@@ -1,6 +1,9 @@
 #include "FileAccess.h"
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -105,6 +108,8 @@ int writeFully(int fd, const char *from, qint64 size)
 }
 
 constexpr qint64 kPiece = 64 * 1024;
+
+bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
 } // namespace
 
@@ -253,4 +258,31 @@ QString whyNotWritable(const QString &path)
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
         return QStringLiteral("書き込めません（%1）。").arg(failureReason(errno));
     return QString();
+}
+
+int removeSaveLeftovers(const QString &path, int minAgeSeconds)
+{
+    const QFileInfo target(path);
+    const QDir folder = target.absoluteDir();
+    const QString prefix = target.fileName() + u'.';
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    int removed = 0;
+    for (const QString &name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6)
+            continue;
+        const QStringView rest = QStringView(name).mid(prefix.size());
+        if (!std::all_of(rest.begin(), rest.end(), isAsciiLetter))
+            continue;
+        // Qt draws each letter's case at random; a name of one case is more
+        // likely a word someone chose (ranking.dat.backup).
+        if (rest.toString() == rest.toString().toLower() || rest.toString() == rest.toString().toUpper())
+            continue;
+        const QByteArray file = nativePath(folder.filePath(name));
+        struct stat st {};
+        if (::lstat(file.constData(), &st) != 0 || !S_ISREG(st.st_mode) || now - qint64(st.st_mtime) <= minAgeSeconds)
+            continue;
+        if (::unlink(file.constData()) == 0)
+            ++removed;
+    }
+    return removed;
 }

@@ -34,3 +34,8 @@ FileResult copyToNewFile(const QString &from, const QString &to);
 // QSaveFile says it only in English, and some causes leave no errno behind.
 // Empty when nothing is seen to stop it.
 QString whyNotWritable(const QString &path);
+
+// Removes what saves of path cut short left beside it: QSaveFile's temporary
+// files, named path, a dot and six random letters, regular files last
+// changed more than minAgeSeconds ago. Returns how many went.
+int removeSaveLeftovers(const QString &path, int minAgeSeconds);

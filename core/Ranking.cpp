@@ -171,6 +171,8 @@ FileResult recordInRanking(GameState &m, const QString &path, const QDate &date,
                                           .arg(lockName, failureReason(error)));
         return FileResult::failed(QStringLiteral("ロックファイル %1 を作れません（%2）。").arg(lockName, failureReason(error)));
     }
+    // No other copy is saving now: what such a file holds is no save in progress.
+    removeSaveLeftovers(path, kRankingLeftoverSeconds);
     // What another copy saved since this game's ranking was read stays; a
     // file with no complete set leaves the ranking as this copy holds it, as
     // every read does.

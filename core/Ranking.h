@@ -12,6 +12,8 @@ constexpr int kRankingFields = 31;
 // milliseconds.
 constexpr int kRankingLockWaitMs = 3000;
 constexpr int kRankingStaleLockMs = 5000;
+// Temporary files of saves cut short are removed once they are this old.
+constexpr int kRankingLeftoverSeconds = 60;
 
 // Reads ranking.dat in passes of 31 fields. A missing or empty file leaves
 // ranking as it was. A damaged one (a field count that is not a multiple of
@@ -43,9 +45,10 @@ FileResult saveRanking(const QString &path, const RankingTable &ranking);
 
 // The settlement's save. Under a lock beside the file (ranking.dat.lock), so
 // that two copies of the game never lose each other's entries: reads the
-// ranking as it is now, inserts this game's totals into it and saves. m.ranking
-// ends as the table written, or that would have been, entries as the file
-// holds them. When the lock cannot be had within lockWaitMs, nothing is read
+// ranking as it is now, inserts this game's totals into it and saves, and
+// removes the temporary files of earlier saves cut short. m.ranking ends as
+// the table written, or that would have been, entries as the file holds
+// them. When the lock cannot be had within lockWaitMs, nothing is read
 // or written.
 FileResult recordInRanking(GameState &m, const QString &path, const QDate &date,
                            int lockWaitMs = kRankingLockWaitMs);

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -573,6 +575,64 @@ private slots:
         other.unlock();
         QVERIFY_FILE(recordInRanking(m, path, kDay, 200));
         QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_full_after_one_game.dat"));
+    }
+
+    // What a save cut short by a kill leaves: QSaveFile's temporary file,
+    // the ranking's name, a dot and six random letters. The next save removes
+    // it once it is a minute old; nothing else goes.
+    void leftoversOfSavesCutShortAreRemoved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a temporary file two minutes old") << "ranking.dat.dqQOKJ" << "file" << 120 << true;
+        QTest::newRow("a day old") << "ranking.dat.SgtmUr" << "file" << 86400 << true;
+        QTest::newRow("half a minute old, maybe a save going on") << "ranking.dat.zzuOWf" << "file" << 30 << false;
+        QTest::newRow("a name someone chose") << "ranking.dat.backup" << "file" << 120 << false;
+        QTest::newRow("one of the backups") << "ranking.dat.bak234" << "file" << 120 << false;
+        QTest::newRow("seven letters") << "ranking.dat.dqQOKJx" << "file" << 120 << false;
+        QTest::newRow("five letters") << "ranking.dat.dqQOK" << "file" << 120 << false;
+        QTest::newRow("another file's") << "events.txt.dqQOKJ" << "file" << 120 << false;
+        QTest::newRow("a link") << "ranking.dat.fgsAAY" << "link" << 120 << false;
+        QTest::newRow("a folder") << "ranking.dat.nJUhQb" << "folder" << 120 << false;
+    }
+    void leftoversOfSavesCutShortAreRemoved()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, removed);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        const QString left = folder.filePath(name);
+        const QString target = folder.filePath("target");
+        writeBytes(target, "\"target\"\r\n");
+        if (kind == "file")
+            writeBytes(left, bytesOf(FIXTURES "/ranking_full.dat").left(100));
+        else if (kind == "link")
+            QVERIFY(QFile::link(target, left));
+        else
+            QVERIFY(QDir().mkpath(left));
+        const QDateTime then = QDateTime::currentDateTime().addSecs(-ageSeconds);
+        for (const QString &file : {left, target}) {
+            const timespec times[2] = {{then.toSecsSinceEpoch(), 0}, {then.toSecsSinceEpoch(), 0}};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+        }
+
+        // Only a save that holds the lock: another copy saving may be writing it.
+        {
+            QLockFile other(path + ".lock");
+            QVERIFY(other.tryLock(0));
+            GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+            QVERIFY(!recordInRanking(m, path, kDay, 100).ok());
+            QVERIFY(QFileInfo::exists(left));
+        }
+        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        QVERIFY_FILE(recordInRanking(m, path, kDay));
+        QCOMPARE(QFileInfo::exists(left) || QFileInfo(left).isSymLink(), !removed);
+        QCOMPARE(bytesOf(target), QByteArray("\"target\"\r\n"));
+        QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_one_game.dat"));
     }
 
     // The ranking this copy holds after its save is the one in the file, so
