@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -108,6 +109,12 @@ int writeFully(int fd, const char *from, qint64 size)
 }
 
 constexpr qint64 kPiece = 64 * 1024;
+
+FileStamp stampOfStat(const struct stat &st)
+{
+    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec,
+            qint64(st.st_size)};
+}
 
 bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
@@ -258,6 +265,31 @@ QString whyNotWritable(const QString &path)
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
         return QStringLiteral("書き込めません（%1）。").arg(failureReason(errno));
     return QString();
+}
+
+FileStamp stampOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(nativePath(path).constData(), &st) != 0)
+        return {};
+    return stampOfStat(st);
+}
+
+bool removeUnheldLockFile(const QString &path, const FileStamp &seen)
+{
+    const QByteArray name = nativePath(path);
+    Descriptor d(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (d.fd < 0)
+        return false;
+    // Held here, the file cannot be removed by anyone else who checks for a
+    // holder first (QLockFile does): the name stays the file checked until
+    // it is unlinked.
+    if (::flock(d.fd, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    struct stat st {};
+    if (::fstat(d.fd, &st) != 0 || !(stampOfStat(st) == seen) || !(stampOf(path) == seen))
+        return false;
+    return ::unlink(name.constData()) == 0;
 }
 
 int removeSaveLeftovers(const QString &path, int minAgeSeconds)

@@ -35,6 +35,23 @@ FileResult copyToNewFile(const QString &from, const QString &to);
 // Empty when nothing is seen to stop it.
 QString whyNotWritable(const QString &path);
 
+// One file at a path, as it stands now: another file, or the same one
+// written since, has another stamp. Nothing there has an empty stamp.
+struct FileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 changed = 0; // nanoseconds
+    qint64 size = -1;
+    bool exists() const { return size >= 0; }
+    bool operator==(const FileStamp &) const = default;
+};
+FileStamp stampOf(const QString &path);
+
+// Removes the lock file at path when it is still the file stamped seen and
+// no process holds a lock on it (as QLockFile's holder does, from the
+// instant after it made the file). False when it stays.
+bool removeUnheldLockFile(const QString &path, const FileStamp &seen);
+
 // Removes what saves of path cut short left beside it: QSaveFile's temporary
 // files, named path, a dot and six random letters, regular files last
 // changed more than minAgeSeconds ago. Returns how many went.
