@@ -6,6 +6,7 @@
 #include "Settlement.h"
 #include "TextBoxes.h"
 #include "Twips.h"
+#include "WaitNotice.h"
 #include <QDate>
 #include <QDir>
 #include <QLabel>
@@ -51,7 +52,8 @@ void SettlementWindow::load()
     if (settings_.makeRankingFolder)
         QDir().mkpath(settings_.rankingFolder);
     const QString path = settings_.rankingPath();
-    const FileResult saved = recordInRanking(game_, path, QDate::currentDate());
+    WaitNotice notice(this, QStringLiteral("ほかのZELMORAがランキングを保存し終わるのを待っています…"));
+    const FileResult saved = recordInRanking(game_, path, QDate::currentDate(), kRankingLockWaitMs, [&notice] { notice.show(); });
     if (!saved.ok()) {
         // The save is atomic, so the old ranking is still there. Tell the
         // player once the settlement is on the screen.
