@@ -1,11 +1,19 @@
 #include "FileAccess.h"
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 
 namespace {
 
@@ -102,6 +110,14 @@ int writeFully(int fd, const char *from, qint64 size)
 
 constexpr qint64 kPiece = 64 * 1024;
 
+FileStamp stampOfStat(const struct stat &st)
+{
+    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec,
+            qint64(st.st_size)};
+}
+
+bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
 } // namespace
 
 FileKind kindOf(const QString &path)
@@ -140,6 +156,32 @@ FileResult readWholeFile(const QString &path, QByteArray &bytes, qint64 limit)
     buf.truncate(qsizetype(got));
     bytes = buf;
     return {};
+}
+
+bool isMadeWhenRead(const QString &path)
+{
+    const QByteArray name = nativePath(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+#ifdef __linux__
+    // Known without a read, which some of them answer by giving away what
+    // they hold (/proc/kmsg).
+    struct statfs fs {};
+    if (::statfs(name.constData(), &fs) == 0 && (fs.f_type == PROC_SUPER_MAGIC || fs.f_type == SYSFS_MAGIC))
+        return true;
+#endif
+    if (st.st_size != 0)
+        return false;
+    Descriptor d(-1);
+    if (!openRegular(path, d, st).ok())
+        return false;
+    char byte = 0;
+    ssize_t n = 0;
+    do
+        n = ::read(d.fd, &byte, 1);
+    while (n < 0 && errno == EINTR);
+    return n > 0;
 }
 
 bool sameBytes(const QString &a, const QString &b)
@@ -203,6 +245,8 @@ QString whyNotWritable(const QString &path)
         // Never renamed over: a device or a FIFO is no file of ours.
         return QStringLiteral("書き込めません（ふつうのファイルではありません。名前付きパイプや装置など）。");
     case FileKind::Regular:
+        if (isMadeWhenRead(file))
+            return QStringLiteral("書き込めません（システムが読むたびに内容を作る特別なファイルで、置き換えられません）。");
         if (::access(QFile::encodeName(file).constData(), W_OK) != 0)
             return QStringLiteral("書き込めません（%1）。").arg(failureReason(errno));
         break;
@@ -221,4 +265,56 @@ QString whyNotWritable(const QString &path)
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
         return QStringLiteral("書き込めません（%1）。").arg(failureReason(errno));
     return QString();
+}
+
+FileStamp stampOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(nativePath(path).constData(), &st) != 0)
+        return {};
+    return stampOfStat(st);
+}
+
+bool removeUnheldLockFile(const QString &path, const FileStamp &seen)
+{
+    const QByteArray name = nativePath(path);
+    Descriptor d(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (d.fd < 0)
+        return false;
+    // Held here, the file cannot be removed by anyone else who checks for a
+    // holder first (QLockFile does): the name stays the file checked until
+    // it is unlinked.
+    if (::flock(d.fd, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    struct stat st {};
+    if (::fstat(d.fd, &st) != 0 || !(stampOfStat(st) == seen) || !(stampOf(path) == seen))
+        return false;
+    return ::unlink(name.constData()) == 0;
+}
+
+int removeSaveLeftovers(const QString &path, int minAgeSeconds)
+{
+    const QFileInfo target(path);
+    const QDir folder = target.absoluteDir();
+    const QString prefix = target.fileName() + u'.';
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    int removed = 0;
+    for (const QString &name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6)
+            continue;
+        const QStringView rest = QStringView(name).mid(prefix.size());
+        if (!std::all_of(rest.begin(), rest.end(), isAsciiLetter))
+            continue;
+        // Qt draws each letter's case at random; a name of one case is more
+        // likely a word someone chose (ranking.dat.backup).
+        if (rest.toString() == rest.toString().toLower() || rest.toString() == rest.toString().toUpper())
+            continue;
+        const QByteArray file = nativePath(folder.filePath(name));
+        struct stat st {};
+        if (::lstat(file.constData(), &st) != 0 || !S_ISREG(st.st_mode) || now - qint64(st.st_mtime) <= minAgeSeconds)
+            continue;
+        if (::unlink(file.constData()) == 0)
+            ++removed;
+    }
+    return removed;
 }

@@ -18,6 +18,11 @@ FileKind kindOf(const QString &path);
 // a file above the limit and for a read that fails.
 FileResult readWholeFile(const QString &path, QByteArray &bytes, qint64 limit = kMaxFileSize);
 
+// A file stat calls regular that the system makes up as it is read (in /proc
+// or /sys): it says a size of 0 yet gives bytes. Nothing written there is
+// kept, and a save cannot put a file in its place.
+bool isMadeWhenRead(const QString &path);
+
 // Whether two regular files hold the same bytes, read a piece at a time.
 bool sameBytes(const QString &a, const QString &b);
 
@@ -29,3 +34,25 @@ FileResult copyToNewFile(const QString &from, const QString &to);
 // QSaveFile says it only in English, and some causes leave no errno behind.
 // Empty when nothing is seen to stop it.
 QString whyNotWritable(const QString &path);
+
+// One file at a path, as it stands now: another file, or the same one
+// written since, has another stamp. Nothing there has an empty stamp.
+struct FileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 changed = 0; // nanoseconds
+    qint64 size = -1;
+    bool exists() const { return size >= 0; }
+    bool operator==(const FileStamp &) const = default;
+};
+FileStamp stampOf(const QString &path);
+
+// Removes the lock file at path when it is still the file stamped seen and
+// no process holds a lock on it (as QLockFile's holder does, from the
+// instant after it made the file). False when it stays.
+bool removeUnheldLockFile(const QString &path, const FileStamp &seen);
+
+// Removes what saves of path cut short left beside it: QSaveFile's temporary
+// files, named path, a dot and six random letters, regular files last
+// changed more than minAgeSeconds ago. Returns how many went.
+int removeSaveLeftovers(const QString &path, int minAgeSeconds);

@@ -3,8 +3,12 @@
 #include "FileAccess.h"
 #include "Fields.h"
 #include "Text.h"
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThread>
 #include <cerrno>
 
 QString rankingObstacle(const QString &path)
@@ -20,6 +24,17 @@ QString rankingObstacle(const QString &path)
                               "（名前付きパイプや装置など）があります。")
             .arg(name);
     case FileKind::Regular:
+        if (isMadeWhenRead(path)) {
+            const QFileInfo info(path);
+            if (info.isSymLink())
+                return QStringLiteral("ランキングのファイル %1 は %2 へのリンクで、その先はシステムが読むたびに内容を作る"
+                                      "特別なファイルです。置き換えのできるふつうのファイルではないので、"
+                                      "リンクを消すか、名前を変えてください。")
+                    .arg(name, QDir::toNativeSeparators(info.symLinkTarget()));
+            return QStringLiteral("ランキングのファイル %1 は、システムが読むたびに内容を作る特別なファイルで、"
+                                  "置き換えのできるふつうのファイルではありません。")
+                .arg(name);
+        }
         // Only what the reader could take is copied aside: a backup is never
         // bigger than the limit, however big the file a user put there.
         if (QFileInfo(path).size() > kMaxFileSize)
@@ -99,6 +114,18 @@ static FileResult keepDamagedCopy(const QString &path)
     return {};
 }
 
+// An entry as the file holds it: a double quote would end the field early,
+// and what code page 932 cannot hold is dropped from the entry rather than
+// losing the whole ranking.
+static QString storedEntry(QString entry)
+{
+    entry.replace(u'"', u'”');
+    for (QString bad = cp932::firstUnstorable(entry); !bad.isEmpty() && entry.contains(bad);
+         bad = cp932::firstUnstorable(entry))
+        entry.remove(bad);
+    return entry;
+}
+
 // Writes entries 0 to 30 over the file whose last read gave asRead.
 static FileResult writeRanking(const QString &path, const RankingTable &ranking, const FileResult &asRead)
 {
@@ -110,15 +137,8 @@ static FileResult writeRanking(const QString &path, const RankingTable &ranking,
             return kept;
     }
     QStringList list;
-    for (int k = 0; k < kRankingFields; ++k) {
-        // What cannot be stored is dropped from the entry rather than losing the whole ranking.
-        QString entry = ranking[k];
-        entry.replace(u'"', u'”');
-        for (QString bad = cp932::firstUnstorable(entry); !bad.isEmpty() && entry.contains(bad);
-             bad = cp932::firstUnstorable(entry))
-            entry.remove(bad);
-        list.append(entry);
-    }
+    for (int k = 0; k < kRankingFields; ++k)
+        list.append(storedEntry(ranking[k]));
     return fields::save(path, list);
 }
 
@@ -128,36 +148,99 @@ FileResult saveRanking(const QString &path, const RankingTable &ranking)
     return writeRanking(path, ranking, readRanking(path, scratch));
 }
 
-FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date, int lockWaitMs)
+// Why the lock could not be made at all, said as the writer would say it.
+static FileResult lockNotMade(const QString &lockPath, int error)
+{
+    const QString lockName = QFileInfo(lockPath).fileName();
+    // The save would fail for the same cause.
+    if (const QString why = whyNotWritable(lockPath); !why.isEmpty())
+        return FileResult::failed(why);
+    // Writing the lock's few bytes already failed, as the ranking's would.
+    if (error == ENOSPC || error == EFBIG || error == EDQUOT)
+        return FileResult::failed(QStringLiteral("ロックファイル %1 を書き込めません（途中までしか書けませんでした。%2）。")
+                                      .arg(lockName, failureReason(error)));
+    return FileResult::failed(QStringLiteral("ロックファイル %1 を作れません（%2）。").arg(lockName, failureReason(error)));
+}
+
+// Why the lock was still not free when the wait ended.
+static FileResult lockNotFree(const QString &lockPath, int waitMs, bool namesNoProcess)
+{
+    const QString lockName = QFileInfo(lockPath).fileName();
+    if (namesNoProcess) {
+        QFile lockFile(lockPath);
+        errno = 0;
+        if (!lockFile.open(QIODevice::ReadOnly))
+            return FileResult::failed(QStringLiteral("ロックファイル %1 を読めません（%2）。"
+                                                     "ほかのZELMORAが保存しているところかどうかわからないため、保存をやめました。")
+                                          .arg(lockName, failureReason(errno, &lockFile)));
+    }
+    return FileResult::failed(QStringLiteral("ほかに開いているZELMORAがランキングを保存しています。"
+                                             "%1秒待ってもロック（%2）が外れないため、保存をやめました。")
+                                  .arg(QString::number(waitMs / 1000.0), lockName));
+}
+
+// Waits for the lock in short, even steps. QLockFile's own wait doubles its
+// pause after each try (100, 200, 400 ms, ...): of many copies saving at
+// once, one gets in per round and the others run out of time.
+static FileResult takeLock(QLockFile &lock, const QString &lockPath, int waitMs, const std::function<void()> &stillWaiting)
+{
+    QElapsedTimer waited;
+    waited.start();
+    bool told = false;
+    // A lock file that names no process, unchanged since: a copy making its
+    // lock leaves it empty only for the instant before it holds it.
+    FileStamp nameless;
+    QElapsedTimer namelessFor;
+    for (;;) {
+        errno = 0;
+        if (lock.tryLock(0))
+            return {};
+        if (lock.error() != QLockFile::LockFailedError)
+            return lockNotMade(lockPath, errno);
+        qint64 pid = 0;
+        QString host, application;
+        const FileStamp now = lock.getLockInfo(&pid, &host, &application) ? FileStamp() : stampOf(lockPath);
+        if (!(now == nameless)) {
+            nameless = now;
+            namelessFor.start();
+        } else if (now.exists() && namelessFor.elapsed() >= kRankingNamelessLockMs
+                   && removeUnheldLockFile(lockPath, now)) {
+            nameless = {};
+            continue;
+        }
+        if (waited.elapsed() >= waitMs)
+            return lockNotFree(lockPath, waitMs, nameless.exists());
+        if (!told && waited.elapsed() >= kRankingStillWaitingMs) {
+            told = true;
+            if (stillWaiting)
+                stillWaiting();
+        }
+        QThread::msleep(kRankingLockRetryMs);
+    }
+}
+
+FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date, int lockWaitMs,
+                           const std::function<void()> &stillWaiting)
 {
     const QString lockPath = path + QStringLiteral(".lock");
-    const QString lockName = QFileInfo(lockPath).fileName();
     // QLockFile reads a lock file it finds: never a FIFO.
     const FileKind lockKind = kindOf(lockPath);
     if (lockKind == FileKind::Folder || lockKind == FileKind::Special)
-        return FileResult::failed(QStringLiteral("ロックファイル %1 の場所に、ふつうのファイルではないものがあります。").arg(lockName));
+        return FileResult::failed(QStringLiteral("ロックファイル %1 の場所に、ふつうのファイルではないものがあります。")
+                                      .arg(QFileInfo(lockPath).fileName()));
     QLockFile lock(lockPath);
     lock.setStaleLockTime(kRankingStaleLockMs);
-    errno = 0;
-    if (!lock.tryLock(lockWaitMs)) {
-        const int error = errno;
-        if (lock.error() == QLockFile::LockFailedError)
-            return FileResult::failed(QStringLiteral("ほかに開いているZELMORAがランキングを保存しています。"
-                                                     "%1秒待ってもロック（%2）が外れないため、保存をやめました。")
-                                          .arg(QString::number(lockWaitMs / 1000.0), lockName));
-        // The save would fail for the same cause: say it as the writer would.
-        if (const QString why = whyNotWritable(lockPath); !why.isEmpty())
-            return FileResult::failed(why);
-        // Writing the lock's few bytes already failed, as the ranking's would.
-        if (error == ENOSPC || error == EFBIG || error == EDQUOT)
-            return FileResult::failed(QStringLiteral("ロックファイル %1 を書き込めません（途中までしか書けませんでした。%2）。")
-                                          .arg(lockName, failureReason(error)));
-        return FileResult::failed(QStringLiteral("ロックファイル %1 を作れません（%2）。").arg(lockName, failureReason(error)));
-    }
+    if (const FileResult locked = takeLock(lock, lockPath, lockWaitMs, stillWaiting); !locked.ok())
+        return locked;
+    // No other copy is saving now: what such a file holds is no save in progress.
+    removeSaveLeftovers(path, kRankingLeftoverSeconds);
     // What another copy saved since this game's ranking was read stays; a
     // file with no complete set leaves the ranking as this copy holds it, as
     // every read does.
     const FileResult asRead = readRanking(path, ranking);
     insertIntoRanking(ranking, m, date);
+    // The ranking shown from now on is the one written.
+    for (int k = 0; k < kRankingFields; ++k)
+        ranking[k] = storedEntry(ranking[k]);
     return writeRanking(path, ranking, asRead);
 }

@@ -3,15 +3,24 @@
 #include "GameState.h"
 #include <QDate>
 #include <QString>
+#include <functional>
 
 constexpr int kRankingFields = kRankingEntries;
 
-// How long a save waits for another copy of the game that is saving, and how
-// old a lock file must be before it counts as left behind by a copy that died
-// (one whose process is gone counts at once). A save holds the lock for a few
-// milliseconds.
-constexpr int kRankingLockWaitMs = 3000;
+// A save waits up to kRankingLockWaitMs for other copies of the game that are
+// saving, trying again every kRankingLockRetryMs: a save holds the lock for a
+// few milliseconds, so sixteen copies finishing at once all get in. After
+// kRankingStillWaitingMs it says that it still waits. A lock file no process
+// holds is taken over: at once when the process it names is gone, after
+// kRankingNamelessLockMs when it names none (a copy killed while making it
+// leaves it empty), after kRankingStaleLockMs whatever it says.
+constexpr int kRankingLockWaitMs = 10000;
+constexpr int kRankingLockRetryMs = 15;
+constexpr int kRankingStillWaitingMs = 1000;
+constexpr int kRankingNamelessLockMs = 300;
 constexpr int kRankingStaleLockMs = 5000;
+// Temporary files of saves cut short are removed once they are this old.
+constexpr int kRankingLeftoverSeconds = 60;
 
 // Reads ranking.dat in passes of 31 fields. A missing or empty file leaves
 // ranking as it was. A damaged one (a field count that is not a multiple of
@@ -23,7 +32,8 @@ constexpr int kRankingStaleLockMs = 5000;
 FileResult readRanking(const QString &path, RankingTable &ranking);
 
 // Why no save can replace what stands at path: a folder, something that is
-// no regular file (a FIFO, a device), or a file above 1 MiB, none of which
+// no regular file (a FIFO, a device), a file the system makes up as it is
+// read (/proc/cpuinfo, through a link), or a file above 1 MiB, none of which
 // could be kept as a copy first. Empty when a save may go ahead.
 QString rankingObstacle(const QString &path);
 
@@ -42,8 +52,10 @@ FileResult saveRanking(const QString &path, const RankingTable &ranking);
 
 // The settlement's save. Under a lock beside the file (ranking.dat.lock), so
 // that two copies of the game never lose each other's entries: reads the
-// ranking as it is now, inserts this game's totals into it and saves. ranking
-// ends as the table written, or that would have been. When the lock cannot be
-// had within lockWaitMs, nothing is read or written.
+// ranking as it is now, inserts this game's totals into it and saves, and
+// removes the temporary files of earlier saves cut short. ranking ends as
+// the table written, or that would have been, entries as the file holds
+// them. When the lock cannot be had within lockWaitMs, nothing is read or
+// written; stillWaiting runs once when the wait passes kRankingStillWaitingMs.
 FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date,
-                           int lockWaitMs = kRankingLockWaitMs);
+                           int lockWaitMs = kRankingLockWaitMs, const std::function<void()> &stillWaiting = {});

@@ -174,7 +174,10 @@ Settlement Year::settle() { return ::settle(m_); }
 
 FileResult Year::readRanking(const QString &path) { return ::readRanking(path, ranking_); }
 
-FileResult Year::recordInRanking(const QString &path, const QDate &date) { return ::recordInRanking(ranking_, m_, path, date); }
+FileResult Year::recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting)
+{
+    return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting);
+}
 
 void Year::clockCheck(const QString &timeOfDay)
 {

@@ -11,6 +11,7 @@
 #include "Trading.h"
 #include <QDate>
 #include <cstdint>
+#include <functional>
 
 class Year {
 public:
@@ -73,8 +74,9 @@ public:
 
     // The ranking as the file at path holds it (a missing file leaves it as it is).
     FileResult readRanking(const QString &path);
-    // The settled totals entered into the ranking at path, and saved.
-    FileResult recordInRanking(const QString &path, const QDate &date);
+    // The settled totals entered into the ranking at path, and saved;
+    // stillWaiting runs once when the save has waited a second for another copy's.
+    FileResult recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting = {});
 
     // The market's clock check: one second of play for every change of the
     // clock's second seen, at most one a check.

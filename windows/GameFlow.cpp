@@ -9,6 +9,7 @@
 #include "SettlementWindow.h"
 #include "TitleWindow.h"
 #include "TradeWindow.h"
+#include "WaitNotice.h"
 #include "MarketMenu.h"
 #include "ProgramKeys.h"
 #include <QApplication>
@@ -143,15 +144,17 @@ BoardWindow *GameFlow::openBoard()
 
 SettlementWindow *GameFlow::openSettlement()
 {
-    const Settlement settlement = year_.settle();
-    if (settings_.makeRankingFolder)
-        QDir().mkpath(settings_.rankingFolder);
-    const QString path = settings_.rankingPath();
-    const FileResult saved = year_.recordInRanking(path, QDate::currentDate());
-    auto *w = new SettlementWindow(year_, settlement, saved, path, settings_.timerScale);
+    auto *w = new SettlementWindow(year_, year_.settle(), settings_.timerScale);
     connect(w, &SettlementWindow::theEndClicked, this, &GameFlow::closeCharts);
     connect(w, &SettlementWindow::theEndClicked, this, handOver(w, &GameFlow::openTitle));
     openWindow(w);
+    // Saved with the settlement on the screen, so that a wait for another
+    // copy's save can be told beside it.
+    if (settings_.makeRankingFolder)
+        QDir().mkpath(settings_.rankingFolder);
+    const QString path = settings_.rankingPath();
+    WaitNotice notice(w, QStringLiteral("ほかのZELMORAがランキングを保存し終わるのを待っています…"));
+    w->showSaveResult(year_.recordInRanking(path, QDate::currentDate(), [&notice] { notice.show(); }), path);
     // The year in hindsight, beside the settlement.
     if (hindsight_)
         hindsight_->close();

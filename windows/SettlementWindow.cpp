@@ -10,9 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-SettlementWindow::SettlementWindow(const Year &year, const Settlement &settlement, const FileResult &saved,
-                                   const QString &rankingPath, double timerScale)
-    : GameWindow(QStringLiteral("Form8"), timerScale), year_(year), settlement_(settlement), saved_(saved), rankingPath_(rankingPath)
+SettlementWindow::SettlementWindow(const Year &year, const Settlement &settlement, double timerScale)
+    : GameWindow(QStringLiteral("Form8"), timerScale), year_(year), settlement_(settlement)
 {
     setupWindow(QStringLiteral("決算！！"), Sizeable, true, 1425, 1455, 7140, 5295);
     // No window icon: a blank one, or the application's icon would show.
@@ -45,10 +44,14 @@ void SettlementWindow::load()
     winnerLabel->setText(winnerText(year_.state(), settlement_.winner));
     timeLabel->setText(playTimeText(year_.playSeconds()));
 
-    if (!saved_.ok()) {
-        // The save is atomic, so the old ranking is still there. Tell the
-        // player once the settlement is on the screen.
-        const QString text = QStringLiteral("ランキングを %1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(rankingPath_), saved_.error);
-        QTimer::singleShot(0, this, [this, text] { showError(this, text); });
-    }
+}
+
+void SettlementWindow::showSaveResult(const FileResult &saved, const QString &rankingPath)
+{
+    if (saved.ok())
+        return;
+    // The save is atomic, so the old ranking is still there. Tell the
+    // player once the settlement is on the screen.
+    const QString text = QStringLiteral("ランキングを %1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(rankingPath), saved.error);
+    QTimer::singleShot(0, this, [this, text] { showError(this, text); });
 }

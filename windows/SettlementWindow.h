@@ -14,10 +14,11 @@ class QPushButton;
 class SettlementWindow : public GameWindow {
     Q_OBJECT
 public:
-    // The year settled and its save into the ranking at rankingPath done, as saved says.
-    SettlementWindow(const Year &year, const Settlement &settlement, const FileResult &saved, const QString &rankingPath,
-                     double timerScale);
+    SettlementWindow(const Year &year, const Settlement &settlement, double timerScale);
     void load() override;
+
+    // How the year's save into the ranking went; a failure is told once the window is on the screen.
+    void showSaveResult(const FileResult &saved, const QString &rankingPath);
 
 signals:
     void theEndClicked();
@@ -25,8 +26,6 @@ signals:
 private:
     const Year &year_;
     const Settlement settlement_;
-    const FileResult saved_;
-    const QString rankingPath_;
 
     QPlainTextEdit *columns[4];
     QLabel *winnerLabel;

@@ -7,16 +7,17 @@
 #include <QString>
 #include <sys/stat.h>
 
-// "folder", "fifo", "link to /dev/zero", "1 MiB and a byte", "100 MB" (a
-// sparse file: the size is said, no disk is used). False when it cannot be made.
+// "folder", "fifo", "link to /dev/zero" (or to any other path), "1 MiB and a
+// byte", "100 MB" (a sparse file: the size is said, no disk is used). False
+// when it cannot be made.
 inline bool makeHostile(const QString &kind, const QString &path)
 {
     if (kind == QLatin1String("folder"))
         return QDir().mkpath(path);
     if (kind == QLatin1String("fifo"))
         return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
-    if (kind == QLatin1String("link to /dev/zero"))
-        return QFile::link(QStringLiteral("/dev/zero"), path);
+    if (kind.startsWith(QLatin1String("link to ")))
+        return QFile::link(kind.mid(8), path);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;

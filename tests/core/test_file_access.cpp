@@ -82,6 +82,39 @@ private slots:
         QVERIFY(bytes.isEmpty());
     }
 
+    // What no save can replace, though stat calls it a regular file.
+    void filesMadeUpAsTheyAreReadAreKnown_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("madeUp");
+        QTest::newRow("/proc/cpuinfo") << "/proc/cpuinfo" << true;
+        QTest::newRow("a link to /proc/self/status") << "link:/proc/self/status" << true;
+        QTest::newRow("an empty file") << "empty" << false;
+        QTest::newRow("a file with bytes") << "bytes" << false;
+        QTest::newRow("/dev/null") << "/dev/null" << false;
+        QTest::newRow("a folder") << "/proc" << false;
+        QTest::newRow("nothing") << "nothing" << false;
+    }
+    void filesMadeUpAsTheyAreReadAreKnown()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, madeUp);
+        QTemporaryDir folder;
+        if (path.startsWith("link:")) {
+            QVERIFY(QFile::link(path.mid(5), folder.filePath("link")));
+            path = folder.filePath("link");
+        } else if (!path.startsWith(u'/')) {
+            const QString name = folder.filePath(path);
+            if (path != "nothing") {
+                QFile f(name);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(path == "bytes" ? "abc" : "");
+            }
+            path = name;
+        }
+        QCOMPARE(isMadeWhenRead(path), madeUp);
+    }
+
     void readerLinkIsFollowedAndMissingIsMissing()
     {
         const QString target = dir.filePath("target");
@@ -135,6 +168,9 @@ private slots:
             << "folder" << QStringLiteral("書き込めません（同じ名前のフォルダがあります）。");
         QTest::newRow("a FIFO in place of the file")
             << "fifo" << QStringLiteral("書き込めません（ふつうのファイルではありません。名前付きパイプや装置など）。");
+        QTest::newRow("a link to a file the system makes up as it is read")
+            << "link to /proc/cpuinfo"
+            << QStringLiteral("書き込めません（システムが読むたびに内容を作る特別なファイルで、置き換えられません）。");
         QTest::newRow("a file in place of the folder")
             << "file as folder" << QStringLiteral("書き込めません（保存先がフォルダではありません）。");
     }
@@ -169,11 +205,14 @@ private slots:
         } else if (cause == "file as folder") {
             r = fields::save(path + QStringLiteral("/out.txt"), fields);
         } else {
-            path = folder.filePath(cause);
+            path = hostileName(QDir(folder.path()), cause);
             QVERIFY(makeHostile(cause, path));
+            const FileKind was = kindOf(path);
+            const bool link = QFileInfo(path).isSymLink();
             r = fields::save(path, fields);
             // Never renamed over.
-            QCOMPARE(kindOf(path), cause == "folder" ? FileKind::Folder : FileKind::Special);
+            QCOMPARE(kindOf(path), was);
+            QCOMPARE(QFileInfo(path).isSymLink(), link);
         }
         QCOMPARE(r.status, FileResult::Failed);
         QCOMPARE(r.error, message);
@@ -184,7 +223,7 @@ private slots:
         }
         // No temporary file is left beside it.
         for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
-            QCOMPARE(name, QStringLiteral("out.txt"));
+            QVERIFY2(name == QStringLiteral("out.txt") || path.endsWith(name), qPrintable(name));
     }
 
     void copyIsNewAndWhole()

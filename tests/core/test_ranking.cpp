@@ -4,14 +4,22 @@
 #include "HostileFiles.h"
 #include "Ranking.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 // n quoted ASCII fields "<tag>0", "<tag>1", ...
 static QByteArray asciiFields(const QString &tag, int n)
@@ -270,6 +278,12 @@ private slots:
                                                   "そのフォルダの名前を変えるか、ほかへ移してください。");
         QTest::newRow("fifo") << "fifo" << special;
         QTest::newRow("link to /dev/zero") << "link to /dev/zero" << special;
+        // A regular file by its kind, but one the system makes up as it is read.
+        QTest::newRow("link to /proc/cpuinfo")
+            << "link to /proc/cpuinfo"
+            << QStringLiteral("ランキングのファイル ranking.dat は /proc/cpuinfo へのリンクで、その先はシステムが読むたびに"
+                              "内容を作る特別なファイルです。置き換えのできるふつうのファイルではないので、"
+                              "リンクを消すか、名前を変えてください。");
         const QString large = QStringLiteral("ランキングのファイル ranking.dat が大きすぎます（1 MiB まで）。"
                                              "ランキングのファイルではないようです。名前を変えるか、ほかへ移してください。");
         QTest::newRow("1 MiB and a byte") << "1 MiB and a byte" << large;
@@ -507,20 +521,24 @@ private slots:
         QVERIFY(!QFileInfo::exists(path + ".lock"));
     }
 
-    // A lock file whose copy of the game is gone does not stop the save.
+    // A lock file that no copy of the game holds does not stop the save, nor
+    // is it taken for another copy saving: the save never says it waits.
     void aStaleLockIsTakenOver_data()
     {
-        QTest::addColumn<bool>("deadProcess"); // else: an old lock file of unknown content
-        QTest::newRow("left by a process that died") << true;
-        QTest::newRow("older than the stale time") << false;
+        QTest::addColumn<QString>("left");
+        QTest::newRow("left by a process that died") << "dead process";
+        QTest::newRow("older than the stale time") << "old";
+        // A copy killed between making its lock file and writing its name in.
+        QTest::newRow("empty, left by a kill while it was made") << "empty";
+        QTest::newRow("bytes that name no process") << "garbage";
     }
     void aStaleLockIsTakenOver()
     {
-        QFETCH(bool, deadProcess);
+        QFETCH(QString, left);
         QTemporaryDir folder;
         const QString path = folder.filePath("ranking.dat");
         const QString lockPath = path + ".lock";
-        if (deadProcess) {
+        if (left == "dead process") {
             const pid_t child = fork();
             QVERIFY(child >= 0);
             if (child == 0) {
@@ -531,19 +549,63 @@ private slots:
             int status = 0;
             QCOMPARE(waitpid(child, &status, 0), child);
             QCOMPARE(WEXITSTATUS(status), 0);
-        } else {
+        } else if (left == "old") {
             writeBytes(lockPath, "no lock of ours");
             QFile lock(lockPath);
             QVERIFY(lock.open(QIODevice::ReadWrite));
             const QDateTime old = QDateTime::currentDateTime().addMSecs(-2 * kRankingStaleLockMs);
             QVERIFY(lock.setFileTime(old, QFileDevice::FileModificationTime));
+        } else {
+            writeBytes(lockPath, left == "empty" ? QByteArray() : QByteArray("\x01\xff\r\nzz\n", 7));
         }
         QVERIFY(QFileInfo::exists(lockPath));
 
         GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
-        QVERIFY_FILE(recordInRanking(m, path, kDay, 1000));
+        int told = 0;
+        QVERIFY_FILE(recordInRanking(m, path, kDay, kRankingLockWaitMs, [&told] { ++told; }));
+        QCOMPARE(told, 0);
         QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_one_game.dat"));
         QVERIFY(!QFileInfo::exists(lockPath));
+    }
+
+    // A copy making its lock holds it an instant before it writes its name in:
+    // an empty lock file that is held is a live one.
+    void anEmptyLockBeingMadeIsNotTakenOver()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        const QByteArray old = bytesOf(FIXTURES "/ranking_full.dat");
+        writeBytes(path, old);
+        QFile making(path + ".lock");
+        QVERIFY(making.open(QIODevice::WriteOnly));
+        QCOMPARE(::flock(making.handle(), LOCK_EX | LOCK_NB), 0);
+
+        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        const FileResult r = recordInRanking(m, path, kDay, 1000);
+        QCOMPARE(r.status, FileResult::Failed);
+        QCOMPARE(r.error, QStringLiteral("ほかに開いているZELMORAがランキングを保存しています。"
+                                         "1秒待ってもロック（ranking.dat.lock）が外れないため、保存をやめました。"));
+        QCOMPARE(bytesOf(path), old);
+        QVERIFY(QFileInfo::exists(path + ".lock"));
+    }
+
+    // A lock file this user cannot read may be another user's copy saving: it
+    // stays, and the refusal says what is wrong with it.
+    void anUnreadableLockIsSaidSo()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        writeBytes(path + ".lock", QByteArray());
+        QFile::setPermissions(path + ".lock", QFile::Permissions());
+        if (QFile probe(path + ".lock"); probe.open(QIODevice::ReadOnly))
+            QSKIP("permission bits do not stop this user (root)");
+        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        const FileResult r = recordInRanking(m, path, kDay, 1000);
+        QCOMPARE(r.status, FileResult::Failed);
+        QCOMPARE(r.error, QStringLiteral("ロックファイル ranking.dat.lock を読めません（権限がありません）。"
+                                         "ほかのZELMORAが保存しているところかどうかわからないため、保存をやめました。"));
+        QVERIFY(QFileInfo::exists(path + ".lock"));
+        QVERIFY(!QFileInfo::exists(path));
     }
 
     void aLiveLockRefusesTheSaveAndKeepsTheFile()
@@ -567,6 +629,176 @@ private slots:
         other.unlock();
         QVERIFY_FILE(recordInRanking(m, path, kDay, 200));
         QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_full_after_one_game.dat"));
+    }
+
+    // The player is told once that the save waits for another copy, after a
+    // second of waiting; a save that waits less says nothing.
+    void aLongWaitIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<int>("told");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("no other copy saving") << "none" << 0 << true;
+        QTest::newRow("the other copy done once told") << "done when told" << 1 << true;
+        QTest::newRow("the other copy never done") << "never done" << 1 << false;
+    }
+    void aLongWaitIsToldOnce()
+    {
+        QFETCH(QString, other);
+        QFETCH(int, told);
+        QFETCH(bool, saved);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        QLockFile otherLock(path + ".lock");
+        if (other != "none")
+            QVERIFY(otherLock.tryLock(0));
+        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        int calls = 0;
+        QElapsedTimer waited;
+        qint64 toldAfter = -1;
+        waited.start();
+        const FileResult r = recordInRanking(m, path, kDay, 2500, [&] {
+            ++calls;
+            toldAfter = waited.elapsed();
+            if (other == "done when told")
+                otherLock.unlock();
+        });
+        QCOMPARE(calls, told);
+        QCOMPARE(r.ok(), saved);
+        if (told)
+            QVERIFY2(toldAfter >= kRankingStillWaitingMs, qPrintable(QString::number(toldAfter)));
+        QCOMPARE(QFileInfo::exists(path), saved);
+    }
+
+    // Sixteen copies of the game finish at the same instant: every one's
+    // entries are written. The best of each copy stands in the top 31.
+    void sixteenCopiesSavingAtOnceAreAllKept()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        const auto names = finishedGame({0, 0, 0, 0}, {}).playerName;
+        QList<std::pair<qint64, QString>> entries;
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (int c = 0; c < 16; ++c) {
+            const QList<qint64> totals{2000000 + c, 1000000 + 100 * c + 1, 1000000 + 100 * c + 2, 1000000 + 100 * c + 3};
+            QStringList args{path, kDay.toString(Qt::ISODate)};
+            for (int i = 0; i < kPlayers; ++i) {
+                args << QString::number(totals.at(i));
+                entries.append({totals.at(i), rankingEntry(totals.at(i), 100000, names[i], kDay)});
+            }
+            copies.push_back(std::make_unique<QProcess>());
+            copies.back()->start(QStringLiteral(RANKING_SAVER), args);
+        }
+        for (auto &p : copies) {
+            QVERIFY2(p->waitForStarted(), qPrintable(p->errorString()));
+            while (!p->canReadLine())
+                QVERIFY2(p->waitForReadyRead(30000), p->readAllStandardError().constData());
+            QCOMPARE(p->readLine(), QByteArray("ready\n"));
+        }
+        // QProcess writes only when waited on: the word goes to all before any is waited for.
+        for (auto &p : copies)
+            p->write("\n");
+        for (auto &p : copies)
+            QVERIFY(p->waitForBytesWritten(5000));
+        for (auto &p : copies) {
+            QVERIFY(p->waitForFinished(60000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+        }
+
+        std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        QStringList want;
+        for (int k = 0; k < kRankingFields; ++k)
+            want << entries.at(k).second;
+        QStringList saved;
+        QVERIFY_FILE(fields::load(path, saved));
+        QCOMPARE(saved, want);
+        QVERIFY(!QFileInfo::exists(path + ".lock"));
+    }
+
+    // What a save cut short by a kill leaves: QSaveFile's temporary file,
+    // the ranking's name, a dot and six random letters. The next save removes
+    // it once it is a minute old; nothing else goes.
+    void leftoversOfSavesCutShortAreRemoved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a temporary file two minutes old") << "ranking.dat.dqQOKJ" << "file" << 120 << true;
+        QTest::newRow("a day old") << "ranking.dat.SgtmUr" << "file" << 86400 << true;
+        QTest::newRow("half a minute old, maybe a save going on") << "ranking.dat.zzuOWf" << "file" << 30 << false;
+        QTest::newRow("a name someone chose") << "ranking.dat.backup" << "file" << 120 << false;
+        QTest::newRow("one of the backups") << "ranking.dat.bak234" << "file" << 120 << false;
+        QTest::newRow("seven letters") << "ranking.dat.dqQOKJx" << "file" << 120 << false;
+        QTest::newRow("five letters") << "ranking.dat.dqQOK" << "file" << 120 << false;
+        QTest::newRow("another file's") << "events.txt.dqQOKJ" << "file" << 120 << false;
+        QTest::newRow("a link") << "ranking.dat.fgsAAY" << "link" << 120 << false;
+        QTest::newRow("a folder") << "ranking.dat.nJUhQb" << "folder" << 120 << false;
+    }
+    void leftoversOfSavesCutShortAreRemoved()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, removed);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        const QString left = folder.filePath(name);
+        const QString target = folder.filePath("target");
+        writeBytes(target, "\"target\"\r\n");
+        if (kind == "file")
+            writeBytes(left, bytesOf(FIXTURES "/ranking_full.dat").left(100));
+        else if (kind == "link")
+            QVERIFY(QFile::link(target, left));
+        else
+            QVERIFY(QDir().mkpath(left));
+        const QDateTime then = QDateTime::currentDateTime().addSecs(-ageSeconds);
+        for (const QString &file : {left, target}) {
+            const timespec times[2] = {{then.toSecsSinceEpoch(), 0}, {then.toSecsSinceEpoch(), 0}};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+        }
+
+        // Only a save that holds the lock: another copy saving may be writing it.
+        {
+            QLockFile other(path + ".lock");
+            QVERIFY(other.tryLock(0));
+            GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+            QVERIFY(!recordInRanking(m, path, kDay, 100).ok());
+            QVERIFY(QFileInfo::exists(left));
+        }
+        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        QVERIFY_FILE(recordInRanking(m, path, kDay));
+        QCOMPARE(QFileInfo::exists(left) || QFileInfo(left).isSymLink(), !removed);
+        QCOMPARE(bytesOf(target), QByteArray("\"target\"\r\n"));
+        QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_one_game.dat"));
+    }
+
+    // The ranking this copy holds after its save is the one in the file, so
+    // that what the player sees next is what was kept.
+    void theRankingHeldAfterASaveIsTheOneWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("characters code page 932 cannot hold")
+            << QStringLiteral("A한B") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("C€D") << "ABCD";
+        QTest::newRow("a double quote") << "say \"hi\"" << QStringLiteral("say ”hi”");
+        QTest::newRow("nothing to change") << QStringLiteral("名無し様") << QStringLiteral("名無し様");
+    }
+    void theRankingHeldAfterASaveIsTheOneWritten()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        m.playerName[2] = name;
+        QVERIFY_FILE(recordInRanking(m, path, kDay));
+        QStringList saved;
+        QVERIFY_FILE(fields::load(path, saved));
+        QCOMPARE(saved.at(0), rankingEntry(400000, 100000, stored, kDay));
+        for (int k = 0; k < kRankingFields; ++k)
+            QCOMPARE(m.ranking[k], saved.at(k));
     }
 };
 

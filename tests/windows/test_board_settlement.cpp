@@ -13,10 +13,14 @@
 #include "TestSupport.h"
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <chrono>
 #include <csignal>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -77,6 +81,28 @@ QByteArray readAll(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Sees the wait notice appear, and where the settlement window stood then.
+struct NoticeWatch : QObject {
+    int shown = 0;
+    QString text;
+    bool isToolWindow = false;
+    QRect notice, settlement;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("WaitNotice")) {
+            auto *label = qobject_cast<QLabel *>(o);
+            ++shown;
+            text = label ? label->text() : QString();
+            isToolWindow = label && label->isWindow() && (label->windowFlags() & Qt::Tool) == Qt::Tool;
+            notice = label ? label->frameGeometry() : QRect();
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<SettlementWindow *>(w))
+                    settlement = w->frameGeometry();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -373,6 +399,51 @@ private slots:
         QCOMPARE(saved[0], QStringLiteral(" 250300/100000の時/ＣＯＰ－2  ") + shortDate(today));
         for (int k = 4; k < 31; ++k)
             QVERIFY2(saved[k].isEmpty(), qPrintable(saved[k]));
+    }
+
+    // Another copy of the game saving its ranking for a while: a note says
+    // so beside the settlement, never over it, and goes with the wait.
+    void aSaveThatWaitsSaysSoBesideTheSettlement_data()
+    {
+        QTest::addColumn<int>("heldMs");
+        QTest::newRow("no other copy saving") << 0;
+        QTest::newRow("another copy saving for 2.5 s") << 2500;
+    }
+    void aSaveThatWaitsSaysSoBesideTheSettlement()
+    {
+        QFETCH(int, heldMs);
+        setUpSettlement();
+        const QString path = programFolder() + "/ranking.dat";
+        QLockFile other(path + ".lock");
+        std::thread release;
+        if (heldMs > 0) {
+            QVERIFY(other.tryLock(0));
+            release = std::thread([&other, heldMs] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(heldMs));
+                other.unlock();
+            });
+        }
+        NoticeWatch watch;
+        qApp->installEventFilter(&watch);
+        auto *f = openForm<SettlementWindow>();
+        qApp->removeEventFilter(&watch);
+        if (release.joinable())
+            release.join();
+
+        QCOMPARE(watch.shown, heldMs > 0 ? 1 : 0);
+        if (watch.shown) {
+            QCOMPARE(watch.text, QStringLiteral("ほかのZELMORAがランキングを保存し終わるのを待っています…"));
+            QVERIFY(watch.isToolWindow);
+            QVERIFY(!watch.settlement.isEmpty());
+            QVERIFY2(!watch.notice.intersects(watch.settlement),
+                     qPrintable(QStringLiteral("%1 over %2").arg(QVariant(watch.notice).toString(), QVariant(watch.settlement).toString())));
+            QVERIFY(QGuiApplication::screens().first()->availableGeometry().contains(watch.notice));
+        }
+        QVERIFY(!topWindow("WaitNotice"));
+        QVERIFY(f->isVisible());
+        QStringList saved;
+        QVERIFY_FILE(fields::load(path, saved));
+        QCOMPARE(saved[0], rankingEntry(250300, 100000, game().playerName[2], QDate::currentDate()));
     }
 
     void anUnwritableRankingIsReportedAndTheOldFileKept_data()
