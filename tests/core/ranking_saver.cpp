@@ -32,7 +32,8 @@ int main(int argc, char *argv[])
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly) || in.readLine().isEmpty())
         return 2;
-    const FileResult saved = recordInRanking(m, args.at(1), date);
+    RankingTable ranking;
+    const FileResult saved = recordInRanking(ranking, m, args.at(1), date);
     if (!saved.ok()) {
         std::fputs(saved.error.toLocal8Bit().constData(), stderr);
         return 1;
