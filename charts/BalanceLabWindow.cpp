@@ -304,7 +304,7 @@ void BalanceLabWindow::start()
     cancelButton_->setEnabled(true);
     progress_->setValue(0);
     status_->setStyleSheet(QString());
-    status_->setText(QStringLiteral("%1年を検証しています…").arg(groupedText(run->options.games)));
+    status_->setText(QStringLiteral("%1年を検証しています…").arg(groupedDecimal(run->options.games)));
     worker_->start();
 }
 
@@ -335,7 +335,7 @@ void BalanceLabWindow::runOver(const std::shared_ptr<Run> &run)
         showStatistics(run->result, run->options);
     } else {
         runButton_->setEnabled(true);
-        status_->setText(QStringLiteral("中止しました（%1年まで）。").arg(groupedText(run->result.games)));
+        status_->setText(QStringLiteral("中止しました（%1年まで）。").arg(groupedDecimal(run->result.games)));
     }
     emit runEnded(run->completed);
 }
@@ -392,7 +392,7 @@ void BalanceLabWindow::clearStatistics()
 void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOptions &o)
 {
     status_->setText(QStringLiteral("%1年を検証しました（シード 1 から、開始資金 %2、あなたは%3）。")
-                         .arg(groupedText(s.games), yenText(qint64(o.startUnits) * 10000), policyText(o.policy, assetName_)));
+                         .arg(groupedDecimal(s.games), yenText(qint64(o.startUnits) * kYenPerUnit), policyText(o.policy, assetName_)));
     auto share = [&](qint64 n) { return s.games > 0 ? double(n) / double(s.games) : 0.0; };
 
     // The seats' win shares: one bar a seat in the seat's colour.
@@ -513,7 +513,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
     // How often each square ends a month, beside the share of a fair board.
     {
         const qint64 ends = s.games * kWalks;
-        QChart *c = newChart(QStringLiteral("月末に止まったマス（%1回のうち）").arg(groupedText(ends)));
+        QChart *c = newChart(QStringLiteral("月末に止まったマス（%1回のうち）").arg(groupedDecimal(ends)));
         auto *set = new QBarSet(QStringLiteral("止まった割合"));
         double highest = 0;
         for (int sq = 1; sq <= 35; ++sq) {

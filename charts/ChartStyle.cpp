@@ -182,9 +182,8 @@ void setYenRange(QCategoryAxis *axis, qint64 lo, qint64 hi)
     axis->setRange(double(first), double(last));
 }
 
-QString groupedText(qint64 n) { return groupedDecimal(n); }
 
-QString yenText(qint64 yen) { return yen < 0 ? QStringLiteral("-¥") + groupedText(-yen) : QStringLiteral("¥") + groupedText(yen); }
+QString yenText(qint64 yen) { return yen < 0 ? QStringLiteral("-¥") + groupedDecimal(-yen) : QStringLiteral("¥") + groupedDecimal(yen); }
 
 QString signedYenText(qint64 yen)
 {

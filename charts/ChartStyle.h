@@ -3,6 +3,7 @@
 // colours of the four assets and the four players, the axes, the legend, the
 // money and month labels, and where such a window opens.
 #include "GameRecord.h"
+#include "Text.h"
 #include <QColor>
 #include <QFont>
 #include <QIcon>
@@ -41,8 +42,6 @@ QFont chartFont(double points, bool bold = false);
 // "¥12,345", "-¥12,345"; with a sign: "+¥12,345", "±¥0".
 QString yenText(qint64 yen);
 QString signedYenText(qint64 yen);
-// "12,345"
-QString groupedText(qint64 n);
 // "3月"
 QString monthText(int month);
 

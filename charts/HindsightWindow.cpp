@@ -47,7 +47,7 @@ QString summaryHtml(const GameRecord &r)
 
     const HeldAsset best = bestHeldFromOpening(r);
     if (best.asset >= 0) {
-        QString held = r.assetName[best.asset].toHtmlEscaped() + QStringLiteral(" を ") + groupedText(best.units) + unitWord(best.asset);
+        QString held = r.assetName[best.asset].toHtmlEscaped() + QStringLiteral(" を ") + groupedDecimal(best.units) + unitWord(best.asset);
         if (best.rest > 0)
             held += QStringLiteral("（残り ") + yenText(best.rest) + QStringLiteral(" は円のまま）");
         held += QStringLiteral(" → ") + yenText(best.worth) + QStringLiteral("（あなたの決算はこれより ") +
@@ -70,7 +70,7 @@ QString tradeCell(qint64 bought, qint64 sold)
 {
     if (bought == 0 && sold == 0)
         return QStringLiteral("－");
-    return QStringLiteral("買 %1 ／ 売 %2").arg(groupedText(bought), groupedText(sold));
+    return QStringLiteral("買 %1 ／ 売 %2").arg(groupedDecimal(bought), groupedDecimal(sold));
 }
 
 // Month by month, only the months that traded.
@@ -81,7 +81,7 @@ QString tradeMonths(const GameRecord &r, int player, int asset)
         const qint64 b = r.month[k].bought[player][asset];
         const qint64 s = r.month[k].sold[player][asset];
         if (b != 0 || s != 0)
-            lines << monthText(k) + QStringLiteral("　") + tradeCell(b, s) + QStringLiteral("（") + groupedText(r.month[k].price[asset]) + QStringLiteral("円）");
+            lines << monthText(k) + QStringLiteral("　") + tradeCell(b, s) + QStringLiteral("（") + groupedDecimal(r.month[k].price[asset]) + QStringLiteral("円）");
     }
     return lines.isEmpty() ? QStringLiteral("売り買いなし") : lines.join(u'\n');
 }

@@ -135,11 +135,11 @@ void HistoryWindow::showPriceTip(int asset, const QPointF &point, bool entered)
     const GameRecord &r = state_.record;
     const int k = monthAtPoint(r, point);
     const MonthRecord &mr = r.month[k];
-    QString text = monthHeading(r, k) + u'\n' + r.assetName[asset] + QStringLiteral("　") + groupedText(mr.price[asset]) +
+    QString text = monthHeading(r, k) + u'\n' + r.assetName[asset] + QStringLiteral("　") + groupedDecimal(mr.price[asset]) +
                    QStringLiteral("円（0月を100として %1）").arg(std::lround(priceIndex(r, asset, k)));
     if (k > 0) {
         const int change = mr.price[asset] - r.month[k - 1].price[asset];
-        text += QStringLiteral("\n前の月から ") + (change > 0 ? QStringLiteral("+") : QString()) + groupedText(change) + QStringLiteral("円");
+        text += QStringLiteral("\n前の月から ") + (change > 0 ? QStringLiteral("+") : QString()) + groupedDecimal(change) + QStringLiteral("円");
     }
     if (!mr.description.isEmpty())
         text += u'\n' + descriptionText(mr);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -22,6 +23,9 @@ double floorOf(double x);
 // Decimal text with the thousands grouped (12,345), and a share of 0 to 1 as
 // a percentage with one decimal (12.3%).
 QString groupedDecimal(qint64 n);
+// A mean or a percentile: rounded to the nearest yen first.
+inline QString groupedDecimal(double x) { return groupedDecimal(qint64(std::llround(x))); }
+inline QString groupedDecimal(int n) { return groupedDecimal(qint64(n)); }
 QString percentText(double share);
 
 // Decimal text: no leading blank, a minus sign when negative.

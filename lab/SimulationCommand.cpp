@@ -56,8 +56,6 @@ const QLocale &japanese()
     return loc;
 }
 
-QString grouped(qint64 n) { return groupedDecimal(n); }
-QString grouped(double x) { return groupedDecimal(qint64(std::llround(x))); }
 QString percent(double share) { return percentText(share); }
 double shareOf(qint64 part, qint64 whole) { return whole > 0 ? double(part) / double(whole) : 0.0; }
 
@@ -109,15 +107,15 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
     QString t;
     t += QStringLiteral("バランス検証：%1\n").arg(QFileInfo(c.file).fileName());
     t += QStringLiteral("%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4\n")
-             .arg(grouped(s.games), QString::number(o.seed), grouped(qint64(o.startUnits) * 10000), policyText(o.policy, names));
+             .arg(groupedDecimal(s.games), QString::number(o.seed), groupedDecimal(qint64(o.startUnits) * kYenPerUnit), policyText(o.policy, names));
 
     t += QStringLiteral("\n【優勝の割合と年末の総資産（円）】\n");
     QList<QStringList> seats{{QString(), QStringLiteral("優勝"), QStringLiteral("平均"), QStringLiteral("中央値"),
                               QStringLiteral("5%"), QStringLiteral("95%")}};
     for (int i = 0; i < kPlayers; ++i) {
         const TotalsDistribution &d = s.totals[i];
-        seats.append({seatName(i), percent(shareOf(s.wins[i], s.games)), grouped(d.mean()), grouped(d.percentile(0.5)),
-                      grouped(d.percentile(0.05)), grouped(d.percentile(0.95))});
+        seats.append({seatName(i), percent(shareOf(s.wins[i], s.games)), groupedDecimal(d.mean()), groupedDecimal(d.percentile(0.5)),
+                      groupedDecimal(d.percentile(0.05)), groupedDecimal(d.percentile(0.95))});
     }
     t += table(seats);
 
@@ -130,7 +128,7 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
             QStringList r{monthName(month)};
             for (int j = pair; j < pair + 2; ++j) {
                 const PriceCounts &p = s.prices[j][month];
-                r << grouped(qint64(p.lowest())) << grouped(qint64(p.percentile(0.5))) << grouped(qint64(p.highest()));
+                r << groupedDecimal(qint64(p.lowest())) << groupedDecimal(qint64(p.percentile(0.5))) << groupedDecimal(qint64(p.highest()));
             }
             rows.append(r);
         }
@@ -148,7 +146,7 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
     }
 
     const qint64 ends = s.games * kWalks;
-    t += QStringLiteral("【月末に止まったマス（%1回のうち）】\n").arg(grouped(ends));
+    t += QStringLiteral("【月末に止まったマス（%1回のうち）】\n").arg(groupedDecimal(ends));
     QList<QStringList> squares;
     for (int row = 0; row < 7; ++row) {
         QStringList r{QString()};
@@ -184,7 +182,7 @@ QJsonObject summaryJson(const SimulationCommand &c, const std::array<QString, kA
     root[QStringLiteral("seed")] = kSeedMark;
     root[QStringLiteral("policy")] = policyName(o.policy);
     root[QStringLiteral("startUnits")] = o.startUnits;
-    root[QStringLiteral("startCash")] = qint64(o.startUnits) * 10000;
+    root[QStringLiteral("startCash")] = qint64(o.startUnits) * kYenPerUnit;
 
     QJsonArray seats;
     for (int i = 0; i < kPlayers; ++i) {
@@ -296,8 +294,8 @@ public:
         last_ = permille;
         const int filled = permille * 30 / 1000;
         err_ << QStringLiteral("\r検証中 [") << QString(filled, u'#') << QString(30 - filled, u'.') << QStringLiteral("] ")
-             << padLeft(QString::number(permille / 10) + u'%', 4) << QStringLiteral("  ") << grouped(done) << QStringLiteral("／")
-             << grouped(games_) << QStringLiteral("年");
+             << padLeft(QString::number(permille / 10) + u'%', 4) << QStringLiteral("  ") << groupedDecimal(done) << QStringLiteral("／")
+             << groupedDecimal(games_) << QStringLiteral("年");
         err_.flush();
     }
     void clear()
@@ -367,7 +365,7 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
     if (errIsTerminal) {
         bar.clear();
         err << QStringLiteral("%1年を%2秒で検証しました（毎秒%3年、%4スレッド）。\n")
-                   .arg(grouped(stats.games), japanese().toString(seconds, 'f', 2), grouped(double(stats.games) / std::max(seconds, 1e-9)))
+                   .arg(groupedDecimal(stats.games), japanese().toString(seconds, 'f', 2), groupedDecimal(double(stats.games) / std::max(seconds, 1e-9)))
                    .arg(options.threads);
         err.flush();
     }
