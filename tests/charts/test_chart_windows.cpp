@@ -72,11 +72,9 @@ private slots:
     // starts over with a new game.
     void historyShowsEachMonthPlayedAndFollowsTheGame()
     {
-        Random r;
-        r.pin(11);
-        GameState m;
-        m.startUnits = 30;
-        playGame(m, r, sampleTable(), 6, sampleHumanTrades());
+        Year y;
+        playGame(y, 11, sampleTable(), 6, sampleHumanTrades(), 30);
+        const GameState &m = y.state();
         QPointer<QWidget> w = openHistoryWindow(m);
         QVERIFY2(w, qPrintable(chartLibraryError()));
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -104,16 +102,16 @@ private slots:
         QVERIFY2(tip.contains(descriptionText(m.record.month[6]).section(u'\n', 0, 0)), qPrintable(tip));
 
         // Nothing changes until the flow refreshes the window.
-        playOn(m, r, 12, sampleHumanTrades());
+        playOn(y, 12, sampleHumanTrades());
         QCOMPARE(seriesOf(w, "worth")[0]->count(), 7);
         refreshHistoryWindow(w);
         for (QLineSeries *s : seriesOf(w, "prices"))
             QCOMPARE(s->count(), 13);
         checkWorthSeries(seriesOf(w, "worth"), m.record);
 
-        m.startUp(r);
-        m.eventTable = sampleTable();
-        m.newGame(QStringLiteral("はなこ"), r);
+        y.startUp();
+        y.setTable(sampleTable());
+        y.newGame(QStringLiteral("はなこ"), 30);
         refreshHistoryWindow(w);
         checkWorthSeries(seriesOf(w, "worth"), m.record);
         QCOMPARE(seriesOf(w, "worth")[0]->name(), QStringLiteral("はなこ"));
@@ -127,16 +125,13 @@ private slots:
     // core's figures for this game.
     void hindsightShowsTheYearAndItsFigures()
     {
-        Random r;
-        r.pin(2024);
-        GameState m;
-        m.startUnits = 30;
-        playGame(m, r, sampleTable(), 12, sampleHumanTrades());
-        const GameRecord record = m.record;
-        QWidget *w = openHindsightWindow(m);
+        Year y;
+        playGame(y, 2024, sampleTable(), 12, sampleHumanTrades(), 30);
+        const GameRecord record = y.state().record;
+        QWidget *w = openHindsightWindow(y.state());
         QVERIFY2(w, qPrintable(chartLibraryError()));
         // It keeps its own copy: the next game may start while it is open.
-        m.newGame(QStringLiteral("次の人"), r);
+        y.newGame(QStringLiteral("次の人"), 30);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(w->objectName(), QStringLiteral("Hindsight"));
         QCOMPARE(w->windowTitle(), QStringLiteral("振り返り"));
