@@ -48,7 +48,7 @@ QChart *chartOf(QWidget *lab, const QString &name)
 
 BalanceLabWindow *openLab(int years, const EventTable &table = tinyTable())
 {
-    auto *lab = new BalanceLabWindow(table, titleState().assetName);
+    auto *lab = new BalanceLabWindow(table, assetNames());
     lab->findChild<QSpinBox *>(QStringLiteral("years"))->setValue(years);
     lab->show();
     return lab;

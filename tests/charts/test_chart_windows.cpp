@@ -72,11 +72,9 @@ private slots:
     // starts over with a new game.
     void historyShowsEachMonthPlayedAndFollowsTheGame()
     {
-        Random r;
-        r.pin(11);
-        GameState m;
-        m.startUnits = 30;
-        playGame(m, r, sampleTable(), 6, sampleHumanTrades());
+        Year y;
+        playGame(y, 11, sampleTable(), 6, sampleHumanTrades(), 30);
+        const GameState &m = y.state();
         QPointer<QWidget> w = openHistoryWindow(m);
         QVERIFY2(w, qPrintable(chartLibraryError()));
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -97,23 +95,23 @@ private slots:
 
         // Hovering shows the month's yen figure and its event.
         QString tip = tipOn(prices[1], 5);
-        QVERIFY2(tip.contains(groupedText(m.price[1][5]) + QStringLiteral("円")), qPrintable(tip));
+        QVERIFY2(tip.contains(groupedDecimal(m.price[1][5]) + QStringLiteral("円")), qPrintable(tip));
         QVERIFY2(tip.contains(descriptionText(m.record.month[5])), qPrintable(tip));
         tip = tipOn(seriesOf(w, "worth")[2], 6);
         QVERIFY2(tip.contains(yenText(m.record.month[6].atPrices.worth[2])), qPrintable(tip));
         QVERIFY2(tip.contains(descriptionText(m.record.month[6]).section(u'\n', 0, 0)), qPrintable(tip));
 
         // Nothing changes until the flow refreshes the window.
-        playOn(m, r, 12, sampleHumanTrades());
+        playOn(y, 12, sampleHumanTrades());
         QCOMPARE(seriesOf(w, "worth")[0]->count(), 7);
         refreshHistoryWindow(w);
         for (QLineSeries *s : seriesOf(w, "prices"))
             QCOMPARE(s->count(), 13);
         checkWorthSeries(seriesOf(w, "worth"), m.record);
 
-        m.startUp(r);
-        m.eventTable = sampleTable();
-        m.newGame(QStringLiteral("はなこ"), r);
+        y.startUp();
+        y.setTable(sampleTable());
+        y.newGame(QStringLiteral("はなこ"), 30);
         refreshHistoryWindow(w);
         checkWorthSeries(seriesOf(w, "worth"), m.record);
         QCOMPARE(seriesOf(w, "worth")[0]->name(), QStringLiteral("はなこ"));
@@ -127,16 +125,13 @@ private slots:
     // core's figures for this game.
     void hindsightShowsTheYearAndItsFigures()
     {
-        Random r;
-        r.pin(2024);
-        GameState m;
-        m.startUnits = 30;
-        playGame(m, r, sampleTable(), 12, sampleHumanTrades());
-        const GameRecord record = m.record;
-        QWidget *w = openHindsightWindow(m);
+        Year y;
+        playGame(y, 2024, sampleTable(), 12, sampleHumanTrades(), 30);
+        const GameRecord record = y.state().record;
+        QWidget *w = openHindsightWindow(y.state());
         QVERIFY2(w, qPrintable(chartLibraryError()));
         // It keeps its own copy: the next game may start while it is open.
-        m.newGame(QStringLiteral("次の人"), r);
+        y.newGame(QStringLiteral("次の人"), 30);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(w->objectName(), QStringLiteral("Hindsight"));
         QCOMPARE(w->windowTitle(), QStringLiteral("振り返り"));
@@ -162,7 +157,7 @@ private slots:
             for (int j = 0; j < kAssets; ++j) {
                 const QString cell = trades->item(i - 1, 1 + j)->text();
                 if (t.bought[j] || t.sold[j])
-                    QCOMPARE(cell, QStringLiteral("買 %1 ／ 売 %2").arg(groupedText(t.bought[j]), groupedText(t.sold[j])));
+                    QCOMPARE(cell, QStringLiteral("買 %1 ／ 売 %2").arg(groupedDecimal(t.bought[j]), groupedDecimal(t.sold[j])));
             }
         }
     }

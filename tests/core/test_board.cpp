@@ -1,29 +1,36 @@
-#include "Board.h"
 #include "Settlement.h"
 #include "Text.h"
+#include "Year.h"
 #include <QTest>
 
 namespace {
 
 // Square k sets asset j to 1000 x j + k + 100; square 2 keeps the dollar
 // (no-change mark) and square 3 keeps stock C; each description names its event.
-GameState boardGame(int square, int month)
+EventTable boardTable()
 {
-    GameState m;
-    Random r;
-    m.startUp(r);
+    EventTable t;
     for (int k = 0; k < kEvents; ++k) {
         for (int j = 0; j < kAssets; ++j)
-            m.eventTable[k][j] = decimal(1000 * j + k + 100);
-        m.eventTable[k][4] = QStringLiteral("event %1\r\nline two").arg(k);
+            t[k][j] = decimal(1000 * j + k + 100);
+        t[k][4] = QStringLiteral("event %1\r\nline two").arg(k);
     }
-    m.eventTable[2][0] = QStringLiteral("-1");
-    m.eventTable[3][3] = QStringLiteral("-1");
+    t[2][0] = QStringLiteral("-1");
+    t[3][3] = QStringLiteral("-1");
+    return t;
+}
+
+// An engine on that table with the token on square and month's prices 7 to 10.
+Year boardGame(int square, int month, const EventTable &table = boardTable())
+{
+    Year y;
+    y.setTable(table);
+    GameState &m = y.stateToArrange();
     m.square = square;
     m.month = month;
     for (int j = 0; j < kAssets; ++j)
         m.price[j][month] = 7 + j; // last month's prices once the walk raises the month
-    return m;
+    return y;
 }
 
 struct WalkLog {
@@ -32,17 +39,16 @@ struct WalkLog {
     QList<QList<int>> lists; // this month's prices after each advance
     int ticks = 0;
     int wraps = 0;
-    Walk walk;
 };
 
-// Runs one whole walk of die steps from the game's current state.
-WalkLog walkOnce(GameState &m, int die, int tokenLeft = kTokenStartLeft)
+// Runs one whole walk of die steps, tick by tick, from the game's current state.
+WalkLog walkOnce(Year &y, int die, int tokenLeft = kTokenStartLeft)
 {
     WalkLog log;
-    log.walk.stepsLeft = die;
-    log.walk.tokenLeft = tokenLeft;
+    y.walkToArrange() = Walk{die, 0, tokenLeft};
+    const GameState &m = y.state();
     for (;;) {
-        const Tick t = walkTick(m, log.walk);
+        const Tick t = y.walkTick();
         ++log.ticks;
         log.wraps += t.wrapped;
         if (t.advanced) {
@@ -66,15 +72,26 @@ class TestBoard : public QObject {
 private slots:
     void openingTheBoardDownsTheFlagsThrowsAndRaisesTheMonth()
     {
-        GameState m = boardGame(4, 3);
-        m.phaseDone = {1, 1};
-        Random pinned(77), copy(77);
-        const int die = startWalk(m, pinned);
+        Year y = boardGame(4, 3);
+        y.beginComputerTrading();
+        y.computerTrading();
+        y.finishHumanTrading();
+        QVERIFY(y.tradingOver());
+        y.walkToArrange().tokenLeft = 3000;
+        y.seed(77);
+        Random copy(77);
+        const int die = y.startWalk();
         QCOMPARE(die, int(std::floor(copy() * 6)) + 1);
-        QCOMPARE(m.month, 4);
-        QCOMPARE(m.phaseDone[0], 0);
-        QCOMPARE(m.phaseDone[1], 0);
-        QCOMPARE(m.square, 4);
+        QCOMPARE(y.state().month, 4);
+        QVERIFY(!y.humanThrough());
+        QVERIFY(!y.computersThrough());
+        QCOMPARE(y.state().square, 4);
+        QCOMPARE(y.walk().stepsLeft, die);
+        // The board opens afresh: the token at its design position.
+        QCOMPARE(y.walk().tokenLeft, kTokenStartLeft);
+        // Until a square sets them, the month shows last month's prices.
+        for (int j = 0; j < kAssets; ++j)
+            QCOMPARE(y.state().price[j][4], 7 + j);
     }
 
     void theDieShowsEveryFaceOneToSix()
@@ -105,12 +122,12 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, die);
         QFETCH(QList<int>, squares);
-        GameState m = boardGame(from, 5);
-        m.month = 6;
-        const WalkLog log = walkOnce(m, die);
+        Year y = boardGame(from, 5);
+        y.stateToArrange().month = 6;
+        const WalkLog log = walkOnce(y, die);
         QCOMPARE(log.squares, squares);
-        QCOMPARE(m.square, squares.last());
-        QCOMPARE(log.walk.stepsLeft, -1);
+        QCOMPARE(y.state().square, squares.last());
+        QCOMPARE(y.walk().stepsLeft, -1);
         // Each square reached names itself and previews the next event.
         for (int n = 0; n < squares.size(); ++n)
             QCOMPARE(log.bubbles[n], QStringLiteral("%1マス目\nevent %2\r\nline two").arg(squares[n]).arg(squares[n] + 1));
@@ -120,9 +137,10 @@ private slots:
     {
         // Square 1 sets the dollar to 101; square 2 holds "-1", which goes back
         // to last month's 7, not to square 1's price.
-        GameState m = boardGame(0, 0);
-        m.month = 1;
-        const WalkLog log = walkOnce(m, 1);
+        Year y = boardGame(0, 0);
+        y.stateToArrange().month = 1;
+        const WalkLog log = walkOnce(y, 1);
+        const GameState &m = y.state();
         QCOMPARE(log.lists[0], (QList<int>{101, 1101, 2101, 3101}));
         QCOMPARE(log.lists[1], (QList<int>{7, 1102, 2102, 3102}));
         QCOMPARE(m.square, 2);
@@ -134,10 +152,11 @@ private slots:
 
     void theBubbleOnSquare35ShowsEvent36()
     {
-        GameState m = boardGame(34, 2);
-        m.month = 3;
-        m.eventTable[36][4] = QStringLiteral("最後のマス");
-        const WalkLog log = walkOnce(m, 2);
+        EventTable t = boardTable();
+        t[36][4] = QStringLiteral("最後のマス");
+        Year y = boardGame(34, 2, t);
+        y.stateToArrange().month = 3;
+        const WalkLog log = walkOnce(y, 2);
         QCOMPARE(log.squares.first(), 35);
         QCOMPARE(log.bubbles.first(), QStringLiteral("35マス目\n最後のマス"));
         QCOMPARE(log.bubbles[1], QStringLiteral("1マス目\nevent 2\r\nline two"));
@@ -145,21 +164,20 @@ private slots:
 
     void aSquareTakesThirtyTicksAndTheTokenSlidesOnTheFirstFifteen()
     {
-        GameState m = boardGame(0, 0);
-        m.month = 1;
-        Walk w;
-        w.stepsLeft = 5;
+        Year y = boardGame(0, 0);
+        y.stateToArrange().month = 1;
+        y.walkToArrange().stepsLeft = 5;
         for (int n = 1; n <= 60; ++n) {
-            const Tick t = walkTick(m, w);
+            const Tick t = y.walkTick();
             const int inSquare = (n - 1) % 30 + 1;
             QCOMPARE(t.moved, inSquare <= 15);
             QCOMPARE(t.advanced, inSquare == 30);
-            QCOMPARE(w.tokenLeft, kTokenStartLeft + 100 * (n / 30 * 15 + qMin(n % 30, 15)));
+            QCOMPARE(y.walk().tokenLeft, kTokenStartLeft + 100 * (n / 30 * 15 + qMin(n % 30, 15)));
             QVERIFY(!t.wrapped && !t.over);
         }
-        QCOMPARE(m.square, 2);
-        QCOMPARE(w.stepsLeft, 3);
-        QCOMPARE(m.moveTick, 0);
+        QCOMPARE(y.state().square, 2);
+        QCOMPARE(y.walk().stepsLeft, 3);
+        QCOMPARE(y.walk().moveTick, 0);
     }
 
     void theTokenWrapsAtTheStageEdge_data()
@@ -182,40 +200,45 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(int, wraps);
         QFETCH(int, tokenLeft);
-        GameState m = boardGame(0, 0);
-        m.month = 1;
-        const WalkLog log = walkOnce(m, die);
+        Year y = boardGame(0, 0);
+        y.stateToArrange().month = 1;
+        const WalkLog log = walkOnce(y, die);
         QCOMPARE(log.ticks, ticks);
         QCOMPARE(log.wraps, wraps);
-        QCOMPARE(log.walk.tokenLeft, tokenLeft);
+        QCOMPARE(y.walk().tokenLeft, tokenLeft);
         QCOMPARE(log.squares.size(), die + 1);
-        QCOMPARE(m.moveTick, 0);
+        QCOMPARE(y.walk().moveTick, 0);
     }
 
-    void aWrapInTheLastTickCarriesMoveTickIntoTheNextWalk()
+    // A token arranged past the edge wraps on a square's 30th tick too: the
+    // square's count starts again from 5, and a walk that goes on reaches
+    // its next square 25 ticks later.
+    void aWrapOnTheThirtiethTickCountsTheNextSquareFromFive_data()
     {
-        GameState m = boardGame(8, 2);
-        m.month = 3;
-        m.moveTick = 29;
-        Walk w;
-        w.stepsLeft = 0;
-        w.tokenLeft = 6800;
-        const Tick t = walkTick(m, w);
-        QVERIFY(t.advanced && t.wrapped && t.over);
-        QCOMPARE(m.square, 9);
-        QCOMPARE(m.moveTick, 5);
-        QCOMPARE(w.tokenLeft, 0);
-
-        // The next month's board starts counting from 5: its first square comes 25 ticks on.
-        m.month = 4;
-        Walk next;
-        next.stepsLeft = 1;
-        int n = 0;
-        while (!walkTick(m, next).advanced)
+        QTest::addColumn<int>("stepsLeft");
+        QTest::newRow("the walk's last square") << 0;
+        QTest::newRow("the walk goes on") << 1;
+    }
+    void aWrapOnTheThirtiethTickCountsTheNextSquareFromFive()
+    {
+        QFETCH(int, stepsLeft);
+        Year y = boardGame(8, 2);
+        y.stateToArrange().month = 3;
+        y.walkToArrange() = Walk{stepsLeft, 29, 6800};
+        const Tick t = y.walkTick();
+        QVERIFY(t.advanced && t.wrapped);
+        QCOMPARE(t.over, stepsLeft == 0);
+        QCOMPARE(y.state().square, 9);
+        QCOMPARE(y.walk().moveTick, 5);
+        QCOMPARE(y.walk().tokenLeft, 0);
+        if (t.over)
+            return;
+        int n = 1;
+        while (!y.walkTick().advanced)
             ++n;
-        QCOMPARE(n + 1, 25);
-        QCOMPARE(next.tokenLeft, kTokenStartLeft + 1000);
-        QCOMPARE(m.square, 10);
+        QCOMPARE(n, 25);
+        QCOMPARE(y.walk().tokenLeft, 1000);
+        QCOMPARE(y.state().square, 10);
     }
 
     void aSquaresReadingSetsThePrice_data()
@@ -240,30 +263,37 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, last);
         QFETCH(int, expected);
-        GameState m = boardGame(20, 0);
+        EventTable t = boardTable();
+        for (int j = 0; j < kAssets; ++j)
+            t[20][j] = text;
+        Year y = boardGame(19, 0, t);
+        GameState &m = y.stateToArrange();
         m.month = 1;
         for (int j = 0; j < kAssets; ++j) {
-            m.eventTable[20][j] = text;
             m.price[j][0] = last + j;
             m.price[j][1] = 55555;
         }
-        setMonthPrices(m);
+        // A walk of one square, from 19 to 20.
+        y.walkToArrange().stepsLeft = 0;
+        y.walkToEnd();
+        QCOMPARE(y.state().square, 20);
         for (int j = 0; j < kAssets; ++j)
-            QCOMPARE(m.price[j][1], expected == last ? last + j : expected);
+            QCOMPARE(y.state().price[j][1], expected == last ? last + j : expected);
     }
 
     void theStatusLineNamesSquareAndStepsLeft()
     {
-        GameState m = boardGame(12, 1);
-        QCOMPARE(statusLine(m, 0), QStringLiteral("今、12 あと0マス"));
-        QCOMPARE(statusLine(m, -1), QStringLiteral("今、12 あと-1マス"));
-        m.square = 0;
-        QCOMPARE(bubbleText(m), QStringLiteral("0マス目\nevent 1\r\nline two"));
+        Year y = boardGame(12, 1);
+        QCOMPARE(statusLine(y.state(), 0), QStringLiteral("今、12 あと0マス"));
+        QCOMPARE(statusLine(y.state(), -1), QStringLiteral("今、12 あと-1マス"));
+        y.stateToArrange().square = 0;
+        QCOMPARE(bubbleText(y.state()), QStringLiteral("0マス目\nevent 1\r\nline two"));
     }
 
     void settlementValuesHoldingsAtMonthTwelve()
     {
-        GameState m = boardGame(0, 0);
+        Year y = boardGame(0, 0);
+        GameState &m = y.stateToArrange();
         m.playerName = {QStringLiteral("名無し様"), QStringLiteral("ＣＯＰ－1"), QStringLiteral("ＣＯＰ－2"), QStringLiteral("ＣＯＰ－3")};
         m.playerMoney = {1000, 0, 0, 0};
         for (auto &h : m.holding)
@@ -275,7 +305,7 @@ private slots:
         m.price[1][12] = 5000;
         m.price[2][12] = 2500;
         m.price[3][12] = -1;
-        const Settlement s = settle(m);
+        const Settlement s = y.settle();
         QCOMPARE(s.column[0], QStringLiteral("名無し様\n\n"
                                              "\\$為替\n1500\\\n"
                                              "Ａ株\n10000\\\n"
@@ -283,11 +313,10 @@ private slots:
                                              "Ｃ株\n-1\\\n"
                                              "TOTAL\n12499\\"));
         QCOMPARE(s.column[2], QStringLiteral("ＣＯＰ－2\n\n\\$為替\n0\\\nＡ株\n0\\\nＢ株\n0\\\nＣ株\n0\\\nTOTAL\n0\\"));
-        QCOMPARE(m.playerMoney[0], qint64(12499));
+        QCOMPARE(y.state().playerMoney[0], qint64(12499));
         QCOMPARE(s.total[0], qint64(12499));
-        QCOMPARE(winnerText(m, s.winner), QStringLiteral("優勝！！ \n名無し様\nどうも、ご苦労さまでした。"));
-        m.playSeconds = 1234;
-        QCOMPARE(playTimeText(m), QStringLiteral("タイム：1234sec"));
+        QCOMPARE(winnerText(y.state(), s.winner), QStringLiteral("優勝！！ \n名無し様\nどうも、ご苦労さまでした。"));
+        QCOMPARE(playTimeText(1234), QStringLiteral("タイム：1234sec"));
     }
 
     void theWinnerIsTheFirstWithTheHighestTotal_data()
@@ -305,25 +334,30 @@ private slots:
     {
         QFETCH(QList<qint64>, cash);
         QFETCH(int, winner);
-        GameState m = boardGame(0, 0);
+        Year y = boardGame(0, 0);
+        GameState &m = y.stateToArrange();
         for (int i = 0; i < kPlayers; ++i) {
             m.playerMoney[i] = cash[i];
             m.holding[i] = {0, 0, 0, 0};
         }
-        QCOMPARE(settle(m).winner, winner);
+        // The lab's totals without the settlement's texts name the same winner.
+        QCOMPARE(yearTotals(y.state()).winner, winner);
+        QCOMPARE(y.settle().winner, winner);
     }
 
     void aMillionUnitsAt99999TotalIn64Bits()
     {
-        GameState m = boardGame(0, 0);
+        Year y = boardGame(0, 0);
+        GameState &m = y.stateToArrange();
         for (int i = 0; i < kPlayers; ++i)
             m.holding[i] = {0, 0, 0, 0};
         m.playerMoney = {0, 7, 0, 0};
         m.holding[1][2] = 1000000;
         m.price[2][12] = 99999;
-        const Settlement s = settle(m);
+        QCOMPARE(yearTotals(y.state()).total[1], qint64(99999000007LL));
+        const Settlement s = y.settle();
         QCOMPARE(s.total[1], qint64(99999000007LL));
-        QCOMPARE(m.playerMoney[1], qint64(99999000007LL));
+        QCOMPARE(y.state().playerMoney[1], qint64(99999000007LL));
         QVERIFY(s.column[1].contains(QStringLiteral("Ｂ株\n99999000000\\\n")));
         QVERIFY(s.column[1].endsWith(QStringLiteral("TOTAL\n99999000007\\")));
         QCOMPARE(s.winner, 1);

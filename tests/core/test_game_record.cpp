@@ -48,13 +48,11 @@ private slots:
         QFETCH(EventTable, table);
         QFETCH(quint64, seed);
         QFETCH(int, units);
-        Random r;
-        r.pin(seed);
-        GameState m;
-        m.startUnits = units;
+        Year y;
         // A game before, so that the second must start a record of its own.
-        playGame(m, r, movingTable(), 12, sampleHumanTrades());
-        const QList<int> dice = playGame(m, r, table, 12, sampleHumanTrades());
+        playGame(y, seed + 1, movingTable(), 12, sampleHumanTrades(), kMostUnits);
+        const QList<int> dice = playGame(y, seed, table, 12, sampleHumanTrades(), units);
+        const GameState &m = y.state();
         const GameRecord &rec = m.record;
 
         QCOMPARE(rec.monthsRecorded, 13);
@@ -71,7 +69,7 @@ private slots:
             for (int j = 0; j < kAssets; ++j)
                 QCOMPARE(mr.price[j], m.price[j][k]);
             QCOMPARE(mr.die, k == 0 ? 0 : dice[k - 1]);
-            QCOMPARE(mr.description, m.eventTable[mr.square][4]);
+            QCOMPARE(mr.description, table[mr.square][4]);
             if (k > 0) {
                 const int from = rec.month[k - 1].square;
                 QCOMPARE(mr.square, (from + mr.die) % 35 + 1);
@@ -103,20 +101,17 @@ private slots:
         QCOMPARE(cash, m.playerMoney);
         QCOMPARE(holding, m.holding);
         // The last month's worth is what the settlement pays out.
-        const Settlement s = settle(m);
+        const Settlement s = y.settle();
         QCOMPARE(s.total, rec.month[12].atPrices.worth);
     }
 
     // A new game's record holds month 0 only, with nothing traded yet.
     void aNewGameStartsAFreshRecord()
     {
-        Random r;
-        r.pin(8);
-        GameState m;
-        playGame(m, r, movingTable(), 12, sampleHumanTrades());
-        m.startUnits = 20;
-        playGame(m, r, sampleTable(), 0, {});
-        const GameRecord &rec = m.record;
+        Year y;
+        playGame(y, 8, movingTable(), 12, sampleHumanTrades());
+        playGame(y, 8, sampleTable(), 0, {}, 20);
+        const GameRecord &rec = y.state().record;
         QCOMPARE(rec.monthsRecorded, 1);
         QCOMPARE(rec.month[0].description, sampleTable()[0][4]);
         QCOMPARE(rec.month[0].price, (std::array<int, kAssets>{150, 5000, 2500, 500}));

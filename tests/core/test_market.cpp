@@ -1,4 +1,5 @@
 #include "Market.h"
+#include "Year.h"
 #include <QTest>
 
 class TestMarket : public QObject {
@@ -6,17 +7,16 @@ class TestMarket : public QObject {
 private slots:
     void priceListOfMonthZeroIsOneLine()
     {
-        GameState m;
-        Random r;
-        m.startUp(r);
-        QCOMPARE(priceList(m), QStringLiteral("\\$為替：150\\ Ａ株：5000\\ Ｂ株：2500\\ Ｃ株：500\\ \n"));
+        Year y;
+        y.startUp();
+        QCOMPARE(priceList(y.state()), QStringLiteral("\\$為替：150\\ Ａ株：5000\\ Ｂ株：2500\\ Ｃ株：500\\ \n"));
     }
 
     void priceListFromMonthOneHasLastMonth()
     {
-        GameState m;
-        Random r;
-        m.startUp(r);
+        Year y;
+        y.startUp();
+        GameState &m = y.stateToArrange();
         m.month = 1;
         m.price[0][1] = 160;
         m.price[1][1] = -1;

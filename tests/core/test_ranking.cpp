@@ -30,20 +30,28 @@ static QByteArray asciiFields(const QString &tag, int n)
     return b;
 }
 
+// The entries kept and the spare slot an insertion pushes into.
+static constexpr int kSlots = int(std::tuple_size_v<RankingTable>);
+
 static RankingTable tableOf(const QStringList &entries)
 {
     RankingTable t;
-    for (int k = 0; k < entries.size() && k < kRanking; ++k)
+    for (int k = 0; k < entries.size() && k < kSlots; ++k)
         t[k] = entries.at(k);
     return t;
 }
 
 static const QDate kDay(1999, 3, 5);
 
-// The four players of one game with a start of 100000 yen.
-static GameState finishedGame(const QList<qint64> &totals, const QStringList &before)
+// The four players of one game with a start of 100000 yen, and the ranking
+// their copy of the game holds.
+struct FinishedGame : GameState {
+    RankingTable ranking;
+};
+
+static FinishedGame finishedGame(const QList<qint64> &totals, const QStringList &before)
 {
-    GameState m;
+    FinishedGame m;
     m.playerName = {QStringLiteral("名無し様"), QStringLiteral("ＣＯＰ－1"), QStringLiteral("ＣＯＰ－2"),
                     QStringLiteral("ＣＯＰ－3")};
     for (int i = 0; i < kPlayers; ++i)
@@ -104,9 +112,9 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(QList<qint64>, totals);
         QFETCH(QStringList, after);
-        GameState m = finishedGame(totals, before);
-        insertIntoRanking(m, kDay);
-        for (int k = 0; k < kRanking; ++k) {
+        FinishedGame m = finishedGame(totals, before);
+        insertIntoRanking(m.ranking, m, kDay);
+        for (int k = 0; k < kSlots; ++k) {
             QString want = k < after.size() ? after.at(k) : QString();
             if (want.startsWith(u'#')) {
                 const int i = want.mid(1).toInt();
@@ -159,17 +167,17 @@ private slots:
 
     void oneGameFromScratchWritesFourEntriesAnd27Empty()
     {
-        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
         const QString path = dir.filePath("one_game.dat");
         QString error;
-        QVERIFY_FILE(recordInRanking(m, path, kDay));
+        QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay));
         QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_one_game.dat"));
     }
 
     void spareSlotIsNeverWritten()
     {
         RankingTable t;
-        for (int k = 0; k < kRanking; ++k)
+        for (int k = 0; k < kSlots; ++k)
             t[k] = QString::number(100 - k);
         const QString path = dir.filePath("spare.dat");
         QVERIFY_FILE(saveRanking(path, t));
@@ -189,9 +197,9 @@ private slots:
             loose += QByteArray::number(1000 + k) + '\n';
         const QString path = dir.filePath("rewritten.dat");
         writeBytes(path, loose);
-        GameState m = finishedGame({999, 500, 1, 0}, {});
+        FinishedGame m = finishedGame({999, 500, 1, 0}, {});
         QCOMPARE(readRanking(path, m.ranking).status, FileResult::Ok);
-        QVERIFY_FILE(recordInRanking(m, path, kDay));
+        QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay));
         QByteArray canonical;
         for (int k = 0; k < 31; ++k)
             canonical += '"' + QByteArray::number(1000 + k) + "\"\r\n";
@@ -245,7 +253,7 @@ private slots:
         if (exists)
             writeBytes(path, content);
         RankingTable t;
-        for (int k = 0; k < kRanking; ++k)
+        for (int k = 0; k < kSlots; ++k)
             t[k] = QStringLiteral("old%1").arg(k);
         FileResult r = readRanking(path, t);
         QCOMPARE(int(r.status), status);
@@ -307,8 +315,8 @@ private slots:
         QCOMPARE(t[0], QStringLiteral("kept"));
         QCOMPARE(rankingObstacle(path), reason);
 
-        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
-        r = recordInRanking(m, path, kDay);
+        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+        r = recordInRanking(m.ranking, m, path, kDay);
         QCOMPARE(r.status, FileResult::Failed);
         QCOMPARE(r.error, reason);
         QCOMPARE(kindOf(path), before);
@@ -345,8 +353,8 @@ private slots:
         if (!kept)
             QFile::remove(bak);
 
-        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
-        QVERIFY_FILE(recordInRanking(m, path, kDay));
+        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+        QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay));
         QCOMPARE(bytesOf(path), bytesOf(after));
         // The older copy stays; the damaged file stands beside it.
         QCOMPARE(QFile::exists(bak), kept);
@@ -384,8 +392,8 @@ private slots:
             writeBytes(bakName(n), older.at(n));
         for (const QByteArray &damage : damages) {
             writeBytes(path, damage);
-            GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
-            QVERIFY_FILE(recordInRanking(m, path, kDay));
+            FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+            QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay));
         }
         for (qsizetype n = 0; n < kept.size(); ++n)
             QCOMPARE(bytesOf(bakName(n)), kept.at(n));
@@ -412,7 +420,7 @@ private slots:
         const QString path = folder.filePath("ranking.dat");
         const QByteArray old = bytesOf(FIXTURES "/ranking_full.dat");
         writeBytes(path, old);
-        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
         QString error;
         bool saved = false;
 
@@ -426,14 +434,14 @@ private slots:
                 QFile::setPermissions(folder.path(), was);
                 QSKIP("permission bits do not stop this user (root); the size-limit row makes the write fail instead");
             }
-            { const FileResult r = recordInRanking(m, path, kDay); saved = r.ok(); error = r.error; }
+            { const FileResult r = recordInRanking(m.ranking, m, path, kDay); saved = r.ok(); error = r.error; }
             QFile::setPermissions(folder.path(), was);
         } else if (how == "fsize") {
             WriteLimit limit(16, WriteLimit::Ignored);
-            { const FileResult r = recordInRanking(m, path, kDay); saved = r.ok(); error = r.error; }
+            { const FileResult r = recordInRanking(m.ranking, m, path, kDay); saved = r.ok(); error = r.error; }
         } else {
             const QString gone = folder.filePath("gone/ranking.dat");
-            { const FileResult r = recordInRanking(m, gone, kDay); saved = r.ok(); error = r.error; }
+            { const FileResult r = recordInRanking(m.ranking, m, gone, kDay); saved = r.ok(); error = r.error; }
             QVERIFY(!QFile::exists(gone));
         }
 
@@ -467,9 +475,9 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath("ranking.dat");
-        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
         m.ranking[0] = rankingEntry(900000, 100000, QStringLiteral("前の人"), kDay);
-        QVERIFY_FILE(recordInRanking(m, path, kDay));
+        QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay));
         QStringList saved;
         QVERIFY_FILE(fields::load(path, saved));
         QCOMPARE(saved.at(0), rankingEntry(900000, 100000, QStringLiteral("前の人"), kDay));
@@ -496,14 +504,14 @@ private slots:
         const QString path = folder.filePath("ranking.dat");
         if (!start.isEmpty())
             writeBytes(path, start);
-        GameState first = finishedGame({300000, 100000, 400000, 200000}, {});
-        GameState second = finishedGame({350000, 50000, 250000, 150000}, {});
+        FinishedGame first = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame second = finishedGame({350000, 50000, 250000, 150000}, {});
         second.playerName[0] = QStringLiteral("ﾀﾛｳ");
         readRanking(path, first.ranking);
         readRanking(path, second.ranking);
 
-        QVERIFY_FILE(recordInRanking(first, path, kDay));
-        QVERIFY_FILE(recordInRanking(second, path, kDay));
+        QVERIFY_FILE(recordInRanking(first.ranking, first, path, kDay));
+        QVERIFY_FILE(recordInRanking(second.ranking, second, path, kDay));
 
         auto entry = [&](const GameState &m, int i) { return rankingEntry(m.playerMoney[i], 100000, m.playerName[i], kDay); };
         // Those above 400000 first, the entries at 0 and below after the eight.
@@ -560,9 +568,9 @@ private slots:
         }
         QVERIFY(QFileInfo::exists(lockPath));
 
-        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
         int told = 0;
-        QVERIFY_FILE(recordInRanking(m, path, kDay, kRankingLockWaitMs, [&told] { ++told; }));
+        QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay, kRankingLockWaitMs, [&told] { ++told; }));
         QCOMPARE(told, 0);
         QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_one_game.dat"));
         QVERIFY(!QFileInfo::exists(lockPath));
@@ -580,8 +588,8 @@ private slots:
         QVERIFY(making.open(QIODevice::WriteOnly));
         QCOMPARE(::flock(making.handle(), LOCK_EX | LOCK_NB), 0);
 
-        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
-        const FileResult r = recordInRanking(m, path, kDay, 1000);
+        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+        const FileResult r = recordInRanking(m.ranking, m, path, kDay, 1000);
         QCOMPARE(r.status, FileResult::Failed);
         QCOMPARE(r.error, QStringLiteral("ほかに開いているZELMORAがランキングを保存しています。"
                                          "1秒待ってもロック（ranking.dat.lock）が外れないため、保存をやめました。"));
@@ -599,8 +607,8 @@ private slots:
         QFile::setPermissions(path + ".lock", QFile::Permissions());
         if (QFile probe(path + ".lock"); probe.open(QIODevice::ReadOnly))
             QSKIP("permission bits do not stop this user (root)");
-        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
-        const FileResult r = recordInRanking(m, path, kDay, 1000);
+        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+        const FileResult r = recordInRanking(m.ranking, m, path, kDay, 1000);
         QCOMPARE(r.status, FileResult::Failed);
         QCOMPARE(r.error, QStringLiteral("ロックファイル ranking.dat.lock を読めません（権限がありません）。"
                                          "ほかのZELMORAが保存しているところかどうかわからないため、保存をやめました。"));
@@ -617,9 +625,9 @@ private slots:
         QLockFile other(path + ".lock");
         QVERIFY(other.tryLock(0));
 
-        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
         const RankingTable before = m.ranking;
-        const FileResult r = recordInRanking(m, path, kDay, 200);
+        const FileResult r = recordInRanking(m.ranking, m, path, kDay, 200);
         QCOMPARE(r.status, FileResult::Failed);
         QCOMPARE(r.error, QStringLiteral("ほかに開いているZELMORAがランキングを保存しています。"
                                          "0.2秒待ってもロック（ranking.dat.lock）が外れないため、保存をやめました。"));
@@ -627,7 +635,7 @@ private slots:
         QCOMPARE(m.ranking, before);
 
         other.unlock();
-        QVERIFY_FILE(recordInRanking(m, path, kDay, 200));
+        QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay, 200));
         QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_full_after_one_game.dat"));
     }
 
@@ -652,12 +660,12 @@ private slots:
         QLockFile otherLock(path + ".lock");
         if (other != "none")
             QVERIFY(otherLock.tryLock(0));
-        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
         int calls = 0;
         QElapsedTimer waited;
         qint64 toldAfter = -1;
         waited.start();
-        const FileResult r = recordInRanking(m, path, kDay, 2500, [&] {
+        const FileResult r = recordInRanking(m.ranking, m, path, kDay, 2500, [&] {
             ++calls;
             toldAfter = waited.elapsed();
             if (other == "done when told")
@@ -763,12 +771,12 @@ private slots:
         {
             QLockFile other(path + ".lock");
             QVERIFY(other.tryLock(0));
-            GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
-            QVERIFY(!recordInRanking(m, path, kDay, 100).ok());
+            FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+            QVERIFY(!recordInRanking(m.ranking, m, path, kDay, 100).ok());
             QVERIFY(QFileInfo::exists(left));
         }
-        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
-        QVERIFY_FILE(recordInRanking(m, path, kDay));
+        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+        QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay));
         QCOMPARE(QFileInfo::exists(left) || QFileInfo(left).isSymLink(), !removed);
         QCOMPARE(bytesOf(target), QByteArray("\"target\"\r\n"));
         QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_one_game.dat"));
@@ -791,9 +799,9 @@ private slots:
         QFETCH(QString, stored);
         QTemporaryDir folder;
         const QString path = folder.filePath("ranking.dat");
-        GameState m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
         m.playerName[2] = name;
-        QVERIFY_FILE(recordInRanking(m, path, kDay));
+        QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay));
         QStringList saved;
         QVERIFY_FILE(fields::load(path, saved));
         QCOMPARE(saved.at(0), rankingEntry(400000, 100000, stored, kDay));

@@ -1,5 +1,5 @@
-#include "Board.h"
 #include "EventFile.h"
+#include "PlayedGame.h"
 #include "SimulationStatistics.h"
 #include "Text.h"
 #include <QTest>
@@ -8,20 +8,16 @@
 
 namespace {
 
-const std::array<QString, kAssets> &names()
-{
-    static const std::array<QString, kAssets> n = titleState().assetName;
-    return n;
-}
-
-EventTable sampleTable()
+EventTable readTable(const QString &path)
 {
     EventTable t;
-    const FileResult r = readEventFile(QStringLiteral(FIXTURES "/../../data/sample.txt"), t);
+    const FileResult r = readEventFile(path, t);
     if (!r.ok())
-        qFatal("data/sample.txt: %s", qPrintable(r.error));
+        qFatal("%s: %s", qPrintable(path), qPrintable(r.error));
     return t;
 }
+
+EventTable sampleTable() { return readTable(QStringLiteral(FIXTURES "/../../data/sample.txt")); }
 
 // Cells of every kind the readings treat apart: no change, -1 written
 // otherwise, readings that round to -1 or leave 32 bits, texts read in part
@@ -41,16 +37,121 @@ EventTable oddTable(quint64 seed)
     return t;
 }
 
-void compareStates(const GameState &a, const GameState &b, const QString &where)
+// The tables the engine's paths are held against one another on: the
+// sample, the fixtures (one at the rules' edges, one of steep rises and
+// crashes) and tables of every kind of cell.
+void addTableRows()
 {
-    QVERIFY2(a.square == b.square, qPrintable(where + ": square"));
-    QVERIFY2(a.month == b.month, qPrintable(where + ": month"));
-    QVERIFY2(a.moveTick == b.moveTick, qPrintable(where + ": moveTick"));
-    QVERIFY2(a.price == b.price, qPrintable(where + ": prices"));
-    QVERIFY2(a.playerMoney == b.playerMoney, qPrintable(where + ": cash"));
-    QVERIFY2(a.holding == b.holding, qPrintable(where + ": holdings"));
-    QVERIFY2(a.temperament == b.temperament, qPrintable(where + ": temperaments"));
-    QVERIFY2(a.phaseDone == b.phaseDone, qPrintable(where + ": phase flags"));
+    QTest::addColumn<EventTable>("table");
+    QTest::newRow("sample") << sampleTable();
+    QTest::newRow("events_sample") << readTable(QStringLiteral(FIXTURES "/events_sample.txt"));
+    QTest::newRow("rough") << readTable(QStringLiteral(FIXTURES "/lab/events_rough.txt"));
+    QTest::newRow("steep") << readTable(QStringLiteral(FIXTURES "/lab/events_steep.txt"));
+    for (quint64 seed : {11, 12, 13})
+        QTest::addRow("odd %llu", seed) << oddTable(seed);
+}
+
+bool sameStanding(const Standing &a, const Standing &b) { return a.cash == b.cash && a.holding == b.holding && a.worth == b.worth; }
+
+// The first thing two records of a game differ in, or nothing.
+QString recordDifference(const GameRecord &a, const GameRecord &b)
+{
+    if (a.playerName != b.playerName || a.assetName != b.assetName || a.temperament != b.temperament || a.startCash != b.startCash)
+        return QStringLiteral("the record's players");
+    if (a.monthsRecorded != b.monthsRecorded)
+        return QStringLiteral("months recorded %1, %2").arg(a.monthsRecorded).arg(b.monthsRecorded);
+    for (int k = 0; k < kMonths; ++k) {
+        const MonthRecord &x = a.month[k];
+        const MonthRecord &y = b.month[k];
+        if (x.price != y.price || x.square != y.square || x.die != y.die || x.description != y.description
+            || !sameStanding(x.atPrices, y.atPrices) || !sameStanding(x.afterTrading, y.afterTrading) || x.bought != y.bought
+            || x.sold != y.sold)
+            return QStringLiteral("the record of month %1").arg(k);
+    }
+    return {};
+}
+
+// The first thing the rules' state of two games differs in, or nothing.
+QString stateDifference(const GameState &a, const GameState &b)
+{
+    if (a.square != b.square)
+        return QStringLiteral("square %1, %2").arg(a.square).arg(b.square);
+    if (a.month != b.month)
+        return QStringLiteral("month %1, %2").arg(a.month).arg(b.month);
+    if (a.price != b.price)
+        return QStringLiteral("prices");
+    if (a.playerMoney != b.playerMoney)
+        return QStringLiteral("cash");
+    if (a.holding != b.holding)
+        return QStringLiteral("holdings");
+    if (a.temperament != b.temperament)
+        return QStringLiteral("temperaments");
+    if (a.playerName != b.playerName || a.startCash != b.startCash)
+        return QStringLiteral("players");
+    return {};
+}
+
+// What the next new games draw, on a copy: four temperaments each, so that
+// two sources that made different draws so far show it.
+QList<int> nextDraws(Year y)
+{
+    QList<int> t;
+    for (int n = 0; n < 4; ++n) {
+        y.newGame(QString(), kFewestUnits);
+        t += QList<int>(y.state().temperament.begin(), y.state().temperament.end());
+    }
+    return t;
+}
+
+// The first thing two engines differ in, their sources included, or
+// nothing. The token's place is the board's picture: a walk at once leaves
+// it where it stood.
+QString engineDifference(const Year &a, const Year &b)
+{
+    QString d = stateDifference(a.state(), b.state());
+    if (d.isEmpty())
+        d = recordDifference(a.state().record, b.state().record);
+    if (d.isEmpty() && (a.walk().stepsLeft != b.walk().stepsLeft || a.walk().moveTick != b.walk().moveTick))
+        d = QStringLiteral("the walk");
+    if (d.isEmpty()
+        && (a.cursor().player != b.cursor().player || a.cursor().asset != b.cursor().asset || a.computersThrough() != b.computersThrough()
+            || a.humanThrough() != b.humanThrough()))
+        d = QStringLiteral("the computer players' trading");
+    if (d.isEmpty() && nextDraws(a) != nextDraws(b))
+        d = QStringLiteral("the draws");
+    return d;
+}
+
+// A computer phase step by step, as the windows run it.
+void stepTrading(Year &y)
+{
+    y.beginComputerTrading();
+    while (!y.computerStep()) {
+    }
+}
+
+// The first steps one at a time, the rest at once.
+void stepThenTradeAtOnce(Year &y, int steps)
+{
+    y.beginComputerTrading();
+    for (int n = 0; n < steps && !y.computerStep(); ++n) {
+    }
+    y.computerTrading();
+}
+
+void tickWalk(Year &y)
+{
+    while (!y.walkTick().over) {
+    }
+}
+
+// The first ticks one at a time, the rest of the walk at once.
+void tickThenWalkAtOnce(Year &y, int ticks)
+{
+    for (int n = 0; n < ticks; ++n)
+        if (y.walkTick().over)
+            return;
+    y.walkToEnd();
 }
 
 bool sameOutcome(const GameOutcome &a, const GameOutcome &b)
@@ -101,98 +202,160 @@ qint64 exactPercentile(const std::vector<qint64> &sorted, double p)
 class TestSimulation : public QObject {
     Q_OBJECT
 private slots:
-    // The tick walk driven to its end from every square with every die, on
-    // tables of every kind of cell: the same squares in the same order, the
-    // same prices at each square and at the end, the same tick counter.
-    void theSquareWalkLeavesWhatTheTickWalkLeaves()
+    // A walk at once, and one ticked part of the way and then at once, from
+    // every square with every die: what the tick walk leaves, the record of
+    // the month's end and the source included.
+    void theWalkAtOnceLeavesWhatTheTickWalkLeaves_data() { addTableRows(); }
+    void theWalkAtOnceLeavesWhatTheTickWalkLeaves()
     {
+        QFETCH(EventTable, table);
+        Year base;
+        base.setTable(table);
+        base.seed(1);
+        base.newGame(QStringLiteral("名無し様"), 37);
+        std::mt19937_64 pick(7919);
         int wraps = 0;
         int walks = 0;
-        for (quint64 seed = 1; seed <= 60; ++seed) {
-            const EventTable table = oddTable(seed);
-            const PriceTable prices = readPrices(table);
-            GameState base = titleState();
-            base.eventTable = table;
-            std::mt19937_64 pick(seed * 7919);
-            for (int from = 0; from <= 35; ++from)
-                for (int die = 1; die <= 6; ++die) {
-                    GameState ticked = base;
-                    ticked.square = from;
-                    ticked.month = 1 + int(pick() % 12);
-                    for (int j = 0; j < kAssets; ++j)
-                        ticked.price[j][ticked.month - 1] = int(pick() % 20000) - 100;
-                    GameState squared = ticked;
+        for (int from = 0; from <= kSquares; ++from) {
+            std::array<bool, 7> seen{};
+            for (quint64 seed = 1; std::count(seen.begin() + 1, seen.end(), true) < 6; ++seed) {
+                QVERIFY2(seed < 200, qPrintable(QStringLiteral("every die from square %1").arg(from)));
+                Year ticked = base;
+                GameState &m = ticked.stateToArrange();
+                m.square = from;
+                m.month = int(pick() % quint64(kWalks));
+                for (int j = 0; j < kAssets; ++j)
+                    m.price[j][m.month] = int(pick() % 20000) - 100;
+                ticked.seed(seed);
+                Year atOnce = ticked;
+                Year partly = ticked;
+                const int die = ticked.startWalk();
+                QCOMPARE(atOnce.startWalk(), die);
+                QCOMPARE(partly.startWalk(), die);
+                seen[size_t(die)] = true;
 
-                    Walk w;
-                    w.stepsLeft = die;
-                    QList<int> reached;
-                    for (int ticks = 0;; ++ticks) {
-                        QVERIFY(ticks < 10000);
-                        const Tick t = walkTick(ticked, w);
-                        wraps += t.wrapped;
-                        if (t.advanced) {
-                            reached.append(ticked.square);
-                            // Each square's prices are what the table read once gives there.
-                            GameState here = ticked;
-                            setMonthPrices(here, prices);
-                            QVERIFY(here.price == ticked.price);
-                        }
-                        if (t.over)
-                            break;
-                    }
-                    const SquaresReached r = squaresReached(from, die);
-                    QCOMPARE(QList<int>(r.square.begin(), r.square.begin() + r.count), reached);
-
-                    walkBySquares(squared, die, prices);
-                    compareStates(squared, ticked, QStringLiteral("table %1 from %2 die %3").arg(seed).arg(from).arg(die));
-                    ++walks;
+                for (int ticks = 0;; ++ticks) {
+                    QVERIFY(ticks < 10000);
+                    const Tick t = ticked.walkTick();
+                    wraps += t.wrapped;
+                    if (t.over)
+                        break;
                 }
+                atOnce.walkToEnd();
+                tickThenWalkAtOnce(partly, int(pick() % 200));
+                const QString where = QStringLiteral("from %1, die %2: ").arg(from).arg(die);
+                QString d = engineDifference(atOnce, ticked);
+                QVERIFY2(d.isEmpty(), qPrintable(where + d));
+                d = engineDifference(partly, ticked);
+                QVERIFY2(d.isEmpty(), qPrintable(where + QStringLiteral("partly ticked, ") + d));
+                ++walks;
+            }
         }
         // The token's wrap at the stage's edge was walked through, not just assumed away.
         QVERIFY2(wraps > walks / 2, qPrintable(QStringLiteral("%1 wraps in %2 walks").arg(wraps).arg(walks)));
     }
 
-    // The fast game tests a computer player's draw as a whole number against
-    // a bound; on each side of the bound, the rule's own Int(Rnd x temperament).
-    void theDrawBoundsAreTheRulesTests()
+    // Whole games on three engines in step: one trading and walking a step
+    // and a tick at a time as the windows do, one each phase at once, one
+    // part of each step by step and the rest at once. After every transition
+    // they hold the same game, record and source.
+    void theBatchTransitionsPlayTheGameOfTheSteps_data() { addTableRows(); }
+    void theBatchTransitionsPlayTheGameOfTheSteps()
     {
-        for (int temperament = 4; temperament <= 40; ++temperament)
-            for (int limit : {1, 2}) {
-                const std::uint64_t below = drawsBelow(temperament, limit + 1.0);
-                auto moves = [&](std::uint64_t k) { return floorOf(double(k) * (1.0 / 9007199254740992.0) * temperament) <= limit; };
-                QVERIFY(below > 0 && below < (std::uint64_t(1) << 53));
-                QVERIFY2(moves(below - 1) && !moves(below), qPrintable(QStringLiteral("temperament %1, %2").arg(temperament).arg(limit)));
-                QVERIFY(moves(0) && !moves((std::uint64_t(1) << 53) - 1));
+        QFETCH(EventTable, table);
+        const QList<HumanTrade> trades = sampleHumanTrades();
+        std::mt19937_64 pick(31);
+        for (quint64 seed = 1; seed <= 40; ++seed) {
+            const int units = seed % 3 == 0 ? kMostUnits : seed % 3 == 1 ? kFewestUnits : 37;
+            Year stepped, atOnce, partly;
+            for (Year *y : {&stepped, &atOnce, &partly}) {
+                y->pinSeed(seed);
+                y->startUp();
+                y->setTable(table);
+                y->newGame(QStringLiteral("名無し様"), units);
             }
+            auto check = [&](const QString &after) {
+                const QString where = QStringLiteral("seed %1, month %2, after %3: ").arg(seed).arg(stepped.state().month).arg(after);
+                QString d = engineDifference(atOnce, stepped);
+                if (d.isEmpty())
+                    d = engineDifference(partly, stepped);
+                return d.isEmpty() ? d : where + d;
+            };
+            for (int month = 0; month < kWalks; ++month) {
+                stepTrading(stepped);
+                atOnce.beginComputerTrading();
+                atOnce.computerTrading();
+                stepThenTradeAtOnce(partly, int(pick() % 40));
+                QString d = check(QStringLiteral("the computer players' trading"));
+                QVERIFY2(d.isEmpty(), qPrintable(d));
+                for (Year *y : {&stepped, &atOnce, &partly}) {
+                    for (const HumanTrade &t : trades)
+                        if (t.month == month)
+                            y->trade(t.asset, t.buy, t.quantity);
+                    y->finishHumanTrading();
+                    QVERIFY(y->tradingOver());
+                }
+                const int die = stepped.startWalk();
+                QCOMPARE(atOnce.startWalk(), die);
+                QCOMPARE(partly.startWalk(), die);
+                tickWalk(stepped);
+                atOnce.walkToEnd();
+                tickThenWalkAtOnce(partly, int(pick() % 200));
+                d = check(QStringLiteral("the walk"));
+                QVERIFY2(d.isEmpty(), qPrintable(d));
+            }
+            QCOMPARE(stepped.state().record.monthsRecorded, kMonths);
+        }
     }
 
-    // Whole games: the fast game against every rule called as the windows
-    // call it, for each policy and a few starting cashes.
-    void theFastGameIsTheReferenceGame_data()
+    // The balance lab's game is the windows' game: a lab's play of a seed
+    // against the same game played step by step and tick by tick on an
+    // engine that keeps its record, the human playing the same policy
+    // through the trade window's clamp.
+    void theLabPlaysTheGameOfTheWindows_data()
     {
-        QTest::addColumn<int>("table"); // 0: the sample, else an odd table's seed
+        QTest::addColumn<EventTable>("table");
         QTest::addColumn<int>("units");
         QTest::addColumn<int>("policy"); // -1: yen, else hold of that asset
-        for (int table : {0, 11, 12, 13})
-            for (int units : {10, 37, 100})
+        const QList<QPair<QString, EventTable>> tables{
+            {QStringLiteral("sample"), sampleTable()},
+            {QStringLiteral("rough"), readTable(QStringLiteral(FIXTURES "/lab/events_rough.txt"))},
+            {QStringLiteral("steep"), readTable(QStringLiteral(FIXTURES "/lab/events_steep.txt"))},
+            {QStringLiteral("odd 11"), oddTable(11)},
+            {QStringLiteral("odd 12"), oddTable(12)},
+        };
+        for (const auto &[name, table] : tables)
+            for (int units : {kFewestUnits, 37, kMostUnits})
                 for (int policy = -1; policy < kAssets; ++policy)
-                    QTest::addRow("table %d, %d units, %s", table, units, qPrintable(policy < 0 ? QStringLiteral("yen") : QStringLiteral("hold:%1").arg(policy)))
+                    QTest::addRow("%s, %d units, %s", qPrintable(name), units,
+                                  qPrintable(policy < 0 ? QStringLiteral("yen") : QStringLiteral("hold:%1").arg(policy)))
                         << table << units << policy;
     }
-    void theFastGameIsTheReferenceGame()
+    void theLabPlaysTheGameOfTheWindows()
     {
-        QFETCH(int, table);
+        QFETCH(EventTable, table);
         QFETCH(int, units);
         QFETCH(int, policy);
-        const EventTable t = table == 0 ? sampleTable() : oddTable(quint64(table));
         const HumanPolicy human = policy < 0 ? HumanPolicy{} : HumanPolicy{HumanPolicy::Hold, policy};
-        GameSimulator fast(t, names(), units, human);
-        GameSimulator reference(t, names(), units, human, GameSimulator::Mode::Reference);
-        for (quint64 seed = 1; seed <= 60; ++seed) {
-            const GameOutcome a = fast.play(seed);
-            const GameOutcome b = reference.play(seed);
-            QVERIFY2(sameOutcome(a, b), qPrintable(QStringLiteral("seed %1").arg(seed)));
-            compareStates(fast.state(), reference.state(), QStringLiteral("seed %1").arg(seed));
+        // The trade window closes its panel on an asset priced 0.
+        QList<HumanTrade> trades;
+        if (policy >= 0 && readEvents(table).opening[policy] != 0)
+            trades.append({0, policy, true, kMostUnitsATrade});
+        GameSimulator lab(table, units, human);
+        for (quint64 seed = 1; seed <= 30; ++seed) {
+            const GameOutcome g = lab.play(seed);
+            Year windows;
+            playGame(windows, seed, table, kWalks, trades, units);
+            const QString where = QStringLiteral("seed %1: ").arg(seed);
+            const QString d = stateDifference(lab.state(), windows.state());
+            QVERIFY2(d.isEmpty(), qPrintable(where + d));
+            QCOMPARE(g.price, windows.state().price);
+            for (int k = 0; k < kWalks; ++k)
+                QCOMPARE(g.squareAfterWalk[size_t(k)], windows.state().record.month[size_t(k + 1)].square);
+            const Settlement s = windows.settle();
+            QVERIFY2(g.total == s.total && g.winner == s.winner, qPrintable(where + QStringLiteral("totals")));
+            // The lab keeps no record.
+            QCOMPARE(lab.state().record.monthsRecorded, 0);
         }
     }
 
@@ -217,7 +380,7 @@ private slots:
         QFETCH(qint64, bought);
         EventTable t = sampleTable();
         t[0][2] = price;
-        GameSimulator sim(t, names(), units, HumanPolicy{HumanPolicy::Hold, 2});
+        GameSimulator sim(t, units, HumanPolicy{HumanPolicy::Hold, 2});
         const GameOutcome g = sim.play(5);
         const GameState &m = sim.state();
         QCOMPARE(m.holding[0], (std::array<qint64, kAssets>{0, 0, bought, 0}));
@@ -243,10 +406,10 @@ private slots:
             next += qint64(games.size());
             lines.append(QList<SimulationWatch::GameTotals>(games.begin(), games.end()));
         };
-        const RunStatistics s = runSimulation(t, names(), o, watch);
+        const RunStatistics s = runSimulation(t, assetNames(), o, watch);
         QCOMPARE(s.games, o.games);
         QCOMPARE(lines.size(), o.games);
-        GameSimulator sim(t, names(), o.startUnits, o.policy);
+        GameSimulator sim(t, o.startUnits, o.policy);
         for (qint64 g = 0; g < o.games; ++g) {
             const GameOutcome want = sim.play(o.seed + quint64(g));
             QVERIFY2(lines[g].total == want.total && lines[g].winner == want.winner, qPrintable(QStringLiteral("game %1").arg(g)));
@@ -260,9 +423,9 @@ private slots:
         o.games = 5 * kChunkGames + 300;
         o.seed = 77;
         o.threads = 1;
-        const QString one = describe(runSimulation(t, names(), o));
+        const QString one = describe(runSimulation(t, assetNames(), o));
         o.threads = 7;
-        QCOMPARE(describe(runSimulation(t, names(), o)), one);
+        QCOMPARE(describe(runSimulation(t, assetNames(), o)), one);
     }
 
     // The statistics against the games themselves, counted by hand.
@@ -273,8 +436,8 @@ private slots:
         o.games = 3000;
         o.seed = 9;
         o.threads = 4;
-        const RunStatistics s = runSimulation(t, names(), o);
-        GameSimulator sim(t, names(), o.startUnits, o.policy);
+        const RunStatistics s = runSimulation(t, assetNames(), o);
+        GameSimulator sim(t, o.startUnits, o.policy);
         std::array<qint64, kPlayers> wins{};
         std::array<std::vector<qint64>, kPlayers> totals;
         std::array<std::vector<int>, kAssets> december;
@@ -376,7 +539,7 @@ private slots:
             if (done > 0)
                 cancel = true;
         };
-        const RunStatistics s = runSimulation(sampleTable(), names(), o, watch);
+        const RunStatistics s = runSimulation(sampleTable(), assetNames(), o, watch);
         QVERIFY(s.games > 0);
         QVERIFY(s.games < o.games / 100);
     }

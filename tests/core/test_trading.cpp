@@ -1,43 +1,71 @@
-#include "Trading.h"
+#include "Text.h"
+#include "Year.h"
 #include <QTest>
 
 namespace {
-// A seeded source whose next draw lies in [lo, hi).
-Random drawingIn(double lo, double hi)
+// The start-up prices as the opening: 150, 5000, 2500, 500; every square keeps them.
+EventTable openingTable()
+{
+    EventTable t;
+    for (auto &event : t)
+        event = {"-1", "-1", "-1", "-1", QString()};
+    t[0] = {"150", "5000", "2500", "500", QStringLiteral("開始")};
+    return t;
+}
+
+// The temperament a new game gives a seat: its draw rounded, Rnd x 25 + 10.
+int temperamentOf(double draw) { return roundToInt(draw * 25 + 10).value_or(10); }
+
+// A source peeked past a new game's four temperament draws.
+Random pastTheNewGame(std::uint64_t seed, std::array<int, kPlayers> &temperament)
+{
+    Random r(seed);
+    for (int &t : temperament)
+        t = temperamentOf(r());
+    return r;
+}
+
+// A seed whose new game gives computer player 1 this temperament and whose
+// next draw, that of the month's first step, lies in [lo, hi).
+std::uint64_t seedFor(int temperament, double lo, double hi)
 {
     for (std::uint64_t seed = 1;; ++seed) {
-        Random r(seed);
-        Random peek = r;
-        const double x = peek();
-        if (x >= lo && x < hi)
-            return r;
+        std::array<int, kPlayers> t;
+        Random r = pastTheNewGame(seed, t);
+        const double x = r();
+        if (t[1] == temperament && x >= lo && x < hi)
+            return seed;
     }
 }
 
-// Draws that never move a player with temperament 35 on by chance.
-Random steady() { return drawingIn(0.2, 1.0); }
-
-// Three computer players with 100000 yen and the start-up prices.
-GameState freshGame(int temperament = 35)
+// A new game of 100000 yen on the start-up prices, seeded. The computer
+// players' restlessness comes from the temperaments this new game draws;
+// changing them afterwards changes only what the window shows.
+Year freshGame(std::uint64_t seed, const EventTable &table = openingTable())
 {
-    GameState m;
-    Random r(7);
-    m.startUp(r);
-    m.startCash = 100000;
-    for (int i = 0; i < kPlayers; ++i) {
-        m.playerMoney[i] = m.startCash;
-        m.temperament[i] = temperament;
-        m.playerName[i] = QStringLiteral("P") + QString::number(i);
-    }
-    return m;
+    Year y;
+    y.setTable(table);
+    y.seed(seed);
+    y.newGame(QStringLiteral("P0"), kFewestUnits);
+    return y;
+}
+
+// The steps a computer player's run on one asset takes when only the draw
+// moves it on: up to the first Int(Rnd x temperament) at or below the limit.
+int stepsOfARun(Random &r, int temperament, int limit)
+{
+    int steps = 1;
+    while (int(floorOf(r() * temperament)) > limit)
+        ++steps;
+    return steps;
 }
 } // namespace
 
 class TestTrading : public QObject {
     Q_OBJECT
 private slots:
-    // The draw decides alone when the other tests pass: 3 in temperament in
-    // month 0, 2 in temperament later.
+    // The draw decides alone when the other tests pass: Int(Rnd x
+    // temperament) at or below 2 in month 0, at or below 1 later.
     void randomTestMovesOnByTemperament_data()
     {
         QTest::addColumn<int>("month");
@@ -62,18 +90,34 @@ private slots:
         QFETCH(double, lo);
         QFETCH(double, hi);
         QFETCH(bool, movesOn);
-        GameState m = freshGame(temperament);
-        m.month = month;
+        Year y = freshGame(seedFor(temperament, lo, hi));
+        QCOMPARE(y.state().temperament[1], temperament);
         // Stock C fell and is held, so both kinds of step trade and go on.
+        GameState &m = y.stateToArrange();
+        m.month = month;
         m.price[3][month] = 400;
         m.holding[1][3] = 10;
-        Random r = drawingIn(lo, hi);
-        TradeCursor c;
-        const bool ended = month == 0 ? openingPurchaseStep(m, c, r) : contrarianStep(m, c, r);
-        QVERIFY(!ended);
-        QCOMPARE(m.holding[1][3], 11);
-        QCOMPARE(c.player, 1);
-        QCOMPARE(c.asset, movesOn ? 2 : 3);
+        y.beginComputerTrading();
+        QVERIFY(!y.computerStep());
+        QCOMPARE(y.state().holding[1][3], 11);
+        QCOMPARE(y.cursor().player, 1);
+        QCOMPARE(y.cursor().asset, movesOn ? 2 : 3);
+    }
+
+    // A computer player's draw is tested as a whole number against a bound;
+    // on each side of the bound, the rule's own Int(Rnd x temperament).
+    void theDrawBoundsAreTheRulesTests()
+    {
+        for (int temperament = 4; temperament <= 40; ++temperament)
+            for (int limit : {1, 2}) {
+                const Restlessness r = restlessness(temperament);
+                const std::uint64_t below = limit == 2 ? r.opening : r.trend;
+                QCOMPARE(below, drawsBelow(temperament, limit + 1.0));
+                auto moves = [&](std::uint64_t k) { return floorOf(double(k) * (1.0 / 9007199254740992.0) * temperament) <= limit; };
+                QVERIFY(below > 0 && below < (std::uint64_t(1) << 53));
+                QVERIFY2(moves(below - 1) && !moves(below), qPrintable(QStringLiteral("temperament %1, %2").arg(temperament).arg(limit)));
+                QVERIFY(moves(0) && !moves((std::uint64_t(1) << 53) - 1));
+            }
     }
 
     // After buying, a player moves on once its cash falls below a quarter of
@@ -97,19 +141,12 @@ private slots:
         QFETCH(int, asset);
         QFETCH(qint64, money);
         QFETCH(bool, movesOn);
-        GameState m = freshGame();
-        m.playerMoney[2] = money;
-        Random r = steady();
-        TradeCursor c{2, asset};
-        QVERIFY(!openingPurchaseStep(m, c, r));
-        QCOMPARE(m.holding[2][asset], 1);
-        QCOMPARE(m.playerMoney[2], money - m.price[asset][0]);
-        const int next = asset == 0 ? 3 : asset - 1;
-        QCOMPARE(c.asset, movesOn ? next : asset);
-        QCOMPARE(c.player, movesOn && asset == 0 ? 3 : 2);
-        for (int j = 0; j < kAssets; ++j)
-            if (j != asset)
-                QCOMPARE(m.holding[2][j], 0);
+        static const qint64 price[kAssets] = {150, 5000, 2500, 500};
+        qint64 cash = money;
+        qint64 held = 0;
+        QCOMPARE(openingPurchaseStep(cash, held, price[asset], openingReserve(100000, asset), false), movesOn);
+        QCOMPARE(held, 1);
+        QCOMPARE(cash, money - price[asset]);
     }
 
     // Strictly less: cash equal to the price buys nothing and the player moves on.
@@ -122,18 +159,14 @@ private slots:
     void cashEqualToThePriceCannotBuy()
     {
         QFETCH(int, month);
-        GameState m = freshGame();
-        m.month = month;
-        for (int j = 0; j < kAssets; ++j)
-            m.price[j][1] = m.price[j][0];
-        m.price[1][1] = 4000;
-        m.playerMoney[1] = m.price[1][month];
-        Random r = steady();
-        TradeCursor c{1, 1};
-        QVERIFY(!(month == 0 ? openingPurchaseStep(m, c, r) : contrarianStep(m, c, r)));
-        QCOMPARE(m.holding[1][1], 0);
-        QCOMPARE(m.playerMoney[1], m.price[1][month]);
-        QCOMPARE(c.asset, 0);
+        const qint64 price = month == 0 ? 5000 : 4000;
+        qint64 cash = price;
+        qint64 held = 0;
+        const bool movesOn = month == 0 ? openingPurchaseStep(cash, held, price, openingReserve(100000, 1), false)
+                                        : contrarianStep(cash, held, price, 5000, false);
+        QVERIFY(movesOn);
+        QCOMPARE(held, 0);
+        QCOMPARE(cash, price);
     }
 
     void trendStepBuysWhatFellAndSellsWhatRose_data()
@@ -161,33 +194,32 @@ private slots:
         QFETCH(qint64, heldAfter);
         QFETCH(qint64, moneyAfter);
         QFETCH(bool, movesOn);
-        GameState m = freshGame();
-        m.month = 5;
-        m.price[1][4] = last;
-        m.price[1][5] = now;
-        m.holding[3][1] = held;
-        Random r = steady();
-        TradeCursor c{3, 1};
-        QVERIFY(!contrarianStep(m, c, r));
-        QCOMPARE(m.holding[3][1], heldAfter);
-        QCOMPARE(m.playerMoney[3], moneyAfter);
-        QCOMPARE(c.asset, movesOn ? 0 : 1);
+        qint64 money = 100000;
+        qint64 h = held;
+        QCOMPARE(contrarianStep(money, h, now, last, false), movesOn);
+        QCOMPARE(h, heldAfter);
+        QCOMPARE(money, moneyAfter);
+        // A restless draw moves on whatever the step did.
+        money = 100000;
+        h = held;
+        QVERIFY(contrarianStep(money, h, now, last, true));
+        QCOMPARE(h, heldAfter);
     }
 
-    // A whole phase, step by step as the window runs it.
+    // A whole phase, step by step as the window runs it: each step draws
+    // once, and with no price changed only the draws move the players on.
     void aMonthWithNoChangeTradesNothingAndEnds_data()
     {
         QTest::addColumn<int>("seed");
-        QTest::addColumn<int>("temperament");
-        QTest::newRow("seed 1, 35") << 1 << 35;
-        QTest::newRow("seed 2, 10") << 2 << 10;
-        QTest::newRow("seed 3, 22") << 3 << 22;
+        QTest::newRow("seed 1") << 1;
+        QTest::newRow("seed 2") << 2;
+        QTest::newRow("seed 3") << 3;
     }
     void aMonthWithNoChangeTradesNothingAndEnds()
     {
         QFETCH(int, seed);
-        QFETCH(int, temperament);
-        GameState m = freshGame(temperament);
+        Year y = freshGame(quint64(seed));
+        GameState &m = y.stateToArrange();
         m.month = 1;
         for (int j = 0; j < kAssets; ++j)
             m.price[j][1] = m.price[j][0];
@@ -195,37 +227,54 @@ private slots:
             m.holding[i][2] = 7;
         const auto holdingBefore = m.holding;
         const auto moneyBefore = m.playerMoney;
-        Random r(seed);
-        TradeCursor c;
+
+        std::array<int, kPlayers> temperament;
+        Random r = pastTheNewGame(quint64(seed), temperament);
+        QCOMPARE(y.state().temperament, temperament);
+        int expected = 0;
+        for (int i = 1; i < kPlayers; ++i)
+            for (int j = 0; j < kAssets; ++j)
+                expected += stepsOfARun(r, temperament[i], 1);
+
+        y.beginComputerTrading();
         int steps = 0;
         bool ended = false;
         while (!ended && steps < 100000) {
-            QCOMPARE(m.phaseDone[1], 0);
-            ended = contrarianStep(m, c, r);
+            QVERIFY(!y.computersThrough());
+            ended = y.computerStep();
             ++steps;
         }
         QVERIFY(ended);
+        QCOMPARE(steps, expected);
         QVERIFY(steps >= 12);
-        QCOMPARE(c.player, 4);
-        QCOMPARE(c.asset, 3);
-        QCOMPARE(m.phaseDone[1], 1);
-        QCOMPARE(m.holding, holdingBefore);
-        QCOMPARE(m.playerMoney, moneyBefore);
-        // Past the end a step does nothing.
-        QVERIFY(contrarianStep(m, c, r));
-        QCOMPARE(c.player, 4);
+        QVERIFY(y.cursor().through());
+        QVERIFY(y.computersThrough());
+        QCOMPARE(y.state().holding, holdingBefore);
+        QCOMPARE(y.state().playerMoney, moneyBefore);
+        // Past the end a step does nothing and draws nothing: the die is the next draw.
+        QVERIFY(y.computerStep());
+        QVERIFY(y.cursor().through());
+        y.finishHumanTrading();
+        QCOMPARE(y.startWalk(), int(floorOf(r() * 6)) + 1);
     }
 
     // The opening purchase spreads each player's cash and ends the phase.
+    void openingPurchaseSpendsWithinTheBudget_data()
+    {
+        QTest::addColumn<int>("seed");
+        QTest::newRow("seed 11") << 11;
+        QTest::newRow("seed 12") << 12;
+    }
     void openingPurchaseSpendsWithinTheBudget()
     {
-        GameState m = freshGame(10);
-        Random r(11);
-        TradeCursor c;
+        QFETCH(int, seed);
+        Year y = freshGame(quint64(seed));
+        y.beginComputerTrading();
         int steps = 0;
-        while (!openingPurchaseStep(m, c, r))
+        while (!y.computerStep())
             QVERIFY(++steps < 100000);
-        QCOMPARE(m.phaseDone[1], 1);
+        const GameState &m = y.state();
+        QVERIFY(y.computersThrough());
         QCOMPARE(m.holding[0], (std::array<qint64, kAssets>{}));
         QCOMPARE(m.playerMoney[0], 100000);
         for (int i = 1; i < kPlayers; ++i) {
@@ -242,38 +291,42 @@ private slots:
     // An opening price of 0 costs nothing: one unit per step until the draw moves on.
     void openingPriceZeroIsTakenForNothing()
     {
-        GameState m = freshGame(35);
-        m.price[3][0] = 0;
-        Random r(5);
-        Random peek = r;
-        int expected = 1;
-        while (int(peek() * 35) > 2)
-            ++expected;
-        TradeCursor c;
+        EventTable t = openingTable();
+        t[0][3] = QStringLiteral("0");
+        Year y = freshGame(5, t);
+        std::array<int, kPlayers> temperament;
+        Random r = pastTheNewGame(5, temperament);
+        const int expected = stepsOfARun(r, temperament[1], 2);
+        y.beginComputerTrading();
         int steps = 0;
-        while (c.asset == 3) {
-            QVERIFY(!openingPurchaseStep(m, c, r));
+        while (y.cursor().player == 1 && y.cursor().asset == 3) {
+            QVERIFY(!y.computerStep());
             QVERIFY(++steps <= expected);
         }
-        QCOMPARE(m.holding[1][3], expected);
-        QCOMPARE(m.playerMoney[1], 100000);
+        QCOMPARE(steps, expected);
+        QCOMPARE(y.state().holding[1][3], expected);
+        QCOMPARE(y.state().playerMoney[1], 100000);
     }
 
     void buyingAtMinusOnePaysTheBuyer()
     {
-        GameState m = freshGame();
-        m.price[2][0] = -1;
-        Random r = steady();
-        TradeCursor c{1, 2};
-        QVERIFY(!openingPurchaseStep(m, c, r));
-        QCOMPARE(m.holding[1][2], 1);
-        QCOMPARE(m.playerMoney[1], 100001);
+        qint64 money = 100000;
+        qint64 held = 0;
+        QVERIFY(!openingPurchaseStep(money, held, -1, openingReserve(100000, 2), false));
+        QCOMPARE(held, 1);
+        QCOMPARE(money, 100001);
 
-        executeTrade(m, 2, true, 10);
-        QCOMPARE(m.holding[0][2], 10);
-        QCOMPARE(m.playerMoney[0], 100010);
+        // Event 0's no-change mark opens at a price of -1.
+        EventTable t = openingTable();
+        t[0][2] = QStringLiteral("-1");
+        Year y = freshGame(1, t);
+        QCOMPARE(y.trade(2, true, 10), 10);
+        QCOMPARE(y.state().holding[0][2], 10);
+        QCOMPARE(y.state().playerMoney[0], 100010);
     }
 
+    // The human's trade is clamped to the cash when buying and to the holding
+    // when selling, and moves what it clamped to.
     void clampFollowsCashAndHolding_data()
     {
         QTest::addColumn<qint64>("money");
@@ -306,15 +359,19 @@ private slots:
         QFETCH(qint64, held);
         QFETCH(qint64, quantity);
         QFETCH(qint64, clamped);
-        GameState m = freshGame();
+        Year y = freshGame(1);
+        GameState &m = y.stateToArrange();
         m.month = 2;
         m.price[1][2] = price;
         m.playerMoney[0] = money;
         m.holding[0][1] = held;
-        const qint64 q = clampQuantity(m, 1, buy, quantity);
+        const qint64 q = y.clampQuantity(1, buy, quantity);
         QCOMPARE(q, clamped);
         // Clamping again changes nothing, so the slider settles at once.
-        QCOMPARE(clampQuantity(m, 1, buy, q), q);
+        QCOMPARE(y.clampQuantity(1, buy, q), q);
+        QCOMPARE(y.trade(1, buy, quantity), clamped);
+        QCOMPARE(y.state().holding[0][1], held + (buy ? clamped : -clamped));
+        QCOMPARE(y.state().playerMoney[0], money + (buy ? -clamped : clamped) * price);
     }
 
     void tradeMovesCashAndHoldingIn64Bits_data()
@@ -333,17 +390,22 @@ private slots:
         QFETCH(qint64, quantity);
         QFETCH(qint64, heldAfter);
         QFETCH(qint64, moneyAfter);
-        GameState m = freshGame();
+        Year y = freshGame(1);
+        GameState &m = y.stateToArrange();
         // At this month's price, not the opening one.
         m.month = 4;
         m.price[3][4] = 2147483647;
         m.playerMoney[0] = 5000000000000;
         m.holding[0][3] = 10;
-        executeTrade(m, 3, buy, quantity);
-        QCOMPARE(m.holding[0][3], heldAfter);
-        QCOMPARE(m.playerMoney[0], moneyAfter);
-        QCOMPARE(m.holding[0][2], 0);
-        QCOMPARE(m.playerMoney[1], 100000);
+        QCOMPARE(y.trade(3, buy, quantity), quantity);
+        QCOMPARE(y.state().holding[0][3], heldAfter);
+        QCOMPARE(y.state().playerMoney[0], moneyAfter);
+        QCOMPARE(y.state().holding[0][2], 0);
+        QCOMPARE(y.state().playerMoney[1], 100000);
+        // The month's record counts the units each way.
+        const MonthRecord &april = y.state().record.month[4];
+        QCOMPARE(april.bought[0][3], buy ? quantity : 0);
+        QCOMPARE(april.sold[0][3], buy ? 0 : quantity);
     }
 
     void temperamentLabelByFives_data()

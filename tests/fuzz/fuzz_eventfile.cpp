@@ -1,6 +1,7 @@
 // The event-file reader on any bytes, through a real file as the game reads it.
 #include "EventFile.h"
 #include "FuzzSupport.h"
+#include "GameState.h"
 #include "TableCheck.h"
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,9 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FUZZ_CHECK(r.error.isEmpty(), "a read file has a message");
 
-    static const std::array<QString, kAssets> names = {QStringLiteral("\\$為替"), QStringLiteral("Ａ株"),
-                                                       QStringLiteral("Ｂ株"), QStringLiteral("Ｃ株")};
-    for (const TableFinding &f : checkTable(table, names))
+    for (const TableFinding &f : checkTable(table, assetNames()))
         FUZZ_CHECK(f.event >= 0 && f.event <= 35 && !f.message.isEmpty(), "a finding outside the priced events or without a message");
 
     // Whatever the game can read, the editor can save and read back unchanged,

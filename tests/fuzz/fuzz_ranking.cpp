@@ -30,18 +30,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                    "cannot write the input file");
     }
 
-    GameState m;
-    for (int k = 0; k < kRanking; ++k)
-        m.ranking[k] = QStringLiteral("前の%1").arg(k);
-    FileResult r = readRanking(path, m.ranking);
+    RankingTable ranking;
+    for (size_t k = 0; k < ranking.size(); ++k)
+        ranking[k] = QStringLiteral("前の%1").arg(k);
+    FileResult r = readRanking(path, ranking);
     FUZZ_CHECK(r.status != FileResult::Missing, "a file that is there reads as missing");
     FUZZ_CHECK((r.status == FileResult::Failed) == !r.error.isEmpty(), "message and status disagree");
 
+    GameState m;
     m.startCash = 100000;
     m.playerName = {QStringLiteral("名無し様"), QStringLiteral("ＣＯＰ－1"), QStringLiteral("ＣＯＰ－2"),
                     QStringLiteral("ＣＯＰ－3")};
     m.playerMoney = {3000000, 0, -5, 100000};
-    const FileResult saved = recordInRanking(m, path, QDate(2026, 12, 20));
+    const FileResult saved = recordInRanking(ranking, m, path, QDate(2026, 12, 20));
     FUZZ_CHECK(saved.ok(), "the ranking could not be saved");
 
     // A file that could not be read whole is kept byte for byte.
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     RankingTable back;
     FUZZ_CHECK(readRanking(path, back).status == FileResult::Ok, "a saved ranking does not read back");
     for (int k = 0; k < kRankingFields; ++k) {
-        QString expected = m.ranking[k];
+        QString expected = ranking[k];
         expected.replace(u'"', u'”');
         FUZZ_CHECK(back[k] == expected, "a saved entry reads back changed");
     }

@@ -1,4 +1,4 @@
-// Plays a pinned game through the rules, opens the chart windows on it and
+// Plays a pinned game on the engine, opens the chart windows on it and
 // saves what they show: the history in month 6 and after the year, a tip,
 // and the hindsight window beside where the settlement stands.
 //   zelmora_chartshots OUTPUT_FOLDER [EVENT_FILE]
@@ -62,14 +62,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     bool ok = true;
-    Random r;
-    r.pin(kSeed);
-    GameState m;
-    m.startUnits = 30;
-    playGame(m, r, table, 6, sampleHumanTrades());
+    Year m;
+    playGame(m, kSeed, table, 6, sampleHumanTrades(), 30);
 
     {
-        QWidget *history = openHistoryWindow(m);
+        QWidget *history = openHistoryWindow(m.state());
         if (!history) {
             std::fprintf(stderr, "%s\n", qPrintable(chartLibraryError()));
             return 1;
@@ -88,13 +85,10 @@ int main(int argc, char *argv[])
     }
 
     // The same game played on to the end.
-    Random rest;
-    rest.pin(kSeed);
-    GameState year;
-    year.startUnits = 30;
-    playGame(year, rest, table, 12, sampleHumanTrades());
+    Year year;
+    playGame(year, kSeed, table, 12, sampleHumanTrades(), 30);
     {
-        QWidget *history = openHistoryWindow(year);
+        QWidget *history = openHistoryWindow(year.state());
         settle(300);
         ok &= save(history->grab(), out + QStringLiteral("/history_month12.png"));
         history->close();
@@ -106,7 +100,7 @@ int main(int argc, char *argv[])
         settlement.setAttribute(Qt::WA_QuitOnClose, false);
         settlement.setGeometry(95, 97, 476, 353);
         settlement.show();
-        QWidget *hindsight = openHindsightWindow(year);
+        QWidget *hindsight = openHindsightWindow(year.state());
         settle(300);
         ok &= save(hindsight->grab(), out + QStringLiteral("/hindsight.png"));
         ok &= save(wholeScreen(), out + QStringLiteral("/hindsight_beside_settlement.png"));
