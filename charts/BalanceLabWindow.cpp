@@ -296,7 +296,7 @@ void BalanceLabWindow::start()
         watch.progress = [this, games](qint64 done) {
             QMetaObject::invokeMethod(this, [this, done, games] { showProgress(done, games); }, Qt::QueuedConnection);
         };
-        run->result = runSimulation(run->table, run->assetName, run->options, watch);
+        run->result = runSimulation(run->table, run->options, watch);
         run->completed = !run->cancel;
     });
     connect(worker_, &QThread::finished, this, [this, run] { runOver(run); });

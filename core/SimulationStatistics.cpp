@@ -179,7 +179,7 @@ void RunStatistics::merge(const RunStatistics &other)
 
 int defaultThreads() { return int(std::max(1u, std::thread::hardware_concurrency())); }
 
-RunStatistics runSimulation(const EventTable &table, const std::array<QString, kAssets> &, const SimulationOptions &options,
+RunStatistics runSimulation(const EventTable &table, const SimulationOptions &options,
                             const SimulationWatch &watch)
 {
     const qint64 games = std::max<qint64>(0, options.games);

@@ -97,7 +97,7 @@ constexpr int kChunkGames = 1024;
 
 int defaultThreads();
 
-RunStatistics runSimulation(const EventTable &table, const std::array<QString, kAssets> &assetName, const SimulationOptions &options,
+RunStatistics runSimulation(const EventTable &table, const SimulationOptions &options,
                             const SimulationWatch &watch = {});
 
 // "あなた", then "ＣＯＰ－1" to "ＣＯＰ－3".

@@ -44,7 +44,6 @@ void Year::newGame(const QString &name, int startUnits)
         m_.playerMoney[i] = m_.startCash;
         // Rounded, so 10 and 35 are half as likely as the values between.
         m_.temperament[i] = roundToInt(rnd_() * 25 + 10).value_or(10);
-        restless_[size_t(i)] = restlessness(m_.temperament[i]);
         m_.holding[i] = {};
     }
     for (int j = 0; j < kAssets; ++j)
@@ -64,6 +63,8 @@ void Year::countTrade(int player, int asset, qint64 units)
 
 void Year::beginComputerTrading()
 {
+    for (int i = 1; i < kPlayers; ++i)
+        restless_[size_t(i)] = restlessness(m_.temperament[i]);
     cursor_ = TradeCursor{};
     computersThrough_ = false;
 }

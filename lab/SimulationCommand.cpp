@@ -355,7 +355,7 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
 
     QElapsedTimer clock;
     clock.start();
-    const RunStatistics stats = runSimulation(table, names, options, watch);
+    const RunStatistics stats = runSimulation(table, options, watch);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     if (out.failed()) {
         if (errIsTerminal)

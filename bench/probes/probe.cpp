@@ -19,19 +19,16 @@
 #include <QTemporaryDir>
 #include <cstring>
 #include <sys/resource.h>
-#if __has_include("Trading.h") && __has_include("Board.h")
-#include "Board.h"
-#include "Trading.h"
-#define HAVE_RULES 1
-#endif
+#include "BoardWindow.h"
+#include "Year.h"
 
 namespace {
 
 // The game flow the measured windows run in.
 std::unique_ptr<GameFlow> g_flow;
 GameFlow &flow() { return *g_flow; }
-GameState &game() { return flow().state(); }
-Random &rnd() { return flow().random(); }
+Year &year() { return flow().year(); }
+const GameState &game() { return year().state(); }
 
 double cpuSeconds()
 {
@@ -72,6 +69,7 @@ double cpuShareOver(int ms)
 // A table whose every square moves every price, so every month trades.
 EventTable movingTable(Random &r)
 {
+    // Its own source: the game's draws stay the game's.
     EventTable t;
     const int base[4] = {150, 5000, 2500, 500};
     for (int i = 0; i < kEvents; ++i) {
@@ -84,12 +82,11 @@ EventTable movingTable(Random &r)
 
 void prepareGame()
 {
-    GameState &m = game();
-    rnd().pin(20261220);
-    m.startUp(rnd());
-    m.eventTable = movingTable(rnd());
-    m.startUnits = 10;
-    m.newGame(QStringLiteral("名無し様"), rnd());
+    Random r(20261220);
+    year().pinSeed(20261220);
+    year().startUp();
+    year().setTable(movingTable(r));
+    year().newGame(QStringLiteral("名無し様"), kFewestUnits);
 }
 
 void closeEveryWindow()
@@ -124,8 +121,8 @@ int modeWait(QApplication &app)
     setupApplication(app);
     prepareGame();
     auto *trade = flow().openTrade();
-    if (!timersRunning(trade, {QStringLiteral("Timer1"), QStringLiteral("Timer2")})) {
-        note("wait_missing", QStringLiteral("the trade window's Timer1 and Timer2"));
+    if (!timersRunning(trade, {QStringLiteral("Timer1")})) {
+        note("wait_missing", QStringLiteral("the trade window's Timer1"));
     } else {
         runFor(1000);
         say("wait_trade_cpu", cpuShareOver(10000));
@@ -139,9 +136,9 @@ int modeWait(QApplication &app)
     flow().openMarket();
     QElapsedTimer done;
     done.start();
-    while (game().phaseDone[1] != 1 && done.elapsed() < 30000)
+    while (!year().computersThrough() && done.elapsed() < 30000)
         runFor(50);
-    if (game().phaseDone[1] != 1) {
+    if (!year().computersThrough()) {
         note("wait_missing", QStringLiteral("the computer players never finished"));
     } else {
         runFor(1000);
@@ -211,41 +208,37 @@ int modeWalk(QApplication &app, int walks)
     return 0;
 }
 
+// Whole games through the engine as the windows drive it: a step a tick, the walk tick by tick.
 int modeGame(int games)
 {
-#ifdef HAVE_RULES
     Random r(42);
-    GameState m;
+    Year y;
     long long steps = 0;
     QElapsedTimer wall;
     wall.start();
     for (int g = 0; g < games; ++g) {
-        m.startUp(r);
-        m.eventTable = movingTable(r);
-        m.startUnits = 10;
-        m.newGame(QStringLiteral("名無し様"), r);
+        y.pinSeed(std::uint64_t(g) + 42);
+        y.startUp();
+        y.setTable(movingTable(r));
+        y.newGame(QStringLiteral("名無し様"), kFewestUnits);
         for (int month = 0; month <= 12; ++month) {
             if (month > 0) {
-                Walk w;
-                w.stepsLeft = startWalk(m, r);
-                while (!walkTick(m, w).over) {
+                y.startWalk();
+                while (!y.walkTick().over) {
                 }
             }
             if (month == 12)
                 break;
-            TradeCursor c;
-            while (!(month == 0 ? openingPurchaseStep(m, c, r) : contrarianStep(m, c, r)))
+            y.beginComputerTrading();
+            while (!y.computerStep())
                 ++steps;
             ++steps;
+            y.finishHumanTrading();
         }
     }
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
     say("game_ms", 1000.0 * seconds / games);
     say("game_steps", double(steps) / games);
-#else
-    Q_UNUSED(games);
-    note("game_missing", QStringLiteral("the computer players' rules"));
-#endif
     return 0;
 }
 

@@ -73,12 +73,12 @@ int main(int argc, char **argv)
     SimulationOptions o;
     o.games = games;
     o.threads = 1;
-    say("sim_one_core_games_s", bestRate(3, double(games), [&] { runSimulation(table, assetNames(), o); }));
+    say("sim_one_core_games_s", bestRate(3, double(games), [&] { runSimulation(table, o); }));
 
     SimulationOptions all = o;
     all.games = games * cores;
     all.threads = cores;
-    say("sim_all_cores_games_s", bestRate(3, double(all.games), [&] { runSimulation(table, assetNames(), all); }));
+    say("sim_all_cores_games_s", bestRate(3, double(all.games), [&] { runSimulation(table, all); }));
     say("sim_cores", cores);
 
     // The windows' path through the engine, statistics included, on one core.

@@ -406,7 +406,7 @@ private slots:
             next += qint64(games.size());
             lines.append(QList<SimulationWatch::GameTotals>(games.begin(), games.end()));
         };
-        const RunStatistics s = runSimulation(t, assetNames(), o, watch);
+        const RunStatistics s = runSimulation(t, o, watch);
         QCOMPARE(s.games, o.games);
         QCOMPARE(lines.size(), o.games);
         GameSimulator sim(t, o.startUnits, o.policy);
@@ -423,9 +423,9 @@ private slots:
         o.games = 5 * kChunkGames + 300;
         o.seed = 77;
         o.threads = 1;
-        const QString one = describe(runSimulation(t, assetNames(), o));
+        const QString one = describe(runSimulation(t, o));
         o.threads = 7;
-        QCOMPARE(describe(runSimulation(t, assetNames(), o)), one);
+        QCOMPARE(describe(runSimulation(t, o)), one);
     }
 
     // The statistics against the games themselves, counted by hand.
@@ -436,7 +436,7 @@ private slots:
         o.games = 3000;
         o.seed = 9;
         o.threads = 4;
-        const RunStatistics s = runSimulation(t, assetNames(), o);
+        const RunStatistics s = runSimulation(t, o);
         GameSimulator sim(t, o.startUnits, o.policy);
         std::array<qint64, kPlayers> wins{};
         std::array<std::vector<qint64>, kPlayers> totals;
@@ -539,7 +539,7 @@ private slots:
             if (done > 0)
                 cancel = true;
         };
-        const RunStatistics s = runSimulation(sampleTable(), assetNames(), o, watch);
+        const RunStatistics s = runSimulation(sampleTable(), o, watch);
         QVERIFY(s.games > 0);
         QVERIFY(s.games < o.games / 100);
     }
