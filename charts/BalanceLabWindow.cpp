@@ -516,7 +516,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         QChart *c = newChart(QStringLiteral("月末に止まったマス（%1回のうち）").arg(groupedDecimal(ends)));
         auto *set = new QBarSet(QStringLiteral("止まった割合"));
         double highest = 0;
-        for (int sq = 1; sq <= 35; ++sq) {
+        for (int sq = 1; sq <= kSquares; ++sq) {
             const double v = ends > 0 ? 100.0 * double(s.monthEnds[sq]) / double(ends) : 0.0;
             *set << v;
             highest = std::max(highest, v);
@@ -528,8 +528,8 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         bars->append(set);
         auto *even = new QLineSeries;
         even->setName(QStringLiteral("どのマスも同じなら"));
-        even->append(-0.5, 100.0 / 35);
-        even->append(34.5, 100.0 / 35);
+        even->append(-0.5, 100.0 / kSquares);
+        even->append(kSquares - 0.5, 100.0 / kSquares);
         even->setPen(QPen(QColor(0xD6, 0x27, 0x28), 1.5, Qt::DashLine));
         c->addSeries(bars);
         c->addSeries(even);

@@ -14,7 +14,7 @@ Events readEvents(const EventTable &table)
     for (int i = 0; i < kEvents; ++i) {
         for (int j = 0; j < kAssets; ++j)
             e.event[i].price[j] = readPriceCell(table[i][j]);
-        e.event[i].description = table[i][4];
+        e.event[i].description = table[i][kDescriptionColumn];
     }
     for (int j = 0; j < kAssets; ++j)
         e.opening[j] = roundToInt(numericValue(table[0][j])).value_or(0);

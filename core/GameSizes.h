@@ -9,6 +9,7 @@ constexpr int kWalks = 12;   // one a month; the last ends the year
 constexpr int kSquares = 35; // the board's squares, 1 to 35; 0 before the first walk
 constexpr int kEvents = 37;  // 0 the opening prices, 1 to 35 the squares, 36 the preview after 35
 constexpr int kEventColumns = 5; // four prices and the description
+constexpr int kDescriptionColumn = 4;
 
 // The game select slider counts the starting cash in units of this many yen.
 constexpr qint64 kYenPerUnit = 10000;

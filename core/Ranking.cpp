@@ -142,12 +142,6 @@ static FileResult writeRanking(const QString &path, const RankingTable &ranking,
     return fields::save(path, list);
 }
 
-FileResult saveRanking(const QString &path, const RankingTable &ranking)
-{
-    RankingTable scratch;
-    return writeRanking(path, ranking, readRanking(path, scratch));
-}
-
 // Why the lock could not be made at all, said as the writer would say it.
 static FileResult lockNotMade(const QString &lockPath, int error)
 {

@@ -43,17 +43,15 @@ QString rankingEntry(qint64 total, qint64 startCash, const QString &name, const 
 // Inserts the four final totals (playerMoney, once settled) in player order.
 void insertIntoRanking(RankingTable &ranking, const GameState &m, const QDate &date);
 
-// Writes entries 0 to 30 atomically. A file there that cannot be read whole is
-// first kept as ranking.dat.bak (or .bak2, .bak3, ... beside an older one),
-// so nothing of it is lost; once only, when a copy of the same bytes is
-// already kept. Refused, with the file left as it is, when rankingObstacle
-// names a reason or the damaged file cannot be kept.
-FileResult saveRanking(const QString &path, const RankingTable &ranking);
-
 // The settlement's save. Under a lock beside the file (ranking.dat.lock), so
 // that two copies of the game never lose each other's entries: reads the
 // ranking as it is now, inserts this game's totals into it and saves, and
-// removes the temporary files of earlier saves cut short. ranking ends as
+// removes the temporary files of earlier saves cut short. Entries 0 to 30
+// are written atomically; a file there that cannot be read whole is first
+// kept as ranking.dat.bak (or .bak2, .bak3, ... beside an older one), so
+// nothing of it is lost; once only, when a copy of the same bytes is already
+// kept. Refused, with the file left as it is, when rankingObstacle names a
+// reason or the damaged file cannot be kept. ranking ends as
 // the table written, or that would have been, entries as the file holds
 // them. When the lock cannot be had within lockWaitMs, nothing is read or
 // written; stillWaiting runs once when the wait passes kRankingStillWaitingMs.

@@ -61,7 +61,7 @@ struct RunStatistics {
     std::array<qint64, kPlayers> wins{};
     std::array<TotalsDistribution, kPlayers> totals;
     std::array<std::array<PriceCounts, kMonths>, kAssets> prices;
-    std::array<qint64, 36> monthEnds{}; // by square; square 0 never ends a month
+    std::array<qint64, kSquares + 1> monthEnds{}; // by square; square 0 never ends a month
 
     void add(const GameOutcome &g);
     // Every figure is a count or an exact integer sum, so a merge gives the

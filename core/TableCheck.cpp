@@ -8,7 +8,7 @@ QList<TableFinding> checkTable(const EventTable &table, const std::array<QString
     QList<TableFinding> refusals;
     QList<TableFinding> warnings;
     // Event 36 only lends its description to the board's last preview.
-    for (int i = 0; i <= 35; ++i) {
+    for (int i = 0; i <= kSquares; ++i) {
         for (int j = 0; j < kAssets; ++j) {
             const QString &text = table[i][j];
             const double reading = numericValue(text);

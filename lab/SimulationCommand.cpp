@@ -158,7 +158,7 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
     }
     t += table(squares, 1);
     QStringList never;
-    for (int sq = 1; sq <= 35; ++sq)
+    for (int sq = 1; sq <= kSquares; ++sq)
         if (s.monthEnds[sq] == 0)
             never << QString::number(sq);
     t += QStringLiteral("  一度も月末にならなかったマス：%1\n").arg(never.isEmpty() ? QStringLiteral("なし") : never.join(QStringLiteral("、")));
@@ -223,7 +223,7 @@ QJsonObject summaryJson(const SimulationCommand &c, const std::array<QString, kA
     root[QStringLiteral("assets")] = assets;
 
     QJsonArray ends;
-    for (int sq = 1; sq <= 35; ++sq)
+    for (int sq = 1; sq <= kSquares; ++sq)
         ends.append(QJsonObject{{QStringLiteral("square"), sq},
                                 {QStringLiteral("count"), s.monthEnds[sq]},
                                 {QStringLiteral("share"), shareOf(s.monthEnds[sq], s.games * kWalks)}});

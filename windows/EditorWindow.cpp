@@ -79,7 +79,7 @@ EditorWindow::EditorWindow(const EventTable &table, const std::array<QString, kA
 
     pageSlider = place<QScrollBar>(client, QStringLiteral("HScroll1"), 840, 210, 4635, 330);
     pageSlider->setOrientation(Qt::Horizontal);
-    pageSlider->setRange(0, 36);
+    pageSlider->setRange(0, kEvents - 1);
     pageSlider->setSingleStep(1);
     pageSlider->setPageStep(1);
     pageSlider->setValue(1);
@@ -166,7 +166,7 @@ void EditorWindow::showPage()
             noChangeBoxes[j]->setChecked(true);
         }
     }
-    showText(descriptionBox, event[4]);
+    showText(descriptionBox, event[kDescriptionColumn]);
 }
 
 void EditorWindow::keepPage(EventTable &table) const
@@ -174,13 +174,13 @@ void EditorWindow::keepPage(EventTable &table) const
     auto &event = table[page_];
     for (int j = 0; j < kAssets; ++j)
         event[j] = noChangeBoxes[j]->isChecked() ? noChangeMark() : priceBoxes[j]->text();
-    event[4] = forTable(descriptionBox->toPlainText());
+    event[kDescriptionColumn] = forTable(descriptionBox->toPlainText());
 }
 
 void EditorWindow::onPageChanged()
 {
     keepPage();
-    pageLabel->setText(QString::number(pageSlider->value()) + QStringLiteral(" ／ 36"));
+    pageLabel->setText(QString::number(pageSlider->value()) + QStringLiteral(" ／ ") + QString::number(kEvents - 1));
     page_ = pageSlider->value();
     showPage();
 }
@@ -270,7 +270,7 @@ void EditorWindow::onLoad()
     emit tableLoaded(table);
 }
 
-void EditorWindow::showEventPage(int event) { pageSlider->setValue(qBound(0, event, 36)); }
+void EditorWindow::showEventPage(int event) { pageSlider->setValue(qBound(0, event, kEvents - 1)); }
 
 void EditorWindow::onLeave()
 {

@@ -28,7 +28,7 @@ void RivalsWindow::load()
     cashBox->clear();
     QString temperaments = m.playerName[0] + QStringLiteral("の性格\n？？？？？？\n");
     QString cash;
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 1; i < kPlayers; ++i) {
         temperaments += m.playerName[i] + QStringLiteral("の性格\n") + temperamentLabel(m.temperament[i]) + u'\n';
         cash += m.playerName[i] + QStringLiteral("の資産\n") + decimal(m.playerMoney[i]) + QStringLiteral("\\\n");
     }

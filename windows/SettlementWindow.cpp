@@ -20,7 +20,7 @@ SettlementWindow::SettlementWindow(const Year &year, const Settlement &settlemen
     setWindowIcon(QIcon(blank));
 
     const int left[4] = {0, 1785, 3570, 5355};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kPlayers; ++i)
         columns[i] = place<QPlainTextEdit>(this, QStringLiteral("KLL(%1)").arg(i), left[i], 0, 1800, 3270);
 
     winnerLabel = place<QLabel>(this, QStringLiteral("Label1"), 315, 3360, 6525, 1380);

@@ -27,7 +27,7 @@ private:
     const Year &year_;
     const Settlement settlement_;
 
-    QPlainTextEdit *columns[4];
+    QPlainTextEdit *columns[kPlayers];
     QLabel *winnerLabel;
     QLabel *timeLabel;
     QPushButton *endButton;

@@ -61,6 +61,15 @@ static FinishedGame finishedGame(const QList<qint64> &totals, const QStringList 
     return m;
 }
 
+// Writes a ranking as the settlement's save does, for a game whose totals
+// enter nowhere: with no file there, the ranking held is what is written.
+static FileResult saveAsHeld(const QString &path, const RankingTable &held)
+{
+    FinishedGame m = finishedGame({-1, -1, -1, -1}, {});
+    m.ranking = held;
+    return recordInRanking(m.ranking, m, path, QDate(1999, 3, 5));
+}
+
 class TestRanking : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
@@ -160,7 +169,7 @@ private slots:
         t[0] = rankingEntry(3000000, 100000, QStringLiteral("名無し様"), kDay);
         const QString path = dir.filePath("bytes.dat");
         QString error;
-        QVERIFY_FILE(saveRanking(path, t));
+        QVERIFY_FILE(saveAsHeld(path, t));
         const QByteArray first = QByteArray(" 3000000/100000\x82\xcc\x8e\x9e/\x96\xbc\x96\xb3\x82\xb5\x97l  1999/03/05");
         QCOMPARE(bytesOf(path), '"' + first + "\"\r\n" + QByteArray("\"\"\r\n").repeated(30));
     }
@@ -180,7 +189,7 @@ private slots:
         for (int k = 0; k < kSlots; ++k)
             t[k] = QString::number(100 - k);
         const QString path = dir.filePath("spare.dat");
-        QVERIFY_FILE(saveRanking(path, t));
+        QVERIFY_FILE(saveAsHeld(path, t));
         RankingTable back;
         QCOMPARE(readRanking(path, back).status, FileResult::Ok);
         for (int k = 0; k < kRankingFields; ++k)
@@ -460,7 +469,7 @@ private slots:
         t[1] = QStringLiteral(" 4/100000の時/ok  1999/03/05");
         const QString path = dir.filePath("unstorable.dat");
         QString error;
-        QVERIFY_FILE(saveRanking(path, t));
+        QVERIFY_FILE(saveAsHeld(path, t));
         RankingTable back;
         QCOMPARE(readRanking(path, back).status, FileResult::Ok);
         QCOMPARE(back[0], QStringLiteral(" 5/100000の時/a”bcd  1999/03/05"));
