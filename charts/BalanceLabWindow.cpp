@@ -392,7 +392,7 @@ void BalanceLabWindow::clearStatistics()
 void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOptions &o)
 {
     status_->setText(QStringLiteral("%1年を検証しました（シード 1 から、開始資金 %2、あなたは%3）。")
-                         .arg(groupedDecimal(s.games), yenText(qint64(o.startUnits) * kYenPerUnit), policyText(o.policy, assetName_)));
+                         .arg(groupedDecimal(s.games), yenText(startCashOf(o.startUnits)), policyText(o.policy, assetName_)));
     auto share = [&](qint64 n) { return s.games > 0 ? double(n) / double(s.games) : 0.0; };
 
     // The seats' win shares: one bar a seat in the seat's colour.

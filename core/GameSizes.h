@@ -13,6 +13,7 @@ constexpr int kDescriptionColumn = 4;
 
 // The game select slider counts the starting cash in units of this many yen.
 constexpr qint64 kYenPerUnit = 10000;
+constexpr qint64 startCashOf(int units) { return units * kYenPerUnit; }
 constexpr int kFewestUnits = 10;
 constexpr int kMostUnits = 100;
 

@@ -34,7 +34,7 @@ void Year::newGame(const QString &name, int startUnits)
     m_.playerName[0] = name;
     for (int k = 1; k < kPlayers; ++k)
         m_.playerName[k] = computerName(k);
-    m_.startCash = qint64(startUnits) * kYenPerUnit;
+    m_.startCash = startCashOf(startUnits);
     m_.month = 0;
     m_.square = 0;
     walk_ = Walk{};

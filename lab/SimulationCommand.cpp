@@ -107,7 +107,7 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
     QString t;
     t += QStringLiteral("バランス検証：%1\n").arg(QFileInfo(c.file).fileName());
     t += QStringLiteral("%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4\n")
-             .arg(groupedDecimal(s.games), QString::number(o.seed), groupedDecimal(qint64(o.startUnits) * kYenPerUnit), policyText(o.policy, names));
+             .arg(groupedDecimal(s.games), QString::number(o.seed), groupedDecimal(startCashOf(o.startUnits)), policyText(o.policy, names));
 
     t += QStringLiteral("\n【優勝の割合と年末の総資産（円）】\n");
     QList<QStringList> seats{{QString(), QStringLiteral("優勝"), QStringLiteral("平均"), QStringLiteral("中央値"),
@@ -182,7 +182,7 @@ QJsonObject summaryJson(const SimulationCommand &c, const std::array<QString, kA
     root[QStringLiteral("seed")] = kSeedMark;
     root[QStringLiteral("policy")] = policyName(o.policy);
     root[QStringLiteral("startUnits")] = o.startUnits;
-    root[QStringLiteral("startCash")] = qint64(o.startUnits) * kYenPerUnit;
+    root[QStringLiteral("startCash")] = startCashOf(o.startUnits);
 
     QJsonArray seats;
     for (int i = 0; i < kPlayers; ++i) {

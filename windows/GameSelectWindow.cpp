@@ -140,7 +140,7 @@ QString GameSelectWindow::readEvents(const QString &path)
 
 void GameSelectWindow::onCashChanged(int value)
 {
-    cashLabel->setText(decimal(qint64(value) * kYenPerUnit) + u'\\');
+    cashLabel->setText(decimal(startCashOf(value)) + u'\\');
 }
 
 void GameSelectWindow::onStartClicked()
