@@ -55,12 +55,6 @@ void Year::newGame(const QString &name, int startUnits)
         startRecord(m_);
 }
 
-void Year::countTrade(int player, int asset, qint64 units)
-{
-    if (keepRecord_ && units != 0)
-        m_.record.countTrade(m_.month, player, asset, units);
-}
-
 void Year::beginComputerTrading()
 {
     for (int i = 1; i < kPlayers; ++i)
@@ -89,38 +83,51 @@ bool Year::computerStep()
     return computersThrough_;
 }
 
-// The same steps as computerStep, a player's run on an asset in one loop.
+namespace {
+// A computer player's run of steps on one asset, until it moves on.
+void openingRun(qint64 &money, qint64 &held, qint64 price, double reserve, Random &rnd, std::uint64_t restless)
+{
+    while (!openingPurchaseStep(money, held, price, reserve, rnd.bits53() < restless)) {
+    }
+}
+
+template <Trend trend>
+void contrarianRun(qint64 &money, qint64 &held, qint64 price, Random &rnd, std::uint64_t restless)
+{
+    while (!contrarianStep<trend>(money, held, price, rnd.bits53() < restless)) {
+    }
+}
+} // namespace
+
+// The same steps as computerStep, a player's run on an asset in one loop,
+// from wherever the cursor stands.
 void Year::computerTrading()
 {
-    for (; !cursor_.through(); cursor_.moveOn()) {
-        const int p = cursor_.player;
-        const int a = cursor_.asset;
+    const int month = m_.month;
+    int first = cursor_.asset;
+    for (int p = cursor_.player; p < kPlayers; ++p, first = kAssets - 1) {
         qint64 money = m_.playerMoney[p];
-        qint64 held = m_.holding[p][a];
-        const qint64 before = held;
-        if (m_.month == 0) {
-            const qint64 price = m_.price[a][0];
-            const double reserve = openingReserve(m_.startCash, a);
-            const std::uint64_t restless = restless_[size_t(p)].opening;
-            while (!openingPurchaseStep(money, held, price, reserve, rnd_.bits53() < restless)) {
-            }
-        } else {
-            const qint64 price = m_.price[a][m_.month];
-            const std::uint64_t restless = restless_[size_t(p)].trend;
-            auto run = [&]<Trend trend>() {
-                while (!contrarianStep<trend>(money, held, price, rnd_.bits53() < restless)) {
+        const Restlessness restless = restless_[size_t(p)];
+        for (int a = first; a >= 0; --a) {
+            qint64 held = m_.holding[p][a];
+            const qint64 before = held;
+            const qint64 price = m_.price[a][month];
+            if (month == 0) {
+                openingRun(money, held, price, openingReserve(m_.startCash, a), rnd_, restless.opening);
+            } else {
+                switch (trendOf(price, m_.price[a][month - 1])) {
+                case Trend::Fell: contrarianRun<Trend::Fell>(money, held, price, rnd_, restless.trend); break;
+                case Trend::Rose: contrarianRun<Trend::Rose>(money, held, price, rnd_, restless.trend); break;
+                case Trend::Flat: contrarianRun<Trend::Flat>(money, held, price, rnd_, restless.trend); break;
                 }
-            };
-            switch (trendOf(price, m_.price[a][m_.month - 1])) {
-            case Trend::Fell: run.operator()<Trend::Fell>(); break;
-            case Trend::Rose: run.operator()<Trend::Rose>(); break;
-            case Trend::Flat: run.operator()<Trend::Flat>(); break;
             }
+            m_.holding[p][a] = held;
+            countTrade(p, a, held - before);
         }
         m_.playerMoney[p] = money;
-        m_.holding[p][a] = held;
-        countTrade(p, a, held - before);
     }
+    // Where moving on past the last asset of the last player leaves the cursor.
+    cursor_ = TradeCursor{kPlayers, kAssets - 1};
     computersThrough_ = true;
 }
 

@@ -92,7 +92,11 @@ private:
     // What the title leaves, without touching the random source.
     void resetToTitle();
     void endWalk();
-    void countTrade(int player, int asset, qint64 units);
+    void countTrade(int player, int asset, qint64 units)
+    {
+        if (keepRecord_ && units != 0)
+            m_.record.countTrade(m_.month, player, asset, units);
+    }
 
     GameState m_;
     EventTable table_;
