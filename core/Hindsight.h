@@ -47,3 +47,27 @@ struct TradeTotals {
     std::array<qint64, kAssets> sold{};
 };
 TradeTotals tradeTotals(const GameRecord &r, int player);
+
+// The best play of a year, seen with its prices known: the starting cash
+// times, for each month m from 0 to 11, the larger of 1 and the highest
+// ratio price(j, m + 1) / price(j, m) over the assets priced above 0 in
+// month m, rounded down to the yen at the end. With prices above 0 no play
+// ends above it (whole units and the cash left over only lose), so it is
+// the ceiling of the year.
+struct Foresight {
+    qint64 total = 0; // at most the largest 64-bit total
+    std::array<double, kMonths> line{};        // its worth at each month, before the rounding
+    std::array<int, kMonths - 1> bestAsset{};  // what to hold from month m to m + 1; -1: the yen
+    std::array<double, kMonths - 1> ratio{};   // what that did, at least 1
+};
+Foresight foresightOf(qint64 startCash, const std::array<std::array<int, kMonths>, kAssets> &price);
+Foresight foresightOf(const GameRecord &r);
+
+// What the player's own choice did from month m to m + 1, as a ratio of
+// worth (after the month's trading, then at the next month's prices), and
+// the months where it fell furthest below the best, the dearest first.
+struct ChoiceCost {
+    std::array<double, kMonths - 1> ratio{};
+    std::array<int, kMonths - 1> dearestFirst{};
+};
+ChoiceCost choiceCost(const GameRecord &r, int player, const Foresight &f);

@@ -33,6 +33,11 @@ void Random::reseedFromClock()
         seed(pinnedSeed_);
         return;
     }
-    seed(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())
-         ^ std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    seed(clockSeed());
+}
+
+std::uint64_t Random::clockSeed()
+{
+    return std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())
+        ^ std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
 }

@@ -19,6 +19,8 @@ public:
     void seed(std::uint64_t s);
     // Reseeds from the clock, unless a seed is pinned.
     void reseedFromClock();
+    // A seed from the clock: a different one at every call.
+    static std::uint64_t clockSeed();
     void pin(std::uint64_t s) { pinned_ = true; pinnedSeed_ = s; seed(s); }
 
 private:

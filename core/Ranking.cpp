@@ -213,8 +213,53 @@ static FileResult takeLock(QLockFile &lock, const QString &lockPath, int waitMs,
     }
 }
 
+QString rankingYearsPath(const QString &rankingPath)
+{
+    return QFileInfo(rankingPath).dir().filePath(QStringLiteral("ranking.years"));
+}
+
+std::vector<RankedYear> readRankingYears(const QString &rankingPath)
+{
+    std::vector<RankedYear> years;
+    QStringList list;
+    // Damage leaves the whole pairs before it; a missing file is no years yet.
+    fields::load(rankingYearsPath(rankingPath), list);
+    for (qsizetype k = 0; k + 1 < list.size(); k += 2)
+        years.push_back({list.at(k), list.at(k + 1)});
+    return years;
+}
+
+QString yearOfEntry(const std::vector<RankedYear> &years, const QString &entry)
+{
+    for (const RankedYear &y : years)
+        if (y.entry == entry)
+            return y.code;
+    return QString();
+}
+
+// The years of the entries the ranking holds now: those kept, this game's four.
+static void recordYears(const QString &path, const RankingTable &ranking, const GameState &m, const QDate &date, const QString &code)
+{
+    std::vector<RankedYear> known = readRankingYears(path);
+    if (!code.isEmpty())
+        for (int i = 0; i < kPlayers; ++i)
+            known.insert(known.begin(), {storedEntry(rankingEntry(m.playerMoney[i], m.startCash, m.playerName[i], date)), code});
+    QStringList list;
+    QStringList written;
+    for (int k = 0; k < kRankingFields; ++k) {
+        const QString &entry = ranking[k];
+        if (entry.isEmpty() || written.contains(entry))
+            continue;
+        if (const QString year = yearOfEntry(known, entry); !year.isEmpty()) {
+            list << entry << year;
+            written << entry;
+        }
+    }
+    fields::save(rankingYearsPath(path), list);
+}
+
 FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date, int lockWaitMs,
-                           const std::function<void()> &stillWaiting)
+                           const std::function<void()> &stillWaiting, const QString &yearCode)
 {
     const QString lockPath = path + QStringLiteral(".lock");
     // QLockFile reads a lock file it finds: never a FIFO.
@@ -236,5 +281,9 @@ FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QStr
     // The ranking shown from now on is the one written.
     for (int k = 0; k < kRankingFields; ++k)
         ranking[k] = storedEntry(ranking[k]);
-    return writeRanking(path, ranking, asRead);
+    const FileResult written = writeRanking(path, ranking, asRead);
+    // Under the same lock, so that copies saving at once lose no year either.
+    if (written.ok())
+        recordYears(path, ranking, m, date, yearCode);
+    return written;
 }

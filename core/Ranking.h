@@ -3,6 +3,7 @@
 #include "GameState.h"
 #include <QDate>
 #include <QString>
+#include <vector>
 #include <functional>
 
 constexpr int kRankingFields = kRankingEntries;
@@ -55,5 +56,20 @@ void insertIntoRanking(RankingTable &ranking, const GameState &m, const QDate &d
 // the table written, or that would have been, entries as the file holds
 // them. When the lock cannot be had within lockWaitMs, nothing is read or
 // written; stillWaiting runs once when the wait passes kRankingStillWaitingMs.
+// yearCode, when not empty, is kept beside the four new entries in
+// ranking.years (rankingYearsPath), for the entries the ranking still holds.
 FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date,
-                           int lockWaitMs = kRankingLockWaitMs, const std::function<void()> &stillWaiting = {});
+                           int lockWaitMs = kRankingLockWaitMs, const std::function<void()> &stillWaiting = {},
+                           const QString &yearCode = {});
+
+// Which year each ranked entry came from, in a file of its own beside the
+// ranking, so that ranking.dat keeps its format: entry and code, pair by
+// pair. An entry from before there were codes has none.
+struct RankedYear {
+    QString entry; // as the ranking file holds it
+    QString code;
+};
+QString rankingYearsPath(const QString &rankingPath);
+std::vector<RankedYear> readRankingYears(const QString &rankingPath);
+// The code of an entry, or an empty text.
+QString yearOfEntry(const std::vector<RankedYear> &years, const QString &entry);

@@ -15,11 +15,12 @@ void Year::resetToTitle()
         for (int j = 0; j < kAssets; ++j)
             event[j] = noChangeMark();
     m_.events = readEvents(table_);
+    tableHash_ = ::tableHash(table_);
 }
 
 void Year::startUp()
 {
-    rnd_.reseedFromClock();
+    seed(pinned_ ? *pinned_ : Random::clockSeed() % kCodeSeeds);
     resetToTitle();
 }
 
@@ -27,6 +28,7 @@ void Year::setTable(const EventTable &table)
 {
     table_ = table;
     m_.events = readEvents(table_);
+    tableHash_ = ::tableHash(table_);
 }
 
 void Year::newGame(const QString &name, int startUnits)
@@ -34,6 +36,8 @@ void Year::newGame(const QString &name, int startUnits)
     m_.playerName[0] = name;
     for (int k = 1; k < kPlayers; ++k)
         m_.playerName[k] = computerName(k);
+    startUnits_ = startUnits;
+    tradesMade_.clear();
     m_.startCash = startCashOf(startUnits);
     m_.month = 0;
     m_.square = 0;
@@ -136,7 +140,30 @@ qint64 Year::trade(int asset, bool buy, qint64 quantity)
     const qint64 units = clampQuantity(asset, buy, quantity);
     executeTrade(m_, asset, buy, units);
     countTrade(0, asset, buy ? units : -units);
+    if (units != 0)
+        tradesMade_.push_back({m_.month, asset, buy, units});
     return units;
+}
+
+void Year::replay(const YearCode &code, const QString &name, const std::vector<TradeMade> &trades, int month, qint64 playSeconds)
+{
+    seed(code.seed);
+    newGame(name, code.startUnits);
+    // The human's trades draw nothing and the computer players never look
+    // at them, so each month's may come before the computer players'.
+    for (;;) {
+        for (const TradeMade &t : trades)
+            if (t.month == m_.month)
+                trade(t.asset, t.buy, t.units);
+        if (m_.month >= month || m_.month >= kWalks)
+            break;
+        beginComputerTrading();
+        computerTrading();
+        finishHumanTrading();
+        startWalk();
+        walkToEnd();
+    }
+    playSeconds_ = playSeconds;
 }
 
 int Year::startWalk()
@@ -184,7 +211,7 @@ FileResult Year::readRanking(const QString &path) { return ::readRanking(path, r
 
 FileResult Year::recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting)
 {
-    return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting);
+    return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting, codeText(code()));
 }
 
 void Year::clockCheck(const QString &timeOfDay)

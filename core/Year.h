@@ -9,9 +9,21 @@
 #include "Random.h"
 #include "Settlement.h"
 #include "Trading.h"
+#include "YearCode.h"
 #include <QDate>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
+
+// A trade the human made: what a year in progress keeps to be continued.
+struct TradeMade {
+    int month = 0;
+    int asset = 0;
+    bool buy = true;
+    qint64 units = 0;
+    bool operator==(const TradeMade &) const = default;
+};
 
 class Year {
 public:
@@ -33,12 +45,27 @@ public:
     // Both the human and the computer players are through the month's trading.
     bool tradingOver() const { return humanThrough_ && computersThrough(); }
 
-    // A pinned seed replays a game: every start-up reseeds with it instead of the clock.
-    void pinSeed(std::uint64_t seed) { rnd_.pin(seed); }
-    // The source as a new game starts from it (the lab plays game g on seed + g).
-    void seed(std::uint64_t seed) { rnd_.seed(seed); }
+    // A pinned seed replays a game: every start-up takes it instead of one from the clock.
+    void pinSeed(std::uint64_t seed)
+    {
+        pinned_ = seed;
+        this->seed(seed);
+    }
+    // The year's seed, the source as the next new game starts from it (the
+    // lab plays game g on seed + g; a code or today's year sets its own).
+    void seed(std::uint64_t seed)
+    {
+        yearSeed_ = seed;
+        rnd_.seed(seed);
+    }
+    // The year's code: its seed, the slider's units and the table's hash.
+    YearCode code() const { return YearCode{yearSeed_, startUnits_, tableHash_}; }
+    std::uint32_t tableHash() const { return tableHash_; }
+    // The human's trades of this year so far, in order.
+    const std::vector<TradeMade> &tradesMade() const { return tradesMade_; }
 
-    // Each time the title opens: reseeds from the clock, sets the asset
+    // Each time the title opens: a new seed from the clock (or the pinned
+    // one), the asset
     // names and the month-0 prices, and marks every price of the table as no
     // change; the descriptions stay.
     void startUp();
@@ -46,6 +73,11 @@ public:
     void setTable(const EventTable &table);
     // The game select's start: the name, the slider's units of 10,000 yen.
     void newGame(const QString &name, int startUnits);
+    // A year in progress played again up to the trading of month, with the
+    // human's trades as they were made: on the table as set, from its code.
+    // Every month before is traded and walked at once; month's own trades
+    // of the human are made, and its trading phase is about to begin.
+    void replay(const YearCode &code, const QString &name, const std::vector<TradeMade> &trades, int month, qint64 playSeconds);
 
     // The computer players' trading of a month, from the first player.
     void beginComputerTrading();
@@ -74,8 +106,9 @@ public:
 
     // The ranking as the file at path holds it (a missing file leaves it as it is).
     FileResult readRanking(const QString &path);
-    // The settled totals entered into the ranking at path, and saved;
-    // stillWaiting runs once when the save has waited a second for another copy's.
+    // The settled totals entered into the ranking at path, and saved with
+    // the year's code beside them; stillWaiting runs once when the save has
+    // waited a second for another copy's.
     FileResult recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting = {});
 
     // The market's clock check: one second of play for every change of the
@@ -100,6 +133,11 @@ private:
 
     GameState m_;
     EventTable table_;
+    std::uint32_t tableHash_ = 0;
+    std::optional<std::uint64_t> pinned_;
+    std::uint64_t yearSeed_ = 1;
+    int startUnits_ = kFewestUnits;
+    std::vector<TradeMade> tradesMade_;
     RankingTable ranking_;
     Random rnd_;
     bool keepRecord_;

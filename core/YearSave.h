@@ -1,0 +1,27 @@
+#pragma once
+// A year in progress, kept on disk so that it outlives END, a crash or a
+// power cut: what it takes to play it again to where it was.
+#include "FileResult.h"
+#include "Year.h"
+#include <QString>
+#include <vector>
+
+struct YearSave {
+    YearCode code;
+    QString tablePath;  // the event file the year is played on
+    QString name;       // the human's
+    int month = 0;      // the trading phase it stands in
+    qint64 playSeconds = 0;
+    std::vector<TradeMade> trades;
+};
+
+// The year as the engine holds it now, on the table read from tablePath.
+YearSave progressOf(const Year &year, const QString &tablePath);
+
+// Written whole or not at all.
+FileResult writeYearSave(const QString &path, const YearSave &save);
+
+// Missing when there is none; Failed, with why, when it cannot be read or
+// holds what no year could (a month outside 0 to 11, a trade of another
+// month, a code of no year).
+FileResult readYearSave(const QString &path, YearSave &save);
