@@ -27,11 +27,12 @@ PLAY_PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho
 )
 # The sanitizer and fuzz build (clang), the windows on a real X server
-# (xvfb-run, xdotool), the music's generator, and the checks of the desktop
+# (xvfb-run, xdotool; a window manager and a session bus for the sanitizer
+# build's run as a desktop runs it), the music's generator, and the checks of the desktop
 # entry, the metainfo and the Debian package.
 TEST_PACKAGES=(
   clang libclang-rt-14-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool openbox wmctrl dbus
   python3 time
   desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )
