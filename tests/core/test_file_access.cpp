@@ -179,7 +179,6 @@ private slots:
         QCOMPARE(readWholeFile(QFile::decodeName(file.path()), bytes).status, FileResult::Missing);
         QVERIFY_FILE(readWholeFile(pathFromNative(file.path()), bytes));
         QCOMPARE(bytes, QByteArray("abc"));
-        QVERIFY(QFile::remove(folder.filePath("plain.txt")));
     }
 
     void unreadableFileIsSaidInJapanese()
