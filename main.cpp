@@ -6,7 +6,7 @@
 
 int main(int argc, char *argv[])
 {
-    const CommandLine command(QStringList(argv, argv + argc));
+    const CommandLine command(commandLineArguments(argc, argv));
     switch (command.run()) {
     case CommandLine::Run::Lab:
         // The balance lab opens no window, so it runs before any application exists.

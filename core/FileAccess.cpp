@@ -1,4 +1,5 @@
 #include "FileAccess.h"
+#include "Cp932.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,7 +19,26 @@
 
 namespace {
 
-QByteArray nativePath(const QString &path) { return QFile::encodeName(path); }
+// The byte that is not UTF-8 kept at i of a path as text, or -1 for a
+// character. The low half of a pair may fall in the same range.
+int keptByteAt(const QString &path, qsizetype i)
+{
+    const char16_t c = path[i].unicode();
+    if (c < 0xDC80 || c > 0xDCFF || (i > 0 && path[i - 1].isHighSurrogate()))
+        return -1;
+    return c - 0xDC00;
+}
+
+// The length of the UTF-8 sequence that starts at from, or 0 where none does.
+qsizetype utf8SequenceAt(const QByteArray &bytes, qsizetype from)
+{
+    const uchar lead = uchar(bytes[from]);
+    const qsizetype length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    if (length == 0 || from + length > bytes.size())
+        return 0;
+    // The check refuses what a lead byte alone cannot: an overlong form, a surrogate, past U+10FFFF.
+    return QByteArrayView(bytes.constData() + from, length).isValidUtf8() ? length : 0;
+}
 
 // A descriptor closed when it goes out of scope.
 struct Descriptor {
@@ -119,6 +140,82 @@ FileStamp stampOfStat(const struct stat &st)
 bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
 } // namespace
+
+QString pathFromNative(const QByteArray &native)
+{
+    if (native.isValidUtf8())
+        return QFile::decodeName(native);
+    QString path;
+    qsizetype i = 0;
+    while (i < native.size()) {
+        const qsizetype length = utf8SequenceAt(native, i);
+        if (length > 0)
+            path += QString::fromUtf8(native.constData() + i, length);
+        else
+            path += QChar(char16_t(0xDC00 + uchar(native[i])));
+        i += qMax(length, qsizetype(1));
+    }
+    return path;
+}
+
+QByteArray nativePath(const QString &path)
+{
+    QByteArray native;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const int byte = keptByteAt(path, i);
+        if (byte < 0)
+            continue;
+        native += QStringView(path).mid(run, i - run).toUtf8();
+        native += char(byte);
+        run = i + 1;
+    }
+    if (run == 0)
+        return QFile::encodeName(path);
+    return native + QStringView(path).mid(run).toUtf8();
+}
+
+QString shownPath(const QString &path)
+{
+    const QByteArray native = nativePath(path);
+    if (native.isValidUtf8())
+        return path;
+    QStringList parts;
+    for (const QByteArray &part : native.split('/')) {
+        if (part.isValidUtf8()) {
+            parts << QString::fromUtf8(part);
+            continue;
+        }
+        if (const cp932::Decoded d = cp932::decode(part); d.text) {
+            parts << *d.text;
+            continue;
+        }
+        const QString kept = pathFromNative(part);
+        QString shown;
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            const int byte = keptByteAt(kept, i);
+            shown += byte < 0 ? QString(kept[i]) : QStringLiteral("\\x") + QString::number(byte, 16).toUpper();
+        }
+        parts << shown;
+    }
+    return parts.join(u'/');
+}
+
+QStringList namesNotInUtf8(const QString &folder)
+{
+    QStringList names;
+    DIR *d = ::opendir(nativePath(folder).constData());
+    if (!d)
+        return names;
+    while (const dirent *entry = ::readdir(d)) {
+        const QByteArray name(entry->d_name);
+        if (!name.isValidUtf8())
+            names << pathFromNative(name);
+    }
+    ::closedir(d);
+    names.sort();
+    return names;
+}
 
 FileKind kindOf(const QString &path)
 {
@@ -247,7 +344,7 @@ QString whyNotWritable(const QString &path)
     case FileKind::Regular:
         if (isMadeWhenRead(file))
             return QStringLiteral("書き込めません（システムが読むたびに内容を作る特別なファイルで、置き換えられません）。");
-        if (::access(QFile::encodeName(file).constData(), W_OK) != 0)
+        if (::access(nativePath(file).constData(), W_OK) != 0)
             return QStringLiteral("書き込めません（%1）。").arg(failureReason(errno));
         break;
     case FileKind::Nothing:
@@ -262,7 +359,7 @@ QString whyNotWritable(const QString &path)
     default:
         return QStringLiteral("書き込めません（保存先がフォルダではありません）。");
     }
-    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+    if (::access(nativePath(folder).constData(), W_OK | X_OK) != 0)
         return QStringLiteral("書き込めません（%1）。").arg(failureReason(errno));
     return QString();
 }

@@ -8,6 +8,22 @@
 // followed, only a regular file is opened (a FIFO or a device would block or
 // never end), and no file's size decides an allocation beyond the limit.
 
+// A path as text. The system names a file by bytes, and Qt reads them as
+// UTF-8: a name that is not (one copied from an old Japanese Windows, in code
+// page 932) comes out with U+FFFD and no longer names the file. pathFromNative
+// keeps each byte that is not UTF-8 as one of U+DC80 to U+DCFF instead, and
+// nativePath, which every function here opens by, gives the bytes back.
+QString pathFromNative(const QByteArray &native);
+QByteArray nativePath(const QString &path);
+
+// A path for a message: each of its parts as UTF-8, else as code page 932,
+// else with the bytes that are neither written as \x83.
+QString shownPath(const QString &path);
+
+// The names in folder that are not UTF-8, as pathFromNative gives them: Qt
+// lists none of them (nor does its file dialog), and cannot open them.
+QStringList namesNotInUtf8(const QString &folder);
+
 enum class FileKind { Nothing, Regular, Folder, Special };
 
 // What stands at path, a link followed; Nothing for a dangling link.

@@ -1,4 +1,5 @@
 #include "TableCheck.h"
+#include "FileAccess.h"
 #include "Text.h"
 #include <QDir>
 #include <algorithm>
@@ -48,7 +49,7 @@ const TableFinding *firstRefusal(const QList<TableFinding> &findings)
 
 QString unusableEventFileMessage(const QString &path, const QString &why)
 {
-    return QStringLiteral("イベントファイル「%1」は使えません。\n%2").arg(QDir::toNativeSeparators(path), why);
+    return QStringLiteral("イベントファイル「%1」は使えません。\n%2").arg(QDir::toNativeSeparators(shownPath(path)), why);
 }
 
 QString findingKindName(TableFinding::Kind kind)

@@ -1,6 +1,7 @@
 #include "SimulationCommand.h"
 #include "CheckedOutput.h"
 #include "EventFile.h"
+#include "FileAccess.h"
 #include "FileErrors.h"
 #include "SimulationStatistics.h"
 #include "TableCheck.h"
@@ -105,7 +106,7 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
 {
     const SimulationOptions &o = c.options;
     QString t;
-    t += QStringLiteral("バランス検証：%1\n").arg(QFileInfo(c.file).fileName());
+    t += QStringLiteral("バランス検証：%1\n").arg(shownPath(QFileInfo(c.file).fileName()));
     t += QStringLiteral("%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4\n")
              .arg(groupedDecimal(s.games), QString::number(o.seed), groupedDecimal(startCashOf(o.startUnits)), policyText(o.policy, names));
 
@@ -176,7 +177,7 @@ QJsonObject summaryJson(const SimulationCommand &c, const std::array<QString, kA
 {
     const SimulationOptions &o = c.options;
     QJsonObject root;
-    root[QStringLiteral("file")] = c.file;
+    root[QStringLiteral("file")] = shownPath(c.file);
     root[QStringLiteral("games")] = s.games;
     // A QJsonValue holds no quint64: summaryJsonText puts the digits in place of the mark.
     root[QStringLiteral("seed")] = kSeedMark;

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "BuildInfo.h"
+#include "FileAccess.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
@@ -22,6 +23,14 @@ QString whereText(const ProgramSettings &settings)
 // options are the parser's way, so a name of one letter came after one dash.
 QString dashed(const QString &name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
 } // namespace
+
+QStringList commandLineArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << pathFromNative(QByteArray(argv[i]));
+    return arguments;
+}
 
 CommandLine::CommandLine(const QStringList &arguments)
     : help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("この説明を表示して終わります。")),

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+// The program's arguments as text. A file's name that is not UTF-8 keeps its
+// bytes (pathFromNative), so that --simulate opens the file it was given.
+QStringList commandLineArguments(int argc, char *argv[]);
+
 class CommandLine {
 public:
     enum class Run {

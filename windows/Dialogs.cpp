@@ -1,6 +1,59 @@
 #include "Dialogs.h"
+#include "FileAccess.h"
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+
+namespace {
+
+// Why a file typed into the open dialog is not there, when the folder holds
+// files whose names are not UTF-8; empty when it holds none.
+QString unlistedFileMessage(const QString &path)
+{
+    const QFileInfo typed(path);
+    const QStringList unlisted = namesNotInUtf8(typed.absolutePath());
+    if (unlisted.isEmpty())
+        return QString();
+    QStringList shown;
+    for (const QString &name : unlisted)
+        shown << shownPath(name);
+    if (shown.contains(typed.fileName()))
+        return QStringLiteral("「%1」は、ファイル名の文字コードがUTF-8ではない（古いWindowsのシフトJISの名前のままの）ため、開けません。\n"
+                              "ファイルの名前を付け直してから、もう一度選んでください。")
+            .arg(typed.fileName());
+    constexpr qsizetype kNamesShown = 5;
+    QStringList names = shown.mid(0, kNamesShown);
+    if (shown.size() > kNamesShown)
+        names << QStringLiteral("ほか%1個").arg(shown.size() - kNamesShown);
+    return QStringLiteral("「%1」が見つかりません。\n"
+                          "このフォルダには、ファイル名の文字コードがUTF-8ではないため一覧に出ないファイルがあります（%2）。\n"
+                          "それを開くには、ファイルの名前を付け直してください。")
+        .arg(typed.fileName(), names.join(QStringLiteral("、")));
+}
+
+// Qt neither lists nor opens a file whose name is not UTF-8 (a table copied
+// from an old Japanese Windows keeps its code page 932 name), and of such a
+// name typed in it says only that the file is not found.
+class OpenOrSaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (fileMode() == QFileDialog::ExistingFile && chosen.size() == 1 && !QFileInfo::exists(chosen.first())) {
+            const QString why = unlistedFileMessage(chosen.first());
+            if (!why.isEmpty()) {
+                showError(this, why);
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
 
 bool askYesNo(QWidget *parent, const QString &text)
 {
@@ -20,7 +73,7 @@ QString chooseFile(QWidget *parent, const QString &filter, bool save, QString &s
     const qsizetype bar = filter.indexOf(u'|');
     const QString name = filter.left(bar).trimmed();
     const QString pattern = filter.mid(bar + 1);
-    QFileDialog dlg(parent, QString(), startFolder);
+    OpenOrSaveDialog dlg(parent, QString(), startFolder);
     dlg.setObjectName(QStringLiteral("DA"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setNameFilter(name + QStringLiteral(" (") + pattern + u')');

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cctype>
 #include <csignal>
 
 namespace {
@@ -38,6 +39,20 @@ Result zelmora(const QStringList &args, const QString &script = QString(), const
     r.out = p.readAllStandardOutput();
     r.err = p.readAllStandardError();
     return r;
+}
+
+// bytes as one word of bash, each byte kept: a script is text, so every byte
+// past a few plain ones is written as \xHH inside $'...'.
+QString shellWord(const QByteArray &bytes)
+{
+    QString word = QStringLiteral("$'");
+    for (const char c : bytes) {
+        if (std::isalnum(uchar(c)) || c == '/' || c == '.' || c == '-' || c == '_')
+            word += QLatin1Char(c);
+        else
+            word += QStringLiteral("\\x%1").arg(uchar(c), 2, 16, QLatin1Char('0'));
+    }
+    return word + u'\'';
 }
 
 } // namespace
@@ -103,6 +118,39 @@ private slots:
         QCOMPARE(QString::fromUtf8(r.err),
                  QStringLiteral("イベントファイル「%1」は使えません。\n").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())) + reason
                      + u'\n');
+    }
+
+    // A table copied from an old Japanese Windows keeps its name in code page
+    // 932 bytes: the lab opens the file by the bytes it was given, and names
+    // it as the author wrote it.
+    void aNameInCodePage932IsOpenedByItsBytes_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the summary") << false << QStringList{"--games", "100"} << 0 << QStringLiteral("バランス検証：サンプル.txt\n");
+        QTest::newRow("JSON") << false << QStringList{"--games", "100", "--json"} << 0 << QStringLiteral("\"file\":\"%1/サンプル.txt\"");
+        QTest::newRow("a refused table") << true << QStringList{"--games", "100"} << 1
+                                         << QStringLiteral("イベントファイル「%1/サンプル.txt」は使えません。\n最初の値段");
+    }
+    void aNameInCodePage932IsOpenedByItsBytes()
+    {
+        QFETCH(bool, refused);
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        const QByteArray sample = bytesOf(QStringLiteral(SAMPLE));
+        const FileNamedInBytes file(dir.path(), kSampleNameInCp932, refused ? withOpeningPrice(sample, 1, QStringLiteral("0")) : sample);
+        if (!file.made())
+            QSKIP("this file system takes no name that is not UTF-8");
+        // QProcess passes its arguments as text; the shell passes the bytes.
+        const Result r = zelmora(args, QStringLiteral("exec \"$0\" --simulate %1 \"$@\"").arg(shellWord(file.path())));
+        QCOMPARE(r.status, status);
+        const QString said = QString::fromUtf8(status == 0 ? r.out : r.err);
+        QVERIFY2(said.contains(shown.arg(QFileInfo(dir.path()).absoluteFilePath())), qPrintable(said));
+        QVERIFY2(!said.contains(QChar::ReplacementCharacter), qPrintable(said));
     }
 
     // Answered on a machine without a display, as the balance lab is.

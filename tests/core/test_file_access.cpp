@@ -137,6 +137,50 @@ private slots:
         }
     }
 
+    // A name is bytes: text made of them gives the same bytes back, and a
+    // message shows it as UTF-8, else as code page 932, else byte by byte.
+    void pathsKeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArray>("native");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << QByteArray("/tmp/events.txt") << QStringLiteral("/tmp/events.txt");
+        QTest::newRow("UTF-8") << QByteArray("/tmp/サンプル.txt") << QStringLiteral("/tmp/サンプル.txt");
+        QTest::newRow("code page 932") << "/tmp/" + kSampleNameInCp932 << QStringLiteral("/tmp/サンプル.txt");
+        QTest::newRow("code page 932 in a UTF-8 folder") << "/tmp/表/" + kSampleNameInCp932 << QStringLiteral("/tmp/表/サンプル.txt");
+        // 0x5C is the second byte of ソ: the name has no folder in it.
+        QTest::newRow("code page 932 with 0x5C") << QByteArray("\x83\x5C.txt") << QStringLiteral("ソ.txt");
+        QTest::newRow("neither") << QByteArray("caf\xE9.txt") << QStringLiteral("caf\\xE9.txt");
+        QTest::newRow("a pair in UTF-8, then a bad byte") << QByteArray("\xF0\x90\x82\x80\x80") << QStringLiteral("\U00010080\\x80");
+        // Bytes of 0xA1 to 0xDF are half-width katakana in code page 932.
+        QTest::newRow("an overlong slash") << QByteArray("a\xC0\xAF" "b") << QStringLiteral("aﾀｯb");
+        QTest::newRow("a surrogate in UTF-8") << QByteArray("\xED\xA0\x80") << QStringLiteral("\\xED\\xA0\\x80");
+        QTest::newRow("UTF-8 and a stray byte") << QByteArray("表\xFF") << QStringLiteral("表\\xFF");
+    }
+    void pathsKeepTheirBytes()
+    {
+        QFETCH(QByteArray, native);
+        QFETCH(QString, shown);
+        const QString path = pathFromNative(native);
+        QCOMPARE(nativePath(path), native);
+        QCOMPARE(shownPath(path), shown);
+    }
+
+    // Qt alone lists no such file and reads it as missing; by its bytes it is read.
+    void aNameNotInUtf8IsReadByItsBytes()
+    {
+        QTemporaryDir folder;
+        const FileNamedInBytes file(folder.path(), kSampleNameInCp932, "abc");
+        if (!file.made())
+            QSKIP("this file system takes no name that is not UTF-8");
+        writeBytes(folder.filePath("plain.txt"), "def");
+        QVERIFY(!QDir(folder.path()).entryList(QDir::Files).contains(shownPath(pathFromNative(kSampleNameInCp932))));
+        QCOMPARE(namesNotInUtf8(folder.path()), QStringList{pathFromNative(kSampleNameInCp932)});
+        QByteArray bytes;
+        QCOMPARE(readWholeFile(QFile::decodeName(file.path()), bytes).status, FileResult::Missing);
+        QVERIFY_FILE(readWholeFile(pathFromNative(file.path()), bytes));
+        QCOMPARE(bytes, QByteArray("abc"));
+    }
+
     void unreadableFileIsSaidInJapanese()
     {
         QTemporaryDir folder;

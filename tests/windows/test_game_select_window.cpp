@@ -5,6 +5,7 @@
 #include "RefusedTables.h"
 #include "TableCheck.h"
 #include "TestSupport.h"
+#include <QAbstractItemView>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -278,6 +279,54 @@ private slots:
         EventTable sample;
         QVERIFY(readEventFile(kSample, sample).ok());
         QCOMPARE(year().table(), sample);
+    }
+
+    // Qt lists no file whose name is not UTF-8 and cannot open one; a name
+    // typed in is answered with why and what to do.
+    void aNameNotInUtf8IsExplainedInTheDialog_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<bool>("notFound");
+        QTest::newRow("its name") << QStringLiteral("サンプル.txt")
+                                  << QStringList{"「サンプル.txt」は", "UTF-8", "名前を付け直して"} << false;
+        QTest::newRow("another name") << QStringLiteral("events.txt")
+                                      << QStringList{"「events.txt」が見つかりません", "（サンプル.txt）", "名前を付け直して"} << true;
+    }
+    void aNameNotInUtf8IsExplainedInTheDialog()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, parts);
+        QFETCH(bool, notFound);
+        QTemporaryDir folder;
+        const FileNamedInBytes file(folder.path(), kSampleNameInCp932, bytesOf(kSample));
+        if (!file.made())
+            QSKIP("this file system takes no name that is not UTF-8");
+        writeBytes(folder.filePath("plain.txt"), bytesOf(kSample));
+        const EventTable before = year().table();
+
+        QStringList listed;
+        QString message;
+        whenModal([&](QWidget *w) {
+            auto *dlg = qobject_cast<QFileDialog *>(w);
+            dlg->setDirectory(folder.path());
+            // The folder is read on a thread of its own.
+            auto *list = dlg->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+            QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) > 0);
+            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+                listed << list->model()->index(row, 0, list->rootIndex()).data().toString();
+            // Armed only now: the wait above would have let them answer the dialog.
+            answerInTurn({[&](QWidget *box) { message = answerMessage(box, QMessageBox::Ok); }, cancelDialog});
+            pick(folder.filePath(typed))(w);
+        });
+        openForm<GameSelectWindow>();
+        QTRY_VERIFY(openWindow("Form4"));
+
+        QCOMPARE(listed, QStringList{"plain.txt"});
+        for (const QString &part : parts)
+            QVERIFY2(message.contains(part), qPrintable(message));
+        QCOMPARE(message.contains(QStringLiteral("見つかりません")), notFound);
+        QCOMPARE(year().table(), before);
     }
 
     // The reason the editor's save, the balance lab and --simulate give too.
