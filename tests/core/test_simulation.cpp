@@ -156,7 +156,8 @@ void tickThenWalkAtOnce(Year &y, int ticks)
 
 bool sameOutcome(const GameOutcome &a, const GameOutcome &b)
 {
-    return a.total == b.total && a.winner == b.winner && a.squareAfterWalk == b.squareAfterWalk && a.price == b.price;
+    return a.total == b.total && a.winner == b.winner && a.squareAfterWalk == b.squareAfterWalk && a.price == b.price
+        && a.foresight == b.foresight;
 }
 
 QString describe(const RunStatistics &s)
@@ -186,6 +187,14 @@ QString describe(const RunStatistics &s)
         }
     for (qint64 n : s.monthEnds)
         out << QString::number(n);
+    const TotalsDistribution &f = s.foresight;
+    out << QStringLiteral("foresight: mean %1, %2 %3 %4 %5, the human's share %6")
+               .arg(f.mean(), 0, 'g', 17)
+               .arg(f.lowest())
+               .arg(f.percentile(0.05))
+               .arg(f.percentile(0.5))
+               .arg(f.highest())
+               .arg(s.humanShareOfForesight(), 0, 'g', 17);
     return out.join(u'\n');
 }
 
@@ -442,8 +451,12 @@ private slots:
         std::array<std::vector<qint64>, kPlayers> totals;
         std::array<std::vector<int>, kAssets> december;
         std::array<qint64, 36> ends{};
+        std::vector<qint64> foresight;
+        double shares = 0;
         for (qint64 g = 0; g < o.games; ++g) {
             const GameOutcome out = sim.play(o.seed + quint64(g));
+            foresight.push_back(out.foresight);
+            shares += double(out.total[0]) / double(out.foresight);
             wins[out.winner] += 1;
             for (int i = 0; i < kPlayers; ++i)
                 totals[i].push_back(out.total[i]);
@@ -463,6 +476,13 @@ private slots:
         // Not trading, the human ends with the starting cash in every game.
         QCOMPARE(s.totals[0].percentile(0.5), qint64(370000));
         QCOMPARE(s.totals[0].mean(), 370000.0);
+        std::sort(foresight.begin(), foresight.end());
+        QCOMPARE(s.foresight.count(), o.games);
+        QCOMPARE(s.foresight.lowest(), foresight.front());
+        QCOMPARE(s.foresight.highest(), foresight.back());
+        // Each game's share is kept to a millionth.
+        QVERIFY(qAbs(s.humanShareOfForesight() - shares / double(o.games)) < 1e-6);
+        QVERIFY(s.humanShareOfForesight() > 0 && s.humanShareOfForesight() < 1);
         for (int j = 0; j < kAssets; ++j) {
             std::sort(december[j].begin(), december[j].end());
             const PriceCounts &p = s.prices[j][12];
