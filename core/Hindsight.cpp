@@ -73,30 +73,100 @@ TradeTotals tradeTotals(const GameRecord &r, int player)
     return t;
 }
 
+namespace {
+// An unsigned integer of up to 512 bits, enough for the starting cash times
+// twelve months' prices of 31 bits, or a 63-bit total times twelve prices.
+class Wide {
+public:
+    explicit Wide(quint64 v) : limb_{quint32(v), quint32(v >> 32)} {}
+    void multiply(quint64 factor)
+    {
+        unsigned __int128 carry = 0;
+        for (quint32 &l : limb_) {
+            const unsigned __int128 v = (unsigned __int128)l * factor + carry;
+            l = quint32(v);
+            carry = v >> 32;
+        }
+    }
+    bool operator<=(const Wide &o) const
+    {
+        for (size_t k = limb_.size(); k-- > 0;)
+            if (limb_[k] != o.limb_[k])
+                return limb_[k] < o.limb_[k];
+        return true;
+    }
+
+private:
+    std::array<quint32, 16> limb_{};
+};
+
+// floor(startCash x the product of rise[m] / base[m]) at most the largest
+// total, from an estimate a few yen off at worst: a total that comes out
+// whole must not lose a yen to the rounding of the ratios.
+qint64 exactFloor(qint64 startCash, const std::array<quint64, kMonths - 1> &rise, const std::array<quint64, kMonths - 1> &base,
+                  long double estimate)
+{
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    Wide worth{quint64(startCash)};
+    Wide divisor{1};
+    for (int m = 0; m + 1 < kMonths; ++m) {
+        worth.multiply(rise[m]);
+        divisor.multiply(base[m]);
+    }
+    auto atMost = [&](qint64 n) { // n <= the exact worth
+        Wide w = divisor;
+        w.multiply(quint64(n));
+        return w <= worth;
+    };
+    qint64 n = estimate >= (long double)most ? most : qint64(std::floor(estimate));
+    while (n < most && atMost(n + 1))
+        n += 1;
+    while (n > 0 && !atMost(n))
+        n -= 1;
+    return n;
+}
+} // namespace
+
 Foresight foresightOf(qint64 startCash, const std::array<std::array<int, kMonths>, kAssets> &price)
 {
     Foresight f;
+    // The best ratio of each month as a fraction, compared exactly: prices
+    // of 31 bits make products that fit in 64.
+    std::array<quint64, kMonths - 1> rise;
+    std::array<quint64, kMonths - 1> base;
     long double worth = startCash;
     f.line[0] = double(worth);
     for (int m = 0; m + 1 < kMonths; ++m) {
         f.bestAsset[m] = -1;
-        f.ratio[m] = 1.0;
-        long double best = 1.0L;
+        rise[m] = 1;
+        base[m] = 1;
         for (int j = 0; j < kAssets; ++j) {
-            if (price[j][m] <= 0)
+            if (price[j][m] <= 0 || price[j][m + 1] <= 0)
                 continue;
-            const long double r = (long double)price[j][m + 1] / price[j][m];
-            if (best < r) {
-                best = r;
+            const quint64 next = quint64(price[j][m + 1]);
+            const quint64 now = quint64(price[j][m]);
+            if (rise[m] * now < next * base[m]) {
+                rise[m] = next;
+                base[m] = now;
                 f.bestAsset[m] = j;
             }
         }
-        f.ratio[m] = double(best);
-        worth *= best;
+        const long double ratio = (long double)rise[m] / (long double)base[m];
+        f.ratio[m] = double(ratio);
+        worth *= ratio;
         f.line[m + 1] = double(worth);
     }
-    const long double most = (long double)std::numeric_limits<qint64>::max();
-    f.total = worth >= most ? std::numeric_limits<qint64>::max() : qint64(std::floor(worth));
+    // Each ratio rounds within a part in 2^64, the worth within 2^-58 of
+    // itself: away from a whole yen its floor is exact without more work.
+    const long double slack = std::fabs(worth) * 0x1p-56L + 0x1p-40L;
+    const long double below = std::floor(worth);
+    const bool nearWhole = worth - below < slack || below + 1 - worth < slack;
+    if (startCash <= 0)
+        f.total = startCash; // 0 stays 0; no game starts below it
+    else if (nearWhole || worth >= 0x1p62L)
+        f.total = exactFloor(startCash, rise, base, worth);
+    else
+        f.total = qint64(below);
     return f;
 }
 

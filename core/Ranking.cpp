@@ -215,7 +215,9 @@ static FileResult takeLock(QLockFile &lock, const QString &lockPath, int waitMs,
 
 QString rankingYearsPath(const QString &rankingPath)
 {
-    return QFileInfo(rankingPath).dir().filePath(QStringLiteral("ranking.years"));
+    // ranking.dat's are ranking.years; a ranking of another name has its own.
+    const QFileInfo info(rankingPath);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".years"));
 }
 
 std::vector<RankedYear> readRankingYears(const QString &rankingPath)

@@ -1,4 +1,5 @@
 #include "Simulation.h"
+#include "Hindsight.h"
 
 GameSimulator::GameSimulator(const EventTable &table, int startUnits, HumanPolicy policy)
     : startUnits_(startUnits), policy_(policy)
@@ -33,6 +34,7 @@ GameOutcome GameSimulator::play(std::uint64_t seed)
         g.squareAfterWalk[month] = year_.state().square;
     }
     g.price = year_.state().price;
+    g.foresight = foresightOf(year_.state().startCash, g.price).total;
     const YearTotals t = yearTotals(year_.state());
     g.total = t.total;
     g.winner = t.winner;

@@ -21,6 +21,7 @@ struct GameOutcome {
     int winner = 0;
     std::array<int, kWalks> squareAfterWalk{}; // the square that ends month 1 to 12
     std::array<std::array<int, kMonths>, kAssets> price{};
+    qint64 foresight = 0; // the year's best play in hindsight (foresightOf)
 };
 
 // Plays whole games of one table, one game after another on one engine.

@@ -161,6 +161,14 @@ void RunStatistics::add(const GameOutcome &g)
             prices[j][month].add(g.price[j][month]);
     for (int square : g.squareAfterWalk)
         monthEnds[square] += 1;
+    foresight.add(g.foresight);
+    // The foresight is at least the starting cash, so above 0.
+    humanShareMillionths += __int128(g.total[0]) * 1'000'000 / std::max<qint64>(1, g.foresight);
+}
+
+double RunStatistics::humanShareOfForesight() const
+{
+    return games > 0 ? double(humanShareMillionths) / 1e6 / double(games) : 0.0;
 }
 
 void RunStatistics::merge(const RunStatistics &other)
@@ -175,6 +183,8 @@ void RunStatistics::merge(const RunStatistics &other)
             prices[j][month].merge(other.prices[j][month]);
     for (size_t s = 0; s < monthEnds.size(); ++s)
         monthEnds[s] += other.monthEnds[s];
+    foresight.merge(other.foresight);
+    humanShareMillionths += other.humanShareMillionths;
 }
 
 int defaultThreads() { return int(std::max(1u, std::thread::hardware_concurrency())); }
@@ -221,7 +231,7 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
                 const GameOutcome o = sim.play(options.seed + std::uint64_t(g));
                 stats.add(o);
                 if (watch.perGame)
-                    lines.push_back({o.total, o.winner});
+                    lines.push_back({o.total, o.winner, o.foresight});
             }
             std::lock_guard lock(mutex);
             gamesDone += last - first;

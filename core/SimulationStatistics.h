@@ -62,6 +62,13 @@ struct RunStatistics {
     std::array<TotalsDistribution, kPlayers> totals;
     std::array<std::array<PriceCounts, kMonths>, kAssets> prices;
     std::array<qint64, kSquares + 1> monthEnds{}; // by square; square 0 never ends a month
+    // The best play in hindsight of each year, and the human's total as a
+    // share of it, summed game by game in millionths so that it stays exact.
+    TotalsDistribution foresight;
+    __int128 humanShareMillionths = 0;
+
+    // The human's total as a share of the year's foresight, over the games.
+    double humanShareOfForesight() const;
 
     void add(const GameOutcome &g);
     // Every figure is a count or an exact integer sum, so a merge gives the
@@ -84,6 +91,7 @@ struct SimulationWatch {
     struct GameTotals {
         std::array<qint64, kPlayers> total;
         int winner;
+        qint64 foresight;
     };
     std::function<void(qint64 first, const std::vector<GameTotals> &games)> perGame;
     std::function<void(qint64 gamesDone)> progress;

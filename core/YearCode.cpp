@@ -64,10 +64,10 @@ std::uint32_t tableHash(const EventTable &table)
     return std::uint32_t(firstBits(digest, kHashBits));
 }
 
-QString codeText(const YearCode &code)
+bool writeCodeText(const YearCode &code, char *out)
 {
     if (code.seed >= kCodeSeeds || code.startUnits < kFewestUnits || code.startUnits > kMostUnits)
-        return QString();
+        return false;
     unsigned __int128 n = code.seed;
     n |= (unsigned __int128)(code.startUnits - kFewestUnits) << kSeedBits;
     n |= (unsigned __int128)(code.tableHash & ((1u << kHashBits) - 1)) << (kSeedBits + kUnitBits);
@@ -77,13 +77,18 @@ QString codeText(const YearCode &code)
         n /= kBase;
     }
     values[kPayloadCharacters] = checkValue(values, kPayloadCharacters);
-    QString s;
     for (int k = 0; k < kCodeCharacters; ++k) {
         if (k > 0 && k % 4 == 0)
-            s += u'-';
-        s += QLatin1Char(kAlphabet[values[k]]);
+            *out++ = '-';
+        *out++ = kAlphabet[values[k]];
     }
-    return s;
+    return true;
+}
+
+QString codeText(const YearCode &code)
+{
+    char text[kCodeTextLength];
+    return writeCodeText(code, text) ? QString::fromLatin1(text, kCodeTextLength) : QString();
 }
 
 CodeReading readCode(const QString &text)

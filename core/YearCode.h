@@ -30,6 +30,10 @@ std::uint32_t tableHash(const EventTable &table);
 // "7K3M-Q9XA-..."; empty when the seed has no code (at or above kCodeSeeds)
 // or the units are outside the slider's range.
 QString codeText(const YearCode &code);
+// The same 19 characters into out, for writers that allocate nothing; false,
+// with out as it was, when codeText would be empty.
+constexpr int kCodeTextLength = 19;
+bool writeCodeText(const YearCode &code, char *out);
 
 struct CodeReading {
     enum Status { Ok, Mistyped };

@@ -6,6 +6,7 @@
 #include "SimulationStatistics.h"
 #include "TableCheck.h"
 #include "Text.h"
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -109,6 +110,8 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
     t += QStringLiteral("バランス検証：%1\n").arg(shownPath(QFileInfo(c.file).fileName()));
     t += QStringLiteral("%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4\n")
              .arg(groupedDecimal(s.games), QString::number(o.seed), groupedDecimal(startCashOf(o.startUnits)), policyText(o.policy, names));
+    if (c.code)
+        t += QStringLiteral("一年のコード %1\n").arg(codeText(*c.code));
 
     t += QStringLiteral("\n【優勝の割合と年末の総資産（円）】\n");
     QList<QStringList> seats{{QString(), QStringLiteral("優勝"), QStringLiteral("平均"), QStringLiteral("中央値"),
@@ -118,7 +121,13 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
         seats.append({seatName(i), percent(shareOf(s.wins[i], s.games)), groupedDecimal(d.mean()), groupedDecimal(d.percentile(0.5)),
                       groupedDecimal(d.percentile(0.05)), groupedDecimal(d.percentile(0.95))});
     }
+    const TotalsDistribution &f = s.foresight;
+    seats.append({QStringLiteral("先見の一年"), QString(), groupedDecimal(f.mean()), groupedDecimal(f.percentile(0.5)),
+                  groupedDecimal(f.percentile(0.05)), groupedDecimal(f.percentile(0.95))});
     t += table(seats);
+    t += QStringLiteral("  先見の一年：値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産（その年の上限）。\n"
+                        "  あなたの総資産は平均してその%1です。\n")
+             .arg(percent(s.humanShareOfForesight()));
 
     t += QStringLiteral("\n【月ごとの値段（最安 中央値 最高、円）】\n");
     for (int pair = 0; pair < kAssets; pair += 2) {
@@ -184,6 +193,8 @@ QJsonObject summaryJson(const SimulationCommand &c, const std::array<QString, kA
     root[QStringLiteral("policy")] = policyName(o.policy);
     root[QStringLiteral("startUnits")] = o.startUnits;
     root[QStringLiteral("startCash")] = startCashOf(o.startUnits);
+    if (c.code)
+        root[QStringLiteral("code")] = codeText(*c.code);
 
     QJsonArray seats;
     for (int i = 0; i < kPlayers; ++i) {
@@ -204,6 +215,16 @@ QJsonObject summaryJson(const SimulationCommand &c, const std::array<QString, kA
         });
     }
     root[QStringLiteral("seats")] = seats;
+    const TotalsDistribution &f = s.foresight;
+    root[QStringLiteral("foresight")] = QJsonObject{
+        {QStringLiteral("mean"), f.mean()},
+        {QStringLiteral("lowest"), f.lowest()},
+        {QStringLiteral("p5"), f.percentile(0.05)},
+        {QStringLiteral("median"), f.percentile(0.5)},
+        {QStringLiteral("p95"), f.percentile(0.95)},
+        {QStringLiteral("highest"), f.highest()},
+        {QStringLiteral("humanShare"), s.humanShareOfForesight()},
+    };
 
     QJsonArray assets;
     for (int j = 0; j < kAssets; ++j) {
@@ -254,10 +275,12 @@ QByteArray summaryJsonText(const SimulationCommand &c, const std::array<QString,
     return text + '\n';
 }
 
-// {"game":g,"seed":S+g,"totals":[...],"winner":w}, written without any allocation.
-void writeGameLines(CheckedOutput &out, std::uint64_t seed, qint64 first, const std::vector<SimulationWatch::GameTotals> &games)
+// {"game":g,"seed":S+g,"totals":[...],"winner":w,"code":"...","foresight":F},
+// written without any allocation; the code is null for a seed that has none.
+void writeGameLines(CheckedOutput &out, std::uint64_t seed, int startUnits, std::uint32_t hash, qint64 first,
+                    const std::vector<SimulationWatch::GameTotals> &games)
 {
-    char line[256];
+    char line[320];
     auto put = [&](char *&p, auto n) { p = std::to_chars(p, line + sizeof line, n).ptr; };
     auto text = [](char *&p, const char *s) {
         while (*s)
@@ -278,6 +301,16 @@ void writeGameLines(CheckedOutput &out, std::uint64_t seed, qint64 first, const 
         }
         text(p, "],\"winner\":");
         put(p, games[k].winner);
+        text(p, ",\"code\":");
+        if (writeCodeText(YearCode{seed + std::uint64_t(g), startUnits, hash}, p + 1)) {
+            *p = '"';
+            p += 1 + kCodeTextLength;
+            *p++ = '"';
+        } else {
+            text(p, "null");
+        }
+        text(p, ",\"foresight\":");
+        put(p, games[k].foresight);
         text(p, "}\n");
         out.write(QByteArrayView(line, p - line));
     }
@@ -333,6 +366,13 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
         err.flush();
         return 1;
     }
+    const std::uint32_t hash = tableHash(table);
+    if (c.code && c.code->tableHash != hash) {
+        err << QStringLiteral("このコードは別のイベント表で作られたものです（イベントファイル「%1」の表ではありません）。\n")
+                   .arg(QDir::toNativeSeparators(QFileInfo(c.file).absoluteFilePath()));
+        err.flush();
+        return 1;
+    }
 
     SimulationOptions options = c.options;
     if (options.threads <= 0)
@@ -343,7 +383,7 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
     watch.cancel = &cancel;
     if (c.perGame)
         watch.perGame = [&](qint64 first, const std::vector<SimulationWatch::GameTotals> &games) {
-            writeGameLines(out, options.seed, first, games);
+            writeGameLines(out, options.seed, options.startUnits, hash, first, games);
             // The first line lost ends the run: the workers stop after the games they hold.
             if (out.failed())
                 cancel = true;
@@ -390,7 +430,7 @@ int runSimulationCommand(const SimulationCommand &command)
 
 SimulationCommandLine::SimulationCommandLine()
     : simulate_(QStringLiteral("simulate"),
-                QStringLiteral("バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の7つはその設定です。"),
+                QStringLiteral("バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の8つはその設定です。"),
                 QStringLiteral("FILE")),
       games_(QStringLiteral("games"), QStringLiteral("遊ぶ年（ゲーム）の数、1～%1（既定 10000）").arg(kMostGames), QStringLiteral("N")),
       seed_(QStringLiteral("seed"), QStringLiteral("最初のゲームのシード、0～18446744073709551615（既定 1）。ゲームgはシードS+gで遊ぶ"),
@@ -400,6 +440,9 @@ SimulationCommandLine::SimulationCommandLine()
               QStringLiteral("yen|hold:J")),
       threads_(QStringLiteral("threads"), QStringLiteral("使うスレッドの数、1～1024（既定 すべてのコア）"), QStringLiteral("T")),
       start_(QStringLiteral("start"), QStringLiteral("開始資金、1万円単位で10～100（既定 37）"), QStringLiteral("UNITS")),
+      code_(QStringLiteral("code"),
+            QStringLiteral("一年のコード（XXXX-XXXX-XXXX-XXXX）のその一年だけを遊ぶ。シードと開始資金はコードのもの、--games は1だけ"),
+            QStringLiteral("CODE")),
       json_(QStringLiteral("json"), QStringLiteral("結果を1つのJSONオブジェクトで書く")),
       perGame_(QStringLiteral("per-game"), QStringLiteral("1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）"))
 {
@@ -407,7 +450,7 @@ SimulationCommandLine::SimulationCommandLine()
 
 QList<QCommandLineOption> SimulationCommandLine::options() const
 {
-    return {simulate_, games_, seed_, policy_, threads_, start_, json_, perGame_};
+    return {simulate_, games_, seed_, policy_, threads_, start_, code_, json_, perGame_};
 }
 
 bool SimulationCommandLine::isSet(const QCommandLineParser &parser) const { return parser.isSet(simulate_); }
@@ -460,6 +503,25 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
         && check(start_, inRange(10, 100), [&](quint64 n) { o.startUnits = int(n); });
     if (!ok)
         return std::nullopt;
+    for (const QString &v : parser.values(code_)) {
+        const CodeReading code = readCode(v);
+        if (code.status != CodeReading::Ok) {
+            why = QStringLiteral("「%1」の値「%2」は使えません。%3").arg(dashed(code_), v, code.error);
+            return std::nullopt;
+        }
+        c.code = code.code;
+    }
+    if (c.code) {
+        // A code is one year: more would be other years, not the one asked for.
+        if (parser.isSet(games_) && o.games != 1) {
+            why = QStringLiteral("「%1」と一緒の「%2」は1だけです（コードは一年を決めます）。").arg(dashed(code_), dashed(games_));
+            return std::nullopt;
+        }
+        // The code's seed and units stand over --seed and --start.
+        o.games = 1;
+        o.seed = c.code->seed;
+        o.startUnits = c.code->startUnits;
+    }
     return c;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The balance lab on the command line: many games of an event file, no window.
 //   zelmora --simulate FILE [--games N] [--seed S] [--policy yen|hold:J]
-//           [--threads T] [--start UNITS] [--json] [--per-game]
+//           [--threads T] [--start UNITS] [--code CODE] [--json] [--per-game]
 #include "CheckedOutput.h"
 #include "SimulationStatistics.h"
+#include "YearCode.h"
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -15,6 +16,9 @@ struct SimulationCommand {
     SimulationOptions options;
     bool json = false;
     bool perGame = false;
+    // The one year of a code: its seed and units are in options, and its
+    // table's hash must be the file's.
+    std::optional<YearCode> code;
 };
 
 // The lab's part of the program's one command line: its options, which the
@@ -47,14 +51,16 @@ private:
     QCommandLineOption policy_;
     QCommandLineOption threads_;
     QCommandLineOption start_;
+    QCommandLineOption code_;
     QCommandLineOption json_;
     QCommandLineOption perGame_;
 };
 
 // Runs the lab. The statistics and per-game lines go to out as they are made;
 // messages and (when errIsTerminal) a progress bar to err. Returns the exit
-// status: 0, or 1 for a file the game would refuse or for output that could
-// not be written, which ends the run at once.
+// status: 0, or 1 for a file the game would refuse, for a code made on
+// another table, or for output that could not be written, which ends the
+// run at once.
 int runSimulationCommand(const SimulationCommand &command, CheckedOutput &out, QTextStream &err, bool errIsTerminal);
 
 // The same on the program's standard output and standard error.

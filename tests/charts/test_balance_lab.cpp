@@ -72,7 +72,10 @@ private slots:
         QTRY_COMPARE(ended.count(), 1);
         QCOMPARE(ended.at(0).at(0).toBool(), true);
         QCOMPARE(lab->findChild<QProgressBar *>(QStringLiteral("progress"))->value(), 1000);
-        QVERIFY(lab->findChild<QLabel *>(QStringLiteral("status"))->text().startsWith(QStringLiteral("700年を検証しました")));
+        const QString status = lab->findChild<QLabel *>(QStringLiteral("status"))->text();
+        QVERIFY(status.startsWith(QStringLiteral("700年を検証しました")));
+        // How much skill the table rewards, under the run's line.
+        QVERIFY2(status.contains(QStringLiteral("\n先見の一年")) && status.contains(QStringLiteral("あなたの総資産は平均してその")), qPrintable(status));
 
         // One bar a seat; the shares add up to all the games.
         auto *wins = qobject_cast<QStackedBarSeries *>(chartOf(lab, "winShares")->series().value(0));

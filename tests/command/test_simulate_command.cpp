@@ -2,6 +2,7 @@
 #include "RefusedTables.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -265,6 +266,77 @@ private slots:
         QCOMPARE(all.out, one.out);
         QVERIFY(one.out.startsWith("{\"game\":0,\"seed\":123,\"totals\":[370000,"));
         QCOMPARE(one.out.count("\"game\":"), 5000);
+    }
+
+    // The year a lab's line names by its code, played through --code, is
+    // that line's year: the same four totals, the winner and the foresight,
+    // with the code's seed and units over --seed and --start.
+    void aCodeFromAPerGameLinePlaysThatYear_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("sample, 55 units") << QStringLiteral(SAMPLE) << QStringLiteral("55");
+        QTest::newRow("sample, the fewest units") << QStringLiteral(SAMPLE) << QStringLiteral("10");
+        QTest::newRow("steep, the most units") << QStringLiteral(FIXTURES "/lab/events_steep.txt") << QStringLiteral("100");
+    }
+    void aCodeFromAPerGameLinePlaysThatYear()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, start);
+        const Result lab = zelmora({"--simulate", table, "--games", "6", "--seed", "4000", "--start", start, "--per-game", "--json"});
+        QCOMPARE(lab.status, 0);
+        const QList<QByteArray> lines = lab.out.split('\n');
+        QCOMPARE(lines.size(), 6 + 2);
+        for (int g = 0; g < 6; ++g) {
+            const QJsonObject line = QJsonDocument::fromJson(lines[g]).object();
+            const QString code = line.value("code").toString();
+            QVERIFY2(!code.isEmpty(), lines[g].constData());
+            // Typed as a person might, over another seed and start.
+            const Result year = zelmora({"--simulate", table, "--code", code.toLower(), "--seed", "1", "--start", "37", "--json", "--per-game"});
+            QCOMPARE(year.status, 0);
+            QVERIFY2(year.err.isEmpty(), year.err.constData());
+            const QList<QByteArray> out = year.out.split('\n');
+            QCOMPARE(out.size(), 1 + 2);
+            const QJsonObject played = QJsonDocument::fromJson(out[0]).object();
+            QCOMPARE(played.value("seed"), line.value("seed"));
+            QCOMPARE(played.value("totals"), line.value("totals"));
+            QCOMPARE(played.value("winner"), line.value("winner"));
+            QCOMPARE(played.value("code"), line.value("code"));
+            QCOMPARE(played.value("foresight"), line.value("foresight"));
+            const QJsonObject summary = QJsonDocument::fromJson(out[1]).object();
+            QCOMPARE(summary.value("games").toInteger(), 1);
+            QCOMPARE(summary.value("seed").toInteger(), 4000 + g);
+            QCOMPARE(summary.value("startUnits").toInt(), start.toInt());
+            QCOMPARE(summary.value("code").toString(), code);
+            // Not trading, the human ends with the starting cash.
+            QCOMPARE(played.value("totals").toArray().at(0).toInteger(), start.toLongLong() * 10000);
+        }
+    }
+
+    void aCodeThatIsNoYearOfTheFileIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("err");
+        const QString rough = QStringLiteral(FIXTURES "/lab/events_rough.txt");
+        QTest::newRow("a code of another table") << QStringList{"--simulate", rough, "--code", "KB34-6R00-0000-001Y"} << 1
+                                                 << QStringLiteral("このコードは別のイベント表で作られたものです（イベントファイル「%1」の表ではありません）。\n")
+                                                        .arg(QFileInfo(rough).absoluteFilePath());
+        QTest::newRow("a mistyped code") << QStringList{"--simulate", SAMPLE, "--code", "KB34-6R00-0000-010Y"} << 2
+                                         << QStringLiteral("「--code」の値「KB34-6R00-0000-010Y」は使えません。"
+                                                           "コードのどこかが打ちまちがえられています（確かめの文字が合いません）。\n使い方:");
+        QTest::newRow("more years than the code's one") << QStringList{"--simulate", SAMPLE, "--code", "KB34-6R00-0000-001Y", "--games", "2"} << 2
+                                                         << QStringLiteral("「--code」と一緒の「--games」は1だけです（コードは一年を決めます）。\n使い方:");
+    }
+    void aCodeThatIsNoYearOfTheFileIsRefused()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, err);
+        const Result r = zelmora(args);
+        QCOMPARE(r.status, status);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(QString::fromUtf8(r.err).startsWith(err), r.err.constData());
     }
 };
 

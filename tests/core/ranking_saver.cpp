@@ -1,6 +1,6 @@
 // One copy of the game at its settlement, for the tests of many copies
 // saving at once:
-//   ranking_saver <ranking.dat> <date yyyy-MM-dd> <total 0> <total 1> <total 2> <total 3>
+//   ranking_saver <ranking.dat> <date yyyy-MM-dd> <total 0> <total 1> <total 2> <total 3> [year's code]
 // Says "ready" once started and saves when a line comes in on its standard
 // input, so that every copy saves at the same instant. Exits 0 when saved,
 // else 1 with the message.
@@ -15,8 +15,8 @@ int main(int argc, char *argv[])
     // application its lock would count as stale for every other copy.
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 7) {
-        std::fputs("usage: ranking_saver <ranking.dat> <yyyy-MM-dd> <total> <total> <total> <total>\n", stderr);
+    if (args.size() != 7 && args.size() != 8) {
+        std::fputs("usage: ranking_saver <ranking.dat> <yyyy-MM-dd> <total> <total> <total> <total> [code]\n", stderr);
         return 2;
     }
     GameState m;
@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     if (!in.open(stdin, QIODevice::ReadOnly) || in.readLine().isEmpty())
         return 2;
     RankingTable ranking;
-    const FileResult saved = recordInRanking(ranking, m, args.at(1), date);
+    const FileResult saved = recordInRanking(ranking, m, args.at(1), date, kRankingLockWaitMs, {}, args.value(7));
     if (!saved.ok()) {
         std::fputs(saved.error.toLocal8Bit().constData(), stderr);
         return 1;

@@ -1,8 +1,42 @@
+#include "EventFile.h"
 #include "Hindsight.h"
+#include "Simulation.h"
+#include "TableCheck.h"
+#include "Text.h"
+#include <QDir>
 #include <QTest>
+#include <limits>
+#include <random>
 
 namespace {
 using Worths = std::array<qint64, kPlayers>;
+using Prices = std::array<std::array<int, kMonths>, kAssets>;
+
+// Each asset's prices from month 0; the last one given holds to month 12.
+Prices pricesOf(const QList<QList<int>> &byAsset)
+{
+    Prices p{};
+    for (int j = 0; j < kAssets; ++j)
+        for (int m = 0; m < kMonths; ++m)
+            p[j][m] = byAsset[j].value(m, byAsset[j].last());
+    return p;
+}
+
+// Every table the tests play that the game select would start a game on.
+QList<QPair<QString, EventTable>> playableTables()
+{
+    QStringList files{QStringLiteral(FIXTURES "/../../data/sample.txt")};
+    for (const QString &folder : {QStringLiteral(FIXTURES), QStringLiteral(FIXTURES "/lab")})
+        for (const QString &name : QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+            files << folder + u'/' + name;
+    QList<QPair<QString, EventTable>> tables;
+    for (const QString &file : files) {
+        EventTable t;
+        if (readEventFile(file, t).ok() && !firstRefusal(checkTable(t, assetNames())))
+            tables.append({QFileInfo(file).fileName(), t});
+    }
+    return tables;
+}
 
 // A year worked out by hand. Start cash 100000; opening and month-12 prices:
 //   $  150 ->  120: 666 units (99900), 100 left; 79920 + 100 = 80020
@@ -119,6 +153,139 @@ private slots:
         QCOMPARE(m.winner, winner);
         QCOMPARE(m.runnerUp, runnerUp);
         QCOMPARE(m.margin, margin);
+    }
+
+    // The month's best ratio is a fraction of two prices; a month where
+    // nothing rises keeps the yen (ratio 1); an asset priced 0 or below in
+    // month m is no buy then, whatever it does after.
+    void theForesightOfAYear_data()
+    {
+        QTest::addColumn<Prices>("price");
+        QTest::addColumn<qint64>("cash");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QList<int>>("best"); // months 0 to 11; months not given keep the yen
+        QTest::addColumn<QList<double>>("ratio"); // months not given: 1
+        // $ doubles, A rises 1.3, nothing rises (B falls to -5, C to 0),
+        // $ and A rise 1.1 (the first of equals), B and C jump from -5 and
+        // 0, which is no buy. 100000 x 2 x 1.3 x 1.1, whole, though 1.3
+        // and 1.1 are not in binary.
+        const QList<QList<int>> hand{{100, 200, 200, 150, 165},
+                                     {1000, 1000, 1300, 1200, 1320},
+                                     {2000, 2000, 2000, -5, 5000, 4000},
+                                     {500, 500, 500, 0, 9000}};
+        QTest::newRow("a hand year") << pricesOf(hand) << qint64(100000) << qint64(286000) << QList<int>{0, 1, -1, 0}
+                                     << QList<double>{2.0, 1.3, 1.0, 1.1};
+        QList<QList<int>> later = hand;
+        later[1] = {1000, 1000, 1300, 1200, 1320, 1320, 1321};
+        QTest::newRow("rounded down at the end") << pricesOf(later) << qint64(100000) << qint64(286216) << QList<int>{0, 1, -1, 0, -1, 1}
+                                                 << QList<double>{2.0, 1.3, 1.0, 1.1, 1.0, 1321.0 / 1320};
+        // 1000 $ at 100, sold at 200 for 200 A at 1000, sold at 1300: the
+        // ceiling is reached, and must not be a yen short of that play.
+        QTest::newRow("reached by whole units") << pricesOf({{100, 200}, {1000, 1000, 1300}, {50}, {70}}) << qint64(100000)
+                                                << qint64(260000) << QList<int>{0, 1} << QList<double>{2.0, 1.3};
+        QTest::newRow("nothing rises") << pricesOf({{150, 140, 130}, {5000}, {2500, 2400}, {500, 0, -1}}) << qint64(370000)
+                                       << qint64(370000) << QList<int>{} << QList<double>{};
+        // 153092023 x 92737 x 649657 and 6 x 715827883 x 2147483647 are 2^63 - 1 and 2^63 - 2.
+        QTest::newRow("the largest total") << pricesOf({{1, 92737}, {1, 1, 649657}, {1}, {1}}) << qint64(153092023)
+                                           << std::numeric_limits<qint64>::max() << QList<int>{0, 1} << QList<double>{92737.0, 649657.0};
+        QTest::newRow("a yen below it") << pricesOf({{1, 715827883}, {1, 1, 2147483647}, {1}, {1}}) << qint64(6)
+                                        << std::numeric_limits<qint64>::max() - 1 << QList<int>{0, 1}
+                                        << QList<double>{715827883.0, 2147483647.0};
+        QTest::newRow("2^63: saturated") << pricesOf({{1, 65536}, {1, 1, 32768}, {1}, {1}}) << qint64(4294967296)
+                                         << std::numeric_limits<qint64>::max() << QList<int>{0, 1} << QList<double>{65536.0, 32768.0};
+        QList<int> jumps, jumpBest;
+        QList<double> jumpRatio;
+        for (int m = 0; m < kMonths; ++m) {
+            jumps << (m % 2 == 0 ? 1 : 2147483647);
+            jumpBest << (m % 2 == 0 ? 0 : -1);
+            jumpRatio << (m % 2 == 0 ? 2147483647.0 : 1.0);
+        }
+        QTest::newRow("huge jumps: saturated") << pricesOf({jumps, {1}, {1}, {1}}) << qint64(100000) << std::numeric_limits<qint64>::max()
+                                               << jumpBest << jumpRatio;
+    }
+    void theForesightOfAYear()
+    {
+        QFETCH(Prices, price);
+        QFETCH(qint64, cash);
+        QFETCH(qint64, total);
+        QFETCH(QList<int>, best);
+        QFETCH(QList<double>, ratio);
+        const Foresight f = foresightOf(cash, price);
+        QCOMPARE(f.total, total);
+        double line = double(cash);
+        QCOMPARE(f.line[0], line);
+        for (int m = 0; m + 1 < kMonths; ++m) {
+            QCOMPARE(f.bestAsset[m], best.value(m, -1));
+            QCOMPARE(f.ratio[m], ratio.value(m, 1.0));
+            line *= f.ratio[m];
+            QVERIFY(qAbs(f.line[m + 1] - line) <= line * 1e-12);
+        }
+        // The record's prices give the same.
+        GameRecord r;
+        r.startCash = cash;
+        for (int m = 0; m < kMonths; ++m)
+            for (int j = 0; j < kAssets; ++j)
+                r.month[m].price[j] = price[j][m];
+        QCOMPARE(foresightOf(r).total, total);
+    }
+
+    // Against the product worked out in whole numbers: years of up to four
+    // rising months of small prices, many of them whole.
+    void theForesightIsTheExactFloor()
+    {
+        std::mt19937_64 pick(7);
+        int whole = 0;
+        for (int k = 0; k < 20000; ++k) {
+            const qint64 cash = startCashOf(kFewestUnits + int(pick() % 91));
+            Prices price{};
+            unsigned __int128 worth = quint64(cash), divisor = 1;
+            const int rising = 1 + int(pick() % 4);
+            // Asset m rises in month m, from 1000 falling to its base the
+            // month before; the others are flat or fall then.
+            for (int j = 0; j < kAssets; ++j) {
+                const int base = 1 + int(pick() % 60), rise = base + 1 + int(pick() % 60);
+                for (int m = 0; m < kMonths; ++m)
+                    price[j][m] = j >= rising ? 1000 : m < j ? 1000 : m == j ? base : rise;
+                if (j < rising) {
+                    worth *= quint64(rise);
+                    divisor *= quint64(base);
+                }
+            }
+            whole += worth % divisor == 0;
+            QCOMPARE(foresightOf(cash, price).total, qint64(worth / divisor));
+        }
+        QVERIFY(whole > 1000);
+    }
+
+    // No play ends above the foresight when every price is above 0: the
+    // human's policies and the computer players, on every table the tests
+    // play.
+    void theForesightIsTheCeilingOfEveryPlay()
+    {
+        const QList<HumanPolicy> policies{{HumanPolicy::Yen, 0}, {HumanPolicy::Hold, 0}, {HumanPolicy::Hold, 1}, {HumanPolicy::Hold, 2},
+                                          {HumanPolicy::Hold, 3}};
+        const QList<QPair<QString, EventTable>> tables = playableTables();
+        QVERIFY(tables.size() >= 5);
+        int checked = 0;
+        for (const auto &[name, table] : tables)
+            for (const HumanPolicy &policy : policies) {
+                GameSimulator lab(table, 37, policy);
+                for (quint64 seed = 1; seed <= 300; ++seed) {
+                    const GameOutcome g = lab.play(seed);
+                    const bool allAbove0 = std::all_of(g.price.begin(), g.price.end(), [](const auto &months) {
+                        return std::all_of(months.begin(), months.end(), [](int p) { return p > 0; });
+                    });
+                    if (!allAbove0)
+                        continue;
+                    QCOMPARE(g.foresight, foresightOf(startCashOf(37), g.price).total);
+                    for (int i = 0; i < kPlayers; ++i)
+                        QVERIFY2(g.total[i] <= g.foresight, qPrintable(QStringLiteral("%1, policy %2:%3, seed %4, seat %5: %6 above %7")
+                                                                        .arg(name).arg(policy.kind).arg(policy.asset).arg(seed).arg(i)
+                                                                        .arg(g.total[i]).arg(g.foresight)));
+                    checked += 1;
+                }
+            }
+        QVERIFY2(checked >= 5 * 300 * 3, qPrintable(QString::number(checked)));
     }
 
     // Only the months played count; a month's trades are in its own totals.

@@ -3,6 +3,7 @@
 #include "Files.h"
 #include "HostileFiles.h"
 #include "Ranking.h"
+#include "YearCode.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -538,6 +539,68 @@ private slots:
         QVERIFY(!QFileInfo::exists(path + ".lock"));
     }
 
+    // Which year each entry came from is kept beside the ranking, for the
+    // entries it holds: a later game keeps the years of the entries still
+    // ranked, drops those pushed out, and ranking.dat is byte for byte what
+    // the same games write without codes.
+    void theYearsOfTheRankedEntriesAreKeptBeside()
+    {
+        QTemporaryDir withCodes, without;
+        const QString path = withCodes.filePath("ranking.dat");
+        const QString plain = without.filePath("ranking.dat");
+        // 31 entries from before there were codes: 1,000,000 down to 970,000.
+        RankingTable before;
+        for (int k = 0; k < kRankingFields; ++k)
+            before[k] = rankingEntry(1000000 - 1000 * k, 100000, QStringLiteral("前の人"), kDay);
+        QVERIFY_FILE(saveAsHeld(path, before));
+        QVERIFY_FILE(saveAsHeld(plain, before));
+        QVERIFY(readRankingYears(path).empty());
+
+        struct Game {
+            QList<qint64> totals;
+            QString name;
+            QDate date;
+            QString code; // empty: a game that has none
+        };
+        const QList<Game> games{
+            // Enters in places 25 to 28.
+            {{975500, 975400, 975300, 975200}, QStringLiteral("名無し様"), kDay, codeText({11, 10, 5})},
+            // All four on top push 975300 and 975200 out; the name is stored without what code page 932 lacks.
+            {{2000000, 1990000, 1980000, 1970000}, QStringLiteral("A한B"), kDay.addDays(1), codeText({12, 37, 5})},
+            // A game of no code keeps the others' years; its 990500 pushes 975400 out.
+            {{990500, 1, 2, 3}, QStringLiteral("ﾀﾛｳ"), kDay.addDays(2), QString()},
+        };
+        QHash<QString, QString> yearOf; // entry as stored -> code
+        for (const Game &g : games) {
+            FinishedGame m = finishedGame(g.totals, {});
+            m.playerName[0] = g.name;
+            FinishedGame n = m;
+            QVERIFY_FILE(recordInRanking(m.ranking, m, path, g.date, kRankingLockWaitMs, {}, g.code));
+            QVERIFY_FILE(recordInRanking(n.ranking, n, plain, g.date));
+            QCOMPARE(bytesOf(path), bytesOf(plain));
+            for (int i = 0; i < kPlayers; ++i)
+                if (!g.code.isEmpty())
+                    yearOf[rankingEntry(g.totals[i], 100000, i == 0 ? QString(g.name).remove(QStringLiteral("한")) : m.playerName[i], g.date)] = g.code;
+            const std::vector<RankedYear> years = readRankingYears(path);
+            QSet<QString> ranked;
+            for (int k = 0; k < kRankingFields; ++k) {
+                ranked.insert(m.ranking[k]);
+                QCOMPARE(yearOfEntry(years, m.ranking[k]), yearOf.value(m.ranking[k]));
+            }
+            for (const RankedYear &y : years)
+                QVERIFY2(ranked.contains(y.entry), qPrintable(y.entry));
+        }
+        const std::vector<RankedYear> years = readRankingYears(path);
+        // The second game's four and the first's one still ranked: 990500 pushed 975400 out.
+        QCOMPARE(int(years.size()), 4 + 1);
+        QCOMPARE(yearOfEntry(years, rankingEntry(975500, 100000, QStringLiteral("名無し様"), kDay)), codeText({11, 10, 5}));
+        QCOMPARE(yearOfEntry(years, rankingEntry(975400, 100000, QStringLiteral("ＣＯＰ－1"), kDay)), QString());
+        QCOMPARE(yearOfEntry(years, rankingEntry(2000000, 100000, QStringLiteral("AB"), kDay.addDays(1))), codeText({12, 37, 5}));
+        // Each ranking its own years, whatever its name.
+        QCOMPARE(rankingYearsPath(path), withCodes.filePath("ranking.years"));
+        QVERIFY(rankingYearsPath(withCodes.filePath("other.dat")) != rankingYearsPath(path));
+    }
+
     // A lock file that no copy of the game holds does not stop the save, nor
     // is it taken for another copy saving: the save never says it waits.
     void aStaleLockIsTakenOver_data()
@@ -696,13 +759,16 @@ private slots:
         const auto names = finishedGame({0, 0, 0, 0}, {}).playerName;
         QList<std::pair<qint64, QString>> entries;
         std::vector<std::unique_ptr<QProcess>> copies;
+        QHash<QString, QString> yearOf;
         for (int c = 0; c < 16; ++c) {
             const QList<qint64> totals{2000000 + c, 1000000 + 100 * c + 1, 1000000 + 100 * c + 2, 1000000 + 100 * c + 3};
             QStringList args{path, kDay.toString(Qt::ISODate)};
             for (int i = 0; i < kPlayers; ++i) {
                 args << QString::number(totals.at(i));
                 entries.append({totals.at(i), rankingEntry(totals.at(i), 100000, names[i], kDay)});
+                yearOf[entries.last().second] = codeText({quint64(c), 37, 5});
             }
+            args << codeText({quint64(c), 37, 5});
             copies.push_back(std::make_unique<QProcess>());
             copies.back()->start(QStringLiteral(RANKING_SAVER), args);
         }
@@ -731,6 +797,11 @@ private slots:
         QVERIFY_FILE(fields::load(path, saved));
         QCOMPARE(saved, want);
         QVERIFY(!QFileInfo::exists(path + ".lock"));
+        // Nor is any copy's year lost: every entry kept has its own.
+        const std::vector<RankedYear> years = readRankingYears(path);
+        QCOMPARE(int(years.size()), kRankingFields);
+        for (const QString &entry : saved)
+            QCOMPARE(yearOfEntry(years, entry), yearOf.value(entry));
     }
 
     // What a save cut short by a kill leaves: QSaveFile's temporary file,

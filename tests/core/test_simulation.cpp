@@ -1,5 +1,6 @@
 #include "EventFile.h"
 #include "PlayedGame.h"
+#include "SameGame.h"
 #include "SimulationStatistics.h"
 #include "Text.h"
 #include <QTest>
@@ -49,46 +50,6 @@ void addTableRows()
     QTest::newRow("steep") << readTable(QStringLiteral(FIXTURES "/lab/events_steep.txt"));
     for (quint64 seed : {11, 12, 13})
         QTest::addRow("odd %llu", seed) << oddTable(seed);
-}
-
-bool sameStanding(const Standing &a, const Standing &b) { return a.cash == b.cash && a.holding == b.holding && a.worth == b.worth; }
-
-// The first thing two records of a game differ in, or nothing.
-QString recordDifference(const GameRecord &a, const GameRecord &b)
-{
-    if (a.playerName != b.playerName || a.assetName != b.assetName || a.temperament != b.temperament || a.startCash != b.startCash)
-        return QStringLiteral("the record's players");
-    if (a.monthsRecorded != b.monthsRecorded)
-        return QStringLiteral("months recorded %1, %2").arg(a.monthsRecorded).arg(b.monthsRecorded);
-    for (int k = 0; k < kMonths; ++k) {
-        const MonthRecord &x = a.month[k];
-        const MonthRecord &y = b.month[k];
-        if (x.price != y.price || x.square != y.square || x.die != y.die || x.description != y.description
-            || !sameStanding(x.atPrices, y.atPrices) || !sameStanding(x.afterTrading, y.afterTrading) || x.bought != y.bought
-            || x.sold != y.sold)
-            return QStringLiteral("the record of month %1").arg(k);
-    }
-    return {};
-}
-
-// The first thing the rules' state of two games differs in, or nothing.
-QString stateDifference(const GameState &a, const GameState &b)
-{
-    if (a.square != b.square)
-        return QStringLiteral("square %1, %2").arg(a.square).arg(b.square);
-    if (a.month != b.month)
-        return QStringLiteral("month %1, %2").arg(a.month).arg(b.month);
-    if (a.price != b.price)
-        return QStringLiteral("prices");
-    if (a.playerMoney != b.playerMoney)
-        return QStringLiteral("cash");
-    if (a.holding != b.holding)
-        return QStringLiteral("holdings");
-    if (a.temperament != b.temperament)
-        return QStringLiteral("temperaments");
-    if (a.playerName != b.playerName || a.startCash != b.startCash)
-        return QStringLiteral("players");
-    return {};
 }
 
 // What the next new games draw, on a copy: four temperaments each, so that
@@ -156,7 +117,8 @@ void tickThenWalkAtOnce(Year &y, int ticks)
 
 bool sameOutcome(const GameOutcome &a, const GameOutcome &b)
 {
-    return a.total == b.total && a.winner == b.winner && a.squareAfterWalk == b.squareAfterWalk && a.price == b.price;
+    return a.total == b.total && a.winner == b.winner && a.squareAfterWalk == b.squareAfterWalk && a.price == b.price
+        && a.foresight == b.foresight;
 }
 
 QString describe(const RunStatistics &s)
@@ -186,6 +148,14 @@ QString describe(const RunStatistics &s)
         }
     for (qint64 n : s.monthEnds)
         out << QString::number(n);
+    const TotalsDistribution &f = s.foresight;
+    out << QStringLiteral("foresight: mean %1, %2 %3 %4 %5, the human's share %6")
+               .arg(f.mean(), 0, 'g', 17)
+               .arg(f.lowest())
+               .arg(f.percentile(0.05))
+               .arg(f.percentile(0.5))
+               .arg(f.highest())
+               .arg(s.humanShareOfForesight(), 0, 'g', 17);
     return out.join(u'\n');
 }
 
@@ -442,8 +412,12 @@ private slots:
         std::array<std::vector<qint64>, kPlayers> totals;
         std::array<std::vector<int>, kAssets> december;
         std::array<qint64, 36> ends{};
+        std::vector<qint64> foresight;
+        double shares = 0;
         for (qint64 g = 0; g < o.games; ++g) {
             const GameOutcome out = sim.play(o.seed + quint64(g));
+            foresight.push_back(out.foresight);
+            shares += double(out.total[0]) / double(out.foresight);
             wins[out.winner] += 1;
             for (int i = 0; i < kPlayers; ++i)
                 totals[i].push_back(out.total[i]);
@@ -463,6 +437,13 @@ private slots:
         // Not trading, the human ends with the starting cash in every game.
         QCOMPARE(s.totals[0].percentile(0.5), qint64(370000));
         QCOMPARE(s.totals[0].mean(), 370000.0);
+        std::sort(foresight.begin(), foresight.end());
+        QCOMPARE(s.foresight.count(), o.games);
+        QCOMPARE(s.foresight.lowest(), foresight.front());
+        QCOMPARE(s.foresight.highest(), foresight.back());
+        // Each game's share is kept to a millionth.
+        QVERIFY(qAbs(s.humanShareOfForesight() - shares / double(o.games)) < 1e-6);
+        QVERIFY(s.humanShareOfForesight() > 0 && s.humanShareOfForesight() < 1);
         for (int j = 0; j < kAssets; ++j) {
             std::sort(december[j].begin(), december[j].end());
             const PriceCounts &p = s.prices[j][12];

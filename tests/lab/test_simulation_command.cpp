@@ -2,6 +2,7 @@
 #include "Files.h"
 #include "SimulationCommand.h"
 #include "Text.h"
+#include "YearCode.h"
 #include <QCommandLineParser>
 #include <QDir>
 #include <QJsonArray>
@@ -98,6 +99,16 @@ private slots:
         QTest::newRow("over the slider") << simulate(kSample, {"--start", "101"}) << QStringLiteral("「--start」の値「101」は使えません。");
         QTest::newRow("a bad value before a good one") << simulate(kSample, {"--games", "x", "--games", "5"})
                                                        << QStringLiteral("「--games」の値「x」は使えません。");
+        // readCode's reasons after the value.
+        QTest::newRow("a code a character short") << simulate(kSample, {"--code", "KB34-6R00-0000-001"})
+                                                  << QStringLiteral("「--code」の値「KB34-6R00-0000-001」は使えません。コードは16文字です（入力は15文字）。");
+        QTest::newRow("a mistyped code") << simulate(kSample, {"--code", "KB34-6R00-0000-001Z"})
+                                         << QStringLiteral("「--code」の値「KB34-6R00-0000-001Z」は使えません。"
+                                                           "コードのどこかが打ちまちがえられています（確かめの文字が合いません）。");
+        QTest::newRow("a mistyped code before a good one") << simulate(kSample, {"--code", "KB34-6R00-0000-00UY", "--code", "KB34-6R00-0000-001Y"})
+                                                           << QStringLiteral("「--code」の値「KB34-6R00-0000-00UY」は使えません。コードに使えない文字「U」があります。");
+        QTest::newRow("a code and more games") << simulate(kSample, {"--code", "KB34-6R00-0000-001Y", "--games", "10"})
+                                               << QStringLiteral("「--code」と一緒の「--games」は1だけです（コードは一年を決めます）。");
     }
     void aBadValueIsRefusedByName()
     {
@@ -127,6 +138,40 @@ private slots:
         const std::optional<SimulationCommand> most = read(simulate(kSample, {"--games", "1000000000000"}), why);
         QVERIFY2(most, qPrintable(why));
         QCOMPARE(most->options.games, 1000000000000);
+        QVERIFY(!most->code);
+    }
+
+    // A code is one year: its seed and units, whatever --seed and --start say.
+    void aCodeSetsTheYear()
+    {
+        const YearCode year{123456789, 64, 99};
+        QString why;
+        const std::optional<SimulationCommand> c = read(simulate(kSample, {"--seed", "5", "--start", "20", "--games", "1", "--code",
+                                                                           codeText(year).toLower(), "--policy", "hold:1"}),
+                                                        why);
+        QVERIFY2(c, qPrintable(why));
+        QCOMPARE(c->code, std::optional<YearCode>(year));
+        QCOMPARE(c->options.games, 1);
+        QCOMPARE(c->options.seed, 123456789u);
+        QCOMPARE(c->options.startUnits, 64);
+        QCOMPARE(c->options.policy.kind, HumanPolicy::Hold);
+    }
+
+    // The code's table must be the file's: the year would be another.
+    void aCodeOfAnotherTableEndsWith1()
+    {
+        const QString rough = QStringLiteral(FIXTURES "/lab/events_rough.txt");
+        EventTable t;
+        QVERIFY(readEventFile(rough, t).ok());
+        const QString ofRough = codeText({8, 37, tableHash(t)});
+        const Run other = run(simulate(kSample, {"--code", ofRough}));
+        QCOMPARE(other.status, 1);
+        QVERIFY(other.out.isEmpty());
+        QCOMPARE(other.err, QStringLiteral("このコードは別のイベント表で作られたものです（イベントファイル「%1」の表ではありません）。\n")
+                                .arg(QDir::toNativeSeparators(QFileInfo(kSample).absoluteFilePath())));
+        const Run own = run(simulate(rough, {"--code", ofRough}));
+        QCOMPARE(own.status, 0);
+        QVERIFY2(own.out.contains(QStringLiteral("一年のコード ") + ofRough), qPrintable(own.out));
     }
 
     void theUsageListsEveryOptionAndItsRange()
@@ -135,7 +180,7 @@ private slots:
         QVERIFY2(usage.startsWith(QStringLiteral("使い方: zelmora --simulate FILE [--games N]")), qPrintable(usage));
         for (const QString &part : {QStringLiteral("--seed S"), QStringLiteral("0～18446744073709551615"), QStringLiteral("--policy yen|hold:J"),
                                     QStringLiteral("（0～3）"), QStringLiteral("--threads T"), QStringLiteral("1～1000000000000"), QStringLiteral("1～1024"), QStringLiteral("--start UNITS"),
-                                    QStringLiteral("10～100"), QStringLiteral("--json"), QStringLiteral("--per-game")})
+                                    QStringLiteral("10～100"), QStringLiteral("--code CODE"), QStringLiteral("--json"), QStringLiteral("--per-game")})
             QVERIFY2(usage.contains(part), qPrintable(part + u'\n' + usage));
     }
 
@@ -184,6 +229,9 @@ private slots:
 
         const QStringList lines = one.out.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 3001);
+        EventTable sample;
+        QVERIFY(readEventFile(kSample, sample).ok());
+        GameSimulator lab(sample, 37, HumanPolicy{HumanPolicy::Hold, 3});
         for (int g = 0; g < 3000; g += 997) {
             const QJsonObject o = QJsonDocument::fromJson(lines[g].toUtf8()).object();
             QCOMPARE(o.value("game").toInteger(), g);
@@ -201,7 +249,24 @@ private slots:
                     first = i;
                 }
             QCOMPARE(winner, first);
+            // The year's code and foresight come last, after the keys of before.
+            QVERIFY2(lines[g].contains(QStringLiteral(",\"winner\":%1,\"code\":\"").arg(winner)), qPrintable(lines[g]));
+            const CodeReading code = readCode(o.value("code").toString());
+            QCOMPARE(code.status, CodeReading::Ok);
+            QCOMPARE(code.code, (YearCode{quint64(42 + g), 37, tableHash(sample)}));
+            QCOMPARE(o.value("foresight").toInteger(), lab.play(42 + quint64(g)).foresight);
         }
+    }
+
+    // Past 2^48 a seed has no code.
+    void aSeedOfNoCodeHasNone()
+    {
+        const Run r = run(simulate(kSample, {"--games", "2", "--seed", QString::number(kCodeSeeds - 1), "--per-game"}));
+        QCOMPARE(r.status, 0);
+        const QStringList lines = r.out.split(u'\n');
+        QVERIFY2(lines[0].contains(QStringLiteral("\"code\":\"")), qPrintable(lines[0]));
+        QVERIFY2(lines[1].contains(QStringLiteral(",\"code\":null,\"foresight\":")), qPrintable(lines[1]));
+        QVERIFY(QJsonDocument::fromJson(lines[1].toUtf8()).object().value("code").isNull());
     }
 
     void theJsonHoldsEveryFigure()
@@ -212,6 +277,7 @@ private slots:
         const QJsonObject o = lastJson(r.out);
         QCOMPARE(o.value("games").toInteger(), 2000);
         QCOMPARE(o.value("seed").toInteger(), 5);
+        QVERIFY(!o.contains("code"));
         QCOMPARE(o.value("policy").toString(), QStringLiteral("yen"));
         QCOMPARE(o.value("startCash").toInteger(), 500000);
         const QJsonArray seats = o.value("seats").toArray();
@@ -245,6 +311,17 @@ private slots:
             endCount += e.toObject().value("count").toInteger();
         QCOMPARE(endCount, 2000 * 12);
         QVERIFY(o.value("warnings").toArray().isEmpty());
+
+        // The ceiling of the years: at least the starting cash, and the
+        // human who keeps it gets a share of it below 1.
+        const QJsonObject f = o.value("foresight").toObject();
+        const QList<qint64> spread{500000, f.value("lowest").toInteger(), f.value("p5").toInteger(), f.value("median").toInteger(),
+                                   f.value("p95").toInteger(), f.value("highest").toInteger()};
+        QVERIFY(std::is_sorted(spread.begin(), spread.end()));
+        QVERIFY(f.value("mean").toDouble() >= spread[1] && f.value("mean").toDouble() <= spread[5]);
+        const double share = f.value("humanShare").toDouble();
+        QVERIFY(share > 0 && share <= 1);
+        QVERIFY(share >= 500000.0 / double(spread[5]) && share <= 500000.0 / double(spread[1]));
     }
 
     void theSummaryReadsInJapaneseAndNamesTheWarnings()
@@ -260,6 +337,7 @@ private slots:
         for (const QString &part : {QStringLiteral("バランス検証：warned.txt"), QStringLiteral("500年（ゲーム）、シード 1 から、開始資金 370,000円"),
                                     QStringLiteral("【優勝の割合と年末の総資産（円）】"), QStringLiteral("【月ごとの値段（最安 中央値 最高、円）】"),
                                     QStringLiteral("【月末に止まったマス（6,000回のうち）】"), QStringLiteral("【表の警告（3件）】"),
+                                    QStringLiteral("  先見の一年 "), QStringLiteral("あなたの総資産は平均してその"),
                                     QStringLiteral("イベント5のＡ株の値「0」：このマスで値段が0になり、0より大きくありません。"),
                                     QStringLiteral("イベント12のＣ株の値「abc」は数ではありません（ゲームでは0として読みます）。")})
             QVERIFY2(r.out.contains(part), qPrintable(part + u'\n' + r.out));
