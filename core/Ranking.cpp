@@ -257,7 +257,10 @@ static void recordYears(const QString &path, const RankingTable &ranking, const 
             written << entry;
         }
     }
-    fields::save(rankingYearsPath(path), list);
+    // No file for a ranking that has never had a year.
+    const QString years = rankingYearsPath(path);
+    if (!list.isEmpty() || QFileInfo::exists(years))
+        fields::save(years, list);
 }
 
 FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date, int lockWaitMs,
