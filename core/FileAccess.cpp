@@ -1,4 +1,5 @@
 #include "FileAccess.h"
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,7 @@ FileKind kindOfMode(mode_t mode)
     return FileKind::Special;
 }
 
-QString cannotRead(int e) { return QStringLiteral("ファイルを読めません（%1）。").arg(failureReason(e)); }
+QString cannotRead(int e) { return QCoreApplication::translate("FileAccess", "ファイルを読めません（%1）。").arg(failureReason(e)); }
 
 // Opens path for reading once stat has said it is a regular file. O_NONBLOCK
 // keeps a FIFO put there since the check from blocking; fstat then makes sure
@@ -51,14 +52,14 @@ FileResult openRegular(const QString &path, Descriptor &d, struct stat &st)
     const QByteArray name = nativePath(path);
     if (::stat(name.constData(), &st) != 0) {
         if (errno == ENOENT)
-            return {FileResult::Missing, QStringLiteral("ファイルが見つかりません。")};
+            return {FileResult::Missing, QCoreApplication::translate("FileAccess", "ファイルが見つかりません。")};
         return FileResult::failed(cannotRead(errno));
     }
     switch (kindOfMode(st.st_mode)) {
     case FileKind::Folder:
-        return FileResult::failed(QStringLiteral("ファイルではなくフォルダです。"));
+        return FileResult::failed(QCoreApplication::translate("FileAccess", "ファイルではなくフォルダです。"));
     case FileKind::Special:
-        return FileResult::failed(QStringLiteral("ふつうのファイルではありません（名前付きパイプや装置など）。"));
+        return FileResult::failed(QCoreApplication::translate("FileAccess", "ふつうのファイルではありません（名前付きパイプや装置など）。"));
     default:
         break;
     }
@@ -69,7 +70,7 @@ FileResult openRegular(const QString &path, Descriptor &d, struct stat &st)
     if (::fstat(d.fd, &opened) != 0)
         return FileResult::failed(cannotRead(errno));
     if (!S_ISREG(opened.st_mode) || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino)
-        return FileResult::failed(QStringLiteral("読んでいる間にファイルが置き換えられました。"));
+        return FileResult::failed(QCoreApplication::translate("FileAccess", "読んでいる間にファイルが置き換えられました。"));
     st = opened;
     return {};
 }
@@ -211,7 +212,7 @@ FileResult copyToNewFile(const QString &from, const QString &to)
     const QByteArray target = nativePath(to);
     Descriptor out(::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666));
     if (out.fd < 0)
-        return FileResult::failed(QStringLiteral("書き込めません（%1）。").arg(failureReason(errno)));
+        return FileResult::failed(QCoreApplication::translate("FileAccess", "書き込めません（%1）。").arg(failureReason(errno)));
     QByteArray piece(kPiece, Qt::Uninitialized);
     FileResult failed;
     for (;;) {
@@ -224,7 +225,7 @@ FileResult copyToNewFile(const QString &from, const QString &to)
         if (error == 0 && n < kPiece && ::fsync(out.fd) != 0)
             error = errno;
         if (error != 0)
-            failed = FileResult::failed(QStringLiteral("書き込めません（%1）。").arg(failureReason(error)));
+            failed = FileResult::failed(QCoreApplication::translate("FileAccess", "書き込めません（%1）。").arg(failureReason(error)));
         if (error != 0 || n < kPiece)
             break;
     }
@@ -240,15 +241,15 @@ QString whyNotWritable(const QString &path)
     const QString file = target.isSymLink() && target.exists() ? target.canonicalFilePath() : target.absoluteFilePath();
     switch (kindOf(file)) {
     case FileKind::Folder:
-        return QStringLiteral("書き込めません（同じ名前のフォルダがあります）。");
+        return QCoreApplication::translate("FileAccess", "書き込めません（同じ名前のフォルダがあります）。");
     case FileKind::Special:
         // Never renamed over: a device or a FIFO is no file of ours.
-        return QStringLiteral("書き込めません（ふつうのファイルではありません。名前付きパイプや装置など）。");
+        return QCoreApplication::translate("FileAccess", "書き込めません（ふつうのファイルではありません。名前付きパイプや装置など）。");
     case FileKind::Regular:
         if (isMadeWhenRead(file))
-            return QStringLiteral("書き込めません（システムが読むたびに内容を作る特別なファイルで、置き換えられません）。");
+            return QCoreApplication::translate("FileAccess", "書き込めません（システムが読むたびに内容を作る特別なファイルで、置き換えられません）。");
         if (::access(QFile::encodeName(file).constData(), W_OK) != 0)
-            return QStringLiteral("書き込めません（%1）。").arg(failureReason(errno));
+            return QCoreApplication::translate("FileAccess", "書き込めません（%1）。").arg(failureReason(errno));
         break;
     case FileKind::Nothing:
         break;
@@ -256,14 +257,14 @@ QString whyNotWritable(const QString &path)
     const QString folder = QFileInfo(file).absolutePath();
     switch (kindOf(folder)) {
     case FileKind::Nothing:
-        return QStringLiteral("書き込めません（保存先のフォルダが見つかりません）。");
+        return QCoreApplication::translate("FileAccess", "書き込めません（保存先のフォルダが見つかりません）。");
     case FileKind::Folder:
         break;
     default:
-        return QStringLiteral("書き込めません（保存先がフォルダではありません）。");
+        return QCoreApplication::translate("FileAccess", "書き込めません（保存先がフォルダではありません）。");
     }
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
-        return QStringLiteral("書き込めません（%1）。").arg(failureReason(errno));
+        return QCoreApplication::translate("FileAccess", "書き込めません（%1）。").arg(failureReason(errno));
     return QString();
 }
 

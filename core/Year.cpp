@@ -23,6 +23,16 @@ void Year::startUp()
     resetToTitle();
 }
 
+void Year::nameInLanguageInUse()
+{
+    m_.assetName = assetNames();
+    m_.record.assetName = m_.assetName;
+    // Before the first game there are no players yet.
+    for (int k = 1; k < kPlayers; ++k)
+        if (!m_.playerName[k].isEmpty())
+            m_.playerName[k] = m_.record.playerName[k] = computerName(k);
+}
+
 void Year::setTable(const EventTable &table)
 {
     table_ = table;

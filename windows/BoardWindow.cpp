@@ -16,7 +16,7 @@ constexpr int kTokenTop = 1575;
 
 BoardWindow::BoardWindow(const Year &year, double timerScale) : GameWindow(QStringLiteral("Form1"), timerScale), year_(year)
 {
-    setupWindow(QStringLiteral("運命の株価は？"), FixedSingle, false, 1440, 1455, 7485, 4050);
+    setupWindow(tr("運命の株価は？"), FixedSingle, false, 1440, 1455, 7485, 4050);
 
     stage = place<QFrame>(this, QStringLiteral("waku"), 105, 0, 7260, 4005);
     stage->setAutoFillBackground(true);
@@ -84,7 +84,7 @@ BoardWindow::Counters &BoardWindow::counters()
 void BoardWindow::load()
 {
     showText(bubble, bubbleText(year_.state()));
-    monthBox->setText(decimal(year_.state().month) + QStringLiteral("月"));
+    monthBox->setText(tr("%1月").arg(decimal(year_.state().month)));
 }
 
 void BoardWindow::onFlipTimer()
