@@ -71,7 +71,7 @@ FileResult readRanking(const QString &path, RankingTable &ranking)
 }
 
 // The file's own words, in every language.
-const QString kStartCashMark = QCoreApplication::translate("Ranking", "の時/");
+const QString kStartCashMark = QStringLiteral("の時/");
 
 QString rankingEntry(qint64 total, qint64 startCash, const QString &name, const QDate &date)
 {

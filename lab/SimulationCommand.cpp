@@ -294,7 +294,7 @@ public:
             return;
         last_ = permille;
         const int filled = permille * 30 / 1000;
-        err_ << QCoreApplication::translate("SimulationCommand", "\r検証中 [") << QString(filled, u'#') << QString(30 - filled, u'.') << QStringLiteral("] ")
+        err_ << u'\r' << QCoreApplication::translate("SimulationCommand", "検証中 [") << QString(filled, u'#') << QString(30 - filled, u'.') << QStringLiteral("] ")
              << padLeft(QString::number(permille / 10) + u'%', 4) << QStringLiteral("  ") << groupedDecimal(done) << QCoreApplication::translate("SimulationCommand", "／")
              << groupedDecimal(games_) << QCoreApplication::translate("SimulationCommand", "年");
         err_.flush();

@@ -84,7 +84,12 @@ BoardWindow::Counters &BoardWindow::counters()
 void BoardWindow::load()
 {
     showText(bubble, bubbleText(year_.state()));
-    monthBox->setText(tr("%1月").arg(decimal(year_.state().month)));
+    // Months 1 to 12 by their names, short enough for the box in any language.
+    static const char *const names[] = {QT_TR_NOOP("1月"), QT_TR_NOOP("2月"), QT_TR_NOOP("3月"),  QT_TR_NOOP("4月"),
+                                        QT_TR_NOOP("5月"), QT_TR_NOOP("6月"), QT_TR_NOOP("7月"),  QT_TR_NOOP("8月"),
+                                        QT_TR_NOOP("9月"), QT_TR_NOOP("10月"), QT_TR_NOOP("11月"), QT_TR_NOOP("12月")};
+    const int month = year_.state().month;
+    monthBox->setText(month >= 1 && month <= 12 ? tr(names[month - 1]) : tr("%1月").arg(decimal(month)));
 }
 
 void BoardWindow::onFlipTimer()
