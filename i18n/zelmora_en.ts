@@ -1010,6 +1010,22 @@ The game so far will be thrown away...</translation>
         <source>%1:%2</source>
         <translation>%1:%2 </translation>
     </message>
+    <message>
+        <source>\$為替</source>
+        <translation>USD</translation>
+    </message>
+    <message>
+        <source>Ａ株</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ｂ株</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Ｃ株</source>
+        <translation>C</translation>
+    </message>
 </context>
 <context>
     <name>Settlement</name>
@@ -1296,7 +1312,7 @@ Thank you for playing.</translation>
     </message>
     <message>
         <source>ゼルモラ工房 2026 監督Z</source>
-        <translation>Zelmora Works 2026, dir. Z</translation>
+        <translation>Zelmora Works 2026, Z</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,24 @@
 #include "TextBoxes.h"
 #include "Trading.h"
 #include "Year.h"
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTimer>
+
+namespace {
+// Four holdings a line in a narrow box: the names as short as the language
+// allows (in Japanese the names themselves).
+QString shortName(const QString &assetName)
+{
+    static const char *const names[] = {QT_TRANSLATE_NOOP("RivalsWindow", "\\$為替"), QT_TRANSLATE_NOOP("RivalsWindow", "Ａ株"),
+                                        QT_TRANSLATE_NOOP("RivalsWindow", "Ｂ株"), QT_TRANSLATE_NOOP("RivalsWindow", "Ｃ株")};
+    const std::array<QString, kAssets> full = assetNames();
+    for (int j = 0; j < kAssets; ++j)
+        if (assetName == full[size_t(j)])
+            return QCoreApplication::translate("RivalsWindow", names[j]);
+    return assetName;
+}
+} // namespace
 
 RivalsWindow::RivalsWindow(const Year &year, double timerScale) : GameWindow(QStringLiteral("Form6"), timerScale), year_(year)
 {
@@ -53,7 +69,7 @@ void RivalsWindow::showHoldings()
     for (int i = 0; i < kPlayers; ++i) {
         holdings += tr("%1の株\n").arg(m.playerName[i]);
         for (int j = 0; j < kAssets; ++j)
-            holdings += tr("%1:%2").arg(m.assetName[j], decimal(m.holding[i][j]));
+            holdings += tr("%1:%2").arg(shortName(m.assetName[j]), decimal(m.holding[i][j]));
         holdings += u'\n';
         cash += tr("%1の資産\n%2\\\n").arg(m.playerName[i], decimal(m.playerMoney[i]));
     }
