@@ -148,7 +148,8 @@ QCategoryAxis *makeMonthAxis()
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setStartValue(0);
     for (int k = 0; k < kMonths; ++k)
-        axis->append(monthText(k), k);
+        // As short as the language writes a month, for thirteen of them side by side.
+        axis->append(QCoreApplication::translate("ChartStyle", "%1月", "axis").arg(k), k);
     // A little room at both ends, so that the first and last markers show whole.
     axis->setRange(-0.25, kMonths - 0.75);
     axis->setLabelsFont(chartFont(9));

@@ -42,8 +42,10 @@ void Year::setTable(const EventTable &table)
 void Year::newGame(const QString &name, int startUnits)
 {
     m_.playerName[0] = name;
+    // Named once: a change of language renames them (nameInLanguageInUse).
     for (int k = 1; k < kPlayers; ++k)
-        m_.playerName[k] = computerName(k);
+        if (m_.playerName[k].isEmpty())
+            m_.playerName[k] = computerName(k);
     m_.startCash = startCashOf(startUnits);
     m_.month = 0;
     m_.square = 0;

@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>今、%1 あと%2マス</source>
-        <translation>At %1, %2 to go</translation>
+        <translation>Square %1, %2 to go</translation>
     </message>
 </context>
 <context>
@@ -243,6 +243,11 @@
 前の月から %1</source>
         <translation>
 Since the month before: %1</translation>
+    </message>
+    <message>
+        <source>%1月</source>
+        <comment>axis</comment>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -788,7 +793,7 @@ Save it as it is?</translation>
     </message>
     <message>
         <source>買 %1 ／ 売 %2</source>
-        <translation>bought %1 / sold %2</translation>
+        <translation>buy %1 / sell %2</translation>
     </message>
     <message>
         <source>%1&#x3000;%2（%3）</source>

@@ -99,7 +99,8 @@ def messages(ts):
         name = context.findtext("name")
         for message in context.iter("message"):
             translation = message.find("translation")
-            found[(name, message.findtext("source"))] = translation
+            # A disambiguation makes a text of its own.
+            found[(name, message.findtext("source") + ("  [" + message.findtext("comment") + "]" if message.findtext("comment") else ""))] = translation
     return found
 
 
