@@ -171,8 +171,9 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     winShares_ = chartView(QStringLiteral("winShares"));
     figures_ = new QTableWidget(kPlayers, 6);
     figures_->setObjectName(QStringLiteral("figures"));
-    figures_->setHorizontalHeaderLabels({QCoreApplication::translate("BalanceLabWindow", "優勝"), QCoreApplication::translate("BalanceLabWindow", "平均"), QCoreApplication::translate("BalanceLabWindow", "中央値"), QStringLiteral("5%"),
-                                         QStringLiteral("95%"), QCoreApplication::translate("BalanceLabWindow", "最高")});
+    figures_->setHorizontalHeaderLabels({QCoreApplication::translate("BalanceLabWindow", "優勝"),
+        QCoreApplication::translate("BalanceLabWindow", "平均"), QCoreApplication::translate("BalanceLabWindow", "中央値"),
+        QStringLiteral("5%"), QStringLiteral("95%"), QCoreApplication::translate("BalanceLabWindow", "最高")});
     QStringList seats;
     for (int i = 0; i < kPlayers; ++i)
         seats << seatName(i);
@@ -211,7 +212,8 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     });
     auto *warningPage = new QWidget;
     auto *warningLayout = new QVBoxLayout(warningPage);
-    auto *warningHint = new QLabel(QCoreApplication::translate("BalanceLabWindow", "ダブルクリックで、そのイベントのページへ移ります。"));
+    auto *warningHint
+        = new QLabel(QCoreApplication::translate("BalanceLabWindow", "ダブルクリックで、そのイベントのページへ移ります。"));
     warningLayout->addWidget(warningHint);
     warningLayout->addWidget(warningList_, 1);
 
@@ -305,7 +307,8 @@ void BalanceLabWindow::start()
     cancelButton_->setEnabled(true);
     progress_->setValue(0);
     status_->setStyleSheet(QString());
-    status_->setText(QCoreApplication::translate("BalanceLabWindow", "%1年を検証しています…").arg(groupedDecimal(run->options.games)));
+    status_->setText(
+        QCoreApplication::translate("BalanceLabWindow", "%1年を検証しています…").arg(groupedDecimal(run->options.games)));
     worker_->start();
 }
 
@@ -336,7 +339,8 @@ void BalanceLabWindow::runOver(const std::shared_ptr<Run> &run)
         showStatistics(run->result, run->options);
     } else {
         runButton_->setEnabled(true);
-        status_->setText(QCoreApplication::translate("BalanceLabWindow", "中止しました（%1年まで）。").arg(groupedDecimal(run->result.games)));
+        status_->setText(
+            QCoreApplication::translate("BalanceLabWindow", "中止しました（%1年まで）。").arg(groupedDecimal(run->result.games)));
     }
     emit runEnded(run->completed);
 }
@@ -392,8 +396,9 @@ void BalanceLabWindow::clearStatistics()
 
 void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOptions &o)
 {
-    status_->setText(QCoreApplication::translate("BalanceLabWindow", "%1年を検証しました（シード 1 から、開始資金 %2、あなたは%3）。")
-                         .arg(groupedDecimal(s.games), yenText(startCashOf(o.startUnits)), policyText(o.policy, assetName_)));
+    status_->setText(
+        QCoreApplication::translate("BalanceLabWindow", "%1年を検証しました（シード 1 から、開始資金 %2、あなたは%3）。")
+            .arg(groupedDecimal(s.games), yenText(startCashOf(o.startUnits)), policyText(o.policy, assetName_)));
     auto share = [&](qint64 n) { return s.games > 0 ? double(n) / double(s.games) : 0.0; };
 
     // The seats' win shares: one bar a seat in the seat's colour.
@@ -443,7 +448,8 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
 
     // The spread of totals: whiskers 5 to 95 %, box 25 to 75 %, the median across.
     {
-        QChart *c = newChart(QCoreApplication::translate("BalanceLabWindow", "年末の総資産の幅（ひげ 5～95%、箱 25～75%、横線 中央値）"));
+        QChart *c = newChart(
+            QCoreApplication::translate("BalanceLabWindow", "年末の総資産の幅（ひげ 5～95%、箱 25～75%、横線 中央値）"));
         auto *boxes = new QBoxPlotSeries;
         double low = 0, high = 0;
         for (int i = 0; i < kPlayers; ++i) {
@@ -514,7 +520,8 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
     // How often each square ends a month, beside the share of a fair board.
     {
         const qint64 ends = s.games * kWalks;
-        QChart *c = newChart(QCoreApplication::translate("BalanceLabWindow", "月末に止まったマス（%1回のうち）").arg(groupedDecimal(ends)));
+        QChart *c = newChart(
+            QCoreApplication::translate("BalanceLabWindow", "月末に止まったマス（%1回のうち）").arg(groupedDecimal(ends)));
         auto *set = new QBarSet(QCoreApplication::translate("BalanceLabWindow", "止まった割合"));
         double highest = 0;
         for (int sq = 1; sq <= kSquares; ++sq) {

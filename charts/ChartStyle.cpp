@@ -184,7 +184,6 @@ void setYenRange(QCategoryAxis *axis, qint64 lo, qint64 hi)
     axis->setRange(double(first), double(last));
 }
 
-
 // Every amount of money in these windows is written by the three below.
 QString yenText(qint64 yen)
 {

@@ -28,7 +28,6 @@ QString coloured(qint64 change, const QString &text)
     return QStringLiteral("<span style='color:%1'>%2</span>").arg(QLatin1String(colour), text.toHtmlEscaped());
 }
 
-
 QString summaryHtml(const GameRecord &r)
 {
     const int last = qBound(0, r.monthsRecorded - 1, kMonths - 1);
@@ -38,13 +37,13 @@ QString summaryHtml(const GameRecord &r)
     QString html = QStringLiteral("<table cellspacing='2'>");
 
     html += row(QCoreApplication::translate("HindsightWindow", "優勝"),
-                QCoreApplication::translate("HindsightWindow", "%1　%2（2位の%3に %4 の差）")
-                    .arg(r.playerName[margin.winner].toHtmlEscaped(), yenText(worth[margin.winner]),
-                         r.playerName[margin.runnerUp].toHtmlEscaped(), yenText(margin.margin)));
+        QCoreApplication::translate("HindsightWindow", "%1　%2（2位の%3に %4 の差）")
+            .arg(r.playerName[margin.winner].toHtmlEscaped(), yenText(worth[margin.winner]),
+                r.playerName[margin.runnerUp].toHtmlEscaped(), yenText(margin.margin)));
     html += row(QCoreApplication::translate("HindsightWindow", "あなたの決算"), yenText(human));
     html += row(QCoreApplication::translate("HindsightWindow", "円のままなら"),
-                QCoreApplication::translate("HindsightWindow", "%1（あなたの決算はこれより %2）")
-                    .arg(yenText(r.startCash), coloured(human - r.startCash, signedYenText(human - r.startCash))));
+        QCoreApplication::translate("HindsightWindow", "%1（あなたの決算はこれより %2）")
+            .arg(yenText(r.startCash), coloured(human - r.startCash, signedYenText(human - r.startCash))));
 
     const HeldAsset best = bestHeldFromOpening(r);
     if (best.asset >= 0) {
@@ -58,15 +57,18 @@ QString summaryHtml(const GameRecord &r)
                     .arg(yenText(best.worth), coloured(human - best.worth, signedYenText(human - best.worth)));
         html += row(QCoreApplication::translate("HindsightWindow", "0月に買って持ち続けたら"), held);
     } else {
-        html += row(QCoreApplication::translate("HindsightWindow", "0月に買って持ち続けたら"), QCoreApplication::translate("HindsightWindow", "0月に買えるものはありませんでした"));
+        html += row(QCoreApplication::translate("HindsightWindow", "0月に買って持ち続けたら"),
+            QCoreApplication::translate("HindsightWindow", "0月に買えるものはありませんでした"));
     }
 
     const BestAndWorst bw = bestAndWorstMonth(r, 0);
     if (bw.best.month > 0) {
         html += row(QCoreApplication::translate("HindsightWindow", "いちばん良かった月"),
-                    QCoreApplication::translate("HindsightWindow", "%1　%2").arg(monthText(bw.best.month), coloured(bw.best.change, signedYenText(bw.best.change))));
+            QCoreApplication::translate("HindsightWindow", "%1　%2")
+                .arg(monthText(bw.best.month), coloured(bw.best.change, signedYenText(bw.best.change))));
         html += row(QCoreApplication::translate("HindsightWindow", "いちばん悪かった月"),
-                    QCoreApplication::translate("HindsightWindow", "%1　%2").arg(monthText(bw.worst.month), coloured(bw.worst.change, signedYenText(bw.worst.change))));
+            QCoreApplication::translate("HindsightWindow", "%1　%2")
+                .arg(monthText(bw.worst.month), coloured(bw.worst.change, signedYenText(bw.worst.change))));
     }
     html += QStringLiteral("</table>");
     return html;
@@ -87,7 +89,8 @@ QString tradeMonths(const GameRecord &r, int player, int asset)
         const qint64 b = r.month[k].bought[player][asset];
         const qint64 s = r.month[k].sold[player][asset];
         if (b != 0 || s != 0)
-            lines << QCoreApplication::translate("HindsightWindow", "%1　%2（%3）").arg(monthText(k), tradeCell(b, s), priceText(r.month[k].price[asset]));
+            lines << QCoreApplication::translate("HindsightWindow", "%1　%2（%3）")
+                         .arg(monthText(k), tradeCell(b, s), priceText(r.month[k].price[asset]));
     }
     return lines.isEmpty() ? QCoreApplication::translate("HindsightWindow", "売り買いなし") : lines.join(u'\n');
 }
@@ -96,14 +99,16 @@ QString tradeMonths(const GameRecord &r, int player, int asset)
 HindsightWindow::HindsightWindow(const GameState &state, QWidget *parent)
     : QWidget(parent, Qt::Window), record_(state.record)
 {
-    setUpSideWindow(this, QStringLiteral("Hindsight"), QCoreApplication::translate("HindsightWindow", "振り返り"), kLeft, kTop, 620, 720);
+    setUpSideWindow(
+        this, QStringLiteral("Hindsight"), QCoreApplication::translate("HindsightWindow", "振り返り"), kLeft, kTop, 620, 720);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
     const GameRecord &r = record_;
     const int months = qBound(0, r.monthsRecorded, kMonths);
 
-    worthView_ = makeChartView(this, QStringLiteral("worth"), QCoreApplication::translate("HindsightWindow", "みんなの資産の移り変わり"));
+    worthView_ = makeChartView(
+        this, QStringLiteral("worth"), QCoreApplication::translate("HindsightWindow", "みんなの資産の移り変わり"));
     QChart *chart = worthView_->chart();
     auto *monthsAxis = makeMonthAxis();
     auto *yenAxis = new QCategoryAxis;
@@ -143,7 +148,9 @@ HindsightWindow::HindsightWindow(const GameState &state, QWidget *parent)
     summary_->setText(summaryHtml(r));
     layout->addWidget(summary_);
 
-    auto *tradesTitle = new QLabel(QCoreApplication::translate("HindsightWindow", "コンピュータの性格と売り買い（1年の合計。くわしくはマウスを重ねて）"), this);
+    auto *tradesTitle = new QLabel(
+        QCoreApplication::translate("HindsightWindow", "コンピュータの性格と売り買い（1年の合計。くわしくはマウスを重ねて）"),
+        this);
     tradesTitle->setFont(chartFont(10, true));
     layout->addWidget(tradesTitle);
 
@@ -164,7 +171,8 @@ HindsightWindow::HindsightWindow(const GameState &state, QWidget *parent)
         for (int j = 0; j < kAssets; ++j) {
             auto *cell = new QTableWidgetItem(tradeCell(t.bought[j], t.sold[j]));
             cell->setTextAlignment(Qt::AlignCenter);
-            cell->setToolTip(QCoreApplication::translate("HindsightWindow", "%1　%2").arg(r.playerName[i], r.assetName[j]) + u'\n' + tradeMonths(r, i, j));
+            cell->setToolTip(QCoreApplication::translate("HindsightWindow", "%1　%2").arg(r.playerName[i], r.assetName[j]) + u'\n'
+                + tradeMonths(r, i, j));
             trades_->setItem(i - 1, 1 + j, cell);
         }
     }

@@ -32,13 +32,15 @@ double priceIndex(const GameRecord &r, int asset, int month)
 
 HistoryWindow::HistoryWindow(const GameState &state, QWidget *parent) : QWidget(parent, Qt::Window), state_(state)
 {
-    setUpSideWindow(this, QStringLiteral("History"), QCoreApplication::translate("HistoryWindow", "グラフ"), kLeft, kTop, 620, 700);
+    setUpSideWindow(
+        this, QStringLiteral("History"), QCoreApplication::translate("HistoryWindow", "グラフ"), kLeft, kTop, 620, 700);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
 
     const GameRecord &r = state_.record;
-    pricesView_ = makeChartView(this, QStringLiteral("prices"), QCoreApplication::translate("HistoryWindow", "為替と株価（0月を100として）"));
+    pricesView_ = makeChartView(
+        this, QStringLiteral("prices"), QCoreApplication::translate("HistoryWindow", "為替と株価（0月を100として）"));
     QChart *prices = pricesView_->chart();
     auto *pricesMonths = makeMonthAxis();
     indexAxis_ = new QValueAxis;
@@ -61,7 +63,8 @@ HistoryWindow::HistoryWindow(const GameState &state, QWidget *parent) : QWidget(
     }
     matchLegendMarkers(prices);
 
-    worthView_ = makeChartView(this, QStringLiteral("worth"), QCoreApplication::translate("HistoryWindow", "みんなの資産（現金と持ち株、その月の値段で）"));
+    worthView_ = makeChartView(this, QStringLiteral("worth"),
+        QCoreApplication::translate("HistoryWindow", "みんなの資産（現金と持ち株、その月の値段で）"));
     QChart *worth = worthView_->chart();
     auto *worthMonths = makeMonthAxis();
     yenAxis_ = new QCategoryAxis;
@@ -141,7 +144,8 @@ void HistoryWindow::showPriceTip(int asset, const QPointF &point, bool entered)
               .arg(r.assetName[asset], priceText(mr.price[asset]), QString::number(std::lround(priceIndex(r, asset, k))));
     if (k > 0) {
         const int change = mr.price[asset] - r.month[k - 1].price[asset];
-        text += QCoreApplication::translate("HistoryWindow", "\n前の月から %1").arg((change > 0 ? QStringLiteral("+") : QString()) + priceText(change));
+        text += QCoreApplication::translate("HistoryWindow", "\n前の月から %1")
+                    .arg((change > 0 ? QStringLiteral("+") : QString()) + priceText(change));
     }
     if (!mr.description.isEmpty())
         text += u'\n' + descriptionText(mr);

@@ -13,7 +13,8 @@ void setMonthPrices(GameState &m)
 
 QString bubbleText(const GameState &m)
 {
-    return QCoreApplication::translate("Board", "%1マス目").arg(decimal(m.square)) + u'\n' + m.events.event[m.square + 1].description;
+    return QCoreApplication::translate("Board", "%1マス目").arg(decimal(m.square)) + u'\n'
+        + m.events.event[m.square + 1].description;
 }
 
 QString statusLine(const GameState &m, int stepsLeft)

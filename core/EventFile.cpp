@@ -27,14 +27,17 @@ FileResult writeEventFile(const QString &path, const EventTable &table)
     for (int i = 0; i < kEvents; ++i) {
         for (int j = 0; j < kEventColumns; ++j) {
             const QString &cell = table[i][j];
-            const QString field = QCoreApplication::translate("EventFile", "イベント%1の%2")
-                                      .arg(QString::number(i), j < kAssets ? assetNames()[j] : QCoreApplication::translate("EventFile", "内容"));
+            const QString field
+                = QCoreApplication::translate("EventFile", "イベント%1の%2")
+                      .arg(QString::number(i), j < kAssets ? assetNames()[j] : QCoreApplication::translate("EventFile", "内容"));
             if (cell.contains(u'"'))
-                return FileResult::failed(QCoreApplication::translate("EventFile", "%1にある「\"」は書き込めません。").arg(field));
+                return FileResult::failed(
+                    QCoreApplication::translate("EventFile", "%1にある「\"」は書き込めません。").arg(field));
             const QString bad = cp932::firstUnstorable(cell);
             if (!bad.isEmpty())
-                return FileResult::failed(QCoreApplication::translate("EventFile", "%1にある文字%2はシフトJIS（コードページ932）で書き込めません。")
-                                              .arg(field, cp932::characterShown(bad)));
+                return FileResult::failed(
+                    QCoreApplication::translate("EventFile", "%1にある文字%2はシフトJIS（コードページ932）で書き込めません。")
+                        .arg(field, cp932::characterShown(bad)));
         }
     }
     QStringList list;

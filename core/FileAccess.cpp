@@ -42,7 +42,10 @@ FileKind kindOfMode(mode_t mode)
     return FileKind::Special;
 }
 
-QString cannotRead(int e) { return QCoreApplication::translate("FileAccess", "ファイルを読めません（%1）。").arg(failureReason(e)); }
+QString cannotRead(int e)
+{
+    return QCoreApplication::translate("FileAccess", "ファイルを読めません（%1）。").arg(failureReason(e));
+}
 
 // Opens path for reading once stat has said it is a regular file. O_NONBLOCK
 // keeps a FIFO put there since the check from blocking; fstat then makes sure
@@ -56,10 +59,10 @@ FileResult openRegular(const QString &path, Descriptor &d, struct stat &st)
         return FileResult::failed(cannotRead(errno));
     }
     switch (kindOfMode(st.st_mode)) {
-    case FileKind::Folder:
-        return FileResult::failed(QCoreApplication::translate("FileAccess", "ファイルではなくフォルダです。"));
+    case FileKind::Folder: return FileResult::failed(QCoreApplication::translate("FileAccess", "ファイルではなくフォルダです。"));
     case FileKind::Special:
-        return FileResult::failed(QCoreApplication::translate("FileAccess", "ふつうのファイルではありません（名前付きパイプや装置など）。"));
+        return FileResult::failed(
+            QCoreApplication::translate("FileAccess", "ふつうのファイルではありません（名前付きパイプや装置など）。"));
     default:
         break;
     }
@@ -225,7 +228,8 @@ FileResult copyToNewFile(const QString &from, const QString &to)
         if (error == 0 && n < kPiece && ::fsync(out.fd) != 0)
             error = errno;
         if (error != 0)
-            failed = FileResult::failed(QCoreApplication::translate("FileAccess", "書き込めません（%1）。").arg(failureReason(error)));
+            failed = FileResult::failed(
+                QCoreApplication::translate("FileAccess", "書き込めません（%1）。").arg(failureReason(error)));
         if (error != 0 || n < kPiece)
             break;
     }
@@ -240,14 +244,15 @@ QString whyNotWritable(const QString &path)
     // A link is written through, as QSaveFile does.
     const QString file = target.isSymLink() && target.exists() ? target.canonicalFilePath() : target.absoluteFilePath();
     switch (kindOf(file)) {
-    case FileKind::Folder:
-        return QCoreApplication::translate("FileAccess", "書き込めません（同じ名前のフォルダがあります）。");
+    case FileKind::Folder: return QCoreApplication::translate("FileAccess", "書き込めません（同じ名前のフォルダがあります）。");
     case FileKind::Special:
         // Never renamed over: a device or a FIFO is no file of ours.
-        return QCoreApplication::translate("FileAccess", "書き込めません（ふつうのファイルではありません。名前付きパイプや装置など）。");
+        return QCoreApplication::translate(
+            "FileAccess", "書き込めません（ふつうのファイルではありません。名前付きパイプや装置など）。");
     case FileKind::Regular:
         if (isMadeWhenRead(file))
-            return QCoreApplication::translate("FileAccess", "書き込めません（システムが読むたびに内容を作る特別なファイルで、置き換えられません）。");
+            return QCoreApplication::translate(
+                "FileAccess", "書き込めません（システムが読むたびに内容を作る特別なファイルで、置き換えられません）。");
         if (::access(QFile::encodeName(file).constData(), W_OK) != 0)
             return QCoreApplication::translate("FileAccess", "書き込めません（%1）。").arg(failureReason(errno));
         break;
@@ -260,8 +265,7 @@ QString whyNotWritable(const QString &path)
         return QCoreApplication::translate("FileAccess", "書き込めません（保存先のフォルダが見つかりません）。");
     case FileKind::Folder:
         break;
-    default:
-        return QCoreApplication::translate("FileAccess", "書き込めません（保存先がフォルダではありません）。");
+    default: return QCoreApplication::translate("FileAccess", "書き込めません（保存先がフォルダではありません）。");
     }
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
         return QCoreApplication::translate("FileAccess", "書き込めません（%1）。").arg(failureReason(errno));

@@ -8,41 +8,25 @@ static QString errnoWords(int e)
 {
     switch (e) {
     case EACCES:
-    case EPERM:
-        return QCoreApplication::translate("FileErrors", "権限がありません");
-    case EROFS:
-        return QCoreApplication::translate("FileErrors", "読み取り専用のファイルシステムです");
-    case ENOSPC:
-        return QCoreApplication::translate("FileErrors", "ディスクの空きが足りません");
-    case EDQUOT:
-        return QCoreApplication::translate("FileErrors", "ディスクの使用量の上限（クォータ）を超えました");
-    case EFBIG:
-        return QCoreApplication::translate("FileErrors", "ファイルの大きさの上限を超えました");
-    case ENOENT:
-        return QCoreApplication::translate("FileErrors", "ファイルかフォルダが見つかりません");
-    case ENOTDIR:
-        return QCoreApplication::translate("FileErrors", "途中にフォルダでないものがあります");
-    case EISDIR:
-        return QCoreApplication::translate("FileErrors", "ファイルではなくフォルダです");
-    case ELOOP:
-        return QCoreApplication::translate("FileErrors", "シンボリックリンクがたどりきれません");
-    case ENAMETOOLONG:
-        return QCoreApplication::translate("FileErrors", "名前が長すぎます");
-    case EIO:
-        return QCoreApplication::translate("FileErrors", "ディスクの読み書きでエラーが起きました");
+    case EPERM: return QCoreApplication::translate("FileErrors", "権限がありません");
+    case EROFS: return QCoreApplication::translate("FileErrors", "読み取り専用のファイルシステムです");
+    case ENOSPC: return QCoreApplication::translate("FileErrors", "ディスクの空きが足りません");
+    case EDQUOT: return QCoreApplication::translate("FileErrors", "ディスクの使用量の上限（クォータ）を超えました");
+    case EFBIG: return QCoreApplication::translate("FileErrors", "ファイルの大きさの上限を超えました");
+    case ENOENT: return QCoreApplication::translate("FileErrors", "ファイルかフォルダが見つかりません");
+    case ENOTDIR: return QCoreApplication::translate("FileErrors", "途中にフォルダでないものがあります");
+    case EISDIR: return QCoreApplication::translate("FileErrors", "ファイルではなくフォルダです");
+    case ELOOP: return QCoreApplication::translate("FileErrors", "シンボリックリンクがたどりきれません");
+    case ENAMETOOLONG: return QCoreApplication::translate("FileErrors", "名前が長すぎます");
+    case EIO: return QCoreApplication::translate("FileErrors", "ディスクの読み書きでエラーが起きました");
     case EMFILE:
-    case ENFILE:
-        return QCoreApplication::translate("FileErrors", "開いているファイルが多すぎます");
+    case ENFILE: return QCoreApplication::translate("FileErrors", "開いているファイルが多すぎます");
     case EBUSY:
-    case ETXTBSY:
-        return QCoreApplication::translate("FileErrors", "ほかのプログラムが使っています");
+    case ETXTBSY: return QCoreApplication::translate("FileErrors", "ほかのプログラムが使っています");
     case ENXIO:
-    case ENODEV:
-        return QCoreApplication::translate("FileErrors", "装置がありません");
-    case EPIPE:
-        return QCoreApplication::translate("FileErrors", "読む側が閉じました");
-    case EBADF:
-        return QCoreApplication::translate("FileErrors", "書き込み用に開かれていません");
+    case ENODEV: return QCoreApplication::translate("FileErrors", "装置がありません");
+    case EPIPE: return QCoreApplication::translate("FileErrors", "読む側が閉じました");
+    case EBADF: return QCoreApplication::translate("FileErrors", "書き込み用に開かれていません");
     default:
         return QString();
     }
@@ -51,14 +35,11 @@ static QString errnoWords(int e)
 static QString deviceWords(QFileDevice::FileError error)
 {
     switch (error) {
-    case QFileDevice::PermissionsError:
-        return QCoreApplication::translate("FileErrors", "権限がありません");
+    case QFileDevice::PermissionsError: return QCoreApplication::translate("FileErrors", "権限がありません");
     case QFileDevice::ResourceError:
         return QCoreApplication::translate("FileErrors", "ディスクの空きなど、使える資源が足りません");
-    case QFileDevice::ReadError:
-        return QCoreApplication::translate("FileErrors", "読み込みに失敗しました");
-    case QFileDevice::WriteError:
-        return QCoreApplication::translate("FileErrors", "書き込みに失敗しました");
+    case QFileDevice::ReadError: return QCoreApplication::translate("FileErrors", "読み込みに失敗しました");
+    case QFileDevice::WriteError: return QCoreApplication::translate("FileErrors", "書き込みに失敗しました");
     case QFileDevice::RenameError:
         return QCoreApplication::translate("FileErrors", "書いたファイルを元の名前に置き換えられませんでした");
     default:

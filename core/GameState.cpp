@@ -4,7 +4,7 @@
 std::array<QString, kAssets> assetNames()
 {
     return {QCoreApplication::translate("GameState", "\\$為替"), QCoreApplication::translate("GameState", "Ａ株"),
-            QCoreApplication::translate("GameState", "Ｂ株"), QCoreApplication::translate("GameState", "Ｃ株")};
+        QCoreApplication::translate("GameState", "Ｂ株"), QCoreApplication::translate("GameState", "Ｃ株")};
 }
 
 QString computerName(int seat) { return QCoreApplication::translate("GameState", "ＣＯＰ－%1").arg(seat); }

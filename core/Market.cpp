@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 
 namespace {
-QString price(const QString &asset, qint64 yen) { return QCoreApplication::translate("Market", "%1：%2\\ ").arg(asset, decimal(yen)); }
+QString price(const QString &asset, qint64 yen)
+{
+    return QCoreApplication::translate("Market", "%1：%2\\ ").arg(asset, decimal(yen));
+}
 } // namespace
 
 QString priceList(const GameState &m)

@@ -44,4 +44,7 @@ QString winnerText(const GameState &m, int winner)
     return QCoreApplication::translate("Settlement", "優勝！！ \n%1\nどうも、ご苦労さまでした。").arg(m.playerName[winner]);
 }
 
-QString playTimeText(qint64 playSeconds) { return QCoreApplication::translate("Settlement", "タイム：%1sec").arg(decimal(playSeconds)); }
+QString playTimeText(qint64 playSeconds)
+{
+    return QCoreApplication::translate("Settlement", "タイム：%1sec").arg(decimal(playSeconds));
+}

@@ -280,7 +280,8 @@ QString policyText(const HumanPolicy &p, const std::array<QString, kAssets> &nam
 {
     // Month 0 is the first trading, as the market window counts it.
     return p.kind == HumanPolicy::Yen ? QCoreApplication::translate("SimulationStatistics", "取引しない")
-                                      : QCoreApplication::translate("SimulationStatistics", "0月に%1を買えるだけ買って持つ").arg(shownAssetName(names[p.asset]));
+                                      : QCoreApplication::translate("SimulationStatistics", "0月に%1を買えるだけ買って持つ")
+                                            .arg(shownAssetName(names[p.asset]));
 }
 
 QString shownAssetName(const QString &name) { return QString(name).replace(u'\\', QChar(0x00A5)); }

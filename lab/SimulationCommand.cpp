@@ -99,7 +99,11 @@ QString table(const QList<QStringList> &rows, int gap = 2, QList<int> *widths = 
     return out;
 }
 
-QString monthName(int month) { return month == 0 ? QCoreApplication::translate("SimulationCommand", "開始") : QCoreApplication::translate("SimulationCommand", "%1月").arg(month); }
+QString monthName(int month)
+{
+    return month == 0 ? QCoreApplication::translate("SimulationCommand", "開始")
+                      : QCoreApplication::translate("SimulationCommand", "%1月").arg(month);
+}
 
 QString summaryText(const SimulationCommand &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
                     const QList<TableFinding> &warnings)
@@ -108,11 +112,13 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
     QString t;
     t += QCoreApplication::translate("SimulationCommand", "バランス検証：%1\n").arg(QFileInfo(c.file).fileName());
     t += QCoreApplication::translate("SimulationCommand", "%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4\n")
-             .arg(groupedDecimal(s.games), QString::number(o.seed), groupedDecimal(startCashOf(o.startUnits)), policyText(o.policy, names));
+             .arg(groupedDecimal(s.games), QString::number(o.seed), groupedDecimal(startCashOf(o.startUnits)),
+                 policyText(o.policy, names));
 
     t += QCoreApplication::translate("SimulationCommand", "\n【優勝の割合と年末の総資産（円）】\n");
-    QList<QStringList> seats{{QString(), QCoreApplication::translate("SimulationCommand", "優勝"), QCoreApplication::translate("SimulationCommand", "平均"), QCoreApplication::translate("SimulationCommand", "中央値"),
-                              QStringLiteral("5%"), QStringLiteral("95%")}};
+    QList<QStringList> seats{{QString(), QCoreApplication::translate("SimulationCommand", "優勝"),
+        QCoreApplication::translate("SimulationCommand", "平均"), QCoreApplication::translate("SimulationCommand", "中央値"),
+        QStringLiteral("5%"), QStringLiteral("95%")}};
     for (int i = 0; i < kPlayers; ++i) {
         const TotalsDistribution &d = s.totals[i];
         seats.append({seatName(i), percent(shareOf(s.wins[i], s.games)), groupedDecimal(d.mean()), groupedDecimal(d.percentile(0.5)),
@@ -124,7 +130,9 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
     for (int pair = 0; pair < kAssets; pair += 2) {
         QList<QStringList> rows{{QCoreApplication::translate("SimulationCommand", "月")}};
         for (int j = pair; j < pair + 2; ++j)
-            rows[0] << QCoreApplication::translate("SimulationCommand", "最安") << QCoreApplication::translate("SimulationCommand", "中央値") << QCoreApplication::translate("SimulationCommand", "最高");
+            rows[0] << QCoreApplication::translate("SimulationCommand", "最安")
+                    << QCoreApplication::translate("SimulationCommand", "中央値")
+                    << QCoreApplication::translate("SimulationCommand", "最高");
         for (int month = 0; month < kMonths; ++month) {
             QStringList r{monthName(month)};
             for (int j = pair; j < pair + 2; ++j) {
@@ -162,7 +170,9 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
     for (int sq = 1; sq <= kSquares; ++sq)
         if (s.monthEnds[sq] == 0)
             never << QString::number(sq);
-    t += QCoreApplication::translate("SimulationCommand", "  一度も月末にならなかったマス：%1\n").arg(never.isEmpty() ? QCoreApplication::translate("SimulationCommand", "なし") : never.join(QCoreApplication::translate("SimulationCommand", "、")));
+    t += QCoreApplication::translate("SimulationCommand", "  一度も月末にならなかったマス：%1\n")
+             .arg(never.isEmpty() ? QCoreApplication::translate("SimulationCommand", "なし")
+                                  : never.join(QCoreApplication::translate("SimulationCommand", "、")));
 
     t += QCoreApplication::translate("SimulationCommand", "\n【表の警告（%1件）】\n").arg(warnings.size());
     if (warnings.isEmpty())
@@ -294,8 +304,9 @@ public:
             return;
         last_ = permille;
         const int filled = permille * 30 / 1000;
-        err_ << u'\r' << QCoreApplication::translate("SimulationCommand", "検証中 [") << QString(filled, u'#') << QString(30 - filled, u'.') << QStringLiteral("] ")
-             << padLeft(QString::number(permille / 10) + u'%', 4) << QStringLiteral("  ") << groupedDecimal(done) << QCoreApplication::translate("SimulationCommand", "／")
+        err_ << u'\r' << QCoreApplication::translate("SimulationCommand", "検証中 [") << QString(filled, u'#')
+             << QString(30 - filled, u'.') << QStringLiteral("] ") << padLeft(QString::number(permille / 10) + u'%', 4)
+             << QStringLiteral("  ") << groupedDecimal(done) << QCoreApplication::translate("SimulationCommand", "／")
              << groupedDecimal(games_) << QCoreApplication::translate("SimulationCommand", "年");
         err_.flush();
     }
@@ -366,7 +377,8 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
     if (errIsTerminal) {
         bar.clear();
         err << QCoreApplication::translate("SimulationCommand", "%1年を%2秒で検証しました（毎秒%3年、%4スレッド）。\n")
-                   .arg(groupedDecimal(stats.games), japanese().toString(seconds, 'f', 2), groupedDecimal(double(stats.games) / std::max(seconds, 1e-9)))
+                   .arg(groupedDecimal(stats.games), japanese().toString(seconds, 'f', 2),
+                       groupedDecimal(double(stats.games) / std::max(seconds, 1e-9)))
                    .arg(options.threads);
         err.flush();
     }
@@ -390,18 +402,27 @@ int runSimulationCommand(const SimulationCommand &command)
 
 SimulationCommandLine::SimulationCommandLine()
     : simulate_(QStringLiteral("simulate"),
-                QCoreApplication::translate("SimulationCommand", "バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の7つはその設定です。"),
+                QCoreApplication::translate("SimulationCommand",
+                                            "バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の7つはその設定です。"),
                 QStringLiteral("FILE")),
-      games_(QStringLiteral("games"), QCoreApplication::translate("SimulationCommand", "遊ぶ年（ゲーム）の数、1～%1（既定 10000）").arg(kMostGames), QStringLiteral("N")),
-      seed_(QStringLiteral("seed"), QCoreApplication::translate("SimulationCommand", "最初のゲームのシード、0～18446744073709551615（既定 1）。ゲームgはシードS+gで遊ぶ"),
+      games_(QStringLiteral("games"),
+             QCoreApplication::translate("SimulationCommand", "遊ぶ年（ゲーム）の数、1～%1（既定 10000）").arg(kMostGames),
+             QStringLiteral("N")),
+      seed_(QStringLiteral("seed"),
+            QCoreApplication::translate("SimulationCommand",
+                                        "最初のゲームのシード、0～18446744073709551615（既定 1）。ゲームgはシードS+gで遊ぶ"),
             QStringLiteral("S")),
       policy_(QStringLiteral("policy"),
-              QCoreApplication::translate("SimulationCommand", "あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を買えるだけ買って持つ"),
+              QCoreApplication::translate("SimulationCommand",
+                                          "あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を買えるだけ買って持つ"),
               QStringLiteral("yen|hold:J")),
-      threads_(QStringLiteral("threads"), QCoreApplication::translate("SimulationCommand", "使うスレッドの数、1～1024（既定 すべてのコア）"), QStringLiteral("T")),
-      start_(QStringLiteral("start"), QCoreApplication::translate("SimulationCommand", "開始資金、1万円単位で10～100（既定 37）"), QStringLiteral("UNITS")),
+      threads_(QStringLiteral("threads"), QCoreApplication::translate("SimulationCommand", "使うスレッドの数、1～1024（既定 すべてのコア）"),
+               QStringLiteral("T")),
+      start_(QStringLiteral("start"), QCoreApplication::translate("SimulationCommand", "開始資金、1万円単位で10～100（既定 37）"),
+             QStringLiteral("UNITS")),
       json_(QStringLiteral("json"), QCoreApplication::translate("SimulationCommand", "結果を1つのJSONオブジェクトで書く")),
-      perGame_(QStringLiteral("per-game"), QCoreApplication::translate("SimulationCommand", "1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）"))
+      perGame_(QStringLiteral("per-game"),
+               QCoreApplication::translate("SimulationCommand", "1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）"))
 {
 }
 
@@ -465,7 +486,8 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
 
 QString SimulationCommandLine::usage() const
 {
-    QString text = QCoreApplication::translate("SimulationCommand", "使い方: zelmora ") + dashed(simulate_) + u' ' + simulate_.valueName();
+    QString text
+        = QCoreApplication::translate("SimulationCommand", "使い方: zelmora ") + dashed(simulate_) + u' ' + simulate_.valueName();
     int column = displayWidth(text);
     for (const QCommandLineOption &o : options().mid(1)) {
         const QString item = QStringLiteral("[%1]").arg(o.valueName().isEmpty() ? dashed(o) : dashed(o) + u' ' + o.valueName());
@@ -477,7 +499,8 @@ QString SimulationCommandLine::usage() const
         column += 1 + displayWidth(item);
     }
     text += u'\n';
-    QList<QStringList> rows{{QStringLiteral("FILE"), QCoreApplication::translate("SimulationCommand", "イベントファイル（*.txt、シフトJIS）")}};
+    QList<QStringList> rows{
+        {QStringLiteral("FILE"), QCoreApplication::translate("SimulationCommand", "イベントファイル（*.txt、シフトJIS）")}};
     for (const QCommandLineOption &o : options().mid(1))
         rows.append({o.valueName().isEmpty() ? dashed(o) : dashed(o) + u' ' + o.valueName(), o.description()});
     int width = 0;

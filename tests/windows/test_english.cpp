@@ -307,7 +307,7 @@ private slots:
         auto *title = openForm<TitleWindow>();
         QCOMPARE(title->windowTitle(), QStringLiteral("タイトル"));
         whenMenu(QStringLiteral("language_en"));
-        QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(20, 80));
+        QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(20, 80), title->mapToGlobal(QPoint(20, 80)));
         QCoreApplication::sendEvent(title->findChild<QWidget *>(QStringLiteral("Image1")), &right);
         QTRY_VERIFY(findForm<TitleWindow>() && findForm<TitleWindow>()->windowTitle() == QStringLiteral("Title"));
         QCOMPARE(languageInUse(), Language::English);
@@ -325,7 +325,7 @@ private slots:
         auto *market = openDesigned(QStringLiteral("Form2"));
         QVERIFY(market->findChild<QPlainTextEdit *>(QStringLiteral("Text2"))->toPlainText().contains(QStringLiteral("Ａ株")));
         whenMenu(QStringLiteral("language_en"));
-        QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(20, 20));
+        QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(20, 20), market->mapToGlobal(QPoint(20, 20)));
         QCoreApplication::sendEvent(market, &right);
         QTRY_COMPARE(languageInUse(), Language::English);
         // The names of the game in play follow at once; its windows' texts from their next drawing.
