@@ -1,30 +1,31 @@
 #include "App.h"
 #include "CommandLine.h"
 #include "GameFlow.h"
+#include "Language.h"
 #include "SimulationCommand.h"
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    const CommandLine command(commandLineArguments(argc, argv));
-    switch (command.run()) {
-    case CommandLine::Run::Lab:
-        // The balance lab opens no window, so it runs before any application exists.
-        return runSimulationCommand(command.simulation());
-    case CommandLine::Run::Answer:
-    case CommandLine::Run::Refuse: {
-        // Qt's texts in Japanese and the program's folders want an application, not a display.
+    const QStringList arguments = commandLineArguments(argc, argv);
+    // Read once for what to run and in which language; the texts of the
+    // command line come from a reading made once that language is in force.
+    const CommandLine first(arguments);
+    if (first.run() != CommandLine::Run::Game) {
+        holdClosedStandardStreams();
+        // The lab and the answers open no window: an application without a display.
         QCoreApplication app(argc, argv);
-        setupCommandLineApplication(app);
+        setupCommandLineApplication(app, first.language().value_or(desktopLanguage()));
+        const CommandLine command(arguments);
+        if (command.run() == CommandLine::Run::Lab)
+            return runSimulationCommand(command.simulation());
         return command.answer(programSettings({}));
-    }
-    case CommandLine::Run::Game:
-        break;
     }
     QApplication app(argc, argv);
     setupApplication(app);
     StartOptions options;
-    options.muted = command.mute();
+    options.muted = first.mute();
+    options.language = first.language();
     const auto flow = startGame(options);
     return app.exec();
 }

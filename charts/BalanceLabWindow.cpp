@@ -1,4 +1,5 @@
 #include "BalanceLabWindow.h"
+#include <QCoreApplication>
 #include "ChartStyle.h"
 #include "Text.h"
 #include <QApplication>
@@ -96,7 +97,7 @@ QValueAxis *yenAxis(double low, double high)
     auto *axis = new QValueAxis;
     axis->setRange(low, high);
     axis->applyNiceNumbers();
-    axis->setLabelFormat(QStringLiteral("¥%.0f"));
+    axis->setLabelFormat(QCoreApplication::translate("BalanceLabWindow", "¥%.0f"));
     return axis;
 }
 
@@ -116,7 +117,7 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     : QWidget(parent, Qt::Window), table_(table), assetName_(assetName)
 {
     setObjectName(QStringLiteral("BalanceLab"));
-    setWindowTitle(QStringLiteral("バランス検証"));
+    setWindowTitle(QCoreApplication::translate("BalanceLabWindow", "バランス検証"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     years_ = new QSpinBox;
@@ -125,23 +126,23 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     years_->setSingleStep(10'000);
     years_->setValue(10'000);
     years_->setGroupSeparatorShown(true);
-    years_->setSuffix(QStringLiteral(" 年"));
+    years_->setSuffix(QCoreApplication::translate("BalanceLabWindow", " 年"));
 
     startUnits_ = new QSpinBox;
     startUnits_->setObjectName(QStringLiteral("startUnits"));
     startUnits_->setRange(10, 100); // the game select slider's range
     startUnits_->setValue(37);
-    startUnits_->setSuffix(QStringLiteral(" 万円"));
+    startUnits_->setSuffix(QCoreApplication::translate("BalanceLabWindow", " 万円"));
 
     policy_ = new QComboBox;
     policy_->setObjectName(QStringLiteral("policy"));
-    policy_->addItem(QStringLiteral("取引しない"));
+    policy_->addItem(QCoreApplication::translate("BalanceLabWindow", "取引しない"));
     for (int j = 0; j < kAssets; ++j)
         policy_->addItem(policyText(HumanPolicy{HumanPolicy::Hold, j}, assetName_));
 
-    runButton_ = new QPushButton(QStringLiteral("検証する"));
+    runButton_ = new QPushButton(QCoreApplication::translate("BalanceLabWindow", "検証する"));
     runButton_->setObjectName(QStringLiteral("run"));
-    cancelButton_ = new QPushButton(QStringLiteral("中止"));
+    cancelButton_ = new QPushButton(QCoreApplication::translate("BalanceLabWindow", "中止"));
     cancelButton_->setObjectName(QStringLiteral("cancel"));
     cancelButton_->setEnabled(false);
     progress_ = new QProgressBar;
@@ -153,13 +154,13 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     status_->setWordWrap(true); // a refusal quotes the cell, however long
 
     auto *settings = new QHBoxLayout;
-    settings->addWidget(new QLabel(QStringLiteral("年数")));
+    settings->addWidget(new QLabel(QCoreApplication::translate("BalanceLabWindow", "年数")));
     settings->addWidget(years_);
     settings->addSpacing(8);
-    settings->addWidget(new QLabel(QStringLiteral("開始資金")));
+    settings->addWidget(new QLabel(QCoreApplication::translate("BalanceLabWindow", "開始資金")));
     settings->addWidget(startUnits_);
     settings->addSpacing(8);
-    settings->addWidget(new QLabel(QStringLiteral("あなた")));
+    settings->addWidget(new QLabel(QCoreApplication::translate("BalanceLabWindow", "あなた")));
     settings->addWidget(policy_, 1);
     settings->addWidget(runButton_);
 
@@ -170,8 +171,9 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     winShares_ = chartView(QStringLiteral("winShares"));
     figures_ = new QTableWidget(kPlayers, 6);
     figures_->setObjectName(QStringLiteral("figures"));
-    figures_->setHorizontalHeaderLabels({QStringLiteral("優勝"), QStringLiteral("平均"), QStringLiteral("中央値"), QStringLiteral("5%"),
-                                         QStringLiteral("95%"), QStringLiteral("最高")});
+    figures_->setHorizontalHeaderLabels({QCoreApplication::translate("BalanceLabWindow", "優勝"),
+        QCoreApplication::translate("BalanceLabWindow", "平均"), QCoreApplication::translate("BalanceLabWindow", "中央値"),
+        QStringLiteral("5%"), QStringLiteral("95%"), QCoreApplication::translate("BalanceLabWindow", "最高")});
     QStringList seats;
     for (int i = 0; i < kPlayers; ++i)
         seats << seatName(i);
@@ -210,17 +212,18 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     });
     auto *warningPage = new QWidget;
     auto *warningLayout = new QVBoxLayout(warningPage);
-    auto *warningHint = new QLabel(QStringLiteral("ダブルクリックで、そのイベントのページへ移ります。"));
+    auto *warningHint
+        = new QLabel(QCoreApplication::translate("BalanceLabWindow", "ダブルクリックで、そのイベントのページへ移ります。"));
     warningLayout->addWidget(warningHint);
     warningLayout->addWidget(warningList_, 1);
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("tabs"));
-    tabs_->addTab(winPage, QStringLiteral("優勝の割合"));
-    tabs_->addTab(totals_, QStringLiteral("総資産の幅"));
-    tabs_->addTab(pricePage, QStringLiteral("値段の帯"));
-    tabs_->addTab(monthEnds_, QStringLiteral("月末のマス"));
-    tabs_->addTab(warningPage, QStringLiteral("警告"));
+    tabs_->addTab(winPage, QCoreApplication::translate("BalanceLabWindow", "優勝の割合"));
+    tabs_->addTab(totals_, QCoreApplication::translate("BalanceLabWindow", "総資産の幅"));
+    tabs_->addTab(pricePage, QCoreApplication::translate("BalanceLabWindow", "値段の帯"));
+    tabs_->addTab(monthEnds_, QCoreApplication::translate("BalanceLabWindow", "月末のマス"));
+    tabs_->addTab(warningPage, QCoreApplication::translate("BalanceLabWindow", "警告"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(settings);
@@ -304,7 +307,8 @@ void BalanceLabWindow::start()
     cancelButton_->setEnabled(true);
     progress_->setValue(0);
     status_->setStyleSheet(QString());
-    status_->setText(QStringLiteral("%1年を検証しています…").arg(groupedDecimal(run->options.games)));
+    status_->setText(
+        QCoreApplication::translate("BalanceLabWindow", "%1年を検証しています…").arg(groupedDecimal(run->options.games)));
     worker_->start();
 }
 
@@ -335,7 +339,8 @@ void BalanceLabWindow::runOver(const std::shared_ptr<Run> &run)
         showStatistics(run->result, run->options);
     } else {
         runButton_->setEnabled(true);
-        status_->setText(QStringLiteral("中止しました（%1年まで）。").arg(groupedDecimal(run->result.games)));
+        status_->setText(
+            QCoreApplication::translate("BalanceLabWindow", "中止しました（%1年まで）。").arg(groupedDecimal(run->result.games)));
     }
     emit runEnded(run->completed);
 }
@@ -347,7 +352,7 @@ void BalanceLabWindow::showFindings()
     for (const TableFinding &f : findings_) {
         auto *item = new QListWidgetItem(shownAssetName(f.message));
         item->setData(Qt::UserRole, f.event);
-        item->setToolTip(QStringLiteral("イベント%1のページへ").arg(f.event));
+        item->setToolTip(QCoreApplication::translate("BalanceLabWindow", "イベント%1のページへ").arg(f.event));
         if (f.severity == TableFinding::Refuse) {
             QFont bold = item->font();
             bold.setBold(true);
@@ -357,12 +362,12 @@ void BalanceLabWindow::showFindings()
         warningList_->addItem(item);
     }
     if (findings_.isEmpty()) {
-        auto *item = new QListWidgetItem(QStringLiteral("警告はありません。"));
+        auto *item = new QListWidgetItem(QCoreApplication::translate("BalanceLabWindow", "警告はありません。"));
         item->setFlags(Qt::NoItemFlags);
         warningList_->addItem(item);
     }
     const int page = tabs_->indexOf(warningList_->parentWidget());
-    tabs_->setTabText(page, QStringLiteral("警告（%1）").arg(findings_.size()));
+    tabs_->setTabText(page, QCoreApplication::translate("BalanceLabWindow", "警告（%1）").arg(findings_.size()));
     if (firstRefusal(findings_)) {
         // Charts of an earlier table would pass for this one's.
         clearStatistics();
@@ -376,7 +381,7 @@ void BalanceLabWindow::showRefusal()
     runButton_->setEnabled(false);
     progress_->setValue(0);
     status_->setStyleSheet(QStringLiteral("color: %1;").arg(kRefusalColour.name()));
-    status_->setText(QStringLiteral("この表ではゲームを始められないため、検証しません。\n%1")
+    status_->setText(QCoreApplication::translate("BalanceLabWindow", "この表ではゲームを始められないため、検証しません。\n%1")
                          .arg(shownAssetName(firstRefusal(findings_)->message)));
 }
 
@@ -391,8 +396,9 @@ void BalanceLabWindow::clearStatistics()
 
 void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOptions &o)
 {
-    status_->setText(QStringLiteral("%1年を検証しました（シード 1 から、開始資金 %2、あなたは%3）。")
-                         .arg(groupedDecimal(s.games), yenText(startCashOf(o.startUnits)), policyText(o.policy, assetName_)));
+    status_->setText(
+        QCoreApplication::translate("BalanceLabWindow", "%1年を検証しました（シード 1 から、開始資金 %2、あなたは%3）。")
+            .arg(groupedDecimal(s.games), yenText(startCashOf(o.startUnits)), policyText(o.policy, assetName_)));
     // How much skill the table rewards: the ceiling of each year against the human's total.
     status_->setText(status_->text() + u'\n'
                      + tr("先見の一年（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です。")
@@ -401,7 +407,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
 
     // The seats' win shares: one bar a seat in the seat's colour.
     {
-        QChart *c = newChart(QStringLiteral("優勝の割合"));
+        QChart *c = newChart(QCoreApplication::translate("BalanceLabWindow", "優勝の割合"));
         auto *bars = new QStackedBarSeries;
         QStringList seats;
         double highest = 0;
@@ -446,7 +452,8 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
 
     // The spread of totals: whiskers 5 to 95 %, box 25 to 75 %, the median across.
     {
-        QChart *c = newChart(QStringLiteral("年末の総資産の幅（ひげ 5～95%、箱 25～75%、横線 中央値）"));
+        QChart *c = newChart(
+            QCoreApplication::translate("BalanceLabWindow", "年末の総資産の幅（ひげ 5～95%、箱 25～75%、横線 中央値）"));
         auto *boxes = new QBoxPlotSeries;
         double low = 0, high = 0;
         for (int i = 0; i < kPlayers; ++i) {
@@ -492,12 +499,12 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         // An area does not own its bounding lines; its children go with it.
         upper->setParent(band);
         lower->setParent(band);
-        band->setName(QStringLiteral("5～95%"));
+        band->setName(QCoreApplication::translate("BalanceLabWindow", "5～95%"));
         QColor fill = assetColour(j);
         fill.setAlpha(70);
         band->setBrush(fill);
         band->setPen(QPen(assetColour(j).lighter(130), 1));
-        median->setName(QStringLiteral("中央値"));
+        median->setName(QCoreApplication::translate("BalanceLabWindow", "中央値"));
         median->setPen(QPen(assetColour(j).darker(120), 2.5));
         c->addSeries(band);
         c->addSeries(median);
@@ -506,7 +513,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         for (int month = 0; month < kMonths; ++month)
             x->append(QString::number(month), month);
         x->setRange(0, 12);
-        x->setTitleText(QStringLiteral("月（0 は開始の値段）"));
+        x->setTitleText(QCoreApplication::translate("BalanceLabWindow", "月（0 は開始の値段）"));
         attach(c, x, Qt::AlignBottom, {band, median});
         const double pad = std::max(1.0, (high - low) * 0.1);
         attach(c, yenAxis(low >= 0 ? std::max(0.0, low - pad) : low - pad, high + pad), Qt::AlignLeft, {band, median});
@@ -517,8 +524,9 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
     // How often each square ends a month, beside the share of a fair board.
     {
         const qint64 ends = s.games * kWalks;
-        QChart *c = newChart(QStringLiteral("月末に止まったマス（%1回のうち）").arg(groupedDecimal(ends)));
-        auto *set = new QBarSet(QStringLiteral("止まった割合"));
+        QChart *c = newChart(
+            QCoreApplication::translate("BalanceLabWindow", "月末に止まったマス（%1回のうち）").arg(groupedDecimal(ends)));
+        auto *set = new QBarSet(QCoreApplication::translate("BalanceLabWindow", "止まった割合"));
         double highest = 0;
         for (int sq = 1; sq <= kSquares; ++sq) {
             const double v = ends > 0 ? 100.0 * double(s.monthEnds[sq]) / double(ends) : 0.0;
@@ -531,7 +539,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         bars->setBarWidth(0.8);
         bars->append(set);
         auto *even = new QLineSeries;
-        even->setName(QStringLiteral("どのマスも同じなら"));
+        even->setName(QCoreApplication::translate("BalanceLabWindow", "どのマスも同じなら"));
         even->append(-0.5, 100.0 / kSquares);
         even->append(kSquares - 0.5, 100.0 / kSquares);
         even->setPen(QPen(QColor(0xD6, 0x27, 0x28), 1.5, Qt::DashLine));
@@ -543,7 +551,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         for (int sq : {1, 5, 10, 15, 20, 25, 30, 35})
             x->append(QString::number(sq), sq - 1);
         x->setRange(-0.5, 34.5);
-        x->setTitleText(QStringLiteral("マス"));
+        x->setTitleText(QCoreApplication::translate("BalanceLabWindow", "マス"));
         attach(c, x, Qt::AlignBottom, {bars, even});
         auto *y = new QValueAxis;
         const double top = std::max(1.0, std::ceil(highest));

@@ -1,4 +1,5 @@
 #include "ChartStyle.h"
+#include <QCoreApplication>
 #include "Text.h"
 #include <QCategoryAxis>
 #include <QChart>
@@ -147,7 +148,8 @@ QCategoryAxis *makeMonthAxis()
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setStartValue(0);
     for (int k = 0; k < kMonths; ++k)
-        axis->append(monthText(k), k);
+        // As short as the language writes a month, for thirteen of them side by side.
+        axis->append(QCoreApplication::translate("ChartStyle", "%1月", "axis").arg(k), k);
     // A little room at both ends, so that the first and last markers show whole.
     axis->setRange(-0.25, kMonths - 0.75);
     axis->setLabelsFont(chartFont(9));
@@ -182,17 +184,27 @@ void setYenRange(QCategoryAxis *axis, qint64 lo, qint64 hi)
     axis->setRange(double(first), double(last));
 }
 
-
-QString yenText(qint64 yen) { return yen < 0 ? QStringLiteral("-¥") + groupedDecimal(-yen) : QStringLiteral("¥") + groupedDecimal(yen); }
+// Every amount of money in these windows is written by the three below.
+QString yenText(qint64 yen)
+{
+    const QString amount = QCoreApplication::translate("ChartStyle", "¥%1").arg(groupedDecimal(yen < 0 ? -yen : yen));
+    return yen < 0 ? u'-' + amount : amount;
+}
 
 QString signedYenText(qint64 yen)
 {
     if (yen == 0)
-        return QStringLiteral("±¥0");
+        return QChar(0x00B1) + yenText(0);
     return yen > 0 ? u'+' + yenText(yen) : yenText(yen);
 }
 
-QString monthText(int month) { return QString::number(month) + QStringLiteral("月"); }
+QString priceText(qint64 yen)
+{
+    const QString amount = QCoreApplication::translate("ChartStyle", "%1円").arg(groupedDecimal(yen < 0 ? -yen : yen));
+    return yen < 0 ? u'-' + amount : amount;
+}
+
+QString monthText(int month) { return QCoreApplication::translate("ChartStyle", "%1月").arg(month); }
 
 int monthAtPoint(const GameRecord &r, const QPointF &point)
 {
@@ -202,9 +214,10 @@ int monthAtPoint(const GameRecord &r, const QPointF &point)
 QString monthHeading(const GameRecord &r, int month)
 {
     if (month == 0)
-        return QStringLiteral("0月（はじめの値段）");
+        return QCoreApplication::translate("ChartStyle", "0月（はじめの値段）");
     const MonthRecord &mr = r.month[month];
-    return monthText(month) + QStringLiteral("（サイコロ %1、%2マス目）").arg(mr.die).arg(mr.square);
+    return QCoreApplication::translate("ChartStyle", "%1（サイコロ %2、%3マス目）")
+        .arg(monthText(month), QString::number(mr.die), QString::number(mr.square));
 }
 
 QString descriptionText(const MonthRecord &mr) { return QString(mr.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
@@ -212,10 +225,12 @@ QString descriptionText(const MonthRecord &mr) { return QString(mr.description).
 QString worthTipText(const GameRecord &r, int player, int month)
 {
     const MonthRecord &mr = r.month[month];
-    QString text = monthHeading(r, month) + u'\n' + r.playerName[player] + QStringLiteral("の資産　") + yenText(mr.atPrices.worth[player]) +
-                   QStringLiteral("（現金 ") + yenText(mr.atPrices.cash[player]) + QStringLiteral("）");
+    QString text = monthHeading(r, month) + u'\n'
+        + QCoreApplication::translate("ChartStyle", "%1の資産　%2（現金 %3）")
+              .arg(r.playerName[player], yenText(mr.atPrices.worth[player]), yenText(mr.atPrices.cash[player]));
     if (month > 0)
-        text += QStringLiteral("\n前の月から ") + signedYenText(mr.atPrices.worth[player] - r.month[month - 1].atPrices.worth[player]);
+        text += QCoreApplication::translate("ChartStyle", "\n前の月から %1")
+                    .arg(signedYenText(mr.atPrices.worth[player] - r.month[month - 1].atPrices.worth[player]));
     if (!mr.description.isEmpty())
         text += u'\n' + descriptionText(mr);
     return text;

@@ -1,4 +1,5 @@
 #include "HindsightWindow.h"
+#include <QCoreApplication>
 #include "ChartStyle.h"
 #include "Hindsight.h"
 #include "Trading.h"
@@ -27,9 +28,6 @@ QString coloured(qint64 change, const QString &text)
     return QStringLiteral("<span style='color:%1'>%2</span>").arg(QLatin1String(colour), text.toHtmlEscaped());
 }
 
-// The dollar is bought by the dollar, a stock by the share.
-QString unitWord(int asset) { return asset == 0 ? QStringLiteral("ドル") : QStringLiteral("株"); }
-
 QString summaryHtml(const GameRecord &r)
 {
     const int last = qBound(0, r.monthsRecorded - 1, kMonths - 1);
@@ -38,29 +36,39 @@ QString summaryHtml(const GameRecord &r)
     const qint64 human = worth[0];
     QString html = QStringLiteral("<table cellspacing='2'>");
 
-    html += row(QStringLiteral("優勝"), r.playerName[margin.winner].toHtmlEscaped() + QStringLiteral("　") + yenText(worth[margin.winner]) +
-                                             QStringLiteral("（2位の") + r.playerName[margin.runnerUp].toHtmlEscaped() +
-                                             QStringLiteral("に ") + yenText(margin.margin) + QStringLiteral(" の差）"));
-    html += row(QStringLiteral("あなたの決算"), yenText(human));
-    html += row(QStringLiteral("円のままなら"), yenText(r.startCash) + QStringLiteral("（あなたの決算はこれより ") +
-                                                 coloured(human - r.startCash, signedYenText(human - r.startCash)) + QStringLiteral("）"));
+    html += row(QCoreApplication::translate("HindsightWindow", "優勝"),
+        QCoreApplication::translate("HindsightWindow", "%1　%2（2位の%3に %4 の差）")
+            .arg(r.playerName[margin.winner].toHtmlEscaped(), yenText(worth[margin.winner]),
+                r.playerName[margin.runnerUp].toHtmlEscaped(), yenText(margin.margin)));
+    html += row(QCoreApplication::translate("HindsightWindow", "あなたの決算"), yenText(human));
+    html += row(QCoreApplication::translate("HindsightWindow", "円のままなら"),
+        QCoreApplication::translate("HindsightWindow", "%1（あなたの決算はこれより %2）")
+            .arg(yenText(r.startCash), coloured(human - r.startCash, signedYenText(human - r.startCash))));
 
     const HeldAsset best = bestHeldFromOpening(r);
     if (best.asset >= 0) {
-        QString held = r.assetName[best.asset].toHtmlEscaped() + QStringLiteral(" を ") + groupedDecimal(best.units) + unitWord(best.asset);
+        // The dollar is bought by the dollar, a stock by the share.
+        QString held = (best.asset == 0 ? QCoreApplication::translate("HindsightWindow", "%1 を %2ドル")
+                                        : QCoreApplication::translate("HindsightWindow", "%1 を %2株"))
+                           .arg(r.assetName[best.asset].toHtmlEscaped(), groupedDecimal(best.units));
         if (best.rest > 0)
-            held += QStringLiteral("（残り ") + yenText(best.rest) + QStringLiteral(" は円のまま）");
-        held += QStringLiteral(" → ") + yenText(best.worth) + QStringLiteral("（あなたの決算はこれより ") +
-                coloured(human - best.worth, signedYenText(human - best.worth)) + QStringLiteral("）");
-        html += row(QStringLiteral("0月に買って持ち続けたら"), held);
+            held += QCoreApplication::translate("HindsightWindow", "（残り %1 は円のまま）").arg(yenText(best.rest));
+        held += QCoreApplication::translate("HindsightWindow", " → %1（あなたの決算はこれより %2）")
+                    .arg(yenText(best.worth), coloured(human - best.worth, signedYenText(human - best.worth)));
+        html += row(QCoreApplication::translate("HindsightWindow", "0月に買って持ち続けたら"), held);
     } else {
-        html += row(QStringLiteral("0月に買って持ち続けたら"), QStringLiteral("0月に買えるものはありませんでした"));
+        html += row(QCoreApplication::translate("HindsightWindow", "0月に買って持ち続けたら"),
+            QCoreApplication::translate("HindsightWindow", "0月に買えるものはありませんでした"));
     }
 
     const BestAndWorst bw = bestAndWorstMonth(r, 0);
     if (bw.best.month > 0) {
-        html += row(QStringLiteral("いちばん良かった月"), monthText(bw.best.month) + QStringLiteral("　") + coloured(bw.best.change, signedYenText(bw.best.change)));
-        html += row(QStringLiteral("いちばん悪かった月"), monthText(bw.worst.month) + QStringLiteral("　") + coloured(bw.worst.change, signedYenText(bw.worst.change)));
+        html += row(QCoreApplication::translate("HindsightWindow", "いちばん良かった月"),
+            QCoreApplication::translate("HindsightWindow", "%1　%2")
+                .arg(monthText(bw.best.month), coloured(bw.best.change, signedYenText(bw.best.change))));
+        html += row(QCoreApplication::translate("HindsightWindow", "いちばん悪かった月"),
+            QCoreApplication::translate("HindsightWindow", "%1　%2")
+                .arg(monthText(bw.worst.month), coloured(bw.worst.change, signedYenText(bw.worst.change))));
     }
     html += QStringLiteral("</table>");
     return html;
@@ -69,8 +77,8 @@ QString summaryHtml(const GameRecord &r)
 QString tradeCell(qint64 bought, qint64 sold)
 {
     if (bought == 0 && sold == 0)
-        return QStringLiteral("－");
-    return QStringLiteral("買 %1 ／ 売 %2").arg(groupedDecimal(bought), groupedDecimal(sold));
+        return QCoreApplication::translate("HindsightWindow", "－");
+    return QCoreApplication::translate("HindsightWindow", "買 %1 ／ 売 %2").arg(groupedDecimal(bought), groupedDecimal(sold));
 }
 
 // Month by month, only the months that traded.
@@ -81,23 +89,26 @@ QString tradeMonths(const GameRecord &r, int player, int asset)
         const qint64 b = r.month[k].bought[player][asset];
         const qint64 s = r.month[k].sold[player][asset];
         if (b != 0 || s != 0)
-            lines << monthText(k) + QStringLiteral("　") + tradeCell(b, s) + QStringLiteral("（") + groupedDecimal(r.month[k].price[asset]) + QStringLiteral("円）");
+            lines << QCoreApplication::translate("HindsightWindow", "%1　%2（%3）")
+                         .arg(monthText(k), tradeCell(b, s), priceText(r.month[k].price[asset]));
     }
-    return lines.isEmpty() ? QStringLiteral("売り買いなし") : lines.join(u'\n');
+    return lines.isEmpty() ? QCoreApplication::translate("HindsightWindow", "売り買いなし") : lines.join(u'\n');
 }
 } // namespace
 
 HindsightWindow::HindsightWindow(const GameState &state, QWidget *parent)
     : QWidget(parent, Qt::Window), record_(state.record)
 {
-    setUpSideWindow(this, QStringLiteral("Hindsight"), QStringLiteral("振り返り"), kLeft, kTop, 620, 720);
+    setUpSideWindow(
+        this, QStringLiteral("Hindsight"), QCoreApplication::translate("HindsightWindow", "振り返り"), kLeft, kTop, 620, 720);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
     const GameRecord &r = record_;
     const int months = qBound(0, r.monthsRecorded, kMonths);
 
-    worthView_ = makeChartView(this, QStringLiteral("worth"), QStringLiteral("みんなの資産の移り変わり"));
+    worthView_ = makeChartView(
+        this, QStringLiteral("worth"), QCoreApplication::translate("HindsightWindow", "みんなの資産の移り変わり"));
     QChart *chart = worthView_->chart();
     auto *monthsAxis = makeMonthAxis();
     auto *yenAxis = new QCategoryAxis;
@@ -137,7 +148,9 @@ HindsightWindow::HindsightWindow(const GameState &state, QWidget *parent)
     summary_->setText(summaryHtml(r));
     layout->addWidget(summary_);
 
-    auto *tradesTitle = new QLabel(QStringLiteral("コンピュータの性格と売り買い（1年の合計。くわしくはマウスを重ねて）"), this);
+    auto *tradesTitle = new QLabel(
+        QCoreApplication::translate("HindsightWindow", "コンピュータの性格と売り買い（1年の合計。くわしくはマウスを重ねて）"),
+        this);
     tradesTitle->setFont(chartFont(10, true));
     layout->addWidget(tradesTitle);
 
@@ -147,7 +160,7 @@ HindsightWindow::HindsightWindow(const GameState &state, QWidget *parent)
     trades_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     trades_->setSelectionMode(QAbstractItemView::NoSelection);
     trades_->setFocusPolicy(Qt::NoFocus);
-    QStringList columns{QStringLiteral("性格")};
+    QStringList columns{QCoreApplication::translate("HindsightWindow", "性格")};
     for (int j = 0; j < kAssets; ++j)
         columns << r.assetName[j];
     trades_->setHorizontalHeaderLabels(columns);
@@ -158,7 +171,8 @@ HindsightWindow::HindsightWindow(const GameState &state, QWidget *parent)
         for (int j = 0; j < kAssets; ++j) {
             auto *cell = new QTableWidgetItem(tradeCell(t.bought[j], t.sold[j]));
             cell->setTextAlignment(Qt::AlignCenter);
-            cell->setToolTip(r.playerName[i] + QStringLiteral("　") + r.assetName[j] + u'\n' + tradeMonths(r, i, j));
+            cell->setToolTip(QCoreApplication::translate("HindsightWindow", "%1　%2").arg(r.playerName[i], r.assetName[j]) + u'\n'
+                + tradeMonths(r, i, j));
             trades_->setItem(i - 1, 1 + j, cell);
         }
     }

@@ -1,4 +1,5 @@
 #include "HistoryWindow.h"
+#include <QCoreApplication>
 #include "ChartStyle.h"
 #include <QCategoryAxis>
 #include <QChart>
@@ -31,13 +32,15 @@ double priceIndex(const GameRecord &r, int asset, int month)
 
 HistoryWindow::HistoryWindow(const GameState &state, QWidget *parent) : QWidget(parent, Qt::Window), state_(state)
 {
-    setUpSideWindow(this, QStringLiteral("History"), QStringLiteral("グラフ"), kLeft, kTop, 620, 700);
+    setUpSideWindow(
+        this, QStringLiteral("History"), QCoreApplication::translate("HistoryWindow", "グラフ"), kLeft, kTop, 620, 700);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
 
     const GameRecord &r = state_.record;
-    pricesView_ = makeChartView(this, QStringLiteral("prices"), QStringLiteral("為替と株価（0月を100として）"));
+    pricesView_ = makeChartView(
+        this, QStringLiteral("prices"), QCoreApplication::translate("HistoryWindow", "為替と株価（0月を100として）"));
     QChart *prices = pricesView_->chart();
     auto *pricesMonths = makeMonthAxis();
     indexAxis_ = new QValueAxis;
@@ -60,7 +63,8 @@ HistoryWindow::HistoryWindow(const GameState &state, QWidget *parent) : QWidget(
     }
     matchLegendMarkers(prices);
 
-    worthView_ = makeChartView(this, QStringLiteral("worth"), QStringLiteral("みんなの資産（現金と持ち株、その月の値段で）"));
+    worthView_ = makeChartView(this, QStringLiteral("worth"),
+        QCoreApplication::translate("HistoryWindow", "みんなの資産（現金と持ち株、その月の値段で）"));
     QChart *worth = worthView_->chart();
     auto *worthMonths = makeMonthAxis();
     yenAxis_ = new QCategoryAxis;
@@ -135,11 +139,13 @@ void HistoryWindow::showPriceTip(int asset, const QPointF &point, bool entered)
     const GameRecord &r = state_.record;
     const int k = monthAtPoint(r, point);
     const MonthRecord &mr = r.month[k];
-    QString text = monthHeading(r, k) + u'\n' + r.assetName[asset] + QStringLiteral("　") + groupedDecimal(mr.price[asset]) +
-                   QStringLiteral("円（0月を100として %1）").arg(std::lround(priceIndex(r, asset, k)));
+    QString text = monthHeading(r, k) + u'\n'
+        + QCoreApplication::translate("HistoryWindow", "%1　%2（0月を100として %3）")
+              .arg(r.assetName[asset], priceText(mr.price[asset]), QString::number(std::lround(priceIndex(r, asset, k))));
     if (k > 0) {
         const int change = mr.price[asset] - r.month[k - 1].price[asset];
-        text += QStringLiteral("\n前の月から ") + (change > 0 ? QStringLiteral("+") : QString()) + groupedDecimal(change) + QStringLiteral("円");
+        text += QCoreApplication::translate("HistoryWindow", "\n前の月から %1")
+                    .arg((change > 0 ? QStringLiteral("+") : QString()) + priceText(change));
     }
     if (!mr.description.isEmpty())
         text += u'\n' + descriptionText(mr);

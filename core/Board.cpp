@@ -1,5 +1,6 @@
 #include "Board.h"
 #include "Text.h"
+#include <QCoreApplication>
 
 int throwDie(Random &rnd) { return int(floorOf(rnd() * 6)) + 1; }
 
@@ -12,12 +13,13 @@ void setMonthPrices(GameState &m)
 
 QString bubbleText(const GameState &m)
 {
-    return decimal(m.square) + QStringLiteral("マス目") + u'\n' + m.events.event[m.square + 1].description;
+    return QCoreApplication::translate("Board", "%1マス目").arg(decimal(m.square)) + u'\n'
+        + m.events.event[m.square + 1].description;
 }
 
 QString statusLine(const GameState &m, int stepsLeft)
 {
-    return QStringLiteral("今、") + decimal(m.square) + QStringLiteral(" あと") + decimal(stepsLeft) + QStringLiteral("マス");
+    return QCoreApplication::translate("Board", "今、%1 あと%2マス").arg(decimal(m.square), decimal(stepsLeft));
 }
 
 bool reachNextSquare(GameState &m, Walk &w)

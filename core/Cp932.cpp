@@ -1,4 +1,5 @@
 #include "Cp932.h"
+#include <QCoreApplication>
 #include <cerrno>
 #include <iconv.h>
 #include <vector>
@@ -116,8 +117,8 @@ QString characterShown(const QString &character)
     const char32_t code = pair ? QChar::surrogateToUcs4(first, character.at(1)) : first.unicode();
     const QString hex = QString::number(uint(code), 16).toUpper().rightJustified(4, u'0');
     if (first.isSurrogate() && !pair)
-        return QStringLiteral("（U+%1）").arg(hex);
-    return QStringLiteral("「%1」（U+%2）").arg(character.left(pair ? 2 : 1), hex);
+        return QCoreApplication::translate("Cp932", "（U+%1）").arg(hex);
+    return QCoreApplication::translate("Cp932", "「%1」（U+%2）").arg(character.left(pair ? 2 : 1), hex);
 }
 
 } // namespace cp932

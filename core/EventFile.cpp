@@ -1,4 +1,5 @@
 #include "EventFile.h"
+#include <QCoreApplication>
 #include "Cp932.h"
 #include "Fields.h"
 
@@ -9,7 +10,7 @@ FileResult readEventFile(const QString &path, EventTable &table)
     if (!r.ok())
         return r.status == FileResult::Missing ? FileResult::failed(r.error) : r;
     if (list.isEmpty())
-        return FileResult::failed(QStringLiteral("イベントが1つもない空のファイルです。"));
+        return FileResult::failed(QCoreApplication::translate("EventFile", "イベントが1つもない空のファイルです。"));
     if (list.size() % kEventFields != 0)
         return FileResult::failed(fields::countError(list.size(), kEventFields));
     // The last pass wins, as when the file is read pass after pass.
@@ -26,13 +27,17 @@ FileResult writeEventFile(const QString &path, const EventTable &table)
     for (int i = 0; i < kEvents; ++i) {
         for (int j = 0; j < kEventColumns; ++j) {
             const QString &cell = table[i][j];
-            const QString field = QStringLiteral("イベント%1の%2").arg(i).arg(j < kAssets ? assetNames()[j] : QStringLiteral("内容"));
+            const QString field
+                = QCoreApplication::translate("EventFile", "イベント%1の%2")
+                      .arg(QString::number(i), j < kAssets ? assetNames()[j] : QCoreApplication::translate("EventFile", "内容"));
             if (cell.contains(u'"'))
-                return FileResult::failed(QStringLiteral("%1にある「\"」は書き込めません。").arg(field));
+                return FileResult::failed(
+                    QCoreApplication::translate("EventFile", "%1にある「\"」は書き込めません。").arg(field));
             const QString bad = cp932::firstUnstorable(cell);
             if (!bad.isEmpty())
-                return FileResult::failed(QStringLiteral("%1にある文字%2はシフトJIS（コードページ932）で書き込めません。")
-                                              .arg(field, cp932::characterShown(bad)));
+                return FileResult::failed(
+                    QCoreApplication::translate("EventFile", "%1にある文字%2はシフトJIS（コードページ932）で書き込めません。")
+                        .arg(field, cp932::characterShown(bad)));
         }
     }
     QStringList list;

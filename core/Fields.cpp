@@ -1,4 +1,5 @@
 #include "Fields.h"
+#include <QCoreApplication>
 #include "Cp932.h"
 #include "FileAccess.h"
 #include <QSaveFile>
@@ -79,8 +80,9 @@ FileResult load(const QString &path, QStringList &fields)
     cp932::Decoded d = cp932::decode(bytes);
     const bool cut = !d.text;
     if (cut) {
-        r = FileResult::failed(QStringLiteral("シフトJIS（コードページ932）のテキストではありません（%1バイト目）。")
-                      .arg(d.badOffset + 1));
+        r = FileResult::failed(
+            QCoreApplication::translate("Fields", "シフトJIS（コードページ932）のテキストではありません（%1バイト目）。")
+                .arg(d.badOffset + 1));
         // What stands before the bad bytes is still split, as a reader going
         // field by field would have got that far.
         d = cp932::decode(bytes.left(d.badOffset));
@@ -93,23 +95,24 @@ FileResult load(const QString &path, QStringList &fields)
     if (cut)
         return r;
     if (!closed)
-        return FileResult::failed(QStringLiteral("閉じていない「\"」があります。"));
+        return FileResult::failed(QCoreApplication::translate("Fields", "閉じていない「\"」があります。"));
     return r;
 }
 
 QString countError(qsizetype count, int multiple)
 {
-    return QStringLiteral("項目の数が%1で、%2の倍数ではありません。").arg(count).arg(multiple);
+    return QCoreApplication::translate("Fields", "項目の数が%1で、%2の倍数ではありません。").arg(count).arg(multiple);
 }
 
 FileResult save(const QString &path, const QStringList &list)
 {
     for (const QString &f : list)
         if (f.contains(u'"'))
-            return FileResult::failed(QStringLiteral("「\"」は書き込めません。"));
+            return FileResult::failed(QCoreApplication::translate("Fields", "「\"」は書き込めません。"));
     cp932::Encoded e = cp932::encode(join(list));
     if (!e.bytes)
-        return FileResult::failed(QStringLiteral("文字%1はシフトJIS（コードページ932）で書き込めません。").arg(cp932::characterShown(e.badChar)));
+        return FileResult::failed(QCoreApplication::translate("Fields", "文字%1はシフトJIS（コードページ932）で書き込めません。")
+                                      .arg(cp932::characterShown(e.badChar)));
     if (const QString why = whyNotWritable(path); !why.isEmpty())
         return FileResult::failed(why);
     QSaveFile f(path);
@@ -131,10 +134,11 @@ FileResult save(const QString &path, const QStringList &list)
         }
     }
     if (!written) {
-        const QString why = whole ? QStringLiteral("書き込めません（%1）。").arg(failureReason(error, &f))
-                                  : QStringLiteral("書き込めません（途中までしか書けませんでした。%1）。")
-                                        .arg(error ? failureReason(error)
-                                                   : QStringLiteral("ディスクの空きが足りない可能性があります"));
+        const QString why = whole
+            ? QCoreApplication::translate("Fields", "書き込めません（%1）。").arg(failureReason(error, &f))
+            : QCoreApplication::translate("Fields", "書き込めません（途中までしか書けませんでした。%1）。")
+                  .arg(error ? failureReason(error)
+                             : QCoreApplication::translate("Fields", "ディスクの空きが足りない可能性があります"));
         f.cancelWriting();
         return FileResult::failed(why);
     }

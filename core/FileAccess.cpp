@@ -1,5 +1,6 @@
 #include "FileAccess.h"
 #include "Cp932.h"
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -62,7 +63,10 @@ FileKind kindOfMode(mode_t mode)
     return FileKind::Special;
 }
 
-QString cannotRead(int e) { return QStringLiteral("ファイルを読めません（%1）。").arg(failureReason(e)); }
+QString cannotRead(int e)
+{
+    return QCoreApplication::translate("FileAccess", "ファイルを読めません（%1）。").arg(failureReason(e));
+}
 
 // Opens path for reading once stat has said it is a regular file. O_NONBLOCK
 // keeps a FIFO put there since the check from blocking; fstat then makes sure
@@ -72,14 +76,14 @@ FileResult openRegular(const QString &path, Descriptor &d, struct stat &st)
     const QByteArray name = nativePath(path);
     if (::stat(name.constData(), &st) != 0) {
         if (errno == ENOENT)
-            return {FileResult::Missing, QStringLiteral("ファイルが見つかりません。")};
+            return {FileResult::Missing, QCoreApplication::translate("FileAccess", "ファイルが見つかりません。")};
         return FileResult::failed(cannotRead(errno));
     }
     switch (kindOfMode(st.st_mode)) {
-    case FileKind::Folder:
-        return FileResult::failed(QStringLiteral("ファイルではなくフォルダです。"));
+    case FileKind::Folder: return FileResult::failed(QCoreApplication::translate("FileAccess", "ファイルではなくフォルダです。"));
     case FileKind::Special:
-        return FileResult::failed(QStringLiteral("ふつうのファイルではありません（名前付きパイプや装置など）。"));
+        return FileResult::failed(
+            QCoreApplication::translate("FileAccess", "ふつうのファイルではありません（名前付きパイプや装置など）。"));
     default:
         break;
     }
@@ -90,7 +94,7 @@ FileResult openRegular(const QString &path, Descriptor &d, struct stat &st)
     if (::fstat(d.fd, &opened) != 0)
         return FileResult::failed(cannotRead(errno));
     if (!S_ISREG(opened.st_mode) || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino)
-        return FileResult::failed(QStringLiteral("読んでいる間にファイルが置き換えられました。"));
+        return FileResult::failed(QCoreApplication::translate("FileAccess", "読んでいる間にファイルが置き換えられました。"));
     st = opened;
     return {};
 }
@@ -308,7 +312,7 @@ FileResult copyToNewFile(const QString &from, const QString &to)
     const QByteArray target = nativePath(to);
     Descriptor out(::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666));
     if (out.fd < 0)
-        return FileResult::failed(QStringLiteral("書き込めません（%1）。").arg(failureReason(errno)));
+        return FileResult::failed(QCoreApplication::translate("FileAccess", "書き込めません（%1）。").arg(failureReason(errno)));
     QByteArray piece(kPiece, Qt::Uninitialized);
     FileResult failed;
     for (;;) {
@@ -321,7 +325,8 @@ FileResult copyToNewFile(const QString &from, const QString &to)
         if (error == 0 && n < kPiece && ::fsync(out.fd) != 0)
             error = errno;
         if (error != 0)
-            failed = FileResult::failed(QStringLiteral("書き込めません（%1）。").arg(failureReason(error)));
+            failed = FileResult::failed(
+                QCoreApplication::translate("FileAccess", "書き込めません（%1）。").arg(failureReason(error)));
         if (error != 0 || n < kPiece)
             break;
     }
@@ -336,16 +341,17 @@ QString whyNotWritable(const QString &path)
     // A link is written through, as QSaveFile does.
     const QString file = target.isSymLink() && target.exists() ? target.canonicalFilePath() : target.absoluteFilePath();
     switch (kindOf(file)) {
-    case FileKind::Folder:
-        return QStringLiteral("書き込めません（同じ名前のフォルダがあります）。");
+    case FileKind::Folder: return QCoreApplication::translate("FileAccess", "書き込めません（同じ名前のフォルダがあります）。");
     case FileKind::Special:
         // Never renamed over: a device or a FIFO is no file of ours.
-        return QStringLiteral("書き込めません（ふつうのファイルではありません。名前付きパイプや装置など）。");
+        return QCoreApplication::translate(
+            "FileAccess", "書き込めません（ふつうのファイルではありません。名前付きパイプや装置など）。");
     case FileKind::Regular:
         if (isMadeWhenRead(file))
-            return QStringLiteral("書き込めません（システムが読むたびに内容を作る特別なファイルで、置き換えられません）。");
+            return QCoreApplication::translate(
+                "FileAccess", "書き込めません（システムが読むたびに内容を作る特別なファイルで、置き換えられません）。");
         if (::access(nativePath(file).constData(), W_OK) != 0)
-            return QStringLiteral("書き込めません（%1）。").arg(failureReason(errno));
+            return QCoreApplication::translate("FileAccess", "書き込めません（%1）。").arg(failureReason(errno));
         break;
     case FileKind::Nothing:
         break;
@@ -353,14 +359,13 @@ QString whyNotWritable(const QString &path)
     const QString folder = QFileInfo(file).absolutePath();
     switch (kindOf(folder)) {
     case FileKind::Nothing:
-        return QStringLiteral("書き込めません（保存先のフォルダが見つかりません）。");
+        return QCoreApplication::translate("FileAccess", "書き込めません（保存先のフォルダが見つかりません）。");
     case FileKind::Folder:
         break;
-    default:
-        return QStringLiteral("書き込めません（保存先がフォルダではありません）。");
+    default: return QCoreApplication::translate("FileAccess", "書き込めません（保存先がフォルダではありません）。");
     }
     if (::access(nativePath(folder).constData(), W_OK | X_OK) != 0)
-        return QStringLiteral("書き込めません（%1）。").arg(failureReason(errno));
+        return QCoreApplication::translate("FileAccess", "書き込めません（%1）。").arg(failureReason(errno));
     return QString();
 }
 

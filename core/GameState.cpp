@@ -1,18 +1,13 @@
 #include "GameState.h"
+#include <QCoreApplication>
 
-const std::array<QString, kAssets> &assetNames()
+std::array<QString, kAssets> assetNames()
 {
-    static const std::array<QString, kAssets> names = {QStringLiteral("\\$為替"), QStringLiteral("Ａ株"),
-                                                       QStringLiteral("Ｂ株"), QStringLiteral("Ｃ株")};
-    return names;
+    return {QCoreApplication::translate("GameState", "\\$為替"), QCoreApplication::translate("GameState", "Ａ株"),
+        QCoreApplication::translate("GameState", "Ｂ株"), QCoreApplication::translate("GameState", "Ｃ株")};
 }
 
-const QString &computerName(int seat)
-{
-    static const std::array<QString, kPlayers> names = {QString(), QStringLiteral("ＣＯＰ－1"), QStringLiteral("ＣＯＰ－2"),
-                                                        QStringLiteral("ＣＯＰ－3")};
-    return names[size_t(seat)];
-}
+QString computerName(int seat) { return QCoreApplication::translate("GameState", "ＣＯＰ－%1").arg(seat); }
 
 qint64 worthOf(const GameState &m, int player, int month)
 {

@@ -9,10 +9,11 @@
 // insertion pushes the last entry into.
 using RankingTable = std::array<QString, kRankingEntries + 1>;
 
-// The four assets' names: "\$為替" (its U+005C drawn as the yen sign), "Ａ株", "Ｂ株", "Ｃ株".
-const std::array<QString, kAssets> &assetNames();
-// "ＣＯＰ－" and the seat's digit, for seats 1 to 3.
-const QString &computerName(int seat);
+// The four assets' names in the language in force: "\$為替" (its U+005C
+// drawn as the yen sign), "Ａ株", "Ｂ株", "Ｃ株".
+std::array<QString, kAssets> assetNames();
+// "ＣＯＰ－" and the seat's digit, for seats 1 to 3, in the language in force.
+QString computerName(int seat);
 
 // The state of a game: what the rules read and change. Prices are 32-bit;
 // cash, holdings and anything that multiplies a price by a quantity are

@@ -1,9 +1,11 @@
 #include "Ranking.h"
+#include <QCoreApplication>
 #include "Cp932.h"
 #include "FileAccess.h"
 #include "Fields.h"
 #include "Text.h"
 #include <QDir>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -16,30 +18,35 @@ QString rankingObstacle(const QString &path)
     const QString name = QFileInfo(path).fileName();
     switch (kindOf(path)) {
     case FileKind::Folder:
-        return QStringLiteral("ランキングのファイル %1 があるべき場所にフォルダがあります。"
-                              "そのフォルダの名前を変えるか、ほかへ移してください。")
+        return QCoreApplication::translate("Ranking",
+            "ランキングのファイル %1 があるべき場所にフォルダがあります。"
+            "そのフォルダの名前を変えるか、ほかへ移してください。")
             .arg(name);
     case FileKind::Special:
-        return QStringLiteral("ランキングのファイル %1 があるべき場所に、ふつうのファイルではないもの"
-                              "（名前付きパイプや装置など）があります。")
+        return QCoreApplication::translate("Ranking",
+            "ランキングのファイル %1 があるべき場所に、ふつうのファイルではないもの"
+            "（名前付きパイプや装置など）があります。")
             .arg(name);
     case FileKind::Regular:
         if (isMadeWhenRead(path)) {
             const QFileInfo info(path);
             if (info.isSymLink())
-                return QStringLiteral("ランキングのファイル %1 は %2 へのリンクで、その先はシステムが読むたびに内容を作る"
-                                      "特別なファイルです。置き換えのできるふつうのファイルではないので、"
-                                      "リンクを消すか、名前を変えてください。")
+                return QCoreApplication::translate("Ranking",
+                    "ランキングのファイル %1 は %2 へのリンクで、その先はシステムが読むたびに内容を作る"
+                    "特別なファイルです。置き換えのできるふつうのファイルではないので、"
+                    "リンクを消すか、名前を変えてください。")
                     .arg(name, QDir::toNativeSeparators(info.symLinkTarget()));
-            return QStringLiteral("ランキングのファイル %1 は、システムが読むたびに内容を作る特別なファイルで、"
-                                  "置き換えのできるふつうのファイルではありません。")
+            return QCoreApplication::translate("Ranking",
+                "ランキングのファイル %1 は、システムが読むたびに内容を作る特別なファイルで、"
+                "置き換えのできるふつうのファイルではありません。")
                 .arg(name);
         }
         // Only what the reader could take is copied aside: a backup is never
         // bigger than the limit, however big the file a user put there.
         if (QFileInfo(path).size() > kMaxFileSize)
-            return QStringLiteral("ランキングのファイル %1 が大きすぎます（1 MiB まで）。ランキングのファイルではないようです。"
-                                  "名前を変えるか、ほかへ移してください。")
+            return QCoreApplication::translate("Ranking",
+                "ランキングのファイル %1 が大きすぎます（1 MiB まで）。ランキングのファイルではないようです。"
+                "名前を変えるか、ほかへ移してください。")
                 .arg(name);
         return QString();
     case FileKind::Nothing:
@@ -68,10 +75,24 @@ FileResult readRanking(const QString &path, RankingTable &ranking)
     return r;
 }
 
+// The file's own words, in every language.
+const QString kStartCashMark = QStringLiteral("の時/");
+
 QString rankingEntry(qint64 total, qint64 startCash, const QString &name, const QDate &date)
 {
-    return (total >= 0 ? QStringLiteral(" ") : QString()) + decimal(total) + u'/' + decimal(startCash)
-           + QStringLiteral("の時/") + name + QStringLiteral("  ") + shortDate(date);
+    return (total >= 0 ? QStringLiteral(" ") : QString()) + decimal(total) + u'/' + decimal(startCash) + kStartCashMark + name
+        + QStringLiteral("  ") + shortDate(date);
+}
+
+QString rankingEntryShown(const QString &entry)
+{
+    static const QRegularExpression written(
+        QStringLiteral("^( ?-?\\d+)/(\\d+)") + QRegularExpression::escape(kStartCashMark) + QStringLiteral("(.*)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = written.match(entry);
+    if (!m.hasMatch())
+        return entry;
+    return QCoreApplication::translate("Ranking", "%1/%2の時/%3").arg(m.captured(1), m.captured(2), m.captured(3));
 }
 
 void insertIntoRanking(RankingTable &ranking, const GameState &m, const QDate &date)
@@ -109,7 +130,7 @@ static FileResult keepDamagedCopy(const QString &path)
     }
     const FileResult copied = copyToNewFile(path, bak);
     if (!copied.ok())
-        return FileResult::failed(QStringLiteral("読めなかった元のファイルを %1 に残せません。\n%2")
+        return FileResult::failed(QCoreApplication::translate("Ranking", "読めなかった元のファイルを %1 に残せません。\n%2")
                                       .arg(QFileInfo(bak).fileName(), copied.error));
     return {};
 }
@@ -151,9 +172,11 @@ static FileResult lockNotMade(const QString &lockPath, int error)
         return FileResult::failed(why);
     // Writing the lock's few bytes already failed, as the ranking's would.
     if (error == ENOSPC || error == EFBIG || error == EDQUOT)
-        return FileResult::failed(QStringLiteral("ロックファイル %1 を書き込めません（途中までしか書けませんでした。%2）。")
-                                      .arg(lockName, failureReason(error)));
-    return FileResult::failed(QStringLiteral("ロックファイル %1 を作れません（%2）。").arg(lockName, failureReason(error)));
+        return FileResult::failed(
+            QCoreApplication::translate("Ranking", "ロックファイル %1 を書き込めません（途中までしか書けませんでした。%2）。")
+                .arg(lockName, failureReason(error)));
+    return FileResult::failed(
+        QCoreApplication::translate("Ranking", "ロックファイル %1 を作れません（%2）。").arg(lockName, failureReason(error)));
 }
 
 // Why the lock was still not free when the wait ended.
@@ -164,12 +187,14 @@ static FileResult lockNotFree(const QString &lockPath, int waitMs, bool namesNoP
         QFile lockFile(lockPath);
         errno = 0;
         if (!lockFile.open(QIODevice::ReadOnly))
-            return FileResult::failed(QStringLiteral("ロックファイル %1 を読めません（%2）。"
-                                                     "ほかのZELMORAが保存しているところかどうかわからないため、保存をやめました。")
+            return FileResult::failed(QCoreApplication::translate("Ranking",
+                "ロックファイル %1 を読めません（%2）。"
+                "ほかのZELMORAが保存しているところかどうかわからないため、保存をやめました。")
                                           .arg(lockName, failureReason(errno, &lockFile)));
     }
-    return FileResult::failed(QStringLiteral("ほかに開いているZELMORAがランキングを保存しています。"
-                                             "%1秒待ってもロック（%2）が外れないため、保存をやめました。")
+    return FileResult::failed(QCoreApplication::translate("Ranking",
+        "ほかに開いているZELMORAがランキングを保存しています。"
+        "%1秒待ってもロック（%2）が外れないため、保存をやめました。")
                                   .arg(QString::number(waitMs / 1000.0), lockName));
 }
 
@@ -270,8 +295,9 @@ FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QStr
     // QLockFile reads a lock file it finds: never a FIFO.
     const FileKind lockKind = kindOf(lockPath);
     if (lockKind == FileKind::Folder || lockKind == FileKind::Special)
-        return FileResult::failed(QStringLiteral("ロックファイル %1 の場所に、ふつうのファイルではないものがあります。")
-                                      .arg(QFileInfo(lockPath).fileName()));
+        return FileResult::failed(
+            QCoreApplication::translate("Ranking", "ロックファイル %1 の場所に、ふつうのファイルではないものがあります。")
+                .arg(QFileInfo(lockPath).fileName()));
     QLockFile lock(lockPath);
     lock.setStaleLockTime(kRankingStaleLockMs);
     if (const FileResult locked = takeLock(lock, lockPath, lockWaitMs, stillWaiting); !locked.ok())

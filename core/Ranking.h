@@ -38,8 +38,12 @@ FileResult readRanking(const QString &path, RankingTable &ranking);
 // could be kept as a copy first. Empty when a save may go ahead.
 QString rankingObstacle(const QString &path);
 
-// One entry: " 3000000/100000の時/名無し様  2026/12/20".
+// One entry: " 3000000/100000の時/名無し様  2026/12/20", the same in every
+// language, for it is what the file holds.
 QString rankingEntry(qint64 total, qint64 startCash, const QString &name, const QDate &date);
+// An entry as the ranking box shows it: one in that form in the words of the
+// language in use (the name and the date as they are), any other as it is.
+QString rankingEntryShown(const QString &entry);
 
 // Inserts the four final totals (playerMoney, once settled) in player order.
 void insertIntoRanking(RankingTable &ranking, const GameState &m, const QDate &date);

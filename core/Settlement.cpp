@@ -1,5 +1,11 @@
 #include "Settlement.h"
 #include "Text.h"
+#include <QCoreApplication>
+
+namespace {
+// The column's money: the amount, then U+005C, which the window's font draws as the yen sign.
+QString yen(qint64 amount) { return QCoreApplication::translate("Settlement", "%1\\").arg(decimal(amount)); }
+} // namespace
 
 YearTotals yearTotals(const GameState &m)
 {
@@ -26,8 +32,8 @@ Settlement settle(GameState &m)
         QString &col = s.column[i];
         col = m.playerName[i] + u'\n' + u'\n';
         for (int j = 0; j < kAssets; ++j)
-            col += m.assetName[j] + u'\n' + decimal(m.holding[i][j] * qint64(m.price[j][kMonths - 1])) + u'\\' + u'\n';
-        col += QStringLiteral("TOTAL") + u'\n' + decimal(t.total[i]) + u'\\';
+            col += m.assetName[j] + u'\n' + yen(m.holding[i][j] * qint64(m.price[j][kMonths - 1])) + u'\n';
+        col += QCoreApplication::translate("Settlement", "TOTAL") + u'\n' + yen(t.total[i]);
         m.playerMoney[i] = t.total[i];
     }
     return s;
@@ -35,7 +41,10 @@ Settlement settle(GameState &m)
 
 QString winnerText(const GameState &m, int winner)
 {
-    return QStringLiteral("優勝！！ ") + u'\n' + m.playerName[winner] + u'\n' + QStringLiteral("どうも、ご苦労さまでした。");
+    return QCoreApplication::translate("Settlement", "優勝！！ \n%1\nどうも、ご苦労さまでした。").arg(m.playerName[winner]);
 }
 
-QString playTimeText(qint64 playSeconds) { return QStringLiteral("タイム：") + decimal(playSeconds) + QStringLiteral("sec"); }
+QString playTimeText(qint64 playSeconds)
+{
+    return QCoreApplication::translate("Settlement", "タイム：%1sec").arg(decimal(playSeconds));
+}

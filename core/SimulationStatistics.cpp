@@ -1,4 +1,5 @@
 #include "SimulationStatistics.h"
+#include <QCoreApplication>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -282,14 +283,15 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
 
 QString seatName(int seat)
 {
-    return seat == 0 ? QStringLiteral("あなた") : QStringLiteral("ＣＯＰ－") + QString::number(seat);
+    return seat == 0 ? QCoreApplication::translate("SimulationStatistics", "あなた") : computerName(seat);
 }
 
 QString policyText(const HumanPolicy &p, const std::array<QString, kAssets> &names)
 {
     // Month 0 is the first trading, as the market window counts it.
-    return p.kind == HumanPolicy::Yen ? QStringLiteral("取引しない")
-                                      : QStringLiteral("0月に%1を買えるだけ買って持つ").arg(shownAssetName(names[p.asset]));
+    return p.kind == HumanPolicy::Yen ? QCoreApplication::translate("SimulationStatistics", "取引しない")
+                                      : QCoreApplication::translate("SimulationStatistics", "0月に%1を買えるだけ買って持つ")
+                                            .arg(shownAssetName(names[p.asset]));
 }
 
 QString shownAssetName(const QString &name) { return QString(name).replace(u'\\', QChar(0x00A5)); }

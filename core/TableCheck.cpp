@@ -1,5 +1,6 @@
 #include "TableCheck.h"
 #include "FileAccess.h"
+#include <QCoreApplication>
 #include "Text.h"
 #include <QDir>
 #include <algorithm>
@@ -14,28 +15,36 @@ QList<TableFinding> checkTable(const EventTable &table, const std::array<QString
             const QString &text = table[i][j];
             const double reading = numericValue(text);
             const std::optional<int> price = roundToInt(reading);
-            const QString where = QStringLiteral("イベント%1の%2の値「%3」").arg(i).arg(assetName[j], text);
+            const QString where
+                = QCoreApplication::translate("TableCheck", "イベント%1の%2の値「%3」").arg(i).arg(assetName[j], text);
             auto add = [&](TableFinding::Severity severity, TableFinding::Kind kind, const QString &message) {
                 (severity == TableFinding::Refuse ? refusals : warnings).append({severity, kind, i, j, text, message});
             };
             if (!price)
-                add(TableFinding::Refuse, TableFinding::Outside32Bits, where + QStringLiteral("は大きすぎます。"));
+                add(TableFinding::Refuse, TableFinding::Outside32Bits,
+                    where + QCoreApplication::translate("TableCheck", "は大きすぎます。"));
             if (i == 0) {
                 // -1 is a price here, not the no-change mark. A number beyond
                 // 32 bits is refused above, once.
                 if (!isNumber(text) || (price && *price <= 0))
                     add(TableFinding::Refuse, TableFinding::OpeningNotPositive,
-                        QStringLiteral("最初の値段（イベント0）の%1が「%2」です。最初の値段には0より大きい数が要ります。").arg(assetName[j], text));
+                        QCoreApplication::translate(
+                            "TableCheck", "最初の値段（イベント0）の%1が「%2」です。最初の値段には0より大きい数が要ります。")
+                            .arg(assetName[j], text));
                 continue;
             }
             if (!isNumber(text))
                 add(TableFinding::Warn, TableFinding::NotANumber,
-                    where + (price ? QStringLiteral("は数ではありません（ゲームでは%1として読みます）。").arg(*price)
-                                   : QStringLiteral("は数ではありません。")));
+                    where
+                        + (price ? QCoreApplication::translate("TableCheck", "は数ではありません（ゲームでは%1として読みます）。")
+                                       .arg(*price)
+                                 : QCoreApplication::translate("TableCheck", "は数ではありません。")));
             // -1 keeps last month's price; so does a reading out of range.
             if (price && reading != -1 && *price <= 0)
                 add(TableFinding::Warn, TableFinding::NotPositiveOnSquare,
-                    where + QStringLiteral("：このマスで値段が%1になり、0より大きくありません。").arg(*price));
+                    where
+                        + QCoreApplication::translate("TableCheck", "：このマスで値段が%1になり、0より大きくありません。")
+                              .arg(*price));
         }
     }
     return refusals + warnings;
@@ -49,7 +58,8 @@ const TableFinding *firstRefusal(const QList<TableFinding> &findings)
 
 QString unusableEventFileMessage(const QString &path, const QString &why)
 {
-    return QStringLiteral("イベントファイル「%1」は使えません。\n%2").arg(QDir::toNativeSeparators(shownPath(path)), why);
+    return QCoreApplication::translate("TableCheck", "イベントファイル「%1」は使えません。\n%2")
+        .arg(QDir::toNativeSeparators(shownPath(path)), why);
 }
 
 QString findingKindName(TableFinding::Kind kind)

@@ -1,4 +1,5 @@
 #include "Trading.h"
+#include <QCoreApplication>
 #include "Text.h"
 
 // The product never falls as k grows, so a binary search with the rule's own
@@ -63,10 +64,10 @@ void executeTrade(GameState &m, int asset, bool buy, qint64 quantity)
 QString temperamentLabel(int temperament)
 {
     switch (int(floorOf((temperament - 9) / 5.0))) {
-    case 1: return QStringLiteral("神経質");
-    case 2: return QStringLiteral("びくびくしがち");
-    case 3: return QStringLiteral("ふつう");
-    case 4: return QStringLiteral("だいたん");
-    default: return QStringLiteral("おおざっぱ");
+    case 1: return QCoreApplication::translate("Trading", "神経質");
+    case 2: return QCoreApplication::translate("Trading", "びくびくしがち");
+    case 3: return QCoreApplication::translate("Trading", "ふつう");
+    case 4: return QCoreApplication::translate("Trading", "だいたん");
+    default: return QCoreApplication::translate("Trading", "おおざっぱ");
     }
 }

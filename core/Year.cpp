@@ -24,6 +24,16 @@ void Year::startUp()
     resetToTitle();
 }
 
+void Year::nameInLanguageInUse()
+{
+    m_.assetName = assetNames();
+    m_.record.assetName = m_.assetName;
+    // Before the first game there are no players yet.
+    for (int k = 1; k < kPlayers; ++k)
+        if (!m_.playerName[k].isEmpty())
+            m_.playerName[k] = m_.record.playerName[k] = computerName(k);
+}
+
 void Year::setTable(const EventTable &table)
 {
     table_ = table;
@@ -34,8 +44,10 @@ void Year::setTable(const EventTable &table)
 void Year::newGame(const QString &name, int startUnits)
 {
     m_.playerName[0] = name;
+    // Named once: a change of language renames them (nameInLanguageInUse).
     for (int k = 1; k < kPlayers; ++k)
-        m_.playerName[k] = computerName(k);
+        if (m_.playerName[k].isEmpty())
+            m_.playerName[k] = computerName(k);
     startUnits_ = startUnits;
     tradesMade_.clear();
     m_.startCash = startCashOf(startUnits);

@@ -69,6 +69,9 @@ public:
     // names and the month-0 prices, and marks every price of the table as no
     // change; the descriptions stay.
     void startUp();
+    // The assets' and the computer players' names, in the game and its
+    // record, in the language now in force; nothing else changes.
+    void nameInLanguageInUse();
     // A table read whole and checked; its prices are read once here.
     void setTable(const EventTable &table);
     // The game select's start: the name, the slider's units of 10,000 yen.

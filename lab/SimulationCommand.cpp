@@ -1,4 +1,5 @@
 #include "SimulationCommand.h"
+#include <QCoreApplication>
 #include "CheckedOutput.h"
 #include "EventFile.h"
 #include "FileAccess.h"
@@ -100,22 +101,28 @@ QString table(const QList<QStringList> &rows, int gap = 2, QList<int> *widths = 
     return out;
 }
 
-QString monthName(int month) { return month == 0 ? QStringLiteral("開始") : QStringLiteral("%1月").arg(month); }
+QString monthName(int month)
+{
+    return month == 0 ? QCoreApplication::translate("SimulationCommand", "開始")
+                      : QCoreApplication::translate("SimulationCommand", "%1月").arg(month);
+}
 
 QString summaryText(const SimulationCommand &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
                     const QList<TableFinding> &warnings)
 {
     const SimulationOptions &o = c.options;
     QString t;
-    t += QStringLiteral("バランス検証：%1\n").arg(shownPath(QFileInfo(c.file).fileName()));
-    t += QStringLiteral("%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4\n")
-             .arg(groupedDecimal(s.games), QString::number(o.seed), groupedDecimal(startCashOf(o.startUnits)), policyText(o.policy, names));
+    t += QCoreApplication::translate("SimulationCommand", "バランス検証：%1\n").arg(shownPath(QFileInfo(c.file).fileName()));
+    t += QCoreApplication::translate("SimulationCommand", "%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4\n")
+             .arg(groupedDecimal(s.games), QString::number(o.seed), groupedDecimal(startCashOf(o.startUnits)),
+                 policyText(o.policy, names));
     if (c.code)
-        t += QStringLiteral("一年のコード %1\n").arg(codeText(*c.code));
+        t += QCoreApplication::translate("SimulationCommand", "一年のコード %1\n").arg(codeText(*c.code));
 
-    t += QStringLiteral("\n【優勝の割合と年末の総資産（円）】\n");
-    QList<QStringList> seats{{QString(), QStringLiteral("優勝"), QStringLiteral("平均"), QStringLiteral("中央値"),
-                              QStringLiteral("5%"), QStringLiteral("95%")}};
+    t += QCoreApplication::translate("SimulationCommand", "\n【優勝の割合と年末の総資産（円）】\n");
+    QList<QStringList> seats{{QString(), QCoreApplication::translate("SimulationCommand", "優勝"),
+        QCoreApplication::translate("SimulationCommand", "平均"), QCoreApplication::translate("SimulationCommand", "中央値"),
+        QStringLiteral("5%"), QStringLiteral("95%")}};
     for (int i = 0; i < kPlayers; ++i) {
         const TotalsDistribution &d = s.totals[i];
         seats.append({seatName(i), percent(shareOf(s.wins[i], s.games)), groupedDecimal(d.mean()), groupedDecimal(d.percentile(0.5)),
@@ -129,11 +136,13 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
                         "  あなたの総資産は平均してその%1です。\n")
              .arg(percent(s.humanShareOfForesight()));
 
-    t += QStringLiteral("\n【月ごとの値段（最安 中央値 最高、円）】\n");
+    t += QCoreApplication::translate("SimulationCommand", "\n【月ごとの値段（最安 中央値 最高、円）】\n");
     for (int pair = 0; pair < kAssets; pair += 2) {
-        QList<QStringList> rows{{QStringLiteral("月")}};
+        QList<QStringList> rows{{QCoreApplication::translate("SimulationCommand", "月")}};
         for (int j = pair; j < pair + 2; ++j)
-            rows[0] << QStringLiteral("最安") << QStringLiteral("中央値") << QStringLiteral("最高");
+            rows[0] << QCoreApplication::translate("SimulationCommand", "最安")
+                    << QCoreApplication::translate("SimulationCommand", "中央値")
+                    << QCoreApplication::translate("SimulationCommand", "最高");
         for (int month = 0; month < kMonths; ++month) {
             QStringList r{monthName(month)};
             for (int j = pair; j < pair + 2; ++j) {
@@ -156,13 +165,13 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
     }
 
     const qint64 ends = s.games * kWalks;
-    t += QStringLiteral("【月末に止まったマス（%1回のうち）】\n").arg(groupedDecimal(ends));
+    t += QCoreApplication::translate("SimulationCommand", "【月末に止まったマス（%1回のうち）】\n").arg(groupedDecimal(ends));
     QList<QStringList> squares;
     for (int row = 0; row < 7; ++row) {
         QStringList r{QString()};
         for (int col = 0; col < 5; ++col) {
             const int sq = 1 + col * 7 + row;
-            r << QStringLiteral("%1マス").arg(sq) << percent(shareOf(s.monthEnds[sq], ends));
+            r << QCoreApplication::translate("SimulationCommand", "%1マス").arg(sq) << percent(shareOf(s.monthEnds[sq], ends));
         }
         squares.append(r);
     }
@@ -171,11 +180,13 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
     for (int sq = 1; sq <= kSquares; ++sq)
         if (s.monthEnds[sq] == 0)
             never << QString::number(sq);
-    t += QStringLiteral("  一度も月末にならなかったマス：%1\n").arg(never.isEmpty() ? QStringLiteral("なし") : never.join(QStringLiteral("、")));
+    t += QCoreApplication::translate("SimulationCommand", "  一度も月末にならなかったマス：%1\n")
+             .arg(never.isEmpty() ? QCoreApplication::translate("SimulationCommand", "なし")
+                                  : never.join(QCoreApplication::translate("SimulationCommand", "、")));
 
-    t += QStringLiteral("\n【表の警告（%1件）】\n").arg(warnings.size());
+    t += QCoreApplication::translate("SimulationCommand", "\n【表の警告（%1件）】\n").arg(warnings.size());
     if (warnings.isEmpty())
-        t += QStringLiteral("  なし\n");
+        t += QCoreApplication::translate("SimulationCommand", "  なし\n");
     for (const TableFinding &w : warnings)
         t += QStringLiteral("  ") + w.message + u'\n';
     return t;
@@ -327,9 +338,10 @@ public:
             return;
         last_ = permille;
         const int filled = permille * 30 / 1000;
-        err_ << QStringLiteral("\r検証中 [") << QString(filled, u'#') << QString(30 - filled, u'.') << QStringLiteral("] ")
-             << padLeft(QString::number(permille / 10) + u'%', 4) << QStringLiteral("  ") << groupedDecimal(done) << QStringLiteral("／")
-             << groupedDecimal(games_) << QStringLiteral("年");
+        err_ << u'\r' << QCoreApplication::translate("SimulationCommand", "検証中 [") << QString(filled, u'#')
+             << QString(30 - filled, u'.') << QStringLiteral("] ") << padLeft(QString::number(permille / 10) + u'%', 4)
+             << QStringLiteral("  ") << groupedDecimal(done) << QCoreApplication::translate("SimulationCommand", "／")
+             << groupedDecimal(games_) << QCoreApplication::translate("SimulationCommand", "年");
         err_.flush();
     }
     void clear()
@@ -346,7 +358,7 @@ private:
 
 int lostOutput(QTextStream &err, const CheckedOutput &out)
 {
-    err << QStringLiteral("標準出力に書けません（%1）。\n").arg(failureReason(out.error()));
+    err << QCoreApplication::translate("SimulationCommand", "標準出力に書けません（%1）。\n").arg(failureReason(out.error()));
     err.flush();
     return 1;
 }
@@ -405,8 +417,9 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
     }
     if (errIsTerminal) {
         bar.clear();
-        err << QStringLiteral("%1年を%2秒で検証しました（毎秒%3年、%4スレッド）。\n")
-                   .arg(groupedDecimal(stats.games), japanese().toString(seconds, 'f', 2), groupedDecimal(double(stats.games) / std::max(seconds, 1e-9)))
+        err << QCoreApplication::translate("SimulationCommand", "%1年を%2秒で検証しました（毎秒%3年、%4スレッド）。\n")
+                   .arg(groupedDecimal(stats.games), japanese().toString(seconds, 'f', 2),
+                       groupedDecimal(double(stats.games) / std::max(seconds, 1e-9)))
                    .arg(options.threads);
         err.flush();
     }
@@ -430,21 +443,31 @@ int runSimulationCommand(const SimulationCommand &command)
 
 SimulationCommandLine::SimulationCommandLine()
     : simulate_(QStringLiteral("simulate"),
-                QStringLiteral("バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の8つはその設定です。"),
+                QCoreApplication::translate("SimulationCommand",
+                                            "バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の8つはその設定です。"),
                 QStringLiteral("FILE")),
-      games_(QStringLiteral("games"), QStringLiteral("遊ぶ年（ゲーム）の数、1～%1（既定 10000）").arg(kMostGames), QStringLiteral("N")),
-      seed_(QStringLiteral("seed"), QStringLiteral("最初のゲームのシード、0～18446744073709551615（既定 1）。ゲームgはシードS+gで遊ぶ"),
+      games_(QStringLiteral("games"),
+             QCoreApplication::translate("SimulationCommand", "遊ぶ年（ゲーム）の数、1～%1（既定 10000）").arg(kMostGames),
+             QStringLiteral("N")),
+      seed_(QStringLiteral("seed"),
+            QCoreApplication::translate("SimulationCommand",
+                                        "最初のゲームのシード、0～18446744073709551615（既定 1）。ゲームgはシードS+gで遊ぶ"),
             QStringLiteral("S")),
       policy_(QStringLiteral("policy"),
-              QStringLiteral("あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を買えるだけ買って持つ"),
+              QCoreApplication::translate("SimulationCommand",
+                                          "あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を買えるだけ買って持つ"),
               QStringLiteral("yen|hold:J")),
-      threads_(QStringLiteral("threads"), QStringLiteral("使うスレッドの数、1～1024（既定 すべてのコア）"), QStringLiteral("T")),
-      start_(QStringLiteral("start"), QStringLiteral("開始資金、1万円単位で10～100（既定 37）"), QStringLiteral("UNITS")),
+      threads_(QStringLiteral("threads"), QCoreApplication::translate("SimulationCommand", "使うスレッドの数、1～1024（既定 すべてのコア）"),
+               QStringLiteral("T")),
+      start_(QStringLiteral("start"), QCoreApplication::translate("SimulationCommand", "開始資金、1万円単位で10～100（既定 37）"),
+             QStringLiteral("UNITS")),
       code_(QStringLiteral("code"),
-            QStringLiteral("一年のコード（XXXX-XXXX-XXXX-XXXX）のその一年だけを遊ぶ。シードと開始資金はコードのもの、--games は1だけ"),
+            QCoreApplication::translate("SimulationCommand",
+                                        "一年のコード（XXXX-XXXX-XXXX-XXXX）のその一年だけを遊ぶ。シードと開始資金はコードのもの、--games は1だけ"),
             QStringLiteral("CODE")),
-      json_(QStringLiteral("json"), QStringLiteral("結果を1つのJSONオブジェクトで書く")),
-      perGame_(QStringLiteral("per-game"), QStringLiteral("1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）"))
+      json_(QStringLiteral("json"), QCoreApplication::translate("SimulationCommand", "結果を1つのJSONオブジェクトで書く")),
+      perGame_(QStringLiteral("per-game"),
+               QCoreApplication::translate("SimulationCommand", "1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）"))
 {
 }
 
@@ -476,7 +499,7 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
     SimulationCommand c;
     c.file = parser.value(simulate_);
     if (c.file.isEmpty() || c.file.startsWith(QLatin1String("--"))) {
-        why = QStringLiteral("イベントファイルを指定してください。");
+        why = QCoreApplication::translate("SimulationCommand", "イベントファイルを指定してください。");
         return std::nullopt;
     }
     c.json = parser.isSet(json_);
@@ -486,7 +509,7 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
         for (const QString &v : parser.values(o)) {
             const auto value = read(v);
             if (!value) {
-                why = QStringLiteral("「%1」の値「%2」は使えません。").arg(dashed(o), v);
+                why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。").arg(dashed(o), v);
                 return false;
             }
             apply(*value);
@@ -527,7 +550,8 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
 
 QString SimulationCommandLine::usage() const
 {
-    QString text = QStringLiteral("使い方: zelmora ") + dashed(simulate_) + u' ' + simulate_.valueName();
+    QString text
+        = QCoreApplication::translate("SimulationCommand", "使い方: zelmora ") + dashed(simulate_) + u' ' + simulate_.valueName();
     int column = displayWidth(text);
     for (const QCommandLineOption &o : options().mid(1)) {
         const QString item = QStringLiteral("[%1]").arg(o.valueName().isEmpty() ? dashed(o) : dashed(o) + u' ' + o.valueName());
@@ -539,7 +563,8 @@ QString SimulationCommandLine::usage() const
         column += 1 + displayWidth(item);
     }
     text += u'\n';
-    QList<QStringList> rows{{QStringLiteral("FILE"), QStringLiteral("イベントファイル（*.txt、シフトJIS）")}};
+    QList<QStringList> rows{
+        {QStringLiteral("FILE"), QCoreApplication::translate("SimulationCommand", "イベントファイル（*.txt、シフトJIS）")}};
     for (const QCommandLineOption &o : options().mid(1))
         rows.append({o.valueName().isEmpty() ? dashed(o) : dashed(o) + u' ' + o.valueName(), o.description()});
     int width = 0;

@@ -2,28 +2,38 @@
 #include "DataFolders.h"
 #include "Fonts.h"
 #include "GameFlow.h"
+#include "Language.h"
 #include "TitleWindow.h"
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStandardPaths>
-#include <QTranslator>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
-void setupCommandLineApplication(QCoreApplication &app)
+void holdClosedStandardStreams()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int held = ::open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
+
+void setupCommandLineApplication(QCoreApplication &app, Language language)
 {
     app.setApplicationName(QStringLiteral("ZELMORA"));
-    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    auto *qt = new QTranslator(&app);
-    if (qt->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(qt);
+    useLanguage(language);
 }
 
 void setupApplication(QApplication &app)
 {
-    setupCommandLineApplication(app);
+    setupCommandLineApplication(app, desktopLanguage());
     // A save past the file-size limit must fail with a message, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
     // The pictures live in a static library; without a reference the linker drops them.
@@ -56,6 +66,8 @@ ProgramSettings programSettings(const StartOptions &options)
 std::unique_ptr<GameFlow> startGame(const StartOptions &options, bool showTitle)
 {
     auto flow = std::make_unique<GameFlow>(programSettings(options));
+    // --lang for this run, else the player's kept choice, else the desktop's.
+    flow->setLanguage(options.language.value_or(flow->choices().language().value_or(desktopLanguage())), GameFlow::KeepChoice::No);
     if (options.seed)
         flow->year().pinSeed(*options.seed);
     if (options.muted)

@@ -1,5 +1,6 @@
 #pragma once
 // The one way into the program, for main(), the tests and outside tools.
+#include "Language.h"
 #include "ProgramSettings.h"
 #include <QString>
 #include <cstdint>
@@ -10,18 +11,25 @@ class GameFlow;
 class QApplication;
 class QCoreApplication;
 
-// Fonts, translation, icon and signals: what every run sets up first.
+// Fonts, translation (the desktop's language until the game flow picks its
+// own), icon and signals: what every run sets up first.
 void setupApplication(QApplication &app);
 
-// The name and Qt's Japanese texts, for a run that only answers on the
+// The name and the texts in language, for a run that only answers on the
 // command line and needs no display.
-void setupCommandLineApplication(QCoreApplication &app);
+void setupCommandLineApplication(QCoreApplication &app, Language language);
+
+// A standard stream the program was started without stays one that takes no
+// writes (/dev/null opened the other way): else the first file the
+// application opens would take its number, and output meant for it would go there.
+void holdClosedStandardStreams();
 
 struct StartOptions {
     QString folder;                    // empty: the program's own folder
     double timerScale = 1.0;           // tests only
     std::optional<std::uint64_t> seed; // a pinned seed replays a game
     bool muted = false;                // --mute: no music this run
+    std::optional<Language> language;  // --lang: this run's language, over the kept choice and the desktop's
 };
 
 // Where the files are for these options: beside the program in a build or a

@@ -16,7 +16,7 @@ constexpr int kTokenTop = 1575;
 
 BoardWindow::BoardWindow(const Year &year, double timerScale) : GameWindow(QStringLiteral("Form1"), timerScale), year_(year)
 {
-    setupWindow(QStringLiteral("運命の株価は？"), FixedSingle, false, 1440, 1455, 7485, 4050);
+    setupWindow(tr("運命の株価は？"), FixedSingle, false, 1440, 1455, 7485, 4050);
 
     stage = place<QFrame>(this, QStringLiteral("waku"), 105, 0, 7260, 4005);
     stage->setAutoFillBackground(true);
@@ -84,7 +84,12 @@ BoardWindow::Counters &BoardWindow::counters()
 void BoardWindow::load()
 {
     showText(bubble, bubbleText(year_.state()));
-    monthBox->setText(decimal(year_.state().month) + QStringLiteral("月"));
+    // Months 1 to 12 by their names, short enough for the box in any language.
+    static const char *const names[] = {QT_TR_NOOP("1月"), QT_TR_NOOP("2月"), QT_TR_NOOP("3月"),  QT_TR_NOOP("4月"),
+                                        QT_TR_NOOP("5月"), QT_TR_NOOP("6月"), QT_TR_NOOP("7月"),  QT_TR_NOOP("8月"),
+                                        QT_TR_NOOP("9月"), QT_TR_NOOP("10月"), QT_TR_NOOP("11月"), QT_TR_NOOP("12月")};
+    const int month = year_.state().month;
+    monthBox->setText(month >= 1 && month <= 12 ? tr(names[month - 1]) : tr("%1月").arg(decimal(month)));
 }
 
 void BoardWindow::onFlipTimer()

@@ -33,14 +33,15 @@ QStringList commandLineArguments(int argc, char *argv[])
 }
 
 CommandLine::CommandLine(const QStringList &arguments)
-    : help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("この説明を表示して終わります。")),
-      version_({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("バージョンを表示して終わります。")),
-      muteOption_(QStringLiteral("mute"), QStringLiteral("音楽を鳴らさずに始めます。")),
-      where_(QStringLiteral("where"),
-             QStringLiteral("音楽・ヘルプ・サンプルを読むフォルダと、ranking.dat を置くフォルダを表示して終わります。"))
+    : help_({QStringLiteral("h"), QStringLiteral("help")}, tr("この説明を表示して終わります。")),
+      version_({QStringLiteral("v"), QStringLiteral("version")}, tr("バージョンを表示して終わります。")),
+      muteOption_(QStringLiteral("mute"), tr("音楽を鳴らさずに始めます。")),
+      where_(QStringLiteral("where"), tr("音楽・ヘルプ・サンプルを読むフォルダと、ranking.dat を置くフォルダを表示して終わります。")),
+      languageOption_(QStringLiteral("lang"), tr("この回の言語：ja（日本語）か en（英語）。ないときはデスクトップの言語です。"),
+                      QStringLiteral("ja|en"))
 {
-    parser_.setApplicationDescription(QStringLiteral("ZELMORA: 株とドルを売り買いして１年を競うゲーム"));
-    parser_.addOptions({help_, version_, muteOption_, where_});
+    parser_.setApplicationDescription(tr("ZELMORA: 株とドルを売り買いして１年を競うゲーム"));
+    parser_.addOptions({help_, version_, muteOption_, where_, languageOption_});
     parser_.addOptions(lab_.options());
 
     run_ = Run::Refuse;
@@ -49,32 +50,40 @@ CommandLine::CommandLine(const QStringList &arguments)
         QString name;
         if (!unknown.isEmpty()) {
             name = unknown.first();
-            why_ = QStringLiteral("知らないオプション「%1」です。").arg(dashed(name));
+            why_ = tr("知らないオプション「%1」です。").arg(dashed(name));
         } else {
             // A value missing, or one given to a switch: Qt's text quotes the
             // option with its dashes, in whatever language it is in.
             const QString quoted = QRegularExpression(QStringLiteral("'(-[^']+)'")).match(parser_.errorText()).captured(1);
             name = QString(quoted).remove(QRegularExpression(QStringLiteral("^-+")));
-            // Of the program's own options, none takes a value.
-            bool takesValue = false;
+            // Of the program's own options, only --lang takes a value.
+            bool takesValue = languageOption_.names().contains(name);
             for (const QCommandLineOption &o : lab_.options())
                 takesValue = takesValue || (o.names().contains(name) && !o.valueName().isEmpty());
             if (quoted.isEmpty())
                 why_ = parser_.errorText();
             else if (takesValue)
-                why_ = QStringLiteral("「%1」のあとに値がありません。").arg(quoted);
+                why_ = tr("「%1」のあとに値がありません。").arg(quoted);
             else
-                why_ = QStringLiteral("「%1」は値をとりません。").arg(quoted);
+                why_ = tr("「%1」は値をとりません。").arg(quoted);
         }
         labUsage_ = lab_.isSet(parser_) || !lab_.firstRunOptionSet(parser_).isEmpty() || lab_.owns(name);
         return;
     }
     if (!parser_.positionalArguments().isEmpty()) {
-        why_ = QStringLiteral("'%1' は余分な引数です。").arg(parser_.positionalArguments().first());
+        why_ = tr("'%1' は余分な引数です。").arg(parser_.positionalArguments().first());
         labUsage_ = lab_.isSet(parser_);
         return;
     }
     mute_ = parser_.isSet(muteOption_);
+    for (const QString &v : parser_.values(languageOption_)) {
+        language_ = languageNamed(v);
+        if (!language_) {
+            why_ = tr("「%1」の値「%2」は使えません。").arg(QStringLiteral("--lang"), v);
+            labUsage_ = lab_.isSet(parser_);
+            return;
+        }
+    }
     if (parser_.isSet(help_) || parser_.isSet(version_) || parser_.isSet(where_)) {
         run_ = Run::Answer;
         return;
@@ -82,7 +91,7 @@ CommandLine::CommandLine(const QStringList &arguments)
     if (!lab_.isSet(parser_)) {
         const QString stray = lab_.firstRunOptionSet(parser_);
         if (!stray.isEmpty()) {
-            why_ = QStringLiteral("「%1」は --simulate と一緒にだけ使えます。").arg(stray);
+            why_ = tr("「%1」は --simulate と一緒にだけ使えます。").arg(stray);
             labUsage_ = true;
             return;
         }

@@ -2,9 +2,11 @@
 // The program's one command line, read once before any application exists:
 // it says whether the program plays, runs the balance lab or only answers.
 // A new option is a member here and a few lines in CommandLine.cpp.
+#include "Language.h"
 #include "ProgramSettings.h"
 #include "SimulationCommand.h"
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,7 @@
 QStringList commandLineArguments(int argc, char *argv[]);
 
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
 public:
     enum class Run {
         Game,   // play, without music with --mute
@@ -28,12 +31,15 @@ public:
 
     Run run() const { return run_; }
     bool mute() const { return mute_; }
+    // --lang ja|en, the language of this run; nothing without it.
+    std::optional<Language> language() const { return language_; }
     const SimulationCommand &simulation() const { return simulation_; }
     int exitCode() const;
 
-    // The texts of an answer or a refusal. Qt's parts of the program's usage
-    // (its name, 使い方, オプション) want an application made by then; --where
-    // names the folders of settings.
+    // The texts of an answer or a refusal, in the language in force when the
+    // command line was read. Qt's parts of the program's usage (its name,
+    // 使い方, オプション) want an application made by then; --where names
+    // the folders of settings.
     QString output(const ProgramSettings &settings) const;
     QString errors() const;
 
@@ -46,10 +52,12 @@ private:
     QCommandLineOption version_;
     QCommandLineOption muteOption_;
     QCommandLineOption where_;
+    QCommandLineOption languageOption_;
     SimulationCommandLine lab_;
 
     Run run_ = Run::Game;
     bool mute_ = false;
+    std::optional<Language> language_;
     SimulationCommand simulation_;
     // A refusal: what was wrong, and whether the lab's usage follows it
     // rather than the program's.

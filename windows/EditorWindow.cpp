@@ -44,7 +44,7 @@ QString fileNameShown(const QString &path) { return QDir::toNativeSeparators(pat
 EditorWindow::EditorWindow(const EventTable &table, const std::array<QString, kAssets> &assetName, ProgramSettings &settings)
     : GameWindow(QStringLiteral("Form7"), settings.timerScale), document_(table), assetName_(assetName), settings_(settings)
 {
-    setupWindow(QStringLiteral("イベント発生内容エディタ"), FixedSingle, true, 1425, 1740, 5580, 2310);
+    setupWindow(tr("イベント発生内容エディタ"), FixedSingle, true, 1425, 1740, 5580, 2310);
     QPixmap none(16, 16);
     none.fill(Qt::transparent);
     setWindowIcon(QIcon(none));
@@ -53,21 +53,21 @@ EditorWindow::EditorWindow(const EventTable &table, const std::array<QString, kA
     // window grows by its height and the controls sit in a client widget below it.
     menu = new QMenuBar(this);
     menu->setObjectName(QStringLiteral("menu"));
-    fileMenu = menu->addMenu(QStringLiteral("メニュー"));
+    fileMenu = menu->addMenu(tr("メニュー"));
     fileMenu->setObjectName(QStringLiteral("m1"));
-    saveAction = fileMenu->addAction(QStringLiteral("セーブ"));
+    saveAction = fileMenu->addAction(tr("セーブ"));
     saveAction->setObjectName(QStringLiteral("m2"));
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    loadAction = fileMenu->addAction(QStringLiteral("ロード"));
+    loadAction = fileMenu->addAction(tr("ロード"));
     loadAction->setObjectName(QStringLiteral("m3"));
     loadAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    leaveAction = fileMenu->addAction(QStringLiteral("やめる"));
+    leaveAction = fileMenu->addAction(tr("やめる"));
     leaveAction->setObjectName(QStringLiteral("m4"));
     leaveAction->setShortcut(QKeySequence(Qt::Key_F2));
     // A menu of its own beside the designed one.
-    checkMenu = menu->addMenu(QStringLiteral("検証"));
+    checkMenu = menu->addMenu(tr("検証"));
     checkMenu->setObjectName(QStringLiteral("checkMenu"));
-    labAction = checkMenu->addAction(QStringLiteral("バランス検証"));
+    labAction = checkMenu->addAction(tr("バランス検証"));
     labAction->setObjectName(QStringLiteral("balanceLab"));
     labAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     const int bar = menu->sizeHint().height();
@@ -86,11 +86,11 @@ EditorWindow::EditorWindow(const EventTable &table, const std::array<QString, kA
 
     pageLabel = place<QLabel>(client, QStringLiteral("Label2"), 2205, 0, 1695, 225);
     pageLabel->setAlignment(Qt::AlignCenter);
-    pageLabel->setText(QStringLiteral("現在／最大"));
+    pageLabel->setText(tr("現在／最大"));
 
     descriptionLabel = place<QLabel>(client, QStringLiteral("Label1"), -105, 420, 960, 225);
     descriptionLabel->setAlignment(Qt::AlignCenter);
-    descriptionLabel->setText(QStringLiteral("内容"));
+    descriptionLabel->setText(tr("内容"));
 
     descriptionBox = place<QPlainTextEdit>(client, QStringLiteral("Text1"), 0, 735, 5475, 540);
     descriptionBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -107,7 +107,7 @@ EditorWindow::EditorWindow(const EventTable &table, const std::array<QString, kA
         assetLabels[j]->setAlignment(Qt::AlignCenter);
 
         noChangeBoxes[j] = place<QCheckBox>(assetPanels[j], QStringLiteral("Check1") + ix, 105, 210, 1275, 225);
-        noChangeBoxes[j]->setText(QStringLiteral("変動しない"));
+        noChangeBoxes[j]->setText(tr("変動しない"));
 
         priceBoxes[j] = place<QLineEdit>(assetPanels[j], QStringLiteral("kaka") + ix, 105, 420, 1065, 330);
         priceBoxes[j]->setAlignment(Qt::AlignCenter);
@@ -180,7 +180,7 @@ void EditorWindow::keepPage(EventTable &table) const
 void EditorWindow::onPageChanged()
 {
     keepPage();
-    pageLabel->setText(QString::number(pageSlider->value()) + QStringLiteral(" ／ ") + QString::number(kEvents - 1));
+    pageLabel->setText(QString::number(pageSlider->value()) + tr(" ／ ") + QString::number(kEvents - 1));
     page_ = pageSlider->value();
     showPage();
 }
@@ -203,18 +203,18 @@ bool EditorWindow::saveTable()
         for (const TableFinding &f : findings)
             warnings << f.message;
         const qsizetype shown = 10;
-        QString text = (firstRefusal(findings) ? QStringLiteral("この内容のファイルでは、ゲームを始められません。\n\n")
-                                               : QStringLiteral("この内容には気になるところがあります。\n\n"))
+        QString text = (firstRefusal(findings) ? tr("この内容のファイルでは、ゲームを始められません。\n\n")
+                                               : tr("この内容には気になるところがあります。\n\n"))
             + warnings.mid(0, shown).join(u'\n');
         if (warnings.size() > shown)
-            text += QStringLiteral("\n（ほか%1件）").arg(warnings.size() - shown);
-        if (!askYesNo(this, text + QStringLiteral("\n\nこのまま保存しますか？")))
+            text += tr("\n（ほか%1件）").arg(warnings.size() - shown);
+        if (!askYesNo(this, text + tr("\n\nこのまま保存しますか？")))
             return false;
     }
-    const QString path = chooseFile(this, QStringLiteral("txtﾌｧｲﾙ|*.txt"), true, settings_.dialogFolder);
+    const QString path = chooseFile(this, tr("txtﾌｧｲﾙ|*.txt"), true, settings_.dialogFolder);
     if (path.isEmpty())
         return false;
-    const QString failed = QStringLiteral("「%1」に保存できませんでした。\n").arg(fileNameShown(path));
+    const QString failed = tr("「%1」に保存できませんでした。\n").arg(fileNameShown(path));
     const EventTable &table = document_;
     const FileResult r = writeEventFile(path, table);
     if (!r.ok()) {
@@ -232,7 +232,7 @@ bool EditorWindow::settleUnsavedEdits()
     keepPage(shown);
     if (shown == kept_)
         return true;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("ZELMORA"), QStringLiteral("変更を保存しますか？"),
+    QMessageBox box(QMessageBox::Question, QStringLiteral("ZELMORA"), tr("変更を保存しますか？"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Yes);
     switch (box.exec()) {
@@ -257,14 +257,14 @@ void EditorWindow::closeEvent(QCloseEvent *e)
 
 void EditorWindow::onLoad()
 {
-    const QString path = chooseFile(this, QStringLiteral("txtﾌｧｲﾙ |*.txt"), false, settings_.dialogFolder);
+    const QString path = chooseFile(this, tr("txtﾌｧｲﾙ |*.txt"), false, settings_.dialogFolder);
     if (path.isEmpty())
         return;
     // The reader fills the table only when the whole file could be read.
     EventTable table = document_;
     const FileResult r = readEventFile(path, table);
     if (!r.ok()) {
-        showError(this, QStringLiteral("「%1」を読み込めませんでした。\n").arg(fileNameShown(path)) + r.error);
+        showError(this, tr("「%1」を読み込めませんでした。\n").arg(fileNameShown(path)) + r.error);
         return;
     }
     emit tableLoaded(table);

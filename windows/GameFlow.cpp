@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QTimer>
 
 namespace {
 // Stands an open window right under another one's frame.
@@ -59,6 +60,10 @@ TitleWindow *GameFlow::openTitle()
 {
     year_.startUp();
     auto *w = new TitleWindow(settings_.timerScale);
+    title_ = w;
+    // The language is chosen from a menu of its own, beside the designed controls.
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint &at) { showTitleMenu(w->mapToGlobal(at)); });
     connect(w, &TitleWindow::startClicked, this, handOver(w, &GameFlow::openGameSelect));
     connect(w, &TitleWindow::editorClicked, this, handOver(w, &GameFlow::openEditor));
     connect(w, &TitleWindow::rulesClicked, this, &GameFlow::showHelp);
@@ -153,7 +158,7 @@ SettlementWindow *GameFlow::openSettlement()
     if (settings_.makeRankingFolder)
         QDir().mkpath(settings_.rankingFolder);
     const QString path = settings_.rankingPath();
-    WaitNotice notice(w, QStringLiteral("ほかのZELMORAがランキングを保存し終わるのを待っています…"));
+    WaitNotice notice(w, tr("ほかのZELMORAがランキングを保存し終わるのを待っています…"));
     w->showSaveResult(year_.recordInRanking(path, QDate::currentDate(), [&notice] { notice.show(); }), path);
     // The year in hindsight, beside the settlement.
     if (hindsight_)
@@ -271,7 +276,7 @@ void GameFlow::toggleHistory()
     }
     history_ = openHistoryWindow(year_.state());
     if (!history_)
-        showError(QApplication::activeWindow(), QStringLiteral("グラフを開けません。\n") + chartLibraryError());
+        showError(QApplication::activeWindow(), tr("グラフを開けません。\n") + chartLibraryError());
 }
 
 bool GameFlow::inPlay(const QWidget *window) const
@@ -296,7 +301,7 @@ void GameFlow::openBalanceLabFor(EditorWindow *editor, const EventTable &table)
         balanceLab_->close();
     balanceLab_ = openBalanceLab(table, year_.state().assetName);
     if (!balanceLab_) {
-        showError(editor, QStringLiteral("バランス検証を開けません。\n") + chartLibraryError());
+        showError(editor, tr("バランス検証を開けません。\n") + chartLibraryError());
         return;
     }
     balanceLab_->setAttribute(Qt::WA_QuitOnClose, false);
@@ -313,5 +318,25 @@ void GameFlow::closeCharts()
 
 void GameFlow::showMarketMenu(const QPoint &globalPos)
 {
-    ::showMarketMenu(globalPos, choices_, history_ != nullptr, [this] { toggleHistory(); });
+    ::showMarketMenu(globalPos, choices_, history_ != nullptr, [this] { toggleHistory(); },
+                     [this](Language language) { setLanguage(language); });
+}
+
+void GameFlow::showTitleMenu(const QPoint &globalPos)
+{
+    ::showLanguageMenu(globalPos, [this](Language language) { setLanguage(language); });
+}
+
+void GameFlow::setLanguage(Language language, KeepChoice keep)
+{
+    useLanguage(language);
+    year_.nameInLanguageInUse();
+    if (keep == KeepChoice::Yes)
+        choices_.setLanguage(language);
+    // After the menu that chose it has gone.
+    if (isOpen(title_))
+        QTimer::singleShot(0, this, [this] {
+            if (isOpen(title_))
+                handOver(title_, &GameFlow::openTitle)();
+        });
 }

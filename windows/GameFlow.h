@@ -16,6 +16,7 @@
 //   SettlementWindow    "Form8"       the end of a game
 //   HelpWindow          "Help"        the rules (F1)
 #include "HelpWindow.h"
+#include "Language.h"
 #include "PlayerChoices.h"
 #include "ProgramSettings.h"
 #include "Year.h"
@@ -62,8 +63,14 @@ public:
     void endProgram();
     void showHelp();
 
-    // What the player chose for the music, kept between runs.
+    // What the player chose for the music and the language, kept between runs.
     PlayerChoices &choices() { return choices_; }
+
+    // The windows speak language from the next one that opens (an open title
+    // is opened again at once), and so do the names of the game in play. A
+    // choice from a menu is kept for the next run; --lang is not.
+    enum class KeepChoice { No, Yes };
+    void setLanguage(Language language, KeepChoice keep = KeepChoice::Yes);
 
     // F3: the 「グラフ」 window of the game so far, opened or closed.
     void toggleHistory();
@@ -84,6 +91,7 @@ private:
     void stackTradingWindows();
     void placeMarketUnderBoard();
     void showMarketMenu(const QPoint &globalPos);
+    void showTitleMenu(const QPoint &globalPos);
     void refreshHistory();
     // A window of the months in play (market, trade, computer players, board) or the chart itself.
     bool inPlay(const QWidget *window) const;
@@ -93,6 +101,7 @@ private:
     Year year_;
     ProgramSettings settings_;
 
+    QPointer<TitleWindow> title_;
     QPointer<RivalsWindow> rivals_;
     QPointer<TradeWindow> trade_;
     QPointer<MarketWindow> market_;

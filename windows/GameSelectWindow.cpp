@@ -38,19 +38,19 @@ public:
 GameSelectWindow::GameSelectWindow(const Year &year, ProgramSettings &settings)
     : GameWindow(QStringLiteral("Form5"), settings.timerScale), year_(year), settings_(settings)
 {
-    setupWindow(QStringLiteral("選んでください"), FixedSingle, false, 1425, 1455, 6270, 2850);
+    setupWindow(tr("選んでください"), FixedSingle, false, 1425, 1455, 6270, 2850);
 
     heading = place<QLabel>(this, QStringLiteral("Label1"), 105, 105, 5895, 435);
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     heading->setFont(pMincho(15.75, true));
-    heading->setText(QStringLiteral("ＧＡＭＥ　　ＳＥＬＥＣＴ"));
+    heading->setText(tr("ＧＡＭＥ　　ＳＥＬＥＣＴ"));
 
     cashHeading = place<QLabel>(this, QStringLiteral("Label2"), 105, 525, 3375, 225);
     cashHeading->setFont(pGothic(9.75, true));
-    cashHeading->setText(QStringLiteral("スタート時の資金設定"));
+    cashHeading->setText(tr("スタート時の資金設定"));
 
     cashLabel = place<QLabel>(this, QStringLiteral("Label3"), 3570, 525, 2430, 225);
-    cashLabel->setText(QStringLiteral("100000円～1000000円"));
+    cashLabel->setText(tr("100000円～1000000円"));
 
     cashSlider = place<QScrollBar>(this, QStringLiteral("HScroll1"), 105, 735, 5895, 330);
     cashSlider->setOrientation(Qt::Horizontal);
@@ -63,7 +63,7 @@ GameSelectWindow::GameSelectWindow(const Year &year, ProgramSettings &settings)
 
     rulesLabel = place<QLabel>(this, QStringLiteral("Label4"), 210, 1155, 5790, 330);
     rulesLabel->setFont(pGothic(11.25, true));
-    rulesLabel->setText(QStringLiteral("固定ルール：プレイヤーは4人です（あなた＆ＣＯＰ3人）"));
+    rulesLabel->setText(tr("固定ルール：プレイヤーは4人です（あなた＆ＣＯＰ3人）"));
 
     rankingBox = place<QPlainTextEdit>(this, QStringLiteral("Text1"), 210, 1470, 5790, 855);
     rankingBox->setReadOnly(true);
@@ -71,15 +71,15 @@ GameSelectWindow::GameSelectWindow(const Year &year, ProgramSettings &settings)
     rankingBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     nameLabel = place<QLabel>(this, QStringLiteral("Label5"), 210, 2520, 1590, 225);
-    nameLabel->setText(QStringLiteral("名前を決めるべし→"));
+    nameLabel->setText(tr("名前を決めるべし→"));
 
     nameBox = place<QLineEdit>(this, QStringLiteral("Text2"), 2100, 2415, 855, 330);
     nameBox->setMaxLength(8);
     nameBox->setValidator(new NameValidator(nameBox));
-    nameBox->setText(QStringLiteral("名無し様"));
+    nameBox->setText(tr("名無し様"));
 
     startButton = place<QPushButton>(this, QStringLiteral("Command1"), 3885, 2415, 2115, 330);
-    startButton->setText(QStringLiteral("始めるよ"));
+    startButton->setText(tr("始めるよ"));
     // No game without an event table read whole.
     startButton->setEnabled(false);
 
@@ -94,9 +94,10 @@ GameSelectWindow::GameSelectWindow(const Year &year, ProgramSettings &settings)
 // ranking; a damaged one shows what could be read.
 void GameSelectWindow::load()
 {
-    QString text = QStringLiteral("金の王者 ランキング ＢＥＳＴ30\n");
+    QString text = tr("金の王者 ランキング ＢＥＳＴ30\n");
+    // The entries as the file holds them, in the words of the language in use.
     for (int k = 0; k < kRankingShown; ++k)
-        text += decimal(k + 1) + QStringLiteral("位") + year_.ranking()[k] + u'\n';
+        text += tr("%1位%2").arg(decimal(k + 1), rankingEntryShown(year_.ranking()[k])) + u'\n';
     showText(rankingBox, text);
 }
 
@@ -108,9 +109,9 @@ void GameSelectWindow::onDialogTimer()
     // result could not be kept, so say so before a table is even chosen.
     const QString obstacle = rankingObstacle(settings_.rankingPath());
     if (!obstacle.isEmpty())
-        showError(this, QStringLiteral("このままではゲームの結果を記録できません。\n") + obstacle);
+        showError(this, tr("このままではゲームの結果を記録できません。\n") + obstacle);
     for (;;) {
-        const QString path = chooseFile(this, QStringLiteral("txtﾌｧｲﾙ |*.txt"), false, settings_.dialogFolder);
+        const QString path = chooseFile(this, tr("txtﾌｧｲﾙ |*.txt"), false, settings_.dialogFolder);
         if (path.isEmpty()) {
             emit cancelled();
             return;
@@ -140,7 +141,7 @@ QString GameSelectWindow::readEvents(const QString &path)
 
 void GameSelectWindow::onCashChanged(int value)
 {
-    cashLabel->setText(decimal(startCashOf(value)) + u'\\');
+    cashLabel->setText(tr("%1\\").arg(decimal(startCashOf(value))));
 }
 
 void GameSelectWindow::onStartClicked()

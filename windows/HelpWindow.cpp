@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 #include "FileAccess.h"
 #include "Fonts.h"
+#include "Language.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -9,14 +10,19 @@
 #include <QScrollBar>
 
 namespace {
-const QString helpFile = QStringLiteral("Zelmhelp.hlp");
+// Side by side in the data folder, one a language, read alike.
+QString helpFile(Language language)
+{
+    return language == Language::English ? QStringLiteral("Zelmhelp_en.hlp") : QStringLiteral("Zelmhelp.hlp");
+}
+const char *const kLanguage = "zelmoraLanguage";
 } // namespace
 
 HelpWindow::HelpWindow(const QString &html, QWidget *parent) : QTextBrowser(parent)
 {
     setWindowFlags(Qt::Window);
     setObjectName(QStringLiteral("Help"));
-    setWindowTitle(QStringLiteral("ZELMORA ルール"));
+    setWindowTitle(tr("ZELMORA ルール"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setOpenExternalLinks(false);
@@ -43,22 +49,25 @@ void HelpWindow::showContents()
 void showHelp(QPointer<HelpWindow> &help, const QString &folder)
 {
     QWidget *modal = QApplication::activeModalWidget();
-    // One opened beside the game cannot be used while a dialog is up.
-    if (help && modal && help->parentWidget() != modal)
+    const Language language = languageInUse();
+    // One opened beside the game cannot be used while a dialog is up; one in
+    // the language used before is read again in this one.
+    if (help && ((modal && help->parentWidget() != modal) || help->property(kLanguage).toInt() != int(language)))
         delete help.data();
     if (!help) {
-        const QString path = QDir(folder).filePath(helpFile);
+        const QString path = QDir(folder).filePath(helpFile(language));
         QByteArray html;
         // Read as any outside file: a FIFO in its place must not hang the game.
         const FileResult read = readWholeFile(path, html);
         if (!read.ok()) {
             const QString why = read.status == FileResult::Missing
-                ? QStringLiteral("ヘルプファイルが見つかりません。")
-                : QStringLiteral("ヘルプファイルを開けません。") + read.error;
+                ? QCoreApplication::translate("HelpWindow", "ヘルプファイルが見つかりません。")
+                : QCoreApplication::translate("HelpWindow", "ヘルプファイルを開けません。") + read.error;
             showError(QApplication::activeWindow(), why + u'\n' + QDir::toNativeSeparators(path));
             return;
         }
         help = new HelpWindow(QString::fromUtf8(html), modal);
+        help->setProperty(kLanguage, int(language));
     }
     help->show();
     help->raise();

@@ -1,32 +1,70 @@
 #include "MarketMenu.h"
 #include "PlayerChoices.h"
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
-void showMarketMenu(const QPoint &globalPos, PlayerChoices &choices, bool chartOpen, const std::function<void()> &toggleChart)
+namespace {
+// In both languages at once, so that a player who reads only one finds it;
+// each language is named in itself.
+void addLanguageItems(QMenu *menu, const std::function<void(Language)> &chooseLanguage)
+{
+    QMenu *languages = menu->addMenu(QStringLiteral("言語 / Language"));
+    languages->setObjectName(QStringLiteral("language"));
+    auto *group = new QActionGroup(languages);
+    const struct {
+        Language language;
+        const char *name;
+    } items[] = {{Language::Japanese, "日本語"}, {Language::English, "English"}};
+    for (const auto &item : items) {
+        QAction *a = languages->addAction(QString::fromUtf8(item.name));
+        a->setObjectName(QStringLiteral("language_") + languageCode(item.language));
+        a->setCheckable(true);
+        a->setChecked(item.language == languageInUse());
+        group->addAction(a);
+        const Language l = item.language;
+        QObject::connect(a, &QAction::triggered, menu, [&chooseLanguage, l] { chooseLanguage(l); });
+    }
+}
+} // namespace
+
+void showMarketMenu(const QPoint &globalPos, PlayerChoices &choices, bool chartOpen, const std::function<void()> &toggleChart,
+                    const std::function<void(Language)> &chooseLanguage)
 {
     QMenu menu;
     menu.setObjectName(QStringLiteral("MarketMenu"));
-    QAction *music = menu.addAction(choices.musicOn() ? QStringLiteral("音楽を止める") : QStringLiteral("音楽を鳴らす"));
+    QAction *music = menu.addAction(choices.musicOn() ? QCoreApplication::translate("MarketMenu", "音楽を止める")
+                                                      : QCoreApplication::translate("MarketMenu", "音楽を鳴らす"));
     music->setObjectName(QStringLiteral("music"));
     music->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     QObject::connect(music, &QAction::triggered, &menu, [&choices] { choices.setMusicOn(!choices.musicOn()); });
-    QAction *chart = menu.addAction(chartOpen ? QStringLiteral("グラフを閉じる") : QStringLiteral("グラフ"));
+    QAction *chart = menu.addAction(chartOpen ? QCoreApplication::translate("MarketMenu", "グラフを閉じる")
+                                              : QCoreApplication::translate("MarketMenu", "グラフ"));
     chart->setObjectName(QStringLiteral("history"));
     chart->setShortcut(QKeySequence(Qt::Key_F3));
     QObject::connect(chart, &QAction::triggered, &menu, [&toggleChart] { toggleChart(); });
     menu.addSeparator();
-    QMenu *loudness = menu.addMenu(QStringLiteral("音量"));
+    QMenu *loudness = menu.addMenu(QCoreApplication::translate("MarketMenu", "音量"));
     loudness->setObjectName(QStringLiteral("volume"));
     auto *group = new QActionGroup(loudness);
-    const char *const names[] = {"大", "中", "小"};
+    static const char *const names[] = {QT_TRANSLATE_NOOP("MarketMenu", "大"), QT_TRANSLATE_NOOP("MarketMenu", "中"),
+                                        QT_TRANSLATE_NOOP("MarketMenu", "小")};
     for (int v = PlayerChoices::Loud; v <= PlayerChoices::Soft; ++v) {
-        QAction *a = loudness->addAction(QString::fromUtf8(names[v]));
+        QAction *a = loudness->addAction(QCoreApplication::translate("MarketMenu", names[v]));
         a->setObjectName(QStringLiteral("volume%1").arg(v));
         a->setCheckable(true);
         a->setChecked(v == choices.volume());
         group->addAction(a);
         QObject::connect(a, &QAction::triggered, &menu, [&choices, v] { choices.setVolume(PlayerChoices::Volume(v)); });
     }
+    addLanguageItems(&menu, chooseLanguage);
+    menu.exec(globalPos);
+}
+
+void showLanguageMenu(const QPoint &globalPos, const std::function<void(Language)> &chooseLanguage)
+{
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("TitleMenu"));
+    addLanguageItems(&menu, chooseLanguage);
     menu.exec(globalPos);
 }

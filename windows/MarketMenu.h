@@ -1,6 +1,8 @@
 #pragma once
 // The market window's right-click menu: the music on or off, the chart
-// 「グラフ」 opened or closed, and the music's loudness.
+// 「グラフ」 opened or closed, the music's loudness and the language; and the
+// title's, with the language only.
+#include "Language.h"
 #include <functional>
 
 class PlayerChoices;
@@ -9,4 +11,7 @@ class QPoint;
 // Shows the menu at globalPos until the player picks from it or leaves it.
 // The music's items change choices; the chart's calls toggleChart, whose
 // text says whether the chart is open now.
-void showMarketMenu(const QPoint &globalPos, PlayerChoices &choices, bool chartOpen, const std::function<void()> &toggleChart);
+// The language's items call chooseLanguage.
+void showMarketMenu(const QPoint &globalPos, PlayerChoices &choices, bool chartOpen, const std::function<void()> &toggleChart,
+                    const std::function<void(Language)> &chooseLanguage);
+void showLanguageMenu(const QPoint &globalPos, const std::function<void(Language)> &chooseLanguage);

@@ -17,13 +17,13 @@
 MarketWindow::MarketWindow(const Year &year, const ProgramSettings &settings)
     : GameWindow(QStringLiteral("Form2"), settings.timerScale), year_(year), settings_(settings)
 {
-    setupWindow(QStringLiteral("今月の為替＆株価"), FixedSingle, false, 1425, 5925, 5715, 1785);
+    setupWindow(tr("今月の為替＆株価"), FixedSingle, false, 1425, 5925, 5715, 1785);
     pieces_.reseedFromClock();
 
     heading = disabledTextBox(this, QStringLiteral("Text1"), 420, 0, 4530, 450, true);
     heading->setFont(pGothic(15.75, true));
     heading->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    heading->setPlainText(QStringLiteral("今月の為替＆株価\n"));
+    heading->setPlainText(tr("今月の為替＆株価\n"));
 
     priceListBox = disabledTextBox(this, QStringLiteral("Text2"), 105, 525, 5475, 645, true);
     priceListBox->setFont(pGothic(9, true));
@@ -51,8 +51,8 @@ void MarketWindow::load()
 {
     showPriceList();
     clockStep();
-    showText(timeBox, decimal(year_.state().month) + QStringLiteral("月 プレイ時間") + decimal(year_.playSeconds())
-                          + QStringLiteral("SEC\n") + QStringLiteral("現在時間 ") + timeOfDay(QTime::currentTime()));
+    showText(timeBox, tr("%1月 プレイ時間%2SEC\n現在時間 %3")
+                          .arg(decimal(year_.state().month), decimal(year_.playSeconds()), timeOfDay(QTime::currentTime())));
 }
 
 void MarketWindow::onRefreshTimer()
@@ -61,9 +61,8 @@ void MarketWindow::onRefreshTimer()
     // Both boxes are built afresh; one left unchanged is not redrawn.
     showPriceList();
     clockStep();
-    showText(timeBox, decimal(m.month) + QStringLiteral("月 ") + decimal(m.square) + QStringLiteral("マス プレイ時間")
-                          + decimal(year_.playSeconds()) + QStringLiteral("SEC\n") + QStringLiteral("現在時間 ")
-                          + timeOfDay(QTime::currentTime()));
+    showText(timeBox, tr("%1月 %2マス プレイ時間%3SEC\n現在時間 %4")
+                          .arg(decimal(m.month), decimal(m.square), decimal(year_.playSeconds()), timeOfDay(QTime::currentTime())));
 }
 
 void MarketWindow::onMusicTimer()
@@ -78,6 +77,6 @@ void MarketWindow::onMusicTimer()
 
 void MarketWindow::onEndClicked()
 {
-    if (askYesNo(this, QStringLiteral("ほんとに止めていいのね？\nここまでの記録は破棄されてしまいますが･･･？")))
+    if (askYesNo(this, tr("ほんとに止めていいのね？\nここまでの記録は破棄されてしまいますが･･･？")))
         emit endConfirmed();
 }

@@ -5,6 +5,7 @@
 namespace {
 const QString kMusicMuted = QStringLiteral("music/muted");
 const QString kMusicVolume = QStringLiteral("music/volume");
+const QString kLanguage = QStringLiteral("language");
 
 // The synthesizer's gain for each loudness; the loudest is the music's own level.
 double gainOf(PlayerChoices::Volume v)
@@ -22,6 +23,7 @@ PlayerChoices::PlayerChoices(QString file) : file_(std::move(file))
     const auto kept = open();
     musicOn_ = !kept->value(kMusicMuted, false).toBool();
     volume_ = Volume(qBound(0, kept->value(kMusicVolume, 0).toInt(), 2));
+    language_ = languageNamed(kept->value(kLanguage).toString());
     applyMusicLevel();
 }
 
@@ -55,6 +57,12 @@ void PlayerChoices::setVolume(Volume v)
     volume_ = v;
     applyMusicLevel();
     keepMusic();
+}
+
+void PlayerChoices::setLanguage(Language language)
+{
+    language_ = language;
+    open()->setValue(kLanguage, languageCode(language));
 }
 
 void PlayerChoices::muteForThisRun()

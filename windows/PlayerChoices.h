@@ -1,8 +1,10 @@
 #pragma once
 // The player's choices kept from one run to the next, in one settings file:
-// the music on or off and its loudness. A choice of its own keys each, read
+// the music on or off, its loudness, and the language once one was chosen. A choice of its own keys each, read
 // at the start and written the moment it changes.
+#include "Language.h"
 #include <QString>
+#include <optional>
 #include <memory>
 
 class QSettings;
@@ -21,6 +23,9 @@ public:
     // Heard at once and kept for the next run.
     void setMusicOn(bool on);
     void setVolume(Volume v);
+    // Nothing until the player picks a language in a menu.
+    std::optional<Language> language() const { return language_; }
+    void setLanguage(Language language);
     // Silent for this run only (--mute): the kept choice stays as it was.
     void muteForThisRun();
 
@@ -32,4 +37,5 @@ private:
     QString file_;
     bool musicOn_ = true;
     Volume volume_ = Loud;
+    std::optional<Language> language_;
 };

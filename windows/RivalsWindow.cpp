@@ -4,12 +4,28 @@
 #include "TextBoxes.h"
 #include "Trading.h"
 #include "Year.h"
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTimer>
 
+namespace {
+// Four holdings a line in a narrow box: the names as short as the language
+// allows (in Japanese the names themselves).
+QString shortName(const QString &assetName)
+{
+    static const char *const names[] = {QT_TRANSLATE_NOOP("RivalsWindow", "\\$為替"), QT_TRANSLATE_NOOP("RivalsWindow", "Ａ株"),
+                                        QT_TRANSLATE_NOOP("RivalsWindow", "Ｂ株"), QT_TRANSLATE_NOOP("RivalsWindow", "Ｃ株")};
+    const std::array<QString, kAssets> full = assetNames();
+    for (int j = 0; j < kAssets; ++j)
+        if (assetName == full[size_t(j)])
+            return QCoreApplication::translate("RivalsWindow", names[j]);
+    return assetName;
+}
+} // namespace
+
 RivalsWindow::RivalsWindow(const Year &year, double timerScale) : GameWindow(QStringLiteral("Form6"), timerScale), year_(year)
 {
-    setupWindow(QStringLiteral("ＣＯＰの動き"), FixedSingle, false, 1425, 5130, 6465, 1665);
+    setupWindow(tr("ＣＯＰの動き"), FixedSingle, false, 1425, 5130, 6465, 1665);
 
     holdingsBox = disabledTextBox(this, QStringLiteral("Text4"), 0, 0, 3480, 1590, true);
     holdingsBox->setFont(pGothic(9, true));
@@ -26,11 +42,11 @@ void RivalsWindow::load()
 {
     const GameState &m = year_.state();
     cashBox->clear();
-    QString temperaments = m.playerName[0] + QStringLiteral("の性格\n？？？？？？\n");
+    QString temperaments = tr("%1の性格\n？？？？？？\n").arg(m.playerName[0]);
     QString cash;
     for (int i = 1; i < kPlayers; ++i) {
-        temperaments += m.playerName[i] + QStringLiteral("の性格\n") + temperamentLabel(m.temperament[i]) + u'\n';
-        cash += m.playerName[i] + QStringLiteral("の資産\n") + decimal(m.playerMoney[i]) + QStringLiteral("\\\n");
+        temperaments += tr("%1の性格\n%2\n").arg(m.playerName[i], temperamentLabel(m.temperament[i]));
+        cash += tr("%1の資産\n%2\\\n").arg(m.playerName[i], decimal(m.playerMoney[i]));
     }
     showText(temperamentBox, temperaments);
     showText(cashBox, cash);
@@ -51,11 +67,11 @@ void RivalsWindow::showHoldings()
     QString holdings;
     QString cash;
     for (int i = 0; i < kPlayers; ++i) {
-        holdings += m.playerName[i] + QStringLiteral("の株\n");
+        holdings += tr("%1の株\n").arg(m.playerName[i]);
         for (int j = 0; j < kAssets; ++j)
-            holdings += m.assetName[j] + QStringLiteral(":") + decimal(m.holding[i][j]);
+            holdings += tr("%1:%2").arg(shortName(m.assetName[j]), decimal(m.holding[i][j]));
         holdings += u'\n';
-        cash += m.playerName[i] + QStringLiteral("の資産\n") + decimal(m.playerMoney[i]) + QStringLiteral("\\\n");
+        cash += tr("%1の資産\n%2\\\n").arg(m.playerName[i], decimal(m.playerMoney[i]));
     }
     showText(cashBox, cash);
     showText(holdingsBox, holdings);

@@ -13,7 +13,7 @@
 SettlementWindow::SettlementWindow(const Year &year, const Settlement &settlement, double timerScale)
     : GameWindow(QStringLiteral("Form8"), timerScale), year_(year), settlement_(settlement)
 {
-    setupWindow(QStringLiteral("決算！！"), Sizeable, true, 1425, 1455, 7140, 5295);
+    setupWindow(tr("決算！！"), Sizeable, true, 1425, 1455, 7140, 5295);
     // No window icon: a blank one, or the application's icon would show.
     QPixmap blank(16, 16);
     blank.fill(Qt::transparent);
@@ -32,7 +32,7 @@ SettlementWindow::SettlementWindow(const Year &year, const Settlement &settlemen
     timeLabel->setFont(pGothic(12, true));
 
     endButton = place<QPushButton>(this, QStringLiteral("Command1"), 2730, 4935, 2010, 330);
-    endButton->setText(QStringLiteral("Ｔｈｅ　Ｅｎｄ"));
+    endButton->setText(tr("Ｔｈｅ　Ｅｎｄ"));
 
     connect(endButton, &QPushButton::clicked, this, &SettlementWindow::theEndClicked);
 }
@@ -52,6 +52,6 @@ void SettlementWindow::showSaveResult(const FileResult &saved, const QString &ra
         return;
     // The save is atomic, so the old ranking is still there. Tell the
     // player once the settlement is on the screen.
-    const QString text = QStringLiteral("ランキングを %1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(rankingPath), saved.error);
+    const QString text = tr("ランキングを %1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(rankingPath), saved.error);
     QTimer::singleShot(0, this, [this, text] { showError(this, text); });
 }

@@ -29,13 +29,13 @@ void paint(QWidget *w, const QColor &background, const QColor &text)
 
 TradeWindow::TradeWindow(const Year &year, double timerScale) : GameWindow(QStringLiteral("Form3"), timerScale), year_(year)
 {
-    setupWindow(QStringLiteral("今月、あなたはどうしますか？"), FixedSingle, false, 1410, 1455, 6465, 2940);
+    setupWindow(tr("今月、あなたはどうしますか？"), FixedSingle, false, 1410, 1455, 6465, 2940);
     const QPalette standard = palette();
     paint(this, grey, standard.color(QPalette::WindowText));
 
     summaryBox = disabledTextBox(this, QStringLiteral("Text1"), 105, 0, 6210, 750, true);
     summaryBox->setFont(pGothic(9.75, true));
-    summaryBox->setPlainText(QStringLiteral("あなたの資金：100000\\／総：100000\\\n為替：0＄\nＡ株：0個 Ｂ株：0個 Ｃ株：0個 "));
+    summaryBox->setPlainText(tr("あなたの資金：100000\\／総：100000\\\n為替：0＄\nＡ株：0個 Ｂ株：0個 Ｃ株：0個 "));
 
     descriptionBox = disabledTextBox(this, QStringLiteral("Text2"), 105, 735, 6210, 645, false);
 
@@ -46,7 +46,7 @@ TradeWindow::TradeWindow(const Year &year, double timerScale) : GameWindow(QStri
     quantityLabel = place<QLabel>(panel, QStringLiteral("Label1"), 0, 0, 6000, 225);
     paint(quantityLabel, standard.color(QPalette::Window), standard.color(QPalette::WindowText));
     quantityLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    quantityLabel->setText(QStringLiteral("Ａ株の合計："));
+    quantityLabel->setText(tr("Ａ株の合計："));
 
     quantitySlider = place<QScrollBar>(panel, QStringLiteral("HScroll1"), 0, 315, 6105, 225);
     quantitySlider->setOrientation(Qt::Horizontal);
@@ -57,17 +57,17 @@ TradeWindow::TradeWindow(const Year &year, double timerScale) : GameWindow(QStri
     quantitySlider->setFocusPolicy(Qt::StrongFocus);
 
     amountBox = disabledTextBox(panel, QStringLiteral("Text3"), 0, 630, 1905, 645, true);
-    amountBox->setPlainText(QStringLiteral("資金：100000\\\n金額：0\\\n合計：100000\\"));
+    amountBox->setPlainText(tr("資金：100000\\\n金額：0\\\n合計：100000\\"));
 
     executeButton = place<QPushButton>(panel, QStringLiteral("Command2"), 1995, 630, 855, 645);
-    executeButton->setText(QStringLiteral("実行"));
+    executeButton->setText(tr("実行"));
 
     buyOption = place<QRadioButton>(panel, QStringLiteral("kai(1)"), 2940, 630, 960, 225);
-    buyOption->setText(QStringLiteral("買い"));
+    buyOption->setText(tr("買い"));
     paint(buyOption, grey, Qt::white);
     buyOption->setChecked(true);
     sellOption = place<QRadioButton>(panel, QStringLiteral("kai(0)"), 2940, 945, 960, 225);
-    sellOption->setText(QStringLiteral("売り"));
+    sellOption->setText(tr("売り"));
     paint(sellOption, grey, Qt::white);
     // An option button fills its background with the button colour.
     for (QRadioButton *option : {buyOption, sellOption}) {
@@ -78,9 +78,9 @@ TradeWindow::TradeWindow(const Year &year, double timerScale) : GameWindow(QStri
 
     // On the form over the panel, so that skipping works while the panel is disabled.
     skipButton = place<QPushButton>(this, QStringLiteral("Command3"), 4200, 2100, 1170, 645);
-    skipButton->setText(QStringLiteral("Ａ株は買わない"));
+    skipButton->setText(tr("Ａ株は買わない"));
     doneButton = place<QPushButton>(this, QStringLiteral("Command1"), 5460, 2100, 855, 645);
-    doneButton->setText(QStringLiteral("もういい"));
+    doneButton->setText(tr("もういい"));
 
     // The end of the trading phase needs no check of its own: the flow
     // hands over as soon as the human and the computer players are through.
@@ -112,20 +112,20 @@ void TradeWindow::showSummary()
 {
     const GameState &m = year_.state();
     const qint64 total = worthOf(m, 0, m.month);
-    QString s = m.playerName[0] + QStringLiteral("の資金：") + decimal(m.playerMoney[0]) + QStringLiteral("\\／総：") + decimal(total)
-        + QStringLiteral("\\\n為替：") + decimal(m.holding[0][0]) + QStringLiteral("＄\n");
+    QString s = tr("%1の資金：%2\\／総：%3\\\n為替：%4＄\n")
+                    .arg(m.playerName[0], decimal(m.playerMoney[0]), decimal(total), decimal(m.holding[0][0]));
     for (int j = 1; j < kAssets; ++j)
-        s += m.assetName[j] + QStringLiteral("：") + decimal(m.holding[0][j]) + QStringLiteral("個 ");
+        s += tr("%1：%2個 ").arg(m.assetName[j], decimal(m.holding[0][j]));
     showText(summaryBox, s);
     showQuantity();
-    skipButton->setText(m.assetName[asset_] + QStringLiteral("は\nやめておく"));
+    skipButton->setText(tr("%1は\nやめておく").arg(m.assetName[asset_]));
 }
 
 void TradeWindow::showQuantity()
 {
     const GameState &m = year_.state();
-    quantityLabel->setText(m.assetName[asset_] + QStringLiteral("の合計：（持ち株）") + decimal(m.holding[0][asset_]) + QStringLiteral("／")
-                           + decimal(quantitySlider->value()) + QStringLiteral("個"));
+    quantityLabel->setText(
+        tr("%1の合計：（持ち株）%2／%3個").arg(m.assetName[asset_], decimal(m.holding[0][asset_]), decimal(quantitySlider->value())));
     const qint64 q = year_.clampQuantity(asset_, buying(), quantitySlider->value());
     // A change re-enters here through the change event; the clamp of a
     // clamped value is the same value, so it goes one level deep at most.
@@ -133,8 +133,7 @@ void TradeWindow::showQuantity()
     const qint64 price = m.price[asset_][m.month];
     const qint64 amount = price * q;
     const qint64 after = buying() ? m.playerMoney[0] - amount : m.playerMoney[0] + amount;
-    showText(amountBox, QStringLiteral("資金：") + decimal(m.playerMoney[0]) + QStringLiteral("\\\n金額：") + decimal(amount)
-                            + QStringLiteral("\\\n合計：") + decimal(after) + QStringLiteral("\\"));
+    showText(amountBox, tr("資金：%1\\\n金額：%2\\\n合計：%3\\").arg(decimal(m.playerMoney[0]), decimal(amount), decimal(after)));
 }
 
 void TradeWindow::onRefreshTimer() { showSummary(); }

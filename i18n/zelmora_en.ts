@@ -1,0 +1,1424 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>BalanceLabWindow</name>
+    <message>
+        <source>¥%.0f</source>
+        <translation>¥%.0f</translation>
+    </message>
+    <message>
+        <source>バランス検証</source>
+        <translation>Balance Lab</translation>
+    </message>
+    <message>
+        <source> 年</source>
+        <translation> years</translation>
+    </message>
+    <message>
+        <source> 万円</source>
+        <translation> × ¥10,000</translation>
+    </message>
+    <message>
+        <source>取引しない</source>
+        <translation>never trade</translation>
+    </message>
+    <message>
+        <source>検証する</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>年数</source>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <source>開始資金</source>
+        <translation>Starting cash</translation>
+    </message>
+    <message>
+        <source>あなた</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>優勝</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>平均</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>中央値</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>最高</source>
+        <translation>Highest</translation>
+    </message>
+    <message>
+        <source>ダブルクリックで、そのイベントのページへ移ります。</source>
+        <translation>Double-click a warning to go to its event&apos;s page.</translation>
+    </message>
+    <message>
+        <source>優勝の割合</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>総資産の幅</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>値段の帯</source>
+        <translation>Price bands</translation>
+    </message>
+    <message>
+        <source>月末のマス</source>
+        <translation>Month ends</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>%1年を検証しています…</source>
+        <translation>Playing %1 years…</translation>
+    </message>
+    <message>
+        <source>中止しました（%1年まで）。</source>
+        <translation>Stopped after %1 years.</translation>
+    </message>
+    <message>
+        <source>イベント%1のページへ</source>
+        <translation>Go to event %1&apos;s page</translation>
+    </message>
+    <message>
+        <source>警告はありません。</source>
+        <translation>No warnings.</translation>
+    </message>
+    <message>
+        <source>警告（%1）</source>
+        <translation>Warnings (%1)</translation>
+    </message>
+    <message>
+        <source>この表ではゲームを始められないため、検証しません。
+%1</source>
+        <translation>A game cannot start with this table, so it is not played.
+%1</translation>
+    </message>
+    <message>
+        <source>%1年を検証しました（シード 1 から、開始資金 %2、あなたは%3）。</source>
+        <translation>Played %1 years (from seed 1, starting cash %2, you: %3).</translation>
+    </message>
+    <message>
+        <source>年末の総資産の幅（ひげ 5～95%、箱 25～75%、横線 中央値）</source>
+        <translation>Year-end totals (whiskers 5–95%, box 25–75%, line: median)</translation>
+    </message>
+    <message>
+        <source>5～95%</source>
+        <translation>5–95%</translation>
+    </message>
+    <message>
+        <source>月（0 は開始の値段）</source>
+        <translation>Month (0 is the opening price)</translation>
+    </message>
+    <message>
+        <source>月末に止まったマス（%1回のうち）</source>
+        <translation>Squares that ended a month (of %1)</translation>
+    </message>
+    <message>
+        <source>止まった割合</source>
+        <translation>Share of month ends</translation>
+    </message>
+    <message>
+        <source>どのマスも同じなら</source>
+        <translation>If every square were alike</translation>
+    </message>
+    <message>
+        <source>マス</source>
+        <translation>Square</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>%1マス目</source>
+        <translation>Square %1</translation>
+    </message>
+    <message>
+        <source>今、%1 あと%2マス</source>
+        <translation>Square %1, %2 to go</translation>
+    </message>
+</context>
+<context>
+    <name>BoardWindow</name>
+    <message>
+        <source>運命の株価は？</source>
+        <translation>Where will prices go?</translation>
+    </message>
+    <message>
+        <source>%1月</source>
+        <translation>M%1</translation>
+    </message>
+    <message>
+        <source>1月</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>2月</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>3月</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>4月</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>5月</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>6月</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>7月</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>8月</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>9月</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>10月</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>11月</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>12月</source>
+        <translation>Dec</translation>
+    </message>
+</context>
+<context>
+    <name>ChartStyle</name>
+    <message>
+        <source>¥%1</source>
+        <translation>¥%1</translation>
+    </message>
+    <message>
+        <source>%1円</source>
+        <translation>¥%1</translation>
+    </message>
+    <message>
+        <source>%1月</source>
+        <translation>Month %1</translation>
+    </message>
+    <message>
+        <source>0月（はじめの値段）</source>
+        <translation>Month 0 (opening prices)</translation>
+    </message>
+    <message>
+        <source>%1（サイコロ %2、%3マス目）</source>
+        <translation>%1 (die %2, square %3)</translation>
+    </message>
+    <message>
+        <source>%1の資産&#x3000;%2（現金 %3）</source>
+        <translation>%1&apos;s worth: %2 (cash %3)</translation>
+    </message>
+    <message>
+        <source>
+前の月から %1</source>
+        <translation>
+Since the month before: %1</translation>
+    </message>
+    <message>
+        <source>%1月</source>
+        <comment>axis</comment>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>この説明を表示して終わります。</source>
+        <translation>Shows this help and ends.</translation>
+    </message>
+    <message>
+        <source>バージョンを表示して終わります。</source>
+        <translation>Shows the version and ends.</translation>
+    </message>
+    <message>
+        <source>音楽を鳴らさずに始めます。</source>
+        <translation>Starts without music.</translation>
+    </message>
+    <message>
+        <source>音楽・ヘルプ・サンプルを読むフォルダと、ranking.dat を置くフォルダを表示して終わります。</source>
+        <translation>Shows the folder the music, the help and the sample tables are read from, and the folder ranking.dat is kept in, and ends.</translation>
+    </message>
+    <message>
+        <source>この回の言語：ja（日本語）か en（英語）。ないときはデスクトップの言語です。</source>
+        <translation>This run&apos;s language: ja (Japanese) or en (English); without it, the desktop&apos;s.</translation>
+    </message>
+    <message>
+        <source>ZELMORA: 株とドルを売り買いして１年を競うゲーム</source>
+        <translation>ZELMORA: a year of buying and selling dollars and stocks for the biggest fortune</translation>
+    </message>
+    <message>
+        <source>知らないオプション「%1」です。</source>
+        <translation>Unknown option &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>「%1」のあとに値がありません。</source>
+        <translation>No value after &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>「%1」は値をとりません。</source>
+        <translation>&quot;%1&quot; takes no value.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は余分な引数です。</source>
+        <translation>&apos;%1&apos; is an argument too many.</translation>
+    </message>
+    <message>
+        <source>「%1」の値「%2」は使えません。</source>
+        <translation>&quot;%2&quot; is no value for &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>「%1」は --simulate と一緒にだけ使えます。</source>
+        <translation>&quot;%1&quot; goes only with --simulate.</translation>
+    </message>
+</context>
+<context>
+    <name>Cp932</name>
+    <message>
+        <source>（U+%1）</source>
+        <translation> (U+%1)</translation>
+    </message>
+    <message>
+        <source>「%1」（U+%2）</source>
+        <translation> &quot;%1&quot; (U+%2)</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>イベント発生内容エディタ</source>
+        <translation>Event Editor</translation>
+    </message>
+    <message>
+        <source>メニュー</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>セーブ</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>ロード</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>やめる</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>検証</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>バランス検証</source>
+        <translation>Balance Lab</translation>
+    </message>
+    <message>
+        <source>現在／最大</source>
+        <translation>Page / last</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>変動しない</source>
+        <translation>No change</translation>
+    </message>
+    <message>
+        <source> ／ </source>
+        <translation> / </translation>
+    </message>
+    <message>
+        <source>この内容のファイルでは、ゲームを始められません。
+
+</source>
+        <translation>A file with this table cannot start a game.
+
+</translation>
+    </message>
+    <message>
+        <source>この内容には気になるところがあります。
+
+</source>
+        <translation>Some things in this table look odd.
+
+</translation>
+    </message>
+    <message>
+        <source>
+（ほか%1件）</source>
+        <translation>
+(and %1 more)</translation>
+    </message>
+    <message>
+        <source>
+
+このまま保存しますか？</source>
+        <translation>
+
+Save it as it is?</translation>
+    </message>
+    <message>
+        <source>txtﾌｧｲﾙ|*.txt</source>
+        <translation>Text files|*.txt</translation>
+    </message>
+    <message>
+        <source>「%1」に保存できませんでした。
+</source>
+        <translation>Could not save to &quot;%1&quot;.
+</translation>
+    </message>
+    <message>
+        <source>変更を保存しますか？</source>
+        <translation>Save the changes?</translation>
+    </message>
+    <message>
+        <source>txtﾌｧｲﾙ |*.txt</source>
+        <translation>Text files |*.txt</translation>
+    </message>
+    <message>
+        <source>「%1」を読み込めませんでした。
+</source>
+        <translation>Could not load &quot;%1&quot;.
+</translation>
+    </message>
+</context>
+<context>
+    <name>EventFile</name>
+    <message>
+        <source>イベントが1つもない空のファイルです。</source>
+        <translation>The file is empty: it holds no event.</translation>
+    </message>
+    <message>
+        <source>イベント%1の%2</source>
+        <translation>event %1&apos;s %2</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>%1にある「&quot;」は書き込めません。</source>
+        <translation>The &quot; in %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>%1にある文字%2はシフトJIS（コードページ932）で書き込めません。</source>
+        <translation>The character%2 in %1 cannot be written in Shift JIS (code page 932).</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>シフトJIS（コードページ932）のテキストではありません（%1バイト目）。</source>
+        <translation>This is no Shift JIS (code page 932) text (byte %1).</translation>
+    </message>
+    <message>
+        <source>閉じていない「&quot;」があります。</source>
+        <translation>A &quot; is never closed.</translation>
+    </message>
+    <message>
+        <source>項目の数が%1で、%2の倍数ではありません。</source>
+        <translation>It holds %1 fields, which is no multiple of %2.</translation>
+    </message>
+    <message>
+        <source>「&quot;」は書き込めません。</source>
+        <translation>A &quot; cannot be written.</translation>
+    </message>
+    <message>
+        <source>文字%1はシフトJIS（コードページ932）で書き込めません。</source>
+        <translation>The character%1 cannot be written in Shift JIS (code page 932).</translation>
+    </message>
+    <message>
+        <source>書き込めません（%1）。</source>
+        <translation>Cannot write (%1).</translation>
+    </message>
+    <message>
+        <source>書き込めません（途中までしか書けませんでした。%1）。</source>
+        <translation>Cannot write (only part of it was written. %1).</translation>
+    </message>
+    <message>
+        <source>ディスクの空きが足りない可能性があります</source>
+        <translation>the disk may be full</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>ファイルを読めません（%1）。</source>
+        <translation>Cannot read the file (%1).</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません。</source>
+        <translation>The file is not there.</translation>
+    </message>
+    <message>
+        <source>ファイルではなくフォルダです。</source>
+        <translation>It is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>ふつうのファイルではありません（名前付きパイプや装置など）。</source>
+        <translation>It is no ordinary file (a named pipe, a device or the like).</translation>
+    </message>
+    <message>
+        <source>読んでいる間にファイルが置き換えられました。</source>
+        <translation>The file was replaced while it was read.</translation>
+    </message>
+    <message>
+        <source>書き込めません（%1）。</source>
+        <translation>Cannot write (%1).</translation>
+    </message>
+    <message>
+        <source>書き込めません（同じ名前のフォルダがあります）。</source>
+        <translation>Cannot write (a folder has that name).</translation>
+    </message>
+    <message>
+        <source>書き込めません（ふつうのファイルではありません。名前付きパイプや装置など）。</source>
+        <translation>Cannot write (it is no ordinary file: a named pipe, a device or the like).</translation>
+    </message>
+    <message>
+        <source>書き込めません（システムが読むたびに内容を作る特別なファイルで、置き換えられません）。</source>
+        <translation>Cannot write (it is a special file the system makes up as it is read, which cannot be replaced).</translation>
+    </message>
+    <message>
+        <source>書き込めません（保存先のフォルダが見つかりません）。</source>
+        <translation>Cannot write (the folder to save in is not there).</translation>
+    </message>
+    <message>
+        <source>書き込めません（保存先がフォルダではありません）。</source>
+        <translation>Cannot write (the place to save in is no folder).</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>権限がありません</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>ディスクの空きが足りません</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量の上限（クォータ）を超えました</source>
+        <translation>over the disk quota</translation>
+    </message>
+    <message>
+        <source>ファイルの大きさの上限を超えました</source>
+        <translation>over the limit of a file&apos;s size</translation>
+    </message>
+    <message>
+        <source>ファイルかフォルダが見つかりません</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>途中にフォルダでないものがあります</source>
+        <translation>a part of the path is no folder</translation>
+    </message>
+    <message>
+        <source>ファイルではなくフォルダです</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクがたどりきれません</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>ディスクの読み書きでエラーが起きました</source>
+        <translation>an input/output error on the disk</translation>
+    </message>
+    <message>
+        <source>開いているファイルが多すぎます</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムが使っています</source>
+        <translation>another program is using it</translation>
+    </message>
+    <message>
+        <source>装置がありません</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>読む側が閉じました</source>
+        <translation>the reader has gone</translation>
+    </message>
+    <message>
+        <source>書き込み用に開かれていません</source>
+        <translation>not open for writing</translation>
+    </message>
+    <message>
+        <source>ディスクの空きなど、使える資源が足りません</source>
+        <translation>not enough resources, such as disk space</translation>
+    </message>
+    <message>
+        <source>読み込みに失敗しました</source>
+        <translation>reading failed</translation>
+    </message>
+    <message>
+        <source>書き込みに失敗しました</source>
+        <translation>writing failed</translation>
+    </message>
+    <message>
+        <source>書いたファイルを元の名前に置き換えられませんでした</source>
+        <translation>the file written could not take the original&apos;s name</translation>
+    </message>
+    <message>
+        <source>原因はわかりません</source>
+        <translation>cause unknown</translation>
+    </message>
+    <message>
+        <source>%1バイト</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（%1 まで）。</source>
+        <translation>The file is too big (at most %1).</translation>
+    </message>
+</context>
+<context>
+    <name>GameFlow</name>
+    <message>
+        <source>ほかのZELMORAがランキングを保存し終わるのを待っています…</source>
+        <translation>Waiting for another ZELMORA to finish saving the ranking…</translation>
+    </message>
+    <message>
+        <source>グラフを開けません。
+</source>
+        <translation>Cannot open the chart.
+</translation>
+    </message>
+    <message>
+        <source>バランス検証を開けません。
+</source>
+        <translation>Cannot open the balance lab.
+</translation>
+    </message>
+</context>
+<context>
+    <name>GameSelectWindow</name>
+    <message>
+        <source>選んでください</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>ＧＡＭＥ&#x3000;&#x3000;ＳＥＬＥＣＴ</source>
+        <translation>ＧＡＭＥ&#x3000;&#x3000;ＳＥＬＥＣＴ</translation>
+    </message>
+    <message>
+        <source>スタート時の資金設定</source>
+        <translation>Starting cash</translation>
+    </message>
+    <message>
+        <source>100000円～1000000円</source>
+        <translation>¥100000 to ¥1000000</translation>
+    </message>
+    <message>
+        <source>固定ルール：プレイヤーは4人です（あなた＆ＣＯＰ3人）</source>
+        <translation>Fixed rule: 4 players (you and 3 COPs)</translation>
+    </message>
+    <message>
+        <source>名前を決めるべし→</source>
+        <translation>Your name →</translation>
+    </message>
+    <message>
+        <source>名無し様</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>始めるよ</source>
+        <translation>Let&apos;s go</translation>
+    </message>
+    <message>
+        <source>金の王者 ランキング ＢＥＳＴ30
+</source>
+        <translation>Kings of Gold: the BEST 30
+</translation>
+    </message>
+    <message>
+        <source>%1位%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>このままではゲームの結果を記録できません。
+</source>
+        <translation>As it stands, this game&apos;s result cannot be recorded.
+</translation>
+    </message>
+    <message>
+        <source>txtﾌｧｲﾙ |*.txt</source>
+        <translation>Text files |*.txt</translation>
+    </message>
+    <message>
+        <source>%1\</source>
+        <translation>¥%1</translation>
+    </message>
+</context>
+<context>
+    <name>GameState</name>
+    <message>
+        <source>\$為替</source>
+        <translation>USD</translation>
+    </message>
+    <message>
+        <source>Ａ株</source>
+        <translation>Stock A</translation>
+    </message>
+    <message>
+        <source>Ｂ株</source>
+        <translation>Stock B</translation>
+    </message>
+    <message>
+        <source>Ｃ株</source>
+        <translation>Stock C</translation>
+    </message>
+    <message>
+        <source>ＣＯＰ－%1</source>
+        <translation>COP-%1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>ZELMORA ルール</source>
+        <translation>ZELMORA Rules</translation>
+    </message>
+    <message>
+        <source>ヘルプファイルが見つかりません。</source>
+        <translation>The help file is not there.</translation>
+    </message>
+    <message>
+        <source>ヘルプファイルを開けません。</source>
+        <translation>Cannot open the help file. </translation>
+    </message>
+</context>
+<context>
+    <name>HindsightWindow</name>
+    <message>
+        <source>優勝</source>
+        <translation>Winner</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2（2位の%3に %4 の差）</source>
+        <translation>%1  %2 (%4 ahead of %3, second)</translation>
+    </message>
+    <message>
+        <source>あなたの決算</source>
+        <translation>Your total</translation>
+    </message>
+    <message>
+        <source>円のままなら</source>
+        <translation>Kept in yen</translation>
+    </message>
+    <message>
+        <source>%1（あなたの決算はこれより %2）</source>
+        <translation>%1 (your total is %2 against it)</translation>
+    </message>
+    <message>
+        <source>%1 を %2ドル</source>
+        <translation>%2 dollars (%1)</translation>
+    </message>
+    <message>
+        <source>%1 を %2株</source>
+        <translation>%2 shares of %1</translation>
+    </message>
+    <message>
+        <source>（残り %1 は円のまま）</source>
+        <translation> (the rest, %1, kept in yen)</translation>
+    </message>
+    <message>
+        <source> → %1（あなたの決算はこれより %2）</source>
+        <translation> → %1 (your total is %2 against it)</translation>
+    </message>
+    <message>
+        <source>0月に買って持ち続けたら</source>
+        <translation>Bought in month 0 and held</translation>
+    </message>
+    <message>
+        <source>0月に買えるものはありませんでした</source>
+        <translation>Nothing could be bought in month 0</translation>
+    </message>
+    <message>
+        <source>いちばん良かった月</source>
+        <translation>Best month</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>いちばん悪かった月</source>
+        <translation>Worst month</translation>
+    </message>
+    <message>
+        <source>－</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>買 %1 ／ 売 %2</source>
+        <translation>buy %1 / sell %2</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2（%3）</source>
+        <translation>%1  %2 (%3)</translation>
+    </message>
+    <message>
+        <source>売り買いなし</source>
+        <translation>No trades</translation>
+    </message>
+    <message>
+        <source>振り返り</source>
+        <translation>Hindsight</translation>
+    </message>
+    <message>
+        <source>みんなの資産の移り変わり</source>
+        <translation>Everyone&apos;s worth, month by month</translation>
+    </message>
+    <message>
+        <source>コンピュータの性格と売り買い（1年の合計。くわしくはマウスを重ねて）</source>
+        <translation>The computer players&apos; styles and trades (the year&apos;s totals; hover for the months)</translation>
+    </message>
+    <message>
+        <source>性格</source>
+        <translation>Style</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>グラフ</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>為替と株価（0月を100として）</source>
+        <translation>The dollar and the stocks (month 0 = 100)</translation>
+    </message>
+    <message>
+        <source>みんなの資産（現金と持ち株、その月の値段で）</source>
+        <translation>Everyone&apos;s worth (cash and holdings at the month&apos;s prices)</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2（0月を100として %3）</source>
+        <translation>%1  %2 (%3 where month 0 = 100)</translation>
+    </message>
+    <message>
+        <source>
+前の月から %1</source>
+        <translation>
+Since the month before: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Market</name>
+    <message>
+        <source>%1：%2\ </source>
+        <translation>%1 ¥%2  </translation>
+    </message>
+    <message>
+        <source>先月の株価＆為替↓</source>
+        <translation>Last month↓</translation>
+    </message>
+</context>
+<context>
+    <name>MarketMenu</name>
+    <message>
+        <source>音楽を止める</source>
+        <translation>Stop the music</translation>
+    </message>
+    <message>
+        <source>音楽を鳴らす</source>
+        <translation>Play the music</translation>
+    </message>
+    <message>
+        <source>グラフを閉じる</source>
+        <translation>Close the chart</translation>
+    </message>
+    <message>
+        <source>グラフ</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>大</source>
+        <translation>Loud</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>小</source>
+        <translation>Soft</translation>
+    </message>
+</context>
+<context>
+    <name>MarketWindow</name>
+    <message>
+        <source>今月の為替＆株価</source>
+        <translation>This Month&apos;s Market</translation>
+    </message>
+    <message>
+        <source>今月の為替＆株価
+</source>
+        <translation>This Month&apos;s Market
+</translation>
+    </message>
+    <message>
+        <source>%1月 プレイ時間%2SEC
+現在時間 %3</source>
+        <translation>Month %1  Play %2 SEC
+Clock %3</translation>
+    </message>
+    <message>
+        <source>%1月 %2マス プレイ時間%3SEC
+現在時間 %4</source>
+        <translation>Month %1  Square %2  Play %3 SEC
+Clock %4</translation>
+    </message>
+    <message>
+        <source>ほんとに止めていいのね？
+ここまでの記録は破棄されてしまいますが･･･？</source>
+        <translation>Really quit?
+The game so far will be thrown away...</translation>
+    </message>
+</context>
+<context>
+    <name>Ranking</name>
+    <message>
+        <source>ランキングのファイル %1 があるべき場所にフォルダがあります。そのフォルダの名前を変えるか、ほかへ移してください。</source>
+        <translation>A folder stands where the ranking file %1 should be. Rename that folder or move it elsewhere.</translation>
+    </message>
+    <message>
+        <source>ランキングのファイル %1 があるべき場所に、ふつうのファイルではないもの（名前付きパイプや装置など）があります。</source>
+        <translation>Something that is no ordinary file (a named pipe, a device or the like) stands where the ranking file %1 should be.</translation>
+    </message>
+    <message>
+        <source>ランキングのファイル %1 は %2 へのリンクで、その先はシステムが読むたびに内容を作る特別なファイルです。置き換えのできるふつうのファイルではないので、リンクを消すか、名前を変えてください。</source>
+        <translation>The ranking file %1 is a link to %2, a special file the system makes up as it is read. It is no ordinary file that could be replaced: remove the link or rename it.</translation>
+    </message>
+    <message>
+        <source>ランキングのファイル %1 は、システムが読むたびに内容を作る特別なファイルで、置き換えのできるふつうのファイルではありません。</source>
+        <translation>The ranking file %1 is a special file the system makes up as it is read, no ordinary file that could be replaced.</translation>
+    </message>
+    <message>
+        <source>ランキングのファイル %1 が大きすぎます（1 MiB まで）。ランキングのファイルではないようです。名前を変えるか、ほかへ移してください。</source>
+        <translation>The ranking file %1 is too big (at most 1 MiB); it seems to be no ranking. Rename it or move it elsewhere.</translation>
+    </message>
+    <message>
+        <source>%1/%2の時/%3</source>
+        <translation>%1 (from %2) %3</translation>
+    </message>
+    <message>
+        <source>読めなかった元のファイルを %1 に残せません。
+%2</source>
+        <translation>The file that could not be read cannot be kept as %1.
+%2</translation>
+    </message>
+    <message>
+        <source>ロックファイル %1 を書き込めません（途中までしか書けませんでした。%2）。</source>
+        <translation>Cannot write the lock file %1 (only part of it was written. %2).</translation>
+    </message>
+    <message>
+        <source>ロックファイル %1 を作れません（%2）。</source>
+        <translation>Cannot make the lock file %1 (%2).</translation>
+    </message>
+    <message>
+        <source>ロックファイル %1 を読めません（%2）。ほかのZELMORAが保存しているところかどうかわからないため、保存をやめました。</source>
+        <translation>Cannot read the lock file %1 (%2). Whether another ZELMORA is saving cannot be told, so the save was given up.</translation>
+    </message>
+    <message>
+        <source>ほかに開いているZELMORAがランキングを保存しています。%1秒待ってもロック（%2）が外れないため、保存をやめました。</source>
+        <translation>Another ZELMORA is saving the ranking. Its lock (%2) stayed for %1 s, so the save was given up.</translation>
+    </message>
+    <message>
+        <source>ロックファイル %1 の場所に、ふつうのファイルではないものがあります。</source>
+        <translation>Something that is no ordinary file stands where the lock file %1 should be.</translation>
+    </message>
+</context>
+<context>
+    <name>RivalsWindow</name>
+    <message>
+        <source>ＣＯＰの動き</source>
+        <translation>The COPs&apos; Moves</translation>
+    </message>
+    <message>
+        <source>%1の性格
+？？？？？？
+</source>
+        <translation>%1&apos;s style
+??????
+</translation>
+    </message>
+    <message>
+        <source>%1の性格
+%2
+</source>
+        <translation>%1&apos;s style
+%2
+</translation>
+    </message>
+    <message>
+        <source>%1の資産
+%2\
+</source>
+        <translation>%1 cash
+¥%2
+</translation>
+    </message>
+    <message>
+        <source>%1の株
+</source>
+        <translation>%1 holds
+</translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <translation>%1:%2 </translation>
+    </message>
+    <message>
+        <source>\$為替</source>
+        <translation>USD</translation>
+    </message>
+    <message>
+        <source>Ａ株</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ｂ株</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Ｃ株</source>
+        <translation>C</translation>
+    </message>
+</context>
+<context>
+    <name>Settlement</name>
+    <message>
+        <source>%1\</source>
+        <translation>¥%1</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>優勝！！ 
+%1
+どうも、ご苦労さまでした。</source>
+        <translation>The winner!! 
+%1
+Thank you for playing.</translation>
+    </message>
+    <message>
+        <source>タイム：%1sec</source>
+        <translation>Time: %1 sec</translation>
+    </message>
+</context>
+<context>
+    <name>SettlementWindow</name>
+    <message>
+        <source>決算！！</source>
+        <translation>Settlement!!</translation>
+    </message>
+    <message>
+        <source>Ｔｈｅ&#x3000;Ｅｎｄ</source>
+        <translation>The End</translation>
+    </message>
+    <message>
+        <source>ランキングを %1 に保存できませんでした。
+%2</source>
+        <translation>Could not save the ranking to %1.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationCommand</name>
+    <message>
+        <source>開始</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>%1月</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>バランス検証：%1
+</source>
+        <translation>Balance lab: %1
+</translation>
+    </message>
+    <message>
+        <source>%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4
+</source>
+        <translation>%1 years (games) from seed %2, starting cash ¥%3, you: %4
+</translation>
+    </message>
+    <message>
+        <source>
+【優勝の割合と年末の総資産（円）】
+</source>
+        <translation>
+[Wins and year-end totals (yen)]
+</translation>
+    </message>
+    <message>
+        <source>優勝</source>
+        <translation>wins</translation>
+    </message>
+    <message>
+        <source>平均</source>
+        <translation>mean</translation>
+    </message>
+    <message>
+        <source>中央値</source>
+        <translation>median</translation>
+    </message>
+    <message>
+        <source>
+【月ごとの値段（最安 中央値 最高、円）】
+</source>
+        <translation>
+[Prices by month (lowest, median, highest; yen)]
+</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>最安</source>
+        <translation>lowest</translation>
+    </message>
+    <message>
+        <source>最高</source>
+        <translation>highest</translation>
+    </message>
+    <message>
+        <source>【月末に止まったマス（%1回のうち）】
+</source>
+        <translation>[Squares that ended a month (of %1)]
+</translation>
+    </message>
+    <message>
+        <source>%1マス</source>
+        <translation>square %1</translation>
+    </message>
+    <message>
+        <source>  一度も月末にならなかったマス：%1
+</source>
+        <translation>  Squares that never ended a month: %1
+</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>
+【表の警告（%1件）】
+</source>
+        <translation>
+[Warnings about the table (%1)]
+</translation>
+    </message>
+    <message>
+        <source>  なし
+</source>
+        <translation>  none
+</translation>
+    </message>
+    <message>
+        <source>／</source>
+        <translation> / </translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation> years</translation>
+    </message>
+    <message>
+        <source>標準出力に書けません（%1）。
+</source>
+        <translation>Cannot write to standard output (%1).
+</translation>
+    </message>
+    <message>
+        <source>%1年を%2秒で検証しました（毎秒%3年、%4スレッド）。
+</source>
+        <translation>Played %1 years in %2 s (%3 years a second, %4 threads).
+</translation>
+    </message>
+    <message>
+        <source>バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の7つはその設定です。</source>
+        <translation>Balance lab: plays an event file for many years without a window, shows the results and ends. The seven options below set it up.</translation>
+    </message>
+    <message>
+        <source>遊ぶ年（ゲーム）の数、1～%1（既定 10000）</source>
+        <translation>Years (games) to play, 1 to %1 (default 10000)</translation>
+    </message>
+    <message>
+        <source>最初のゲームのシード、0～18446744073709551615（既定 1）。ゲームgはシードS+gで遊ぶ</source>
+        <translation>The first game&apos;s seed, 0 to 18446744073709551615 (default 1); game g plays on seed S+g</translation>
+    </message>
+    <message>
+        <source>あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を買えるだけ買って持つ</source>
+        <translation>How you play: yen never trades (default), hold:J buys all it can of asset J (0 to 3) in month 0 and holds it</translation>
+    </message>
+    <message>
+        <source>使うスレッドの数、1～1024（既定 すべてのコア）</source>
+        <translation>Threads to use, 1 to 1024 (default: every core)</translation>
+    </message>
+    <message>
+        <source>開始資金、1万円単位で10～100（既定 37）</source>
+        <translation>Starting cash in units of ¥10,000, 10 to 100 (default 37)</translation>
+    </message>
+    <message>
+        <source>結果を1つのJSONオブジェクトで書く</source>
+        <translation>Writes the results as one JSON object</translation>
+    </message>
+    <message>
+        <source>1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）</source>
+        <translation>Writes one JSON line a game (in game order, before the results)</translation>
+    </message>
+    <message>
+        <source>イベントファイルを指定してください。</source>
+        <translation>Name an event file.</translation>
+    </message>
+    <message>
+        <source>「%1」の値「%2」は使えません。</source>
+        <translation>&quot;%2&quot; is no value for &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>使い方: zelmora </source>
+        <translation>Usage: zelmora </translation>
+    </message>
+    <message>
+        <source>イベントファイル（*.txt、シフトJIS）</source>
+        <translation>an event file (*.txt, Shift JIS)</translation>
+    </message>
+    <message>
+        <source>検証中 [</source>
+        <translation>Playing [</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationStatistics</name>
+    <message>
+        <source>あなた</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>取引しない</source>
+        <translation>never trade</translation>
+    </message>
+    <message>
+        <source>0月に%1を買えるだけ買って持つ</source>
+        <translation>buy all the %1 you can in month 0 and hold it</translation>
+    </message>
+</context>
+<context>
+    <name>TableCheck</name>
+    <message>
+        <source>イベント%1の%2の値「%3」</source>
+        <translation>Event %1&apos;s %2 value &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>は大きすぎます。</source>
+        <translation> is too large.</translation>
+    </message>
+    <message>
+        <source>最初の値段（イベント0）の%1が「%2」です。最初の値段には0より大きい数が要ります。</source>
+        <translation>The opening price (event 0) of %1 is &quot;%2&quot;; an opening price must be a number above 0.</translation>
+    </message>
+    <message>
+        <source>は数ではありません（ゲームでは%1として読みます）。</source>
+        <translation> is not a number (the game reads it as %1).</translation>
+    </message>
+    <message>
+        <source>は数ではありません。</source>
+        <translation> is not a number.</translation>
+    </message>
+    <message>
+        <source>：このマスで値段が%1になり、0より大きくありません。</source>
+        <translation>: the price on this square becomes %1, which is not above 0.</translation>
+    </message>
+    <message>
+        <source>イベントファイル「%1」は使えません。
+%2</source>
+        <translation>The event file &quot;%1&quot; cannot be used.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWindow</name>
+    <message>
+        <source>タイトル</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>ZELMORA！！</source>
+        <translation>ZELMORA!!</translation>
+    </message>
+    <message>
+        <source>始める</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>ルールはＦ１</source>
+        <translation>Rules: F1</translation>
+    </message>
+    <message>
+        <source>内容エディタ</source>
+        <translation>Event Editor</translation>
+    </message>
+    <message>
+        <source>ゼルモラ工房 2026 監督Z</source>
+        <translation>Zelmora Works 2026, Z</translation>
+    </message>
+</context>
+<context>
+    <name>TradeWindow</name>
+    <message>
+        <source>今月、あなたはどうしますか？</source>
+        <translation>What will you do this month?</translation>
+    </message>
+    <message>
+        <source>あなたの資金：100000\／総：100000\
+為替：0＄
+Ａ株：0個 Ｂ株：0個 Ｃ株：0個 </source>
+        <translation>Your cash: ¥100000 / worth: ¥100000
+USD: 0
+Stock A: 0  Stock B: 0  Stock C: 0  </translation>
+    </message>
+    <message>
+        <source>Ａ株の合計：</source>
+        <translation>Stock A:</translation>
+    </message>
+    <message>
+        <source>資金：100000\
+金額：0\
+合計：100000\</source>
+        <translation>Cash: ¥100000
+Amount: ¥0
+After: ¥100000</translation>
+    </message>
+    <message>
+        <source>実行</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>買い</source>
+        <translation>Buy</translation>
+    </message>
+    <message>
+        <source>売り</source>
+        <translation>Sell</translation>
+    </message>
+    <message>
+        <source>Ａ株は買わない</source>
+        <translation>Skip
+Stock A</translation>
+    </message>
+    <message>
+        <source>もういい</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>%1の資金：%2\／総：%3\
+為替：%4＄
+</source>
+        <translation>%1&apos;s cash: ¥%2 / worth: ¥%3
+USD: %4
+</translation>
+    </message>
+    <message>
+        <source>%1：%2個 </source>
+        <translation>%1: %2  </translation>
+    </message>
+    <message>
+        <source>%1は
+やめておく</source>
+        <translation>Skip
+%1</translation>
+    </message>
+    <message>
+        <source>%1の合計：（持ち株）%2／%3個</source>
+        <translation>%1: you hold %2 / trade %3</translation>
+    </message>
+    <message>
+        <source>資金：%1\
+金額：%2\
+合計：%3\</source>
+        <translation>Cash: ¥%1
+Amount: ¥%2
+After: ¥%3</translation>
+    </message>
+</context>
+<context>
+    <name>Trading</name>
+    <message>
+        <source>神経質</source>
+        <translation>nervous</translation>
+    </message>
+    <message>
+        <source>びくびくしがち</source>
+        <translation>timid</translation>
+    </message>
+    <message>
+        <source>ふつう</source>
+        <translation>steady</translation>
+    </message>
+    <message>
+        <source>だいたん</source>
+        <translation>bold</translation>
+    </message>
+    <message>
+        <source>おおざっぱ</source>
+        <translation>reckless</translation>
+    </message>
+</context>
+</TS>
