@@ -128,7 +128,7 @@ private slots:
         Year y;
         playGame(y, 2024, sampleTable(), 12, sampleHumanTrades(), 30);
         const GameRecord record = y.state().record;
-        QWidget *w = openHindsightWindow(y.state());
+        QWidget *w = openHindsightWindow(y.state(), codeText(y.code()));
         QVERIFY2(w, qPrintable(chartLibraryError()));
         // It keeps its own copy: the next game may start while it is open.
         y.newGame(QStringLiteral("次の人"), 30);

@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
         settlement.setAttribute(Qt::WA_QuitOnClose, false);
         settlement.setGeometry(95, 97, 476, 353);
         settlement.show();
-        QWidget *hindsight = openHindsightWindow(year.state());
+        QWidget *hindsight = openHindsightWindow(year.state(), codeText(year.code()));
         settle(300);
         ok &= save(hindsight->grab(), out + QStringLiteral("/hindsight.png"));
         ok &= save(wholeScreen(), out + QStringLiteral("/hindsight_beside_settlement.png"));
