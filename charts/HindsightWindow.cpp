@@ -58,7 +58,9 @@ QString shareText(qint64 total, qint64 best)
     return best > 0 ? QString::number(100.0 * double(total) / double(best), 'f', 1) + u'%' : QStringLiteral("－");
 }
 
+// What to hold, -1 the yen; in a table cell, the shorter.
 QString heldText(const GameRecord &r, int asset) { return asset < 0 ? QObject::tr("円のまま") : r.assetName[asset]; }
+QString heldCell(const GameRecord &r, int asset) { return asset < 0 ? QObject::tr("円") : r.assetName[asset]; }
 
 QString monthsText(int m) { return QObject::tr("%1→%2月").arg(m).arg(m + 1); }
 
@@ -128,24 +130,26 @@ QString tradeMonths(const GameRecord &r, int player, int asset)
 }
 
 // The best play grows by the month's ratio, so it is drawn on a scale of
-// tens: a value is plotted at its log10, its label in yen. A worth of 0 or
-// less stands at the bottom.
+// logarithms: a value is plotted at its log10, its label in yen. A worth of
+// 0 or less stands at the bottom.
 double logPoint(double yen, double bottom) { return yen > 0 ? std::max(std::log10(yen), bottom) : bottom; }
 
-// The lines of 1, 2 and 5 times the powers of ten from lo to hi when they
-// span less than three of them, else of the powers alone. Returns the
-// bottom of the axis.
+// Lines at powers of ten from below lo to above hi, and between them at 2
+// and 5 times or at 3 times when the span is short, every second or third
+// power when it is long: a label needs its own height and more.
 double setLogYenRange(QCategoryAxis *axis, double lo, double hi)
 {
     const int first = int(std::floor(std::log10(std::max(lo, 1.0))));
     const int last = std::max(first + 1, int(std::ceil(std::log10(std::max(hi, 1.0)))));
-    const bool fine = last - first <= 3;
+    const int decades = last - first;
+    const QList<double> steps = decades <= 1 ? QList<double>{1, 2, 5} : decades <= 3 ? QList<double>{1, 3} : QList<double>{1};
+    const int every = std::max(1, (decades + 7) / 8);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setStartValue(first);
-    for (int p = first; p <= last; ++p)
-        for (double step : {1.0, 2.0, 5.0}) {
-            if ((step > 1.0 && !fine) || (p == last && step > 1.0))
-                continue;
+    for (int p = first; p <= last; p += every)
+        for (double step : steps) {
+            if (p == last && step > 1)
+                break;
             const double yen = step * std::pow(10.0, p);
             // The largest total a 64-bit count holds is near 9.2e18.
             const qint64 whole = yen < 9.0e18 ? qint64(std::llround(yen)) : std::numeric_limits<qint64>::max();
@@ -275,7 +279,7 @@ QWidget *HindsightWindow::makeForesightPage()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
 
-    foresightView_ = makeChartView(page, QStringLiteral("foresight"), tr("先読みの上限とあなたの資産（目盛りは10倍ごと）"));
+    foresightView_ = makeChartView(page, QStringLiteral("foresight"), tr("先読みの上限とあなたの資産（対数目盛り）"));
     QChart *chart = foresightView_->chart();
     auto *monthsAxis = makeMonthAxis();
     auto *yenAxis = new QCategoryAxis;
@@ -323,7 +327,7 @@ QWidget *HindsightWindow::makeForesightPage()
     months_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     months_->setSelectionMode(QAbstractItemView::NoSelection);
     months_->setFocusPolicy(Qt::NoFocus);
-    months_->setVerticalHeaderLabels({tr("上がるもの"), tr("その倍率"), tr("あなた")});
+    months_->setVerticalHeaderLabels({tr("持つなら"), tr("その倍率"), tr("あなた")});
     const QList<int> dear = dearestMonths(f, cost_);
     for (int m = 0; m + 1 < kMonths; ++m) {
         auto *head = new QTableWidgetItem(QStringLiteral("%1→%2").arg(m).arg(m + 1));
@@ -331,11 +335,11 @@ QWidget *HindsightWindow::makeForesightPage()
         months_->setHorizontalHeaderItem(m, head);
         if (m + 1 >= months)
             continue;
-        const QString cells[] = {heldText(r, f.bestAsset[m]), ratioText(f.ratio[m]), ratioText(cost_.ratio[m])};
+        const QString cells[] = {heldCell(r, f.bestAsset[m]), ratioText(f.ratio[m]), ratioText(cost_.ratio[m])};
         for (int row = 0; row < 3; ++row) {
             auto *cell = new QTableWidgetItem(cells[row]);
             cell->setTextAlignment(Qt::AlignCenter);
-            cell->setToolTip(monthsText(m) + u'\n' + tr("上がるもの：%1 %2\nあなた：%3").arg(cells[0], cells[1], cells[2]));
+            cell->setToolTip(monthsText(m) + u'\n' + tr("持つなら：%1 %2\nあなた：%3").arg(heldText(r, f.bestAsset[m]), cells[1], cells[2]));
             // The months the choice cost most stand out.
             if (dear.contains(m))
                 cell->setBackground(QColor(0xFF, 0xE0, 0xC0));

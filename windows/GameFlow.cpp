@@ -377,7 +377,8 @@ YearWindow *GameFlow::openYearWindow()
 {
     if (!isOpen(title_))
         return nullptr;
-    if (yearWindow_) {
+    // One closed is hidden until it is deleted: a new one stands in its place.
+    if (yearWindow_ && yearWindow_->isVisible()) {
         // Asked for with F2: now it may take the focus.
         yearWindow_->show();
         yearWindow_->raise();
@@ -407,6 +408,8 @@ YearWindow *GameFlow::openYearWindow()
     new ClosesWith(title_, w);
     w->standBeside(title_);
     w->show();
+    // Some platforms activate every window shown; the title keeps the focus.
+    title_->activateWindow();
     // Again once the title and this stand framed on the screen.
     QPointer<TitleWindow> title = title_;
     for (QWidget *framed : {static_cast<QWidget *>(title_), static_cast<QWidget *>(w)})

@@ -1,6 +1,7 @@
 // Plays a pinned game on the engine, opens the chart windows on it and
 // saves what they show: the history in month 6 and after the year, a tip,
-// and the hindsight window beside where the settlement stands.
+// and the hindsight window beside where the settlement stands, with its
+// page of the best play.
 //   zelmora_chartshots OUTPUT_FOLDER [EVENT_FILE]
 #include "App.h"
 #include "EventFile.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 
@@ -104,6 +106,12 @@ int main(int argc, char *argv[])
         settle(300);
         ok &= save(hindsight->grab(), out + QStringLiteral("/hindsight.png"));
         ok &= save(wholeScreen(), out + QStringLiteral("/hindsight_beside_settlement.png"));
+        // The best play the year allowed, beside the human's worth.
+        if (auto *pages = hindsight->findChild<QTabWidget *>(QStringLiteral("pages"))) {
+            pages->setCurrentIndex(1);
+            settle(300);
+            ok &= save(hindsight->grab(), out + QStringLiteral("/hindsight_foresight.png"));
+        }
         hindsight->close();
     }
     settle(50);
