@@ -342,9 +342,10 @@ private slots:
         for (const QString &part : {QStringLiteral("名無し様"), QStringLiteral("3月の取引"), QStringLiteral("sample.txt"), QStringLiteral("1秒")})
             QVERIFY2(told.contains(part), qPrintable(told));
         click("YearWindow", "continue");
+        // The play time goes on from where it was kept: the market's first look at the clock may count a second.
+        QVERIFY(year().playSeconds() - kept.playSeconds() == 0 || year().playSeconds() - kept.playSeconds() == 1);
         QTRY_VERIFY(topWindow("Form3") && topWindow("Form2") && topWindow("Form6"));
         QTRY_VERIFY(!topWindow("Form4") && !yearWindow());
-        QCOMPARE(year().playSeconds(), kept.playSeconds());
         QCOMPARE(year().tradesMade(), kept.tradesMade());
         QCOMPARE(year().code(), kept.code());
         // Once the computer players are through the month, in both.
