@@ -43,7 +43,7 @@ YearWindow::YearWindow()
     // The title keeps the program going and the focus; this only stands beside it.
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedWidth(340);
+    setFixedWidth(370);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -154,8 +154,10 @@ void YearWindow::showRankedYears(const QList<RankedChoice> &years)
 {
     ranked_ = years;
     rankedList->clear();
-    for (const RankedChoice &c : years)
-        rankedList->addItem(decimal(c.place) + tr("位") + c.entry);
+    for (const RankedChoice &c : years) {
+        auto *item = new QListWidgetItem(decimal(c.place) + tr("位") + c.entry, rankedList);
+        item->setToolTip(tr("この年のコード：%1").arg(codeText(c.code)));
+    }
     rankedList->setVisible(!years.isEmpty());
     noRankedLabel->setVisible(years.isEmpty());
     challengeButton->setVisible(!years.isEmpty());
