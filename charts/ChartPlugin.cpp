@@ -5,7 +5,7 @@
 
 QWidget *ChartPlugin::newHistoryWindow(const GameState &state) { return new HistoryWindow(state); }
 
-QWidget *ChartPlugin::newHindsightWindow(const GameState &state) { return new HindsightWindow(state); }
+QWidget *ChartPlugin::newHindsightWindow(const GameState &state, const QString &code) { return new HindsightWindow(state, code); }
 
 QWidget *ChartPlugin::newBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName)
 {

@@ -1,7 +1,10 @@
 #pragma once
-// 「振り返り」: the finished year in hindsight, beside the settlement window.
+// 「振り返り」: the finished year in hindsight, beside the settlement window:
+// everyone's worth, the best play the year's prices allowed beside the
+// human's, what the computer players did, and the year's code to pass on.
 // Built once from the game's record; it reads nothing after that.
 #include "GameState.h"
+#include "Hindsight.h"
 #include <QWidget>
 
 class QChartView;
@@ -16,13 +19,20 @@ public:
     static constexpr int kLeft = 630;
     static constexpr int kTop = 97;
 
-    explicit HindsightWindow(const GameState &state, QWidget *parent = nullptr);
+    // code: the year's code, to be copied; none shown when empty.
+    HindsightWindow(const GameState &state, const QString &code, QWidget *parent = nullptr);
 
 private:
     void showWorthTip(int player, const QPointF &point, bool entered);
+    void showForesightTip(const QPointF &point, bool entered);
+    QWidget *makeForesightPage();
 
     GameRecord record_;
+    Foresight foresight_;
+    ChoiceCost cost_;
     QChartView *worthView_;
+    QChartView *foresightView_;
+    QTableWidget *months_;
     QLabel *summary_;
     QTableWidget *trades_;
 };

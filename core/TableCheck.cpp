@@ -1,4 +1,5 @@
 #include "TableCheck.h"
+#include "EventFile.h"
 #include "FileAccess.h"
 #include <QCoreApplication>
 #include "Text.h"
@@ -54,6 +55,19 @@ const TableFinding *firstRefusal(const QList<TableFinding> &findings)
 {
     const auto at = std::find_if(findings.begin(), findings.end(), [](const TableFinding &f) { return f.severity == TableFinding::Refuse; });
     return at == findings.end() ? nullptr : &*at;
+}
+
+FileResult readPlayableTable(const QString &path, EventTable &table, const std::array<QString, kAssets> &assetName)
+{
+    EventTable read = table;
+    const FileResult r = readEventFile(path, read);
+    if (!r.ok())
+        return r;
+    const QList<TableFinding> findings = checkTable(read, assetName);
+    if (const TableFinding *refusal = firstRefusal(findings))
+        return FileResult::failed(refusal->message);
+    table = read;
+    return {};
 }
 
 QString unusableEventFileMessage(const QString &path, const QString &why)

@@ -2,6 +2,7 @@
 // One check of an event table, for every caller: the game select refuses a
 // table with a refusing finding, the editor asks before saving a table with
 // any finding, the balance lab plays no refused table and lists them all.
+#include "FileResult.h"
 #include "GameState.h"
 #include <QList>
 #include <QString>
@@ -34,6 +35,11 @@ QList<TableFinding> checkTable(const EventTable &table, const std::array<QString
 // The first refusing finding, the one the game select names; null when the
 // table can be played.
 const TableFinding *firstRefusal(const QList<TableFinding> &findings);
+
+// An event file read whole and checked, as every game on a file takes it:
+// Failed with the file's fault or the first refusing finding, table as it
+// was; table the file's when it can be played.
+FileResult readPlayableTable(const QString &path, EventTable &table, const std::array<QString, kAssets> &assetName);
 
 // What the game select says of a file it cannot use, and why.
 QString unusableEventFileMessage(const QString &path, const QString &why);

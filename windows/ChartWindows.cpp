@@ -71,10 +71,10 @@ void refreshHistoryWindow(QWidget *history)
             charts->refreshHistoryWindow(history);
 }
 
-QWidget *openHindsightWindow(const GameState &state)
+QWidget *openHindsightWindow(const GameState &state, const QString &code)
 {
     ChartLibrary *charts = chartLibrary();
-    return charts ? shown(charts->newHindsightWindow(state)) : nullptr;
+    return charts ? shown(charts->newHindsightWindow(state, code)) : nullptr;
 }
 
 QWidget *openBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName)

@@ -12,9 +12,17 @@
 #include "WaitNotice.h"
 #include "MarketMenu.h"
 #include "ProgramKeys.h"
+#include "FileAccess.h"
+#include "Ranking.h"
+#include "TableCheck.h"
+#include "YearSave.h"
+#include "YearWindow.h"
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
@@ -26,17 +34,35 @@ void standUnder(QWidget *lower, QWidget *upper)
 }
 
 bool isOpen(QWidget *w) { return w && !isClosed(w); }
+
+// Closes follower once the program hides leader, as closing it does (a
+// window minimised is hidden by the window system, not the program).
+class ClosesWith : public QObject {
+public:
+    ClosesWith(QWidget *leader, QWidget *follower) : QObject(follower), follower_(follower) { leader->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide && !e->spontaneous() && follower_)
+            follower_->close();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> follower_;
+};
 } // namespace
 
 GameFlow::GameFlow(ProgramSettings settings, QObject *parent)
     : QObject(parent), settings_(std::move(settings)), choices_(settings_.choicesFile),
-      keys_(new ProgramKeys([this](const QWidget *window) { return inPlay(window); }, this))
+      keys_(new ProgramKeys([this](const QWidget *window) { return inPlay(window); },
+                            [this](const QWidget *window) { return window && (window == title_ || window == yearWindow_); }, this))
 {
     if (settings_.dialogFolder.isEmpty())
         settings_.dialogFolder = settings_.folder;
     connect(keys_, &ProgramKeys::helpRequested, this, &GameFlow::showHelp);
     connect(keys_, &ProgramKeys::musicToggled, this, [this] { choices_.setMusicOn(!choices_.musicOn()); });
     connect(keys_, &ProgramKeys::chartToggled, this, &GameFlow::toggleHistory);
+    connect(keys_, &ProgramKeys::yearWindowRequested, this, &GameFlow::openYearWindow);
 }
 
 GameFlow::~GameFlow()
@@ -59,6 +85,8 @@ std::function<void()> GameFlow::handOver(QWidget *w, Open open)
 TitleWindow *GameFlow::openTitle()
 {
     year_.startUp();
+    tablePath_.clear();
+    saveProblem_.clear();
     auto *w = new TitleWindow(settings_.timerScale);
     title_ = w;
     // The language is chosen from a menu of its own, beside the designed controls.
@@ -68,18 +96,35 @@ TitleWindow *GameFlow::openTitle()
     connect(w, &TitleWindow::editorClicked, this, handOver(w, &GameFlow::openEditor));
     connect(w, &TitleWindow::rulesClicked, this, &GameFlow::showHelp);
     openWindow(w);
+    openYearWindow();
     return w;
 }
 
-GameSelectWindow *GameFlow::openGameSelect()
+GameSelectWindow *GameFlow::openGameSelect() { return openGameSelectFor({}); }
+
+GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
 {
     // A damaged ranking shows what could be read; it is kept as ranking.dat.bak before the next save.
     year_.readRanking(settings_.rankingPath());
     auto *w = new GameSelectWindow(year_, settings_);
+    if (choice.kind == YearChoice::Code)
+        w->playYearOf(choice.code);
     connect(w, &GameSelectWindow::cancelled, this, handOver(w, &GameFlow::openTitle));
-    connect(w, &GameSelectWindow::tableChosen, this, [this](const EventTable &table) { year_.setTable(table); });
-    connect(w, &GameSelectWindow::startClicked, this, [this, w](const QString &name, int startUnits) {
+    connect(w, &GameSelectWindow::tableChosen, this, [this](const EventTable &table, const QString &path) {
+        year_.setTable(table);
+        tablePath_ = QFileInfo(path).absoluteFilePath();
+    });
+    connect(w, &GameSelectWindow::startClicked, this, [this, w, choice](const QString &name, int startUnits) {
+        // After the title's start-up, before the new game draws its first number.
+        if (choice.kind == YearChoice::Code) {
+            year_.seed(choice.code.seed);
+            startUnits = choice.code.startUnits;
+        } else if (choice.kind == YearChoice::Today) {
+            year_.seed(seedOfTheDay(QDate::currentDate(), year_.tableHash()));
+        }
         year_.newGame(name, startUnits);
+        yearSaved_ = false;
+        saveFailureTold_ = false;
         handOver(w, &GameFlow::openTradingPhase)();
     });
     openWindow(w);
@@ -128,7 +173,11 @@ MarketWindow *GameFlow::openMarket()
     auto *w = new MarketWindow(year_, settings_);
     market_ = w;
     connect(w, &MarketWindow::clockRead, this, [this](const QString &timeOfDay) { year_.clockCheck(timeOfDay); });
-    connect(w, &MarketWindow::endConfirmed, this, &GameFlow::endProgram);
+    // A year given up keeps no save.
+    connect(w, &MarketWindow::endConfirmed, this, [this] {
+        removeYearSave();
+        endProgram();
+    });
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint &at) { showMarketMenu(w->mapToGlobal(at)); });
     // In month 0 the trade window opens first and could not move this one yet.
@@ -149,6 +198,8 @@ BoardWindow *GameFlow::openBoard()
 
 SettlementWindow *GameFlow::openSettlement()
 {
+    // The year is over: nothing of it is left to continue.
+    removeYearSave();
     auto *w = new SettlementWindow(year_, year_.settle(), settings_.timerScale);
     connect(w, &SettlementWindow::theEndClicked, this, &GameFlow::closeCharts);
     connect(w, &SettlementWindow::theEndClicked, this, handOver(w, &GameFlow::openTitle));
@@ -163,7 +214,7 @@ SettlementWindow *GameFlow::openSettlement()
     // The year in hindsight, beside the settlement.
     if (hindsight_)
         hindsight_->close();
-    hindsight_ = openHindsightWindow(year_.state());
+    hindsight_ = openHindsightWindow(year_.state(), codeText(year_.code()));
     return w;
 }
 
@@ -192,7 +243,11 @@ void GameFlow::onHumanDone()
         onTradingOver();
 }
 
-void GameFlow::onTrade(int asset, bool buy, qint64 quantity) { year_.trade(asset, buy, quantity); }
+void GameFlow::onTrade(int asset, bool buy, qint64 quantity)
+{
+    if (year_.trade(asset, buy, quantity) != 0)
+        saveYear();
+}
 
 void GameFlow::onWalkTick()
 {
@@ -227,6 +282,7 @@ void GameFlow::onWalkOver()
         openSettlement();
         closeWindow(market_);
     } else {
+        saveYear();
         openTradingPhase();
     }
     closeWindow(board);
@@ -339,4 +395,154 @@ void GameFlow::setLanguage(Language language, KeepChoice keep)
             if (isOpen(title_))
                 handOver(title_, &GameFlow::openTitle)();
         });
+}
+
+YearWindow *GameFlow::openYearWindow()
+{
+    if (!isOpen(title_))
+        return nullptr;
+    // One closed is hidden until it is deleted: a new one stands in its place.
+    if (yearWindow_ && yearWindow_->isVisible()) {
+        // Asked for with F2: now it may take the focus.
+        yearWindow_->show();
+        yearWindow_->raise();
+        yearWindow_->activateWindow();
+        return yearWindow_;
+    }
+    auto *w = new YearWindow;
+    yearWindow_ = w;
+    showYearSave(w);
+    QList<YearWindow::RankedChoice> ranked;
+    RankingTable ranking{};
+    ::readRanking(settings_.rankingPath(), ranking);
+    const std::vector<RankedYear> years = readRankingYears(settings_.rankingPath());
+    for (int k = 0; k < kRankingShown; ++k) {
+        if (ranking[k].isEmpty())
+            continue;
+        const CodeReading code = readCode(yearOfEntry(years, ranking[k]));
+        if (code.status == CodeReading::Ok)
+            ranked.append({k + 1, ranking[k], code.code});
+    }
+    w->showRankedYears(ranked);
+    connect(w, &YearWindow::codeChosen, this, [this](const YearCode &code) { chooseYear({YearChoice::Code, code}); });
+    connect(w, &YearWindow::challengeChosen, this, [this](const YearCode &code) { chooseYear({YearChoice::Code, code}); });
+    connect(w, &YearWindow::todayChosen, this, [this] { chooseYear({YearChoice::Today, {}}); });
+    connect(w, &YearWindow::continueChosen, this, &GameFlow::continueYear);
+    connect(w, &YearWindow::dropChosen, this, &GameFlow::dropYearSave);
+    new ClosesWith(title_, w);
+    w->standBeside(title_);
+    w->show();
+    // Some platforms activate every window shown; the title keeps the focus.
+    title_->activateWindow();
+    // Again once the title and this stand framed on the screen.
+    QPointer<TitleWindow> title = title_;
+    for (QWidget *framed : {static_cast<QWidget *>(title_), static_cast<QWidget *>(w)})
+        whenOnScreen(framed, w, [w, title] {
+            if (isOpen(title))
+                w->standBeside(title);
+        });
+    return w;
+}
+
+QWidget *GameFlow::yearWindow() const { return yearWindow_; }
+
+void GameFlow::chooseYear(const YearChoice &choice)
+{
+    QPointer<TitleWindow> title = title_;
+    openGameSelectFor(choice);
+    closeWindow(title);
+}
+
+void GameFlow::showYearSave(YearWindow *w)
+{
+    const QString path = settings_.yearSavePath();
+    YearSave save;
+    const FileResult r = readYearSave(path, save);
+    if (r.ok()) {
+        w->showSave(save);
+        return;
+    }
+    if (r.status == FileResult::Failed) {
+        // Kept aside once, in place of one kept before, so that it is told only this time.
+        const QString aside = path + QStringLiteral(".damaged");
+        QFile::remove(aside);
+        const bool kept = QFile::rename(path, aside);
+        saveProblem_ = r.error + u'\n' +
+            (kept ? tr("この記録は %1 として残し、続きからは遊べません。").arg(QDir::toNativeSeparators(aside))
+                  : tr("この記録は続きからは遊べません。"));
+    }
+    w->showNoSave(saveProblem_);
+}
+
+void GameFlow::continueYear()
+{
+    YearWindow *w = yearWindow_;
+    YearSave save;
+    const FileResult kept = readYearSave(settings_.yearSavePath(), save);
+    if (!kept.ok()) {
+        if (w)
+            showYearSave(w);
+        return;
+    }
+    const QString table = QDir::toNativeSeparators(save.tablePath);
+    const QString stays = tr("続きの記録はそのまま残してあります。");
+    if (kindOf(save.tablePath) == FileKind::Nothing) {
+        showError(w, tr("この一年のイベントファイル「%1」がありません。\nファイルを元の場所に戻すと続けられます。").arg(table) + u'\n' + stays);
+        return;
+    }
+    EventTable events = year_.table();
+    const FileResult read = readPlayableTable(save.tablePath, events, year_.state().assetName);
+    if (!read.ok()) {
+        showError(w, unusableEventFileMessage(save.tablePath, read.error) + u'\n' + stays);
+        return;
+    }
+    if (tableHash(events) != save.code.tableHash) {
+        showError(w, tr("この一年のイベントファイル「%1」は、一年を始めたあとで書きかえられています。\n"
+                        "このままでは同じ一年にならないので続けられません。元の内容に戻すと続けられます。")
+                         .arg(table) + u'\n' + stays);
+        return;
+    }
+    year_.setTable(events);
+    year_.replay(save.code, save.name, save.trades, save.month, save.playSeconds);
+    tablePath_ = save.tablePath;
+    yearSaved_ = true;
+    saveFailureTold_ = false;
+    QPointer<TitleWindow> title = title_;
+    openTradingPhase();
+    closeWindow(title);
+}
+
+void GameFlow::saveYear()
+{
+    if (tablePath_.isEmpty())
+        return;
+    if (settings_.makeRankingFolder)
+        QDir().mkpath(settings_.rankingFolder);
+    const FileResult r = writeYearSave(settings_.yearSavePath(), progressOf(year_, tablePath_));
+    if (r.ok()) {
+        yearSaved_ = true;
+        return;
+    }
+    // Once a year: the game goes on, only its continuing is at stake.
+    if (!saveFailureTold_) {
+        saveFailureTold_ = true;
+        showError(QApplication::activeWindow(), tr("この一年の続きを保存できませんでした。このまま遊べますが、途中でやめると続きからは遊べません。\n") + r.error);
+    }
+}
+
+void GameFlow::removeYearSave()
+{
+    if (yearSaved_)
+        QFile::remove(settings_.yearSavePath());
+    yearSaved_ = false;
+}
+
+void GameFlow::dropYearSave()
+{
+    if (!askYesNo(yearWindow_, tr("続きの一年を捨てますか？\n捨てると、その一年は続きから遊べなくなります。")))
+        return;
+    QFile::remove(settings_.yearSavePath());
+    yearSaved_ = false;
+    if (yearWindow_)
+        yearWindow_->showNoSave();
 }

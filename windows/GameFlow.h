@@ -15,6 +15,7 @@
 //   EditorWindow        "Form7"       the event editor
 //   SettlementWindow    "Form8"       the end of a game
 //   HelpWindow          "Help"        the rules (F1)
+//   YearWindow          "YearWindow"  beside the title: a code, today's year, the year kept, a ranked year (F2)
 #include "HelpWindow.h"
 #include "Language.h"
 #include "PlayerChoices.h"
@@ -33,6 +34,15 @@ class RivalsWindow;
 class SettlementWindow;
 class TitleWindow;
 class TradeWindow;
+class YearWindow;
+
+// The year a game select starts: a new one from the clock, a code's (on the
+// table it was made on only), or today's of the table read.
+struct YearChoice {
+    enum Kind { New, Code, Today };
+    Kind kind = New;
+    YearCode code; // of a Code
+};
 
 class GameFlow : public QObject {
     Q_OBJECT
@@ -49,6 +59,7 @@ public:
     // may start from any of them.
     TitleWindow *openTitle();
     GameSelectWindow *openGameSelect();
+    GameSelectWindow *openGameSelectFor(const YearChoice &choice);
     EditorWindow *openEditor();
     RivalsWindow *openRivals();
     TradeWindow *openTrade();
@@ -58,6 +69,14 @@ public:
 
     // A trading phase: the computer players, the trade window, and in month 0 the market.
     void openTradingPhase();
+
+    // The window of other years beside the open title, shown, or raised
+    // when it is open already; nullptr without a title.
+    YearWindow *openYearWindow();
+    QWidget *yearWindow() const;
+    // The year kept on disk played again to where it was, in the trading
+    // phase of its month, when its event file is there as it was.
+    void continueYear();
 
     // Ends the program at once: every window closes, nothing is saved.
     void endProgram();
@@ -86,6 +105,15 @@ private:
     void onWalkTick();
     void onTradingOver();
     void onWalkOver();
+    // The title hands over to the game select for a year it chose.
+    void chooseYear(const YearChoice &choice);
+    // The year in progress kept after each trade and walk, so that it
+    // outlives END, a crash or a power cut; gone once the year ends.
+    void saveYear();
+    void removeYearSave();
+    void dropYearSave();
+    // The kept year, told in the year window; a damaged one is moved aside.
+    void showYearSave(YearWindow *w);
     // The market right under the trade window, the computer players right
     // under the market, by frame geometry, so that title bars meet.
     void stackTradingWindows();
@@ -102,6 +130,16 @@ private:
     ProgramSettings settings_;
 
     QPointer<TitleWindow> title_;
+    QPointer<YearWindow> yearWindow_;
+    // Why the save found when the title opened could not be read, until the title opens again.
+    QString saveProblem_;
+    // The event file of the year in play, that its save names; empty in a
+    // scene a test arranged on no file, which keeps no save.
+    QString tablePath_;
+    // The save on disk is this year's: only then do END and the year's end remove it.
+    bool yearSaved_ = false;
+    bool saveFailureTold_ = false;
+
     QPointer<RivalsWindow> rivals_;
     QPointer<TradeWindow> trade_;
     QPointer<MarketWindow> market_;

@@ -10,6 +10,7 @@
 #include "Text.h"
 #include "TextBoxes.h"
 #include "Twips.h"
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -116,12 +117,12 @@ void GameSelectWindow::onDialogTimer()
             emit cancelled();
             return;
         }
-        const QString reason = readEvents(path);
-        if (reason.isEmpty()) {
+        const QString message = readEvents(path);
+        if (message.isEmpty()) {
             startButton->setEnabled(true);
             return;
         }
-        showError(this, unusableEventFileMessage(path, reason));
+        showError(this, message);
     }
 }
 
@@ -129,19 +130,28 @@ QString GameSelectWindow::readEvents(const QString &path)
 {
     // The game's table changes only once the whole file has been read and checked.
     EventTable table = year_.table();
-    const FileResult r = readEventFile(path, table);
+    const FileResult r = readPlayableTable(path, table, year_.state().assetName);
     if (!r.ok())
-        return r.error;
-    const QList<TableFinding> findings = checkTable(table, year_.state().assetName);
-    if (const TableFinding *refusal = firstRefusal(findings))
-        return refusal->message;
-    emit tableChosen(table);
+        return unusableEventFileMessage(path, r.error);
+    if (codeTable_ && tableHash(table) != *codeTable_)
+        return tr("このコードは別のイベント表で作られたものです。\n"
+                  "イベントファイル「%1」では同じ一年になりません。コードを作ったときと同じイベントファイルを選んでください。")
+            .arg(QDir::toNativeSeparators(path));
+    emit tableChosen(table, path);
     return QString();
 }
 
 void GameSelectWindow::onCashChanged(int value)
 {
     cashLabel->setText(tr("%1\\").arg(decimal(startCashOf(value))));
+}
+
+void GameSelectWindow::playYearOf(const YearCode &code)
+{
+    codeTable_ = code.tableHash;
+    cashSlider->setValue(code.startUnits);
+    // The code holds the units: the slider shows them and stays.
+    cashSlider->setEnabled(false);
 }
 
 void GameSelectWindow::onStartClicked()

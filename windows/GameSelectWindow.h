@@ -2,6 +2,8 @@
 #include "GameWindow.h"
 
 #include "Events.h"
+#include "YearCode.h"
+#include <optional>
 
 struct ProgramSettings;
 class QLabel;
@@ -21,22 +23,27 @@ public:
     // The start button's work; it does nothing while the button is disabled.
     void onStartClicked();
 
+    // A year of a code is played: only its table will do, and the slider
+    // stands at its units. Called before the window opens.
+    void playYearOf(const YearCode &code);
+
 signals:
     // No event file was chosen.
     void cancelled();
-    // A table was read whole and can be played.
-    void tableChosen(const EventTable &table);
+    // A table was read whole from the file at path and can be played.
+    void tableChosen(const EventTable &table, const QString &path);
     // The start button: the player's name and the slider's units of 10,000 yen.
     void startClicked(const QString &name, int startUnits);
 
 private:
     void onDialogTimer();
     void onCashChanged(int value);
-    // Empty when the file was read whole and can be played; the reason otherwise.
+    // Empty when the file was read whole and can be played; the message that says why not otherwise.
     QString readEvents(const QString &path);
 
     const Year &year_;
     ProgramSettings &settings_;
+    std::optional<std::uint32_t> codeTable_; // the hash of the table the year's code was made on
 
     QLabel *heading;
     QLabel *cashHeading;

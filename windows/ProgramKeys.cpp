@@ -3,8 +3,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-ProgramKeys::ProgramKeys(std::function<bool(const QWidget *window)> takesChartKey, QObject *parent)
-    : QObject(parent), takesChartKey_(std::move(takesChartKey))
+ProgramKeys::ProgramKeys(std::function<bool(const QWidget *window)> takesChartKey, std::function<bool(const QWidget *window)> takesYearKey,
+                         QObject *parent)
+    : QObject(parent), takesChartKey_(std::move(takesChartKey)), takesYearKey_(std::move(takesYearKey))
 {
     qApp->installEventFilter(this);
 }
@@ -31,6 +32,11 @@ bool ProgramKeys::eventFilter(QObject *watched, QEvent *event)
     }
     if (key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier && takesChartKey_(window)) {
         emit chartToggled();
+        return true;
+    }
+    // The editor's own F2 is its menu's: only the title and the year window take it here.
+    if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier && takesYearKey_(window)) {
+        emit yearWindowRequested();
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -1,7 +1,8 @@
 #pragma once
 // The keys that work across the program's windows, watched for the whole
 // application: F1 the rules anywhere, Ctrl+M the music in any game window,
-// F3 the chart in the windows the flow names. Each key is taken here, so
+// F3 the chart in the windows the flow names, F2 the year window from the
+// title. Each key is taken here, so
 // that it acts once however many widgets see it.
 #include <QObject>
 #include <functional>
@@ -12,18 +13,22 @@ class ProgramKeys : public QObject {
     Q_OBJECT
 public:
     // Watches the application from now until it is destroyed. takesChartKey
-    // says whether F3 in a top-level window toggles the chart.
-    explicit ProgramKeys(std::function<bool(const QWidget *window)> takesChartKey, QObject *parent = nullptr);
+    // says whether F3 in a top-level window toggles the chart, takesYearKey
+    // whether F2 there asks for the year window.
+    ProgramKeys(std::function<bool(const QWidget *window)> takesChartKey, std::function<bool(const QWidget *window)> takesYearKey,
+                QObject *parent = nullptr);
     ~ProgramKeys() override;
 
 signals:
     void helpRequested();
     void musicToggled();
     void chartToggled();
+    void yearWindowRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::function<bool(const QWidget *)> takesChartKey_;
+    std::function<bool(const QWidget *)> takesYearKey_;
 };

@@ -11,4 +11,6 @@ struct ProgramSettings {
     QString choicesFile;     // the player's choices kept between runs; empty: the user's config folder
 
     QString rankingPath() const { return rankingFolder + QStringLiteral("/ranking.dat"); }
+    // The year in progress, kept beside the ranking.
+    QString yearSavePath() const { return rankingFolder + QStringLiteral("/year.json"); }
 };

@@ -6,11 +6,8 @@
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
+#include <array>
 
-namespace {
-
-// A window's frame, also before a window manager has framed it (a window
-// is placed before it is shown): room for a title bar and borders.
 QRect frameOf(const QWidget *w)
 {
     if (w->frameGeometry() != w->geometry())
@@ -18,26 +15,23 @@ QRect frameOf(const QWidget *w)
     return w->geometry().adjusted(-8, -40, 8, 8);
 }
 
-// Below the window, else above it, else to its right or left, within the screen.
-QPoint placeBeside(const QRect &avoid, const QSize &size, const QRect &screen)
+QPoint placeBeside(const QRect &avoid, const QSize &size, const QRect &screen, Beside order)
 {
     const int gap = 4;
     const int left = qBound(screen.left(), avoid.left(), screen.right() + 1 - size.width());
     const int top = qBound(screen.top(), avoid.top(), screen.bottom() + 1 - size.height());
-    const QPoint places[] = {
-        {left, avoid.bottom() + 1 + gap},
-        {left, avoid.top() - gap - size.height()},
-        {avoid.right() + 1 + gap, top},
-        {avoid.left() - gap - size.width(), top},
-    };
+    const QPoint below{left, avoid.bottom() + 1 + gap};
+    const QPoint above{left, avoid.top() - gap - size.height()};
+    const QPoint right{avoid.right() + 1 + gap, top};
+    const QPoint leftOf{avoid.left() - gap - size.width(), top};
+    using Places = std::array<QPoint, 4>;
+    const Places places = order == Beside::RightFirst ? Places{right, leftOf, below, above} : Places{below, above, right, leftOf};
     for (const QPoint &p : places)
         if (screen.contains(QRect(p, size)))
             return p;
     // A window that fills the screen leaves no place beside it.
     return {screen.left(), screen.bottom() + 1 - size.height()};
 }
-
-} // namespace
 
 WaitNotice::WaitNotice(const QWidget *beside, const QString &text) : beside_(beside), text_(text) {}
 

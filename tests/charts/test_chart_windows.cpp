@@ -8,12 +8,15 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineSeries>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
+#include <cmath>
 
 namespace {
 EventTable sampleTable()
@@ -128,7 +131,7 @@ private slots:
         Year y;
         playGame(y, 2024, sampleTable(), 12, sampleHumanTrades(), 30);
         const GameRecord record = y.state().record;
-        QWidget *w = openHindsightWindow(y.state());
+        QWidget *w = openHindsightWindow(y.state(), codeText(y.code()));
         QVERIFY2(w, qPrintable(chartLibraryError()));
         // It keeps its own copy: the next game may start while it is open.
         y.newGame(QStringLiteral("次の人"), 30);
@@ -147,6 +150,54 @@ private slots:
                                       yenText(held.worth), monthText(bw.best.month) + QStringLiteral("　"),
                                       signedYenText(bw.best.change), signedYenText(bw.worst.change)})
             QVERIFY2(summary.contains(figure), qPrintable(figure + QStringLiteral(" not in ") + summary));
+
+        // The year's code, to be copied and passed on.
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("code"))->text(), codeText(y.code()));
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("copyCode")), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), codeText(y.code()));
+
+        // The best play beside the human's worth, month by month, on a scale of logarithms.
+        const Foresight f = foresightOf(record);
+        const ChoiceCost cost = choiceCost(record, 0, f);
+        const QList<QLineSeries *> foresight = seriesOf(w, "foresight");
+        QCOMPARE(foresight.size(), 2);
+        QCOMPARE(foresight[0]->objectName(), QStringLiteral("foresight"));
+        QCOMPARE(foresight[1]->name(), record.playerName[0]);
+        for (int k = 0; k < kMonths; ++k) {
+            QCOMPARE(foresight[0]->at(k), QPointF(k, std::log10(f.line[k])));
+            QCOMPARE(foresight[1]->at(k), QPointF(k, std::log10(double(record.month[k].atPrices.worth[0]))));
+        }
+        const qint64 human = record.month[12].atPrices.worth[0];
+        QVERIFY(f.total >= human);
+        for (const QString &figure : {yenText(f.total), QString::number(100.0 * double(human) / double(f.total), 'f', 1) + u'%'})
+            QVERIFY2(summary.contains(figure), qPrintable(figure + QStringLiteral(" not in ") + summary));
+        // Each month's best asset and what it and the human's holdings did;
+        // the months the human's choice cost most stand out, dearest first.
+        auto *months = w->findChild<QTableWidget *>(QStringLiteral("foresightMonths"));
+        QCOMPARE(months->columnCount(), kMonths - 1);
+        QList<int> marked;
+        for (int m = 0; m + 1 < kMonths; ++m) {
+            QCOMPARE(months->item(0, m)->text(), f.bestAsset[m] < 0 ? QStringLiteral("円") : record.assetName[f.bestAsset[m]]);
+            QCOMPARE(months->item(1, m)->text(), QStringLiteral("×") + QString::number(f.ratio[m], 'f', 2));
+            QCOMPARE(months->item(2, m)->text(), QStringLiteral("×") + QString::number(cost.ratio[m], 'f', 2));
+            if (months->item(0, m)->background().style() != Qt::NoBrush)
+                marked << m;
+        }
+        QList<int> dearest;
+        for (int m : cost.dearestFirst)
+            if (dearest.size() < 3 && cost.ratio[m] < f.ratio[m] * (1 - 1e-9))
+                dearest << m;
+        QVERIFY(!dearest.isEmpty());
+        // The summary names them dearest first; the table marks them.
+        qsizetype at = -1;
+        for (int m : dearest) {
+            const qsizetype next = summary.indexOf(QStringLiteral("%1→%2月").arg(m).arg(m + 1));
+            QVERIFY2(next > at, qPrintable(summary));
+            at = next;
+        }
+        std::sort(dearest.begin(), dearest.end());
+        QCOMPARE(marked, dearest);
 
         auto *trades = w->findChild<QTableWidget *>(QStringLiteral("trades"));
         QCOMPARE(trades->rowCount(), kPlayers - 1);

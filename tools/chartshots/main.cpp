@@ -1,6 +1,7 @@
 // Plays a pinned game on the engine, opens the chart windows on it and
 // saves what they show: the history in month 6 and after the year, a tip,
-// and the hindsight window beside where the settlement stands.
+// and the hindsight window beside where the settlement stands, with its
+// page of the best play.
 //   zelmora_chartshots OUTPUT_FOLDER [EVENT_FILE]
 #include "App.h"
 #include "EventFile.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 
@@ -100,10 +102,16 @@ int main(int argc, char *argv[])
         settlement.setAttribute(Qt::WA_QuitOnClose, false);
         settlement.setGeometry(95, 97, 476, 353);
         settlement.show();
-        QWidget *hindsight = openHindsightWindow(year.state());
+        QWidget *hindsight = openHindsightWindow(year.state(), codeText(year.code()));
         settle(300);
         ok &= save(hindsight->grab(), out + QStringLiteral("/hindsight.png"));
         ok &= save(wholeScreen(), out + QStringLiteral("/hindsight_beside_settlement.png"));
+        // The best play the year allowed, beside the human's worth.
+        if (auto *pages = hindsight->findChild<QTabWidget *>(QStringLiteral("pages"))) {
+            pages->setCurrentIndex(1);
+            settle(300);
+            ok &= save(hindsight->grab(), out + QStringLiteral("/hindsight_foresight.png"));
+        }
         hindsight->close();
     }
     settle(50);

@@ -1,0 +1,467 @@
+// The window of other years beside the title, and the years it leads to: a
+// code typed in or taken from the ranking plays that very year, today's year
+// is the same all day, and the year in progress is kept on disk after each
+// trade and walk, offered at the next title and continued where it was.
+#include "EventFile.h"
+#include "Files.h"
+#include "PlayedGame.h"
+#include "Ranking.h"
+#include "Simulation.h"
+#include "TestSupport.h"
+#include "YearSave.h"
+#include "YearWindow.h"
+#include <QDate>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+const QString kSample = QDir::cleanPath(QStringLiteral(FIXTURES "/../../data/sample.txt"));
+// A table of its own, which every game select takes too.
+const QString kOtherTable = QDir::cleanPath(QStringLiteral(FIXTURES "/events_sample.txt"));
+
+EventTable tableOf(const QString &path)
+{
+    EventTable t;
+    const FileResult r = readEventFile(path, t);
+    Q_ASSERT(r.ok());
+    return t;
+}
+
+// Answers the next modal dialogs one after another, each with the dialog up at that moment.
+void answerInTurn(QList<std::function<void(QWidget *)>> answers)
+{
+    if (answers.isEmpty())
+        return;
+    auto first = answers.takeFirst();
+    whenModal([first, answers](QWidget *w) {
+        // Armed before answering: the next dialog comes up as this one closes.
+        answerInTurn(answers);
+        first(w);
+    });
+}
+
+std::function<void(QWidget *)> pick(const QString &path)
+{
+    return [path](QWidget *w) { chooseFile(w, path); };
+}
+
+QWidget *yearWindow() { return topWindow("YearWindow"); }
+
+// From the game select, once its table is read: started, up to the first trading.
+void startFromTheGameSelect()
+{
+    QTRY_VERIFY(topWindow("Form5"));
+    QTRY_VERIFY(control<QPushButton>("Form5", "Command1")->isEnabled());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    click("Form5", "Command1");
+    QTRY_VERIFY(topWindow("Form3"));
+}
+
+// The human trading no more, the months from the one in trading to the settlement.
+void playToTheSettlement()
+{
+    const GameState &m = gameState();
+    for (int month = m.month; month < kWalks; ++month) {
+        QTRY_VERIFY_WITH_TIMEOUT(topWindow("Form3") && m.month == month, 30000);
+        click("Form3", "Command1");
+        QTRY_VERIFY_WITH_TIMEOUT(m.month == month + 1 && topWindow("Form1"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!topWindow("Form1"), 30000);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(topWindow("Form8"), 30000);
+}
+
+// Everything a year stands on in a month: prices so far, cash, holdings, temperaments.
+void compareYears(const GameState &got, const GameState &want)
+{
+    QCOMPARE(got.month, want.month);
+    QCOMPARE(got.square, want.square);
+    QCOMPARE(got.startCash, want.startCash);
+    QCOMPARE(got.playerName, want.playerName);
+    QCOMPARE(got.temperament, want.temperament);
+    QCOMPARE(got.playerMoney, want.playerMoney);
+    QCOMPARE(got.holding, want.holding);
+    for (int j = 0; j < kAssets; ++j)
+        for (int k = 0; k <= want.month; ++k)
+            QCOMPARE(got.price[j][k], want.price[j][k]);
+}
+
+// A year as the engine plays it on the sample, to the trading of month with
+// the human's trades of that month made, and kept as the program keeps it.
+Year keptYear(const QString &savePath, const QString &tablePath, std::uint64_t seed, int units, int month,
+              const QList<HumanTrade> &trades)
+{
+    Year y;
+    playGame(y, seed, tableOf(tablePath), month, trades, units);
+    for (const HumanTrade &t : trades)
+        if (t.month == month)
+            y.trade(t.asset, t.buy, t.quantity);
+    y.clockCheck(QStringLiteral("12:00:01"));
+    const FileResult r = writeYearSave(savePath, progressOf(y, tablePath));
+    Q_ASSERT(r.ok());
+    return y;
+}
+} // namespace
+
+class TestYearWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    QString savePath() const { return dir_->filePath(QStringLiteral("year.json")); }
+
+private slots:
+    void initTestCase() { setTimerScale(0.02); }
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        setProgramFolder(dir_->path());
+    }
+    void cleanup()
+    {
+        closeAllForms();
+        QTRY_VERIFY(!yearWindow());
+    }
+
+    void theYearWindowStandsBesideTheTitleAndGoesWithIt()
+    {
+        auto *title = openForm<TitleWindow>();
+        QWidget *w = yearWindow();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->windowTitle(), QStringLiteral("一年を選ぶ"));
+        QVERIFY(!w->testAttribute(Qt::WA_QuitOnClose));
+        QVERIFY2(!w->frameGeometry().intersects(title->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 over %2").arg(QVariant(w->frameGeometry()).toString(), QVariant(title->frameGeometry()).toString())));
+        QVERIFY(w->frameGeometry().left() > title->frameGeometry().right());
+        QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+        // The title keeps the focus.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(title));
+        // No year kept, none ranked: only the code and today's year.
+        QVERIFY(w->findChild<QGroupBox *>("saveGroup")->isHidden());
+        QVERIFY(w->findChild<QListWidget *>("rankedYears")->isHidden());
+
+        // Closed, F2 on the title opens it again; open, F2 leaves it the one.
+        w->close();
+        QVERIFY(!yearWindow());
+        QTest::keyClick(title, Qt::Key_F2);
+        QPointer<QWidget> again = yearWindow();
+        QVERIFY(again && again != w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::keyClick(title, Qt::Key_F2);
+        QCOMPARE(yearWindow(), again.data());
+
+        // The title hands over to the editor: it goes too.
+        QPointer<QWidget> beside = yearWindow();
+        click("Form4", "Command4");
+        QTRY_VERIFY(topWindow("Form7"));
+        QTRY_VERIFY(!beside || !beside->isVisible());
+    }
+
+    void aMistypedCodeIsToldInTheYearWindow_data()
+    {
+        const QString good = codeText(YearCode{123456789, 30, 0xABCDE});
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("a character short") << good.chopped(1);
+        QTest::newRow("a letter not in codes") << QString(good).replace(1, 1, u'U');
+        QString swapped = good;
+        swapped[3] = swapped[3] == u'7' ? u'8' : u'7';
+        QTest::newRow("one character wrong") << swapped;
+    }
+    void aMistypedCodeIsToldInTheYearWindow()
+    {
+        QFETCH(QString, typed);
+        const CodeReading reading = readCode(typed);
+        QCOMPARE(reading.status, CodeReading::Mistyped);
+        openForm<TitleWindow>();
+        control<QLineEdit>("YearWindow", "codeBox")->setText(typed);
+        click("YearWindow", "playCode");
+        auto *message = control<QLabel>("YearWindow", "codeMessage");
+        QCOMPARE(message->text(), reading.error);
+        QVERIFY(message->isVisible());
+        // Still at the title, nothing started.
+        QVERIFY(topWindow("Form4") && yearWindow());
+        QVERIFY(!topWindow("Form5"));
+    }
+
+    // A code made on another table is refused with a message that says so,
+    // until the table it was made on is chosen; then its year starts, at its
+    // units, from its seed.
+    void aCodeOfAnotherTableIsRefusedUntilItsOwnIsChosen()
+    {
+        const YearCode code{987654321, 42, tableHash(tableOf(kSample))};
+        QVERIFY(tableHash(tableOf(kOtherTable)) != code.tableHash);
+        openForm<TitleWindow>();
+        control<QLineEdit>("YearWindow", "codeBox")->setText(codeText(code).toLower());
+        QString refusal;
+        answerInTurn({pick(kOtherTable), [&](QWidget *w) { refusal = answerMessage(w, QMessageBox::Ok); }, pick(kSample)});
+        click("YearWindow", "playCode");
+        QTRY_VERIFY(topWindow("Form5"));
+        QVERIFY(!topWindow("Form4"));
+        QTRY_VERIFY(!yearWindow());
+        QTRY_VERIFY(control<QPushButton>("Form5", "Command1")->isEnabled());
+        QVERIFY2(refusal.startsWith(QStringLiteral("このコードは別のイベント表で作られたものです。")), qPrintable(refusal));
+        QVERIFY2(refusal.contains(QDir::toNativeSeparators(kOtherTable)), qPrintable(refusal));
+        auto *slider = control<QScrollBar>("Form5", "HScroll1");
+        QCOMPARE(slider->value(), code.startUnits);
+        QVERIFY(!slider->isEnabled());
+        QCOMPARE(control<QLabel>("Form5", "Label3")->text(), QStringLiteral("420000\\"));
+
+        startFromTheGameSelect();
+        QCOMPARE(year().code(), code);
+        // The lab's game of the same seed and units starts alike.
+        Year lab;
+        lab.setTable(tableOf(kSample));
+        lab.seed(code.seed);
+        lab.newGame(QStringLiteral("名無し様"), code.startUnits);
+        QCOMPARE(game().temperament, lab.state().temperament);
+        QCOMPARE(game().playerMoney, lab.state().playerMoney);
+    }
+
+    // A ranked entry's year played again as a challenge, the human never
+    // trading: it settles as the lab's game of its code, and the ranking
+    // holds what a plain game of the same results would have written.
+    void aChallengeReplaysARankedYearAndRanksAsAPlainGame()
+    {
+        const std::uint64_t seed = 20261220;
+        const int units = 37;
+        const QDate today = QDate::currentDate();
+        // The ranked year, and what two plain games of it leave in a ranking of their own.
+        // Each game on an engine of its own: a missing file leaves an engine's ranking as it was.
+        const auto playedAndRanked = [&](const QString &rankingPath) {
+            Year y;
+            playGame(y, seed, tableOf(kSample), kWalks, {}, units);
+            y.settle();
+            return y.recordInRanking(rankingPath, today);
+        };
+        QTemporaryDir plain;
+        QVERIFY_FILE(playedAndRanked(testFlow().settings().rankingPath()));
+        QVERIFY_FILE(playedAndRanked(plain.filePath("ranking.dat")));
+        QVERIFY_FILE(playedAndRanked(plain.filePath("ranking.dat")));
+        const YearCode code{seed, units, tableHash(tableOf(kSample))};
+
+        openForm<TitleWindow>();
+        auto *list = control<QListWidget>("YearWindow", "rankedYears");
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->count(), kPlayers);
+        int human = -1;
+        for (int k = 0; k < list->count(); ++k)
+            if (list->item(k)->text().contains(QStringLiteral("名無し様")))
+                human = k;
+        QVERIFY(human >= 0);
+        QVERIFY(!control<QPushButton>("YearWindow", "challenge")->isEnabled());
+        list->setCurrentRow(human);
+        whenModal(pick(kSample));
+        click("YearWindow", "challenge");
+        startFromTheGameSelect();
+        QCOMPARE(year().code(), code);
+        playToTheSettlement();
+
+        const GameOutcome lab = GameSimulator(tableOf(kSample), units, HumanPolicy{}).play(seed);
+        QCOMPARE(gameState().playerMoney, lab.total);
+        QCOMPARE(bytesOf(testFlow().settings().rankingPath()), bytesOf(plain.filePath("ranking.dat")));
+        // Every entry of both games names the year.
+        const std::vector<RankedYear> years = readRankingYears(testFlow().settings().rankingPath());
+        RankingTable ranking{};
+        QVERIFY_FILE(readRanking(testFlow().settings().rankingPath(), ranking));
+        for (int k = 0; k < 2 * kPlayers; ++k)
+            QCOMPARE(yearOfEntry(years, ranking[k]), codeText(code));
+    }
+
+    void todaysYearIsTheSameInTwoRuns()
+    {
+        QList<YearCode> codes;
+        for (int run = 0; run < 2; ++run) {
+            openForm<TitleWindow>();
+            whenModal(pick(kSample));
+            click("YearWindow", "today");
+            QTRY_VERIFY(topWindow("Form5"));
+            QTRY_VERIFY(control<QPushButton>("Form5", "Command1")->isEnabled());
+            // Its units are the player's.
+            auto *slider = control<QScrollBar>("Form5", "HScroll1");
+            QVERIFY(slider->isEnabled());
+            slider->setValue(25);
+            startFromTheGameSelect();
+            codes << year().code();
+            closeAllForms();
+        }
+        QCOMPARE(codes[0], codes[1]);
+        QCOMPARE(codes[0].seed, seedOfTheDay(QDate::currentDate(), tableHash(tableOf(kSample))));
+        QCOMPARE(codes[0].startUnits, 25);
+    }
+
+    // The save after each trade and at each walk's end is the year as the
+    // engine holds it; the year's end removes it.
+    void eachTradeAndWalkKeepTheYearAndItsEndRemovesIt()
+    {
+        openForm<TitleWindow>();
+        whenModal(pick(kSample));
+        click("Form4", "Command3");
+        startFromTheGameSelect();
+        QVERIFY(!QFileInfo::exists(savePath()));
+        const auto kept = [this] {
+            YearSave s;
+            const FileResult r = readYearSave(savePath(), s);
+            return r.ok() ? std::optional<YearSave>(s) : std::nullopt;
+        };
+        // The play time goes on after the save.
+        const auto sameAsTheYear = [](const YearSave &s) {
+            const YearSave now = progressOf(year(), QDir::cleanPath(kSample));
+            return s.code == now.code && s.tablePath == now.tablePath && s.name == now.name && s.month == now.month &&
+                s.playSeconds <= now.playSeconds && s.trades == now.trades;
+        };
+        // A trade that buys nothing changes nothing, and keeps nothing.
+        control<QScrollBar>("Form3", "HScroll1")->setValue(0);
+        click("Form3", "Command2");
+        QVERIFY(!QFileInfo::exists(savePath()));
+        control<QScrollBar>("Form3", "HScroll1")->setValue(7);
+        click("Form3", "Command2");
+        QVERIFY(kept() && sameAsTheYear(*kept()));
+        QCOMPARE(kept()->trades.size(), size_t(1));
+        click("Form3", "Command1");
+        QTRY_VERIFY_WITH_TIMEOUT(gameState().month == 1 && topWindow("Form3"), 30000);
+        QVERIFY(kept() && sameAsTheYear(*kept()));
+        QCOMPARE(kept()->month, 1);
+        playToTheSettlement();
+        QVERIFY(!QFileInfo::exists(savePath()));
+    }
+
+    // The title offers the year kept, and 「続きから」 puts it where it was:
+    // the same month, prices, cash and holdings, the human's trades of the
+    // month made, the play time.
+    void theTitleOffersTheKeptYearAndContinuesItWhereItWas()
+    {
+        const QList<HumanTrade> trades = {{0, 1, true, 12}, {2, 3, true, 40}, {3, 0, true, 300}, {3, 3, false, 5}};
+        Year kept = keptYear(savePath(), kSample, 4242, 55, 3, trades);
+        openForm<TitleWindow>();
+        const QString told = control<QLabel>("YearWindow", "saveLabel")->text();
+        for (const QString &part : {QStringLiteral("名無し様"), QStringLiteral("3月の取引"), QStringLiteral("sample.txt"), QStringLiteral("1秒")})
+            QVERIFY2(told.contains(part), qPrintable(told));
+        click("YearWindow", "continue");
+        // The play time goes on from where it was kept: the market's first look at the clock may count a second.
+        QVERIFY(year().playSeconds() - kept.playSeconds() == 0 || year().playSeconds() - kept.playSeconds() == 1);
+        QTRY_VERIFY(topWindow("Form3") && topWindow("Form2") && topWindow("Form6"));
+        QTRY_VERIFY(!topWindow("Form4") && !yearWindow());
+        QCOMPARE(year().tradesMade(), kept.tradesMade());
+        QCOMPARE(year().code(), kept.code());
+        // Once the computer players are through the month, in both.
+        QTRY_VERIFY(year().computersThrough());
+        kept.beginComputerTrading();
+        kept.computerTrading();
+        compareYears(gameState(), kept.state());
+        // The save stays until the year ends.
+        QVERIFY(QFileInfo::exists(savePath()));
+    }
+
+    // A save whose table is gone, changed or no longer played is kept, and
+    // the title says why it cannot go on.
+    void aKeptYearWhoseTableIsGoneOrChangedIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("table"); // the table file's bytes now; empty: gone
+        QTest::addColumn<QString>("told");
+        const QByteArray sample = bytesOf(kSample);
+        QTest::newRow("gone") << QByteArray() << QStringLiteral("がありません");
+        QByteArray changed = sample;
+        changed.replace("\"5000\"", "\"5001\"");
+        QTest::newRow("changed") << changed << QStringLiteral("書きかえられています");
+        QTest::newRow("no longer a table") << QByteArray("\"1\"\r\n") << QStringLiteral("は使えません");
+    }
+    void aKeptYearWhoseTableIsGoneOrChangedIsKept()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(QString, told);
+        const QString tablePath = dir_->filePath("events.txt");
+        QVERIFY(QFile::copy(kSample, tablePath));
+        keptYear(savePath(), tablePath, 5, 10, 4, {});
+        QFile::remove(tablePath);
+        if (!table.isEmpty())
+            writeBytes(tablePath, table);
+        const QByteArray before = bytesOf(savePath());
+
+        openForm<TitleWindow>();
+        QString message;
+        whenModal([&](QWidget *w) { message = answerMessage(w, QMessageBox::Ok); });
+        click("YearWindow", "continue");
+        QTRY_VERIFY(!message.isEmpty());
+        QVERIFY2(message.contains(told) && message.contains(QDir::toNativeSeparators(tablePath)), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("続きの記録はそのまま残してあります")), qPrintable(message));
+        QCOMPARE(bytesOf(savePath()), before);
+        QVERIFY(topWindow("Form4") && yearWindow());
+        QVERIFY(!topWindow("Form3"));
+    }
+
+    void aDroppedYearIsGoneOnlyWhenTheAnswerIsYes_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void aDroppedYearIsGoneOnlyWhenTheAnswerIsYes()
+    {
+        QFETCH(bool, yes);
+        keptYear(savePath(), kSample, 6, 10, 1, {});
+        openForm<TitleWindow>();
+        whenModal([&](QWidget *w) { answerMessage(w, yes ? QMessageBox::Yes : QMessageBox::No); });
+        click("YearWindow", "drop");
+        QCOMPARE(QFileInfo::exists(savePath()), !yes);
+        QCOMPARE(control<QGroupBox>("YearWindow", "saveGroup")->isVisible(), !yes);
+    }
+
+    // A save no year could come from is refused with why, kept aside once in
+    // place of one kept before, and not told again.
+    void aDamagedSaveIsToldOnceAndKeptAside()
+    {
+        const QByteArray damaged = "{\"format\": 1, \"code\": \"not a code\"";
+        writeBytes(savePath(), damaged);
+        writeBytes(savePath() + ".damaged", "an older one");
+        YearSave unused;
+        const FileResult reading = readYearSave(savePath(), unused);
+        QCOMPARE(reading.status, FileResult::Failed);
+
+        openForm<TitleWindow>();
+        auto *message = control<QLabel>("YearWindow", "saveMessage");
+        QVERIFY(message->isVisible());
+        QVERIFY2(message->text().startsWith(reading.error), qPrintable(message->text()));
+        QVERIFY(control<QPushButton>("YearWindow", "continue")->isHidden());
+        QVERIFY(!QFileInfo::exists(savePath()));
+        QCOMPARE(bytesOf(savePath() + ".damaged"), damaged);
+
+        closeAllForms();
+        openForm<TitleWindow>();
+        QTRY_VERIFY(yearWindow());
+        QVERIFY(control<QGroupBox>("YearWindow", "saveGroup")->isHidden());
+    }
+
+    // Last: END ends the application's event loops, and no modal dialog
+    // runs after it in this process. A year given up removes its own save;
+    // another year's stays until this one keeps itself.
+    void endGivesUpTheYearAndOnlyItsOwnSave()
+    {
+        keptYear(savePath(), kSample, 77, 20, 2, {{0, 1, true, 3}});
+        const QByteArray before = bytesOf(savePath());
+        openForm<TitleWindow>();
+        QVERIFY(control<QLabel>("YearWindow", "saveLabel")->isVisible());
+        whenModal(pick(kSample));
+        click("Form4", "Command3");
+        startFromTheGameSelect();
+        emit findForm<MarketWindow>()->endConfirmed();
+        QCOMPARE(bytesOf(savePath()), before);
+
+        // Continued, it is this year's; a trade keeps it anew, END removes it.
+        openForm<TitleWindow>();
+        click("YearWindow", "continue");
+        QTRY_VERIFY(topWindow("Form3"));
+        control<QScrollBar>("Form3", "HScroll1")->setValue(2);
+        click("Form3", "Command2");
+        QVERIFY(bytesOf(savePath()) != before);
+        emit findForm<MarketWindow>()->endConfirmed();
+        QVERIFY(!QFileInfo::exists(savePath()));
+    }
+};
+
+ZELMORA_TEST_MAIN(TestYearWindow)
+#include "test_year_window.moc"

@@ -1,0 +1,216 @@
+#include "YearWindow.h"
+#include "Text.h"
+#include "WaitNotice.h"
+#include "YearSave.h"
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+QLabel *note(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+// Said in dark red: what went wrong, next to where it went wrong.
+QLabel *message(const QString &objectName, QWidget *parent)
+{
+    auto *label = note(QString(), parent);
+    label->setObjectName(objectName);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(0xB0, 0x30, 0x00));
+    label->setPalette(pal);
+    label->hide();
+    return label;
+}
+} // namespace
+
+YearWindow::YearWindow()
+{
+    setObjectName(QStringLiteral("YearWindow"));
+    setWindowTitle(tr("一年を選ぶ"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The title keeps the program going and the focus; this only stands beside it.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedWidth(370);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+
+    saveGroup = new QGroupBox(tr("続きから"), this);
+    saveGroup->setObjectName(QStringLiteral("saveGroup"));
+    auto *saveLayout = new QVBoxLayout(saveGroup);
+    saveLabel = note(QString(), saveGroup);
+    saveLabel->setObjectName(QStringLiteral("saveLabel"));
+    saveLayout->addWidget(saveLabel);
+    auto *saveRow = new QHBoxLayout;
+    continueButton = new QPushButton(tr("続きから"), saveGroup);
+    continueButton->setObjectName(QStringLiteral("continue"));
+    dropButton = new QPushButton(tr("捨てる"), saveGroup);
+    dropButton->setObjectName(QStringLiteral("drop"));
+    saveRow->addWidget(continueButton);
+    saveRow->addWidget(dropButton);
+    saveRow->addStretch(1);
+    saveLayout->addLayout(saveRow);
+    saveMessage = message(QStringLiteral("saveMessage"), saveGroup);
+    saveLayout->addWidget(saveMessage);
+    layout->addWidget(saveGroup);
+
+    auto *codeGroup = new QGroupBox(tr("コードで遊ぶ"), this);
+    auto *codeLayout = new QVBoxLayout(codeGroup);
+    codeLayout->addWidget(note(tr("振り返りの画面のコードを入れると、その一年をもう一度遊べます。"
+                                  "同じコードと同じイベントファイルなら、だれが遊んでも同じ一年です。"),
+                               codeGroup));
+    auto *codeRow = new QHBoxLayout;
+    codeBox = new QLineEdit(codeGroup);
+    codeBox->setObjectName(QStringLiteral("codeBox"));
+    codeBox->setPlaceholderText(QStringLiteral("XXXX-XXXX-XXXX-XXXX"));
+    codeBox->setMaxLength(40);
+    codeRow->addWidget(codeBox, 1);
+    playCodeButton = new QPushButton(tr("このコードで遊ぶ"), codeGroup);
+    playCodeButton->setObjectName(QStringLiteral("playCode"));
+    codeRow->addWidget(playCodeButton);
+    codeLayout->addLayout(codeRow);
+    codeMessage = message(QStringLiteral("codeMessage"), codeGroup);
+    codeLayout->addWidget(codeMessage);
+    layout->addWidget(codeGroup);
+
+    auto *todayGroup = new QGroupBox(tr("今日の一年"), this);
+    auto *todayLayout = new QHBoxLayout(todayGroup);
+    todayLayout->addWidget(note(tr("同じイベントファイルなら、今日はだれでも同じ一年になります。"), todayGroup), 1);
+    todayButton = new QPushButton(tr("今日の一年"), todayGroup);
+    todayButton->setObjectName(QStringLiteral("today"));
+    todayLayout->addWidget(todayButton);
+    layout->addWidget(todayGroup);
+
+    auto *rankedGroup = new QGroupBox(tr("ランキングの年に挑戦"), this);
+    auto *rankedLayout = new QVBoxLayout(rankedGroup);
+    rankedList = new QListWidget(rankedGroup);
+    rankedList->setObjectName(QStringLiteral("rankedYears"));
+    rankedList->setFixedHeight(96);
+    rankedLayout->addWidget(rankedList);
+    noRankedLabel = note(tr("コードのついた記録はまだありません。"), rankedGroup);
+    noRankedLabel->setObjectName(QStringLiteral("noRankedYears"));
+    rankedLayout->addWidget(noRankedLabel);
+    challengeButton = new QPushButton(tr("この年に挑戦"), rankedGroup);
+    challengeButton->setObjectName(QStringLiteral("challenge"));
+    challengeButton->setEnabled(false);
+    rankedLayout->addWidget(challengeButton, 0, Qt::AlignLeft);
+    layout->addWidget(rankedGroup);
+
+    layout->addWidget(note(tr("F2：タイトルからこの画面を開きます。"), this));
+
+    connect(playCodeButton, &QPushButton::clicked, this, &YearWindow::onPlayCodeClicked);
+    connect(codeBox, &QLineEdit::returnPressed, this, &YearWindow::onPlayCodeClicked);
+    connect(codeBox, &QLineEdit::textEdited, this, [this] { say(codeMessage, QString()); });
+    connect(todayButton, &QPushButton::clicked, this, &YearWindow::todayChosen);
+    connect(continueButton, &QPushButton::clicked, this, &YearWindow::continueChosen);
+    connect(dropButton, &QPushButton::clicked, this, &YearWindow::dropChosen);
+    connect(rankedList, &QListWidget::currentRowChanged, this, [this](int row) { challengeButton->setEnabled(row >= 0); });
+    connect(rankedList, &QListWidget::itemDoubleClicked, this, &YearWindow::onChallengeClicked);
+    connect(challengeButton, &QPushButton::clicked, this, &YearWindow::onChallengeClicked);
+
+    showNoSave();
+    showRankedYears({});
+}
+
+void YearWindow::showSave(const YearSave &save)
+{
+    saveLabel->setText(tr("%1の一年が%2月の取引から続けられます。\n"
+                          "イベントファイル：%3　プレイ時間：%4秒\n"
+                          "ほかの一年を始めると、その最初の売り買いでこの続きは上書きされます。")
+                           .arg(save.name, decimal(save.month), QFileInfo(save.tablePath).fileName(), decimal(save.playSeconds)));
+    saveLabel->show();
+    continueButton->show();
+    dropButton->show();
+    say(saveMessage, QString());
+    saveGroup->show();
+    fitContents();
+}
+
+void YearWindow::showNoSave(const QString &message)
+{
+    saveLabel->hide();
+    continueButton->hide();
+    dropButton->hide();
+    say(saveMessage, message);
+    saveGroup->setVisible(!message.isEmpty());
+    fitContents();
+}
+
+void YearWindow::showRankedYears(const QList<RankedChoice> &years)
+{
+    ranked_ = years;
+    rankedList->clear();
+    for (const RankedChoice &c : years) {
+        auto *item = new QListWidgetItem(decimal(c.place) + tr("位") + c.entry, rankedList);
+        item->setToolTip(tr("この年のコード：%1").arg(codeText(c.code)));
+    }
+    rankedList->setVisible(!years.isEmpty());
+    noRankedLabel->setVisible(years.isEmpty());
+    challengeButton->setVisible(!years.isEmpty());
+    challengeButton->setEnabled(false);
+    fitContents();
+}
+
+void YearWindow::say(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+    fitContents();
+}
+
+void YearWindow::fitContents()
+{
+    // As tall as its contents at its width, the notes wrapped; the groups
+    // come and go. Laid out only once shown, and again on each change.
+    if (!isVisible())
+        return;
+    layout()->activate();
+    resize(width(), layout()->totalHeightForWidth(width()));
+}
+
+void YearWindow::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    fitContents();
+}
+
+void YearWindow::standBeside(const QWidget *w)
+{
+    QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // Its own frame too, before it has one; a window's position is its frame's.
+    move(placeBeside(frameOf(w), frameOf(this).size(), screen->availableGeometry(), Beside::RightFirst));
+}
+
+void YearWindow::onPlayCodeClicked()
+{
+    const CodeReading reading = readCode(codeBox->text());
+    if (reading.status != CodeReading::Ok) {
+        say(codeMessage, reading.error);
+        return;
+    }
+    say(codeMessage, QString());
+    emit codeChosen(reading.code);
+}
+
+void YearWindow::onChallengeClicked()
+{
+    const int row = rankedList->currentRow();
+    if (row >= 0 && row < ranked_.size())
+        emit challengeChosen(ranked_[row].code);
+}

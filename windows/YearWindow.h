@@ -1,0 +1,69 @@
+#pragma once
+// 「一年を選ぶ」("YearWindow"): beside the title, the ways to a year other
+// than a new one from the clock: a code typed in, today's year, the year in
+// progress kept from an earlier run, and the years of the ranked entries.
+// No designed window: it stands beside the title and goes with it. It
+// changes nothing itself; it says what the player asks for.
+#include "YearCode.h"
+#include <QList>
+#include <QWidget>
+
+struct YearSave;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class YearWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A ranked entry that names the year it came from.
+    struct RankedChoice {
+        int place = 0; // 1 for the first
+        QString entry; // as the ranking holds it
+        YearCode code;
+    };
+
+    YearWindow();
+
+    // The year in progress the flow found: whose, which month, on which file.
+    void showSave(const YearSave &save);
+    // None; message, when not empty, says why one found could not be used.
+    void showNoSave(const QString &message = {});
+    void showRankedYears(const QList<RankedChoice> &years);
+
+    // Right of w's frame, else beside it elsewhere, within the screen; never over it.
+    void standBeside(const QWidget *w);
+
+signals:
+    void codeChosen(const YearCode &code);
+    void todayChosen();
+    void continueChosen();
+    void dropChosen();
+    void challengeChosen(const YearCode &code);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void onPlayCodeClicked();
+    void onChallengeClicked();
+    void fitContents();
+    // A message under what it is about; none when text is empty.
+    void say(QLabel *label, const QString &text);
+
+    QLineEdit *codeBox;
+    QPushButton *playCodeButton;
+    QLabel *codeMessage;
+    QPushButton *todayButton;
+    QGroupBox *saveGroup;
+    QLabel *saveLabel;
+    QPushButton *continueButton;
+    QPushButton *dropButton;
+    QLabel *saveMessage;
+    QListWidget *rankedList;
+    QLabel *noRankedLabel;
+    QPushButton *challengeButton;
+    QList<RankedChoice> ranked_;
+};
