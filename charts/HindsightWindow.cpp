@@ -48,12 +48,12 @@ QList<int> dearestMonths(const Foresight &f, const ChoiceCost &c)
     return months;
 }
 
-QString ratioText(double ratio) { return QStringLiteral("×") + QString::number(ratio, 'f', 2); }
+QString ratioText(double ratio) { return QObject::tr("×%1").arg(QString::number(ratio, 'f', 2)); }
 
 // The share of the best play the player's total is, "12.3%".
 QString shareText(qint64 total, qint64 best)
 {
-    return best > 0 ? QString::number(100.0 * double(total) / double(best), 'f', 1) + u'%' : QStringLiteral("－");
+    return best > 0 ? QString::number(100.0 * double(total) / double(best), 'f', 1) + u'%' : QObject::tr("－");
 }
 
 // What to hold, -1 the yen; in a table cell, the shorter.
@@ -344,7 +344,7 @@ QWidget *HindsightWindow::makeForesightPage()
     months_->setVerticalHeaderLabels({tr("持つなら"), tr("その倍率"), tr("あなた")});
     const QList<int> dear = dearestMonths(f, cost_);
     for (int m = 0; m + 1 < kMonths; ++m) {
-        auto *head = new QTableWidgetItem(QStringLiteral("%1→%2").arg(m).arg(m + 1));
+        auto *head = new QTableWidgetItem(tr("%1→%2").arg(m).arg(m + 1));
         head->setToolTip(monthsText(m));
         months_->setHorizontalHeaderItem(m, head);
         if (m + 1 >= months)

@@ -1,4 +1,5 @@
 #include "YearCode.h"
+#include <QCoreApplication>
 #include "Cp932.h"
 #include "Fields.h"
 #include "GameSizes.h"
@@ -101,7 +102,7 @@ CodeReading readCode(const QString &text)
             continue;
         const int v = valueOf(c);
         if (v < 0) {
-            r.error = QStringLiteral("コードに使えない文字「%1」があります。").arg(c);
+            r.error = QCoreApplication::translate("YearCode", "コードに使えない文字「%1」があります。").arg(c);
             return r;
         }
         if (count < kCodeCharacters)
@@ -109,11 +110,11 @@ CodeReading readCode(const QString &text)
         count += 1;
     }
     if (count != kCodeCharacters) {
-        r.error = QStringLiteral("コードは%1文字です（入力は%2文字）。").arg(kCodeCharacters).arg(count);
+        r.error = QCoreApplication::translate("YearCode", "コードは%1文字です（入力は%2文字）。").arg(kCodeCharacters).arg(count);
         return r;
     }
     if (checkValue(values, kPayloadCharacters) != values[kPayloadCharacters]) {
-        r.error = QStringLiteral("コードのどこかが打ちまちがえられています（確かめの文字が合いません）。");
+        r.error = QCoreApplication::translate("YearCode", "コードのどこかが打ちまちがえられています（確かめの文字が合いません）。");
         return r;
     }
     unsigned __int128 n = 0;
@@ -123,7 +124,7 @@ CodeReading readCode(const QString &text)
     r.code.startUnits = kFewestUnits + int((n >> kSeedBits) & ((1u << kUnitBits) - 1));
     r.code.tableHash = std::uint32_t(n >> (kSeedBits + kUnitBits));
     if (r.code.startUnits > kMostUnits) {
-        r.error = QStringLiteral("コードのどこかが打ちまちがえられています（開始資金が範囲の外です）。");
+        r.error = QCoreApplication::translate("YearCode", "コードのどこかが打ちまちがえられています（開始資金が範囲の外です）。");
         return r;
     }
     r.status = CodeReading::Ok;

@@ -1,4 +1,5 @@
 #include "YearSave.h"
+#include <QCoreApplication>
 #include "FileAccess.h"
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,7 +9,7 @@
 namespace {
 constexpr int kFormat = 1;
 
-FileResult damaged(const QString &why) { return FileResult::failed(QStringLiteral("続きの記録が壊れています（%1）。").arg(why)); }
+FileResult damaged(const QString &why) { return FileResult::failed(QCoreApplication::translate("YearSave", "続きの記録が壊れています（%1）。").arg(why)); }
 } // namespace
 
 YearSave progressOf(const Year &year, const QString &tablePath)
@@ -41,10 +42,10 @@ FileResult writeYearSave(const QString &path, const YearSave &save)
         return FileResult::failed(why);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
-        return FileResult::failed(QStringLiteral("続きの記録を書けません（%1）。").arg(f.errorString()));
+        return FileResult::failed(QCoreApplication::translate("YearSave", "続きの記録を書けません（%1）。").arg(f.errorString()));
     f.write(QJsonDocument(o).toJson());
     if (!f.commit())
-        return FileResult::failed(QStringLiteral("続きの記録を書けません（%1）。").arg(f.errorString()));
+        return FileResult::failed(QCoreApplication::translate("YearSave", "続きの記録を書けません（%1）。").arg(f.errorString()));
     return {};
 }
 
@@ -57,28 +58,28 @@ FileResult readYearSave(const QString &path, YearSave &save)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return damaged(QStringLiteral("JSONとして読めません"));
+        return damaged(QCoreApplication::translate("YearSave", "JSONとして読めません"));
     const QJsonObject o = doc.object();
     if (o.value(QStringLiteral("format")).toInt() != kFormat)
-        return damaged(QStringLiteral("知らない形式です"));
+        return damaged(QCoreApplication::translate("YearSave", "知らない形式です"));
     YearSave s;
     const CodeReading code = readCode(o.value(QStringLiteral("code")).toString());
     if (code.status != CodeReading::Ok)
-        return damaged(QStringLiteral("一年のコードが読めません"));
+        return damaged(QCoreApplication::translate("YearSave", "一年のコードが読めません"));
     s.code = code.code;
     s.tablePath = o.value(QStringLiteral("table")).toString();
     s.name = o.value(QStringLiteral("name")).toString();
     s.month = o.value(QStringLiteral("month")).toInt(-1);
     s.playSeconds = o.value(QStringLiteral("playSeconds")).toInteger(-1);
     if (s.tablePath.isEmpty() || s.month < 0 || s.month >= kWalks || s.playSeconds < 0 || s.name.size() > 8)
-        return damaged(QStringLiteral("月、時間、名前か表の場所がありえない値です"));
+        return damaged(QCoreApplication::translate("YearSave", "月、時間、名前か表の場所がありえない値です"));
     for (const QJsonValue v : o.value(QStringLiteral("trades")).toArray()) {
         const QJsonArray t = v.toArray();
         const int month = t.at(0).toInt(-1);
         const int asset = t.at(1).toInt(-1);
         const qint64 units = t.at(3).toInteger(-1);
         if (t.size() != 4 || month < 0 || month > s.month || asset < 0 || asset >= kAssets || units <= 0)
-            return damaged(QStringLiteral("取引がありえない値です"));
+            return damaged(QCoreApplication::translate("YearSave", "取引がありえない値です"));
         s.trades.push_back({month, asset, t.at(2).toInt() != 0, units});
     }
     save = s;

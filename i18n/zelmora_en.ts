@@ -141,6 +141,10 @@
         <source>マス</source>
         <translation>Square</translation>
     </message>
+    <message>
+        <source>先見の一年（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です。</source>
+        <translation>Foresight year (the worth had you known the prices and moved each month into the asset that rises most): mean %1, median %2. Your total was on average %3 of it.</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -310,6 +314,31 @@ Since the month before: %1</translation>
     <message>
         <source>「%1」（U+%2）</source>
         <translation> &quot;%1&quot; (U+%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>「%1」は、ファイル名の文字コードがUTF-8ではない（古いWindowsのシフトJISの名前のままの）ため、開けません。
+ファイルの名前を付け直してから、もう一度選んでください。</source>
+        <translation>&quot;%1&quot; cannot be opened: its file name is not UTF-8 (it keeps the Shift_JIS name of an old Windows).
+Rename the file, then choose it again.</translation>
+    </message>
+    <message>
+        <source>ほか%1個</source>
+        <translation>%1 more</translation>
+    </message>
+    <message>
+        <source>「%1」が見つかりません。
+このフォルダには、ファイル名の文字コードがUTF-8ではないため一覧に出ないファイルがあります（%2）。
+それを開くには、ファイルの名前を付け直してください。</source>
+        <translation>&quot;%1&quot; was not found.
+This folder holds files whose names are not UTF-8, which the list does not show (%2).
+To open one of them, rename it.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -631,6 +660,42 @@ Save it as it is?</translation>
         <translation>Cannot open the balance lab.
 </translation>
     </message>
+    <message>
+        <source>この記録は %1 として残し、続きからは遊べません。</source>
+        <translation>The record is kept as %1; it cannot be continued.</translation>
+    </message>
+    <message>
+        <source>この記録は続きからは遊べません。</source>
+        <translation>This record cannot be continued.</translation>
+    </message>
+    <message>
+        <source>続きの記録はそのまま残してあります。</source>
+        <translation>The saved year is kept as it is.</translation>
+    </message>
+    <message>
+        <source>この一年のイベントファイル「%1」がありません。
+ファイルを元の場所に戻すと続けられます。</source>
+        <translation>The event file of this year, &quot;%1&quot;, is gone.
+Put the file back where it was to continue.</translation>
+    </message>
+    <message>
+        <source>この一年のイベントファイル「%1」は、一年を始めたあとで書きかえられています。
+このままでは同じ一年にならないので続けられません。元の内容に戻すと続けられます。</source>
+        <translation>The event file of this year, &quot;%1&quot;, was changed after the year began.
+It would not be the same year, so it cannot be continued. Restore its contents to continue.</translation>
+    </message>
+    <message>
+        <source>この一年の続きを保存できませんでした。このまま遊べますが、途中でやめると続きからは遊べません。
+</source>
+        <translation>The year in progress could not be saved. You can play on, but if you stop, the year cannot be continued.
+</translation>
+    </message>
+    <message>
+        <source>続きの一年を捨てますか？
+捨てると、その一年は続きから遊べなくなります。</source>
+        <translation>Drop the saved year?
+Once dropped, it cannot be continued.</translation>
+    </message>
 </context>
 <context>
     <name>GameSelectWindow</name>
@@ -689,6 +754,12 @@ Save it as it is?</translation>
     <message>
         <source>%1\</source>
         <translation>¥%1</translation>
+    </message>
+    <message>
+        <source>このコードは別のイベント表で作られたものです。
+イベントファイル「%1」では同じ一年になりません。コードを作ったときと同じイベントファイルを選んでください。</source>
+        <translation>This code was made on another event table.
+The event file &quot;%1&quot; would not give the same year. Choose the event file the code was made on.</translation>
     </message>
 </context>
 <context>
@@ -819,6 +890,62 @@ Save it as it is?</translation>
         <source>性格</source>
         <translation>Style</translation>
     </message>
+    <message>
+        <source>みんなの資産</source>
+        <translation>Everyone&apos;s worth</translation>
+    </message>
+    <message>
+        <source>先読みとあなた</source>
+        <translation>Foresight and you</translation>
+    </message>
+    <message>
+        <source>この一年のコード</source>
+        <translation>This year&apos;s code</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>友だちに渡すと、タイトルの「一年を選ぶ」で同じ一年を遊べます。</source>
+        <translation>Give it to a friend: &quot;Choose a year&quot; at the title plays the same year.</translation>
+    </message>
+    <message>
+        <source>先読みの上限とあなたの資産（対数目盛り）</source>
+        <translation>The foresight ceiling and your worth (log scale)</translation>
+    </message>
+    <message>
+        <source>先読みの上限</source>
+        <translation>Foresight ceiling</translation>
+    </message>
+    <message>
+        <source>持つなら</source>
+        <translation>Best to hold</translation>
+    </message>
+    <message>
+        <source>その倍率</source>
+        <translation>Its rise</translation>
+    </message>
+    <message>
+        <source>あなた</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>%1→%2</source>
+        <translation>%1→%2</translation>
+    </message>
+    <message>
+        <source>持つなら：%1 %2
+あなた：%3</source>
+        <translation>Best to hold: %1 %2
+You: %3</translation>
+    </message>
+    <message>
+        <source>先読みの上限&#x3000;%1
+%2の資産&#x3000;%3（上限の %4）</source>
+        <translation>Foresight ceiling %1
+%2: %3 (%4 of the ceiling)</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -920,6 +1047,49 @@ Clock %4</translation>
 ここまでの記録は破棄されてしまいますが･･･？</source>
         <translation>Really quit?
 The game so far will be thrown away...</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>－</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>円のまま</source>
+        <translation>stay in yen</translation>
+    </message>
+    <message>
+        <source>円</source>
+        <translation>Yen</translation>
+    </message>
+    <message>
+        <source>%1→%2月</source>
+        <translation>Month %1→%2</translation>
+    </message>
+    <message>
+        <source>先読みの上限</source>
+        <translation>Foresight ceiling</translation>
+    </message>
+    <message>
+        <source>（毎月、次の月にいちばん上がるものに全部を移せたら。あなたの決算はその %1）</source>
+        <translation>(had everything moved each month into what rose most the next; your total is %1 of it)</translation>
+    </message>
+    <message>
+        <source>（%1なら%2、あなたは%3）</source>
+        <translation>(%1 gave %2, you %3)</translation>
+    </message>
+    <message>
+        <source>選び方で損をした月</source>
+        <translation>Months your choice cost most</translation>
+    </message>
+    <message>
+        <source>ありません（毎月いちばんのものを持っていました）</source>
+        <translation>None (you held the best each month)</translation>
     </message>
 </context>
 <context>
@@ -1193,10 +1363,6 @@ Thank you for playing.</translation>
 </translation>
     </message>
     <message>
-        <source>バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の7つはその設定です。</source>
-        <translation>Balance lab: plays an event file for many years without a window, shows the results and ends. The seven options below set it up.</translation>
-    </message>
-    <message>
         <source>遊ぶ年（ゲーム）の数、1～%1（既定 10000）</source>
         <translation>Years (games) to play, 1 to %1 (default 10000)</translation>
     </message>
@@ -1243,6 +1409,46 @@ Thank you for playing.</translation>
     <message>
         <source>検証中 [</source>
         <translation>Playing [</translation>
+    </message>
+    <message>
+        <source>一年のコード %1
+</source>
+        <translation>Year&apos;s code %1
+</translation>
+    </message>
+    <message>
+        <source>先見の一年</source>
+        <translation>Foresight</translation>
+    </message>
+    <message>
+        <source>  先見の一年：値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産（その年の上限）。
+  あなたの総資産は平均してその%1です。
+</source>
+        <translation>  Foresight: the worth had the prices been known and each month moved into the asset that rises most (the year&apos;s ceiling).
+  Your total is on average %1 of it.
+</translation>
+    </message>
+    <message>
+        <source>このコードは別のイベント表で作られたものです（イベントファイル「%1」の表ではありません）。
+</source>
+        <translation>This code was made on another event table (not the table of the event file &quot;%1&quot;).
+</translation>
+    </message>
+    <message>
+        <source>バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の8つはその設定です。</source>
+        <translation>Balance lab: plays an event file for many years without a window, shows the results and ends. The eight options below set it up.</translation>
+    </message>
+    <message>
+        <source>一年のコード（XXXX-XXXX-XXXX-XXXX）のその一年だけを遊ぶ。シードと開始資金はコードのもの、--games は1だけ</source>
+        <translation>plays the one year of a year&apos;s code (XXXX-XXXX-XXXX-XXXX): the seed and the starting cash are the code&apos;s; --games only 1</translation>
+    </message>
+    <message>
+        <source>「%1」の値「%2」は使えません。%3</source>
+        <translation>The value &quot;%2&quot; of &quot;%1&quot; cannot be used. %3</translation>
+    </message>
+    <message>
+        <source>「%1」と一緒の「%2」は1だけです（コードは一年を決めます）。</source>
+        <translation>&quot;%2&quot; with &quot;%1&quot; can only be 1 (a code sets one year).</translation>
     </message>
 </context>
 <context>
@@ -1419,6 +1625,123 @@ After: ¥%3</translation>
     <message>
         <source>おおざっぱ</source>
         <translation>reckless</translation>
+    </message>
+</context>
+<context>
+    <name>YearCode</name>
+    <message>
+        <source>コードに使えない文字「%1」があります。</source>
+        <translation>The code holds &quot;%1&quot;, which no code uses.</translation>
+    </message>
+    <message>
+        <source>コードは%1文字です（入力は%2文字）。</source>
+        <translation>A code has %1 characters (%2 were typed).</translation>
+    </message>
+    <message>
+        <source>コードのどこかが打ちまちがえられています（確かめの文字が合いません）。</source>
+        <translation>The code is mistyped somewhere (its check character does not match).</translation>
+    </message>
+    <message>
+        <source>コードのどこかが打ちまちがえられています（開始資金が範囲の外です）。</source>
+        <translation>The code is mistyped somewhere (its starting cash is out of range).</translation>
+    </message>
+</context>
+<context>
+    <name>YearSave</name>
+    <message>
+        <source>続きの記録が壊れています（%1）。</source>
+        <translation>The saved year is damaged (%1).</translation>
+    </message>
+    <message>
+        <source>続きの記録を書けません（%1）。</source>
+        <translation>The year in progress cannot be saved (%1).</translation>
+    </message>
+    <message>
+        <source>JSONとして読めません</source>
+        <translation>it is not readable as JSON</translation>
+    </message>
+    <message>
+        <source>知らない形式です</source>
+        <translation>an unknown format</translation>
+    </message>
+    <message>
+        <source>一年のコードが読めません</source>
+        <translation>the year&apos;s code cannot be read</translation>
+    </message>
+    <message>
+        <source>月、時間、名前か表の場所がありえない値です</source>
+        <translation>the month, time, name or table is impossible</translation>
+    </message>
+    <message>
+        <source>取引がありえない値です</source>
+        <translation>a trade is impossible</translation>
+    </message>
+</context>
+<context>
+    <name>YearWindow</name>
+    <message>
+        <source>一年を選ぶ</source>
+        <translation>Choose a year</translation>
+    </message>
+    <message>
+        <source>続きから</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>捨てる</source>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <source>コードで遊ぶ</source>
+        <translation>Play a code</translation>
+    </message>
+    <message>
+        <source>振り返りの画面のコードを入れると、その一年をもう一度遊べます。同じコードと同じイベントファイルなら、だれが遊んでも同じ一年です。</source>
+        <translation>Type the code from the look-back window to play that year again. The same code and the same event file give everyone the same year.</translation>
+    </message>
+    <message>
+        <source>このコードで遊ぶ</source>
+        <translation>Play this code</translation>
+    </message>
+    <message>
+        <source>今日の一年</source>
+        <translation>Today&apos;s year</translation>
+    </message>
+    <message>
+        <source>同じイベントファイルなら、今日はだれでも同じ一年になります。</source>
+        <translation>With the same event file, everyone plays the same year today.</translation>
+    </message>
+    <message>
+        <source>ランキングの年に挑戦</source>
+        <translation>Challenge a ranked year</translation>
+    </message>
+    <message>
+        <source>コードのついた記録はまだありません。</source>
+        <translation>No ranked entry has a code yet.</translation>
+    </message>
+    <message>
+        <source>この年に挑戦</source>
+        <translation>Challenge this year</translation>
+    </message>
+    <message>
+        <source>F2：タイトルからこの画面を開きます。</source>
+        <translation>F2 opens this window from the title.</translation>
+    </message>
+    <message>
+        <source>%1の一年が%2月の取引から続けられます。
+イベントファイル：%3&#x3000;プレイ時間：%4秒
+ほかの一年を始めると、その最初の売り買いでこの続きは上書きされます。</source>
+        <translation>%1&apos;s year can be continued from the trading of month %2.
+Event file: %3  Play time: %4 s
+Starting another year replaces this one at its first trade.</translation>
+    </message>
+    <message>
+        <source>この年のコード：%1</source>
+        <translation>This year&apos;s code: %1</translation>
+    </message>
+    <message>
+        <source>%1位</source>
+        <translation>#%1 </translation>
     </message>
 </context>
 </TS>

@@ -129,10 +129,10 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
                       groupedDecimal(d.percentile(0.05)), groupedDecimal(d.percentile(0.95))});
     }
     const TotalsDistribution &f = s.foresight;
-    seats.append({QStringLiteral("先見の一年"), QString(), groupedDecimal(f.mean()), groupedDecimal(f.percentile(0.5)),
+    seats.append({QCoreApplication::translate("SimulationCommand", "先見の一年"), QString(), groupedDecimal(f.mean()), groupedDecimal(f.percentile(0.5)),
                   groupedDecimal(f.percentile(0.05)), groupedDecimal(f.percentile(0.95))});
     t += table(seats);
-    t += QStringLiteral("  先見の一年：値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産（その年の上限）。\n"
+    t += QCoreApplication::translate("SimulationCommand", "  先見の一年：値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産（その年の上限）。\n"
                         "  あなたの総資産は平均してその%1です。\n")
              .arg(percent(s.humanShareOfForesight()));
 
@@ -380,7 +380,7 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
     }
     const std::uint32_t hash = tableHash(table);
     if (c.code && c.code->tableHash != hash) {
-        err << QStringLiteral("このコードは別のイベント表で作られたものです（イベントファイル「%1」の表ではありません）。\n")
+        err << QCoreApplication::translate("SimulationCommand", "このコードは別のイベント表で作られたものです（イベントファイル「%1」の表ではありません）。\n")
                    .arg(QDir::toNativeSeparators(QFileInfo(c.file).absoluteFilePath()));
         err.flush();
         return 1;
@@ -529,7 +529,7 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
     for (const QString &v : parser.values(code_)) {
         const CodeReading code = readCode(v);
         if (code.status != CodeReading::Ok) {
-            why = QStringLiteral("「%1」の値「%2」は使えません。%3").arg(dashed(code_), v, code.error);
+            why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。%3").arg(dashed(code_), v, code.error);
             return std::nullopt;
         }
         c.code = code.code;
@@ -537,7 +537,7 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
     if (c.code) {
         // A code is one year: more would be other years, not the one asked for.
         if (parser.isSet(games_) && o.games != 1) {
-            why = QStringLiteral("「%1」と一緒の「%2」は1だけです（コードは一年を決めます）。").arg(dashed(code_), dashed(games_));
+            why = QCoreApplication::translate("SimulationCommand", "「%1」と一緒の「%2」は1だけです（コードは一年を決めます）。").arg(dashed(code_), dashed(games_));
             return std::nullopt;
         }
         // The code's seed and units stand over --seed and --start.

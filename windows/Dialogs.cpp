@@ -1,4 +1,5 @@
 #include "Dialogs.h"
+#include <QCoreApplication>
 #include "FileAccess.h"
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,17 +19,17 @@ QString unlistedFileMessage(const QString &path)
     for (const QString &name : unlisted)
         shown << shownPath(name);
     if (shown.contains(typed.fileName()))
-        return QStringLiteral("「%1」は、ファイル名の文字コードがUTF-8ではない（古いWindowsのシフトJISの名前のままの）ため、開けません。\n"
+        return QCoreApplication::translate("Dialogs", "「%1」は、ファイル名の文字コードがUTF-8ではない（古いWindowsのシフトJISの名前のままの）ため、開けません。\n"
                               "ファイルの名前を付け直してから、もう一度選んでください。")
             .arg(typed.fileName());
     constexpr qsizetype kNamesShown = 5;
     QStringList names = shown.mid(0, kNamesShown);
     if (shown.size() > kNamesShown)
-        names << QStringLiteral("ほか%1個").arg(shown.size() - kNamesShown);
-    return QStringLiteral("「%1」が見つかりません。\n"
+        names << QCoreApplication::translate("Dialogs", "ほか%1個").arg(shown.size() - kNamesShown);
+    return QCoreApplication::translate("Dialogs", "「%1」が見つかりません。\n"
                           "このフォルダには、ファイル名の文字コードがUTF-8ではないため一覧に出ないファイルがあります（%2）。\n"
                           "それを開くには、ファイルの名前を付け直してください。")
-        .arg(typed.fileName(), names.join(QStringLiteral("、")));
+        .arg(typed.fileName(), names.join(QCoreApplication::translate("Dialogs", "、")));
 }
 
 // Qt neither lists nor opens a file whose name is not UTF-8 (a table copied

@@ -155,7 +155,7 @@ void YearWindow::showRankedYears(const QList<RankedChoice> &years)
     ranked_ = years;
     rankedList->clear();
     for (const RankedChoice &c : years) {
-        auto *item = new QListWidgetItem(decimal(c.place) + tr("位") + c.entry, rankedList);
+        auto *item = new QListWidgetItem(tr("%1位").arg(c.place) + c.entry, rankedList);
         item->setToolTip(tr("この年のコード：%1").arg(codeText(c.code)));
     }
     rankedList->setVisible(!years.isEmpty());
