@@ -37,6 +37,8 @@ public:
     void pinSeed(std::uint64_t seed) { rnd_.pin(seed); }
     // The source as a new game starts from it (the lab plays game g on seed + g).
     void seed(std::uint64_t seed) { rnd_.seed(seed); }
+    // The same from a seed made with others at once: seed number k of states.
+    void seed(const SeededStates &states, int k) { rnd_.seed(states, k); }
 
     // Each time the title opens: reseeds from the clock, sets the asset
     // names and the month-0 prices, and marks every price of the table as no
@@ -92,6 +94,18 @@ private:
     // What the title leaves, without touching the random source.
     void resetToTitle();
     void endWalk();
+    // The draws of a computer player's run: the steps it takes.
+    qint64 drawRun(int player, const ComputerRun &run)
+    {
+        const Restlessness &r = restless_[size_t(player)];
+        return rnd_.drawsUntilBelow(m_.month == 0 ? r.opening : r.trend, run.endsAt);
+    }
+    void tradeUnits(int player, int asset, qint64 units)
+    {
+        m_.holding[player][asset] += units;
+        m_.playerMoney[player] -= units * m_.price[asset][m_.month];
+        countTrade(player, asset, units);
+    }
     void countTrade(int player, int asset, qint64 units)
     {
         if (keepRecord_ && units != 0)
@@ -105,6 +119,10 @@ private:
     bool keepRecord_;
     TradeCursor cursor_{kPlayers, 0};
     std::array<Restlessness, kPlayers> restless_{};
+    // The run the cursor stands on, while computerStep takes it step by step.
+    ComputerRun run_;
+    qint64 runSteps_ = 0;
+    qint64 stepsTaken_ = 0; // 0: no run begun
     bool humanThrough_ = false;
     bool computersThrough_ = false;
     Walk walk_;
