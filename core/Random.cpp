@@ -50,6 +50,7 @@ void topsPlain(const std::uint64_t *drawn, std::int16_t *top)
 
 #ifdef ZELMORA_X86
 #define AVX2 __attribute__((target("avx2")))
+#define AVX512 __attribute__((target("avx512f")))
 
 AVX2 inline __m256i twist4(__m256i a, __m256i b, __m256i far)
 {
@@ -116,31 +117,92 @@ AVX2 void topsAvx2(const std::uint64_t *drawn, std::int16_t *top)
     }
 }
 
-bool hasAvx2()
+AVX512 inline __m512i twist8(__m512i a, __m512i b, __m512i far)
+{
+    // Ternary logic 0xCA takes the first operand's bits from the second and the rest from the third.
+    const __m512i y = _mm512_ternarylogic_epi64(_mm512_set1_epi64(std::int64_t(kUpper)), a, b, 0xCA);
+    const __m512i shifted = _mm512_xor_si512(far, _mm512_srli_epi64(y, 1));
+    return _mm512_mask_xor_epi64(shifted, _mm512_test_epi64_mask(y, _mm512_set1_epi64(1)), shifted,
+                                 _mm512_set1_epi64(std::int64_t(kMatrix)));
+}
+
+AVX512 inline __m512i temper8(__m512i y)
+{
+    // Ternary logic 0x78 is first ^ (second & third).
+    y = _mm512_ternarylogic_epi64(y, _mm512_srli_epi64(y, 29), _mm512_set1_epi64(0x5555555555555555LL), 0x78);
+    y = _mm512_ternarylogic_epi64(y, _mm512_slli_epi64(y, 17), _mm512_set1_epi64(0x71D67FFFEDA60000LL), 0x78);
+    y = _mm512_ternarylogic_epi64(y, _mm512_slli_epi64(y, 37), _mm512_set1_epi64(std::int64_t(0xFFF7EEE000000000ULL)), 0x78);
+    return _mm512_xor_si512(y, _mm512_srli_epi64(y, 43));
+}
+
+AVX512 inline void store8(std::uint64_t *state, std::uint64_t *drawn, int k, __m512i n)
+{
+    _mm512_storeu_si512(state + k, n);
+    _mm512_storeu_si512(drawn + k, temper8(n));
+}
+
+AVX512 void refillAvx512(const std::uint64_t *from, std::uint64_t *state, std::uint64_t *drawn)
+{
+    // Eight words at a time read only words not yet written (from itself may be state).
+    int k = 0;
+    for (; k + 8 <= kHalf; k += 8)
+        store8(state, drawn, k, twist8(_mm512_loadu_si512(from + k), _mm512_loadu_si512(from + k + 1), _mm512_loadu_si512(from + k + kHalf)));
+    for (; k < kHalf; ++k) {
+        state[k] = twist(from[k], from[k + 1], from[k + kHalf]);
+        drawn[k] = temper(state[k]);
+    }
+    for (; k + 8 < kWords; k += 8)
+        store8(state, drawn, k, twist8(_mm512_loadu_si512(from + k), _mm512_loadu_si512(from + k + 1), _mm512_loadu_si512(state + k - kHalf)));
+    for (; k < kWords - 1; ++k) {
+        state[k] = twist(from[k], from[k + 1], state[k - kHalf]);
+        drawn[k] = temper(state[k]);
+    }
+    state[kWords - 1] = twist(from[kWords - 1], state[0], state[kHalf - 1]);
+    drawn[kWords - 1] = temper(state[kWords - 1]);
+}
+
+// The tops of eight draws at a time; the last round reads into the draws of
+// 0 past the block and writes their tops, the lowest.
+AVX512 void topsAvx512(const std::uint64_t *drawn, std::int16_t *top)
+{
+    const __m128i flip = _mm_set1_epi16(std::int16_t(0x8000U));
+    for (int k = 0; k < kWords; k += 8) {
+        const __m128i tops = _mm512_cvtepi64_epi16(_mm512_srli_epi64(_mm512_loadu_si512(drawn + k), 48));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(top + k), _mm_xor_si128(tops, flip));
+    }
+}
+
+Random::Vectors best()
 {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
+    if (__builtin_cpu_supports("avx512f"))
+        return Random::Vectors::Avx512;
+    if (__builtin_cpu_supports("avx2"))
+        return Random::Vectors::Avx2;
+    return Random::Vectors::None;
 }
 #else
-bool hasAvx2() { return false; }
+Random::Vectors best() { return Random::Vectors::None; }
 #endif
 
-const bool kHasAvx2 = hasAvx2();
+const Random::Vectors kBest = best();
 
 } // namespace
 
 #if defined(__SSE2__)
-bool Random::vectors_ = true;
+Random::Vectors Random::vectors_ = Random::Vectors::Avx512;
 #else
-bool Random::vectors_ = false;
+Random::Vectors Random::vectors_ = Random::Vectors::None;
 #endif
 
-void Random::useVectorInstructions(bool on)
+Random::Vectors Random::vectors() { return std::min(vectors_, kBest); }
+
+void Random::useVectors(Vectors most)
 {
 #if defined(__SSE2__)
-    vectors_ = on;
+    vectors_ = most;
 #else
-    (void)on;
+    (void)most;
 #endif
 }
 
@@ -179,8 +241,12 @@ void SeededStates::make(std::uint64_t first, int count)
 
 void Random::refillFrom(const std::uint64_t *state)
 {
+    const Vectors v = std::min(vectors_, kBest);
 #ifdef ZELMORA_X86
-    if (vectors_ && kHasAvx2) {
+    if (v == Vectors::Avx512) {
+        refillAvx512(state, state_.data(), drawn_.data());
+        topsAvx512(drawn_.data(), top_.data());
+    } else if (v == Vectors::Avx2) {
         refillAvx2(state, state_.data(), drawn_.data());
         topsAvx2(drawn_.data(), top_.data());
     } else

@@ -72,11 +72,13 @@ public:
     void reseedFromClock();
     void pin(std::uint64_t s) { pinned_ = true; pinnedSeed_ = s; seed(s); }
 
-    // Whether refills use AVX2 (found at run time) and searches SSE2 (there
-    // on every x86-64). Tests turn them off to hold the plain code to the
-    // same sequence; turning them on where there are none does nothing.
-    static bool vectorInstructions() { return vectors_; }
-    static void useVectorInstructions(bool on);
+    // The vector instructions a refill uses: the best the processor has
+    // (found at run time) up to those asked for. Searches use SSE2, there
+    // on every x86-64, unless none are asked for. Tests ask for each in turn
+    // to hold each to the same sequence.
+    enum class Vectors { None, Avx2, Avx512 };
+    static Vectors vectors();
+    static void useVectors(Vectors most);
 
     static constexpr int kWords = 312;
     // A search looks at this many draws at a time.
@@ -102,7 +104,7 @@ private:
         const std::int16_t *t = top_.data() + from;
         const std::int16_t top = topOf(limit);
 #if defined(__SSE2__)
-        if (vectors_) {
+        if (vectors_ != Vectors::None) {
             const __m128i bar = _mm_set1_epi16(top);
             auto above = [&](int q) {
                 const __m128i a = _mm_cmpgt_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(t + q)), bar);
@@ -118,7 +120,7 @@ private:
         return maybe;
     }
 
-    static bool vectors_;
+    static Vectors vectors_;
 
     alignas(32) std::array<std::uint64_t, kWords> state_;
     // The block of draws, tempered.

@@ -2,22 +2,25 @@
 #include <QTest>
 #include <random>
 
+Q_DECLARE_METATYPE(Random::Vectors)
+
 namespace {
 double rndOf(std::mt19937_64 &g) { return double(g() >> 11) * (1.0 / 9007199254740992.0); }
 
-// Both ways of refilling and searching: the vector instructions where the
-// processor has them (else the plain code twice), and the plain code.
+// Every way of refilling and searching: AVX-512, AVX2 and SSE2 where the
+// processor has them (else the best it has, once more), and the plain code.
 void addWays()
 {
-    QTest::addColumn<bool>("vectors");
-    QTest::newRow("vector instructions") << true;
-    QTest::newRow("plain") << false;
+    QTest::addColumn<Random::Vectors>("vectors");
+    QTest::newRow("AVX-512") << Random::Vectors::Avx512;
+    QTest::newRow("AVX2") << Random::Vectors::Avx2;
+    QTest::newRow("plain") << Random::Vectors::None;
 }
 
 // Sets the way for one test and puts it back.
 struct Way {
-    explicit Way(bool vectors) { Random::useVectorInstructions(vectors); }
-    ~Way() { Random::useVectorInstructions(true); }
+    explicit Way(Random::Vectors vectors) { Random::useVectors(vectors); }
+    ~Way() { Random::useVectors(Random::Vectors::Avx512); }
 };
 
 const quint64 kEdgeSeeds[] = {0, 1, 5489, 20261220, ~quint64(0), 0x8000000000000000ULL};
@@ -31,7 +34,7 @@ private slots:
     void drawsTheSequenceOfMt19937_64_data() { addWays(); }
     void drawsTheSequenceOfMt19937_64()
     {
-        QFETCH(bool, vectors);
+        QFETCH(Random::Vectors, vectors);
         const Way way(vectors);
         for (quint64 seed : kEdgeSeeds) {
             std::mt19937_64 reference(seed);
@@ -50,7 +53,7 @@ private slots:
     void seedsMadeTogetherDrawAsSeededAlone_data() { addWays(); }
     void seedsMadeTogetherDrawAsSeededAlone()
     {
-        QFETCH(bool, vectors);
+        QFETCH(Random::Vectors, vectors);
         const Way way(vectors);
         for (quint64 first : {quint64(1), quint64(5485), ~quint64(0) - 3}) {
             for (int count : {SeededStates::kAtOnce, 3}) {
@@ -77,21 +80,23 @@ private slots:
     // a run before, at, and after the block's end.
     void aSearchForABelowDrawMakesTheDrawsOneByOne_data()
     {
-        QTest::addColumn<bool>("vectors");
+        QTest::addColumn<Random::Vectors>("vectors");
         QTest::addColumn<quint64>("bound");
         QTest::addColumn<qint64>("most");
         const quint64 all = quint64(1) << 53;
         const qint64 never = std::numeric_limits<qint64>::max();
-        for (bool vectors : {true, false})
+        for (Random::Vectors vectors : {Random::Vectors::Avx512, Random::Vectors::Avx2, Random::Vectors::None})
             for (const auto &[bound, name] : QList<QPair<quint64, const char *>>{
                      {all, "every draw"}, {all / 10 * 3, "3 in 10"}, {all / 35 * 2, "2 in 35"}, {all / 2000, "1 in 2000"}, {1, "only 0"}})
                 for (qint64 most : {qint64(1), qint64(7), qint64(311), qint64(313), qint64(5000), never})
                     if (bound != 1 || most != never)
-                        QTest::addRow("%s, %s, at most %lld", vectors ? "vectors" : "plain", name, most) << vectors << bound << most;
+                        QTest::addRow("%s, %s, at most %lld", vectors == Random::Vectors::Avx512 ? "AVX-512" : vectors == Random::Vectors::Avx2 ? "AVX2" : "plain",
+                                      name, most)
+                            << vectors << bound << most;
     }
     void aSearchForABelowDrawMakesTheDrawsOneByOne()
     {
-        QFETCH(bool, vectors);
+        QFETCH(Random::Vectors, vectors);
         QFETCH(quint64, bound);
         QFETCH(qint64, most);
         const Way way(vectors);
@@ -120,7 +125,7 @@ private slots:
     void searchesAgainstChangingBoundsMakeTheDrawsOneByOne_data() { addWays(); }
     void searchesAgainstChangingBoundsMakeTheDrawsOneByOne()
     {
-        QFETCH(bool, vectors);
+        QFETCH(Random::Vectors, vectors);
         const Way way(vectors);
         const quint64 all = quint64(1) << 53;
         const qint64 never = std::numeric_limits<qint64>::max();
