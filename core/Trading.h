@@ -103,13 +103,14 @@ inline ComputerRun contrarianRun(qint64 money, qint64 held, qint64 price, qint64
     return {0, kNever, 0};
 }
 
-// The run of a computer player on an asset, in the state's month.
-inline ComputerRun computerRun(const GameState &m, int player, int asset)
+// The run of a computer player with this cash and holding on an asset, in
+// the state's month: the opening purchase in month 0, against the trend later.
+inline ComputerRun computerRun(const GameState &m, int asset, qint64 money, qint64 held)
 {
     const qint64 price = m.price[asset][m.month];
     if (m.month == 0)
-        return openingPurchaseRun(m.playerMoney[player], price, openingReserve(m.startCash, asset));
-    return contrarianRun(m.playerMoney[player], m.holding[player][asset], price, m.price[asset][m.month - 1]);
+        return openingPurchaseRun(money, price, openingReserve(m.startCash, asset));
+    return contrarianRun(money, held, price, m.price[asset][m.month - 1]);
 }
 
 // The most units the trade window's quantity slider asks for.

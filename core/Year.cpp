@@ -73,8 +73,8 @@ bool Year::computerStep()
     const int a = cursor_.asset;
     // A run's draws are all made at its first step; its steps then follow one a call.
     if (stepsTaken_ == 0) {
-        run_ = computerRun(m_, p, a);
-        runSteps_ = drawRun(p, run_);
+        run_ = computerRun(m_, a, m_.playerMoney[p], m_.holding[p][a]);
+        runSteps_ = rnd_.drawsUntilBelow(restlessBound(p), run_.endsAt);
     }
     if (stepsTaken_ < run_.trading)
         tradeUnits(p, a, run_.unit);
@@ -96,12 +96,21 @@ void Year::computerTrading()
         stepsTaken_ = 0;
         cursor_.moveOn();
     }
+    // Each player's cash in hand through its runs.
     int first = cursor_.asset;
-    for (int p = cursor_.player; p < kPlayers; ++p, first = kAssets - 1)
+    for (int p = cursor_.player; p < kPlayers; ++p, first = kAssets - 1) {
+        qint64 money = m_.playerMoney[p];
+        const std::uint64_t bound = restlessBound(p);
         for (int a = first; a >= 0; --a) {
-            const ComputerRun run = computerRun(m_, p, a);
-            tradeUnits(p, a, run.unitsIn(drawRun(p, run)));
+            qint64 &held = m_.holding[p][a];
+            const ComputerRun run = computerRun(m_, a, money, held);
+            const qint64 units = run.unitsIn(rnd_.drawsUntilBelow(bound, run.endsAt));
+            held += units;
+            money -= units * m_.price[a][m_.month];
+            countTrade(p, a, units);
         }
+        m_.playerMoney[p] = money;
+    }
     // Where moving on past the last asset of the last player leaves the cursor.
     cursor_ = TradeCursor{kPlayers, kAssets - 1};
     computersThrough_ = true;

@@ -94,11 +94,11 @@ private:
     // What the title leaves, without touching the random source.
     void resetToTitle();
     void endWalk();
-    // The draws of a computer player's run: the steps it takes.
-    qint64 drawRun(int player, const ComputerRun &run)
+    // The draws below which a computer player is restless this month.
+    std::uint64_t restlessBound(int player) const
     {
         const Restlessness &r = restless_[size_t(player)];
-        return rnd_.drawsUntilBelow(m_.month == 0 ? r.opening : r.trend, run.endsAt);
+        return m_.month == 0 ? r.opening : r.trend;
     }
     void tradeUnits(int player, int asset, qint64 units)
     {
