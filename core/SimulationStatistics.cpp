@@ -284,13 +284,12 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
     auto cancelled = [&] { return watch.cancel && watch.cancel->load(std::memory_order_relaxed); };
 
     const Events events = readEvents(table);
-    std::vector<RunStatistics> part;
-    part.reserve(size_t(threads));
-    for (int t = 0; t < threads; ++t)
-        part.emplace_back(events);
+    std::vector<RunStatistics> part(static_cast<size_t>(threads));
     auto work = [&](int t) {
         GameSimulator sim(table, options.startUnits, options.policy);
-        RunStatistics &stats = part[size_t(t)];
+        // Each worker counts in memory of its own, so that no two share a
+        // cache line that one of them writes for every game.
+        RunStatistics stats(events);
         std::vector<SimulationWatch::GameTotals> lines;
         SeededStates seeds;
         for (;;) {
@@ -318,11 +317,16 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
             }
             std::lock_guard lock(mutex);
             gamesDone += last - first;
-            if (watch.perGame)
+            // The caller's thread looks at the progress now and then of
+            // itself: woken for every chunk, it would take a core's share
+            // from the workers. Lines to write wake it.
+            if (watch.perGame) {
                 ready.emplace(chunk, lines);
-            changed.notify_all();
+                changed.notify_all();
+            }
         }
         std::lock_guard lock(mutex);
+        part[size_t(t)] = std::move(stats);
         running -= 1;
         changed.notify_all();
     };
