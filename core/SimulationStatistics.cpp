@@ -276,7 +276,14 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::map<qint64, std::vector<SimulationWatch::GameTotals>> ready; // by chunk
+    // A chunk's lines, as totals or as text.
+    struct Lines {
+        std::vector<SimulationWatch::GameTotals> games;
+        QByteArray bytes;
+    };
+    std::map<qint64, Lines> ready; // by chunk
+    const bool text = bool(watch.format) && bool(watch.write);
+    const bool perGame = text || bool(watch.perGame);
     qint64 nextChunk = 0;
     qint64 written = 0; // chunks whose lines are out
     qint64 gamesDone = 0;
@@ -297,7 +304,7 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
             {
                 std::unique_lock lock(mutex);
                 // A cancel comes without a notice: look again now and then.
-                while (watch.perGame && nextChunk >= written + ahead && !cancelled())
+                while (perGame && nextChunk >= written + ahead && !cancelled())
                     changed.wait_for(lock, std::chrono::milliseconds(100));
                 if (nextChunk >= chunks || cancelled())
                     break;
@@ -311,17 +318,20 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
                 for (int k = 0; k < seeds.count(); ++k) {
                     const GameOutcome o = sim.play(seeds, k);
                     stats.add(o);
-                    if (watch.perGame)
+                    if (perGame)
                         lines.push_back({o.total, o.winner});
                 }
             }
+            QByteArray bytes;
+            if (text)
+                watch.format(first, lines, bytes);
             std::lock_guard lock(mutex);
             gamesDone += last - first;
             // The caller's thread looks at the progress now and then of
             // itself: woken for every chunk, it would take a core's share
             // from the workers. Lines to write wake it.
-            if (watch.perGame) {
-                ready.emplace(chunk, lines);
+            if (perGame) {
+                ready.emplace(chunk, text ? Lines{{}, std::move(bytes)} : Lines{lines, {}});
                 changed.notify_all();
             }
         }
@@ -343,7 +353,10 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
         while (!ready.empty() && ready.begin()->first == written) {
             auto node = ready.extract(ready.begin());
             lock.unlock();
-            watch.perGame(written * kChunkGames, node.mapped());
+            if (text)
+                watch.write(node.mapped().bytes);
+            else
+                watch.perGame(written * kChunkGames, node.mapped().games);
             lock.lock();
             written += 1;
             changed.notify_all();

@@ -2,6 +2,7 @@
 // Running statistics of many games in constant memory, and the run that
 // plays them on several threads.
 #include "Simulation.h"
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <atomic>
@@ -108,6 +109,11 @@ struct SimulationWatch {
         int winner;
     };
     std::function<void(qint64 first, const std::vector<GameTotals> &games)> perGame;
+    // Or the same as text: format runs on the worker that played the games
+    // and puts their lines into bytes; write gets each chunk's bytes, in game
+    // order. So the caller's thread only writes, however many lines.
+    std::function<void(qint64 first, const std::vector<GameTotals> &games, QByteArray &bytes)> format;
+    std::function<void(const QByteArray &bytes)> write;
     std::function<void(qint64 gamesDone)> progress;
     // Set from any thread to stop the run soon; the statistics are then partial.
     const std::atomic<bool> *cancel = nullptr;
