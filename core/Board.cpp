@@ -1,14 +1,19 @@
 #include "Board.h"
 #include "Text.h"
 #include <QCoreApplication>
+#include <algorithm>
 
-int throwDie(Random &rnd) { return int(floorOf(rnd() * 6)) + 1; }
+// Int(Rnd x 6) + 1; the product is never below 0, where truncating is Int.
+int throwDie(Random &rnd) { return int(rnd() * 6) + 1; }
 
 void setMonthPrices(GameState &m)
 {
     const auto &cells = m.events.event[m.square].price;
-    for (int j = 0; j < kAssets; ++j)
-        m.price[j][m.month] = cells[j].keep ? m.price[j][m.month - 1] : cells[j].value;
+    // Kept or set by a mask, not a turn: which it is goes as the die falls.
+    for (int j = 0; j < kAssets; ++j) {
+        const int kept = -int(cells[j].keep);
+        m.price[j][m.month] = (m.price[j][m.month - 1] & kept) | (cells[j].value & ~kept);
+    }
 }
 
 QString bubbleText(const GameState &m)
@@ -54,8 +59,13 @@ Tick walkTick(GameState &m, Walk &w)
 
 void walkToEnd(GameState &m, Walk &w)
 {
-    while (!reachNextSquare(m, w)) {
-    }
+    // The walk reaches squares until fewer than none are left, at least one.
+    // Each square sets all four prices, from its event or from last month:
+    // the last square reached sets them as every square before it would.
+    const int squares = std::max(w.stepsLeft + 1, 1);
+    m.square = (m.square + squares - 1) % kSquares + 1;
+    w.stepsLeft -= squares;
+    setMonthPrices(m);
     // A walk ends on a square's 30th tick, which is never one where the token
     // wraps (it wraps only on a tick that moves it).
     w.moveTick = 0;

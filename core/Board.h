@@ -47,5 +47,5 @@ bool reachNextSquare(GameState &m, Walk &w);
 // One 50 ms tick of the walk.
 Tick walkTick(GameState &m, Walk &w);
 
-// The rest of the walk at once, square by square.
+// The rest of the walk at once: where it ends and the prices that square sets.
 void walkToEnd(GameState &m, Walk &w);

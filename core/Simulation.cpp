@@ -19,6 +19,17 @@ void GameSimulator::humanOpening()
 GameOutcome GameSimulator::play(std::uint64_t seed)
 {
     year_.seed(seed);
+    return playSeeded();
+}
+
+GameOutcome GameSimulator::play(const SeededStates &states, int k)
+{
+    year_.seed(states, k);
+    return playSeeded();
+}
+
+GameOutcome GameSimulator::playSeeded()
+{
     year_.newGame(QStringLiteral("名無し様"), startUnits_);
     GameOutcome g;
     for (int month = 0; month < kWalks; ++month) {

@@ -31,12 +31,15 @@ public:
 
     // One game on the source seeded with seed, drawn from the new game on.
     GameOutcome play(std::uint64_t seed);
+    // The same game on the source seeded with seed number k of states.
+    GameOutcome play(const SeededStates &states, int k);
 
     // The game as it stands after the last play, before the settlement.
     const GameState &state() const { return year_.state(); }
 
 private:
     void humanOpening();
+    GameOutcome playSeeded();
 
     Year year_{Year::Record::Skip};
     int startUnits_;

@@ -113,29 +113,59 @@ qint64 TotalsDistribution::percentile(double p) const
     return highest_;
 }
 
+int PriceCounts::slotOf(int price)
+{
+    int at = 0;
+    while (at < size_ && price_[size_t(at)] < price)
+        ++at;
+    if (at == size_ || price_[size_t(at)] != price) {
+        Q_ASSERT(size_ < kSlots);
+        for (int k = size_; k > at; --k) {
+            price_[size_t(k)] = price_[size_t(k - 1)];
+            times_[size_t(k)] = times_[size_t(k - 1)];
+        }
+        price_[size_t(at)] = price;
+        times_[size_t(at)] = 0;
+        size_ += 1;
+    }
+    return at;
+}
+
 void PriceCounts::add(int price, quint64 times)
 {
-    // A few dozen prices at most: counting those below beats a binary
-    // search, whose branches a run of random prices mispredicts.
-    size_t at = 0;
-    for (int p : price_)
-        at += size_t(p < price);
-    if (at == price_.size() || price_[at] != price) {
-        price_.insert(price_.begin() + qsizetype(at), price);
-        times_.insert(times_.begin() + qsizetype(at), 0);
-    }
-    times_[at] += times;
+    times_[size_t(slotOf(price))] += times;
     count_ += times;
 }
 
 void PriceCounts::merge(const PriceCounts &other)
 {
-    for (size_t k = 0; k < other.price_.size(); ++k)
-        add(other.price_[k], other.times_[k]);
+    if (size_ == other.size_ && price_ == other.price_) {
+        for (int k = 0; k < size_; ++k)
+            times_[size_t(k)] += other.times_[size_t(k)];
+        count_ += other.count_;
+        return;
+    }
+    for (int k = 0; k < other.size_; ++k)
+        if (other.times_[size_t(k)] != 0)
+            add(other.price_[size_t(k)], other.times_[size_t(k)]);
 }
 
-int PriceCounts::lowest() const { return price_.empty() ? 0 : price_.front(); }
-int PriceCounts::highest() const { return price_.empty() ? 0 : price_.back(); }
+// Slots given a table's prices before any game count nothing yet.
+int PriceCounts::lowest() const
+{
+    for (int k = 0; k < size_; ++k)
+        if (times_[size_t(k)] != 0)
+            return price_[size_t(k)];
+    return 0;
+}
+
+int PriceCounts::highest() const
+{
+    for (int k = size_ - 1; k >= 0; --k)
+        if (times_[size_t(k)] != 0)
+            return price_[size_t(k)];
+    return 0;
+}
 
 int PriceCounts::percentile(double p) const
 {
@@ -143,12 +173,51 @@ int PriceCounts::percentile(double p) const
         return 0;
     const quint64 rank = rankOf(p, count_);
     quint64 seen = 0;
-    for (size_t k = 0; k < price_.size(); ++k) {
-        seen += times_[k];
+    for (int k = 0; k < size_; ++k) {
+        seen += times_[size_t(k)];
         if (seen >= rank)
-            return price_[k];
+            return price_[size_t(k)];
     }
-    return price_.back();
+    return highest();
+}
+
+std::vector<int> PriceCounts::prices() const
+{
+    std::vector<int> out;
+    for (int k = 0; k < size_; ++k)
+        if (times_[size_t(k)] != 0)
+            out.push_back(price_[size_t(k)]);
+    return out;
+}
+
+std::vector<quint64> PriceCounts::times() const
+{
+    std::vector<quint64> out;
+    for (int k = 0; k < size_; ++k)
+        if (times_[size_t(k)] != 0)
+            out.push_back(times_[size_t(k)]);
+    return out;
+}
+
+RunStatistics::RunStatistics(const Events &table) : slotted_(true)
+{
+    // Month 0 opens on event 0 read as a price; a walk ends on squares 1 to 35.
+    for (int j = 0; j < kAssets; ++j) {
+        PriceCounts &s = prices[size_t(j)][0];
+        s.slotOf(table.opening[size_t(j)]);
+        for (int square = 1; square <= kSquares; ++square) {
+            const PriceCell &c = table.event[size_t(square)].price[size_t(j)];
+            if (!c.keep)
+                s.slotOf(c.value);
+        }
+        openingSlot_[size_t(j)] = qint8(s.slotOf(table.opening[size_t(j)]));
+        for (int square = 1; square <= kSquares; ++square) {
+            const PriceCell &c = table.event[size_t(square)].price[size_t(j)];
+            slotOfSquare_[size_t(j)][size_t(square)] = c.keep ? qint8(-1) : qint8(s.slotOf(c.value));
+        }
+        for (int month = 1; month < kMonths; ++month)
+            prices[size_t(j)][size_t(month)] = s;
+    }
 }
 
 void RunStatistics::add(const GameOutcome &g)
@@ -157,9 +226,25 @@ void RunStatistics::add(const GameOutcome &g)
     wins[g.winner] += 1;
     for (int i = 0; i < kPlayers; ++i)
         totals[i].add(g.total[i]);
-    for (int j = 0; j < kAssets; ++j)
-        for (int month = 0; month < kMonths; ++month)
-            prices[j][month].add(g.price[j][month]);
+    for (int j = 0; j < kAssets; ++j) {
+        if (!slotted_) {
+            for (int month = 0; month < kMonths; ++month)
+                prices[j][month].add(g.price[j][month]);
+            continue;
+        }
+        // Each month's price is set by the square its walk ended on, or kept from the month before.
+        int slot = openingSlot_[size_t(j)];
+        for (int month = 0; month < kMonths; ++month) {
+            if (month > 0) {
+                const int set = slotOfSquare_[size_t(j)][size_t(g.squareAfterWalk[size_t(month - 1)])];
+                slot = set < 0 ? slot : set;
+            }
+            PriceCounts &p = prices[j][month];
+            Q_ASSERT(p.price_[size_t(slot)] == g.price[j][month]);
+            p.times_[size_t(slot)] += 1;
+            p.count_ += 1;
+        }
+    }
     for (int square : g.squareAfterWalk)
         monthEnds[square] += 1;
     foresight.add(g.foresight);
@@ -202,24 +287,35 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::map<qint64, std::vector<SimulationWatch::GameTotals>> ready; // by chunk
+    // A chunk's lines, as totals or as text.
+    struct Lines {
+        std::vector<SimulationWatch::GameTotals> games;
+        QByteArray bytes;
+    };
+    std::map<qint64, Lines> ready; // by chunk
+    const bool text = bool(watch.format) && bool(watch.write);
+    const bool perGame = text || bool(watch.perGame);
     qint64 nextChunk = 0;
     qint64 written = 0; // chunks whose lines are out
     qint64 gamesDone = 0;
     int running = threads;
     auto cancelled = [&] { return watch.cancel && watch.cancel->load(std::memory_order_relaxed); };
 
+    const Events events = readEvents(table);
     std::vector<RunStatistics> part(static_cast<size_t>(threads));
     auto work = [&](int t) {
         GameSimulator sim(table, options.startUnits, options.policy);
-        RunStatistics &stats = part[size_t(t)];
+        // Each worker counts in memory of its own, so that no two share a
+        // cache line that one of them writes for every game.
+        RunStatistics stats(events);
         std::vector<SimulationWatch::GameTotals> lines;
+        SeededStates seeds;
         for (;;) {
             qint64 chunk;
             {
                 std::unique_lock lock(mutex);
                 // A cancel comes without a notice: look again now and then.
-                while (watch.perGame && nextChunk >= written + ahead && !cancelled())
+                while (perGame && nextChunk >= written + ahead && !cancelled())
                     changed.wait_for(lock, std::chrono::milliseconds(100));
                 if (nextChunk >= chunks || cancelled())
                     break;
@@ -228,19 +324,30 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
             const qint64 first = chunk * kChunkGames;
             const qint64 last = std::min(games, first + kChunkGames);
             lines.clear();
-            for (qint64 g = first; g < last; ++g) {
-                const GameOutcome o = sim.play(options.seed + std::uint64_t(g));
-                stats.add(o);
-                if (watch.perGame)
-                    lines.push_back({o.total, o.winner, o.foresight});
+            for (qint64 g = first; g < last; g += SeededStates::kAtOnce) {
+                seeds.make(options.seed + std::uint64_t(g), int(std::min<qint64>(SeededStates::kAtOnce, last - g)));
+                for (int k = 0; k < seeds.count(); ++k) {
+                    const GameOutcome o = sim.play(seeds, k);
+                    stats.add(o);
+                    if (perGame)
+                        lines.push_back({o.total, o.winner, o.foresight});
+                }
             }
+            QByteArray bytes;
+            if (text)
+                watch.format(first, lines, bytes);
             std::lock_guard lock(mutex);
             gamesDone += last - first;
-            if (watch.perGame)
-                ready.emplace(chunk, lines);
-            changed.notify_all();
+            // The caller's thread looks at the progress now and then of
+            // itself: woken for every chunk, it would take a core's share
+            // from the workers. Lines to write wake it.
+            if (perGame) {
+                ready.emplace(chunk, text ? Lines{{}, std::move(bytes)} : Lines{lines, {}});
+                changed.notify_all();
+            }
         }
         std::lock_guard lock(mutex);
+        part[size_t(t)] = std::move(stats);
         running -= 1;
         changed.notify_all();
     };
@@ -257,7 +364,10 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
         while (!ready.empty() && ready.begin()->first == written) {
             auto node = ready.extract(ready.begin());
             lock.unlock();
-            watch.perGame(written * kChunkGames, node.mapped());
+            if (text)
+                watch.write(node.mapped().bytes);
+            else
+                watch.perGame(written * kChunkGames, node.mapped().games);
             lock.lock();
             written += 1;
             changed.notify_all();
@@ -275,7 +385,7 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
     for (std::thread &t : pool)
         t.join();
 
-    RunStatistics total;
+    RunStatistics total(events);
     for (const RunStatistics &p : part)
         total.merge(p);
     return total;

@@ -2,6 +2,7 @@
 // Running statistics of many games in constant memory, and the run that
 // plays them on several threads.
 #include "Simulation.h"
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <atomic>
@@ -36,10 +37,14 @@ private:
     qint64 highest_ = 0;
 };
 
-// One asset's price in one month over all games: exact counts of each price,
-// bounded by the table's distinct prices.
+// One asset's price in one month over all games: exact counts of each price.
+// Prices have a slot each, in order; the games of one table take at most one
+// price an event, so the slots are a fixed array.
 class PriceCounts {
 public:
+    static constexpr int kSlots = kEvents;
+
+    // A price's count, its slot found or made (a table's prices fit).
     void add(int price, quint64 times = 1);
     void merge(const PriceCounts &other);
 
@@ -47,16 +52,27 @@ public:
     int lowest() const;
     int highest() const;
     int percentile(double p) const; // the price at rank ceil(p x count)
-    const std::vector<int> &prices() const { return price_; }
-    const std::vector<quint64> &times() const { return times_; }
+    // The prices counted, in order, and how often each.
+    std::vector<int> prices() const;
+    std::vector<quint64> times() const;
 
 private:
-    std::vector<int> price_; // sorted
-    std::vector<quint64> times_;
+    friend struct RunStatistics;
+    int slotOf(int price);
+
+    std::array<int, kSlots> price_{}; // the first size_ in use, sorted
+    std::array<quint64, kSlots> times_{};
+    int size_ = 0;
     quint64 count_ = 0;
 };
 
 struct RunStatistics {
+    // Statistics that take prices as they come.
+    RunStatistics() = default;
+    // Statistics of the games of one table: each asset's prices given their
+    // slots once, so that a game's prices are counted by its squares alone.
+    explicit RunStatistics(const Events &table);
+
     qint64 games = 0;
     std::array<qint64, kPlayers> wins{};
     std::array<TotalsDistribution, kPlayers> totals;
@@ -74,6 +90,13 @@ struct RunStatistics {
     // Every figure is a count or an exact integer sum, so a merge gives the
     // same statistics in whatever order the parts come.
     void merge(const RunStatistics &other);
+
+private:
+    // Per asset, the slot of the price each square's event sets (-1: it
+    // keeps last month's), and of the opening price; none without a table.
+    bool slotted_ = false;
+    std::array<std::array<qint8, kSquares + 1>, kAssets> slotOfSquare_{};
+    std::array<qint8, kAssets> openingSlot_{};
 };
 
 struct SimulationOptions {
@@ -94,6 +117,11 @@ struct SimulationWatch {
         qint64 foresight;
     };
     std::function<void(qint64 first, const std::vector<GameTotals> &games)> perGame;
+    // Or the same as text: format runs on the worker that played the games
+    // and puts their lines into bytes; write gets each chunk's bytes, in game
+    // order. So the caller's thread only writes, however many lines.
+    std::function<void(qint64 first, const std::vector<GameTotals> &games, QByteArray &bytes)> format;
+    std::function<void(const QByteArray &bytes)> write;
     std::function<void(qint64 gamesDone)> progress;
     // Set from any thread to stop the run soon; the statistics are then partial.
     const std::atomic<bool> *cancel = nullptr;

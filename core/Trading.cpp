@@ -1,6 +1,7 @@
 #include "Trading.h"
 #include <QCoreApplication>
 #include "Text.h"
+#include <cmath>
 
 // The product never falls as k grows, so a binary search with the rule's own
 // arithmetic finds the first k that fails.
@@ -18,20 +19,70 @@ std::uint64_t drawsBelow(int temperament, double bound)
     return low;
 }
 
+namespace {
+// A new game rounds Rnd x 25 + 10, so these are all the temperaments a game draws.
+constexpr int kCalmest = 10;
+constexpr int kMostRestless = 35;
+const auto kKnownRestlessness = [] {
+    std::array<Restlessness, kMostRestless - kCalmest + 1> t{};
+    for (int k = kCalmest; k <= kMostRestless; ++k)
+        t[size_t(k - kCalmest)] = {drawsBelow(k, 3.0), drawsBelow(k, 2.0)};
+    return t;
+}();
+} // namespace
+
 Restlessness restlessness(int temperament)
 {
-    // A new game rounds Rnd x 25 + 10, so these are all the temperaments a game draws.
-    constexpr int lowest = 10;
-    constexpr int highest = 35;
-    static const auto known = [] {
-        std::array<Restlessness, highest - lowest + 1> t{};
-        for (int k = lowest; k <= highest; ++k)
-            t[size_t(k - lowest)] = {drawsBelow(k, 3.0), drawsBelow(k, 2.0)};
-        return t;
-    }();
-    if (temperament >= lowest && temperament <= highest)
-        return known[size_t(temperament - lowest)];
+    if (temperament >= kCalmest && temperament <= kMostRestless)
+        return kKnownRestlessness[size_t(temperament - kCalmest)];
     return {drawsBelow(temperament, 3.0), drawsBelow(temperament, 2.0)};
+}
+
+namespace {
+
+// The first of the steps 1 to buys whose purchase leaves the cash below the
+// reserve, by the rule's own comparison, double(cash) < reserve; kNever if none.
+qint64 firstStepBelowReserve(qint64 money, qint64 price, double reserve, qint64 buys)
+{
+    if (buys == 0)
+        return kNever;
+    auto below = [&](qint64 step) { return reserve > double(money - step * price); };
+    // A price of 0 or below never lowers the cash: the first purchase decides.
+    if (price <= 0)
+        return below(1) ? 1 : kNever;
+    qint64 step;
+    if (std::abs(reserve) < 9007199254740992.0) {
+        // Every whole number up to 2^53 is a double: the cash is below the
+        // reserve exactly when it is below its ceiling.
+        qint64 over;
+        if (__builtin_sub_overflow(money, qint64(std::ceil(reserve)), &over))
+            over = money < 0 ? -1 : kNever - 1;
+        step = over < 0 ? 1 : over / price + 1;
+    } else {
+        // Beyond, the doubles are sparse: the first step that passes, by halves.
+        qint64 low = 1;
+        qint64 high = buys;
+        if (!below(high))
+            return kNever;
+        while (low < high) {
+            const qint64 mid = low + (high - low) / 2;
+            if (below(mid))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        step = low;
+    }
+    return step <= buys ? step : kNever;
+}
+
+} // namespace
+
+ComputerRun openingPurchaseRun(qint64 money, qint64 price, double reserve)
+{
+    const qint64 buys = unitsBoughtInARow(money, price);
+    const qint64 couldNotBuy = buys == kNever ? kNever : buys + 1;
+    return {buys, std::min(couldNotBuy, firstStepBelowReserve(money, price, reserve, buys)), +1};
 }
 
 qint64 clampQuantity(const GameState &m, int asset, bool buy, qint64 quantity)

@@ -1,7 +1,9 @@
 #pragma once
 // The trading rules: the computer players' steps and the human's trade.
 #include "GameState.h"
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 // Where the computer players stand in a month's trading: the player now
 // trading (1 to 3, 4 once all are through) and the asset it is on (3 down to 0).
@@ -33,23 +35,6 @@ Restlessness restlessness(int temperament);
 // The 53-bit draws k for which (k / 2^53) x temperament < bound are those below the number returned.
 std::uint64_t drawsBelow(int temperament, double bound);
 
-// One step of a computer player's opening purchase (month 0) on one asset:
-// a unit bought while the cash is above its price. True when the player
-// moves on to its next asset: on a restless draw, when the cash left falls
-// below the reserve kept for the assets still to come, or when it could not buy.
-inline bool openingPurchaseStep(qint64 &money, qint64 &held, qint64 price, double reserve, bool restless)
-{
-    bool done = false;
-    // No test against 0 here: a unit priced 0 is taken for nothing.
-    if (price < money) {
-        held += 1;
-        money -= price;
-    } else {
-        done = true;
-    }
-    return restless || reserve > double(money) || done;
-}
-
 // A quarter of the starting cash kept for each asset still to come (the
 // assets go from the last down to 0).
 inline double openingReserve(qint64 startCash, int asset) { return double(startCash) / kAssets * asset; }
@@ -59,42 +44,73 @@ inline double openingReserve(qint64 startCash, int asset) { return double(startC
 enum class Trend { Fell, Rose, Flat };
 inline Trend trendOf(qint64 price, qint64 last) { return price < last ? Trend::Fell : last < price ? Trend::Rose : Trend::Flat; }
 
-// One step of a computer player's trading against the trend (months 1 to 11):
-// a unit bought when the price fell since last month, one sold when it rose.
-// True when the player moves on: on a restless draw, or when it can trade no
-// more. The trend is a parameter of the step so that a run of steps on one
-// asset tests it once.
-template <Trend trend>
-inline bool contrarianStep(qint64 &money, qint64 &held, qint64 price, bool restless)
-{
-    bool done = false;
-    if constexpr (trend == Trend::Fell) {
-        if (price < money && price != 0) {
-            held += 1;
-            money -= price;
-        } else {
-            done = true;
-        }
-    } else if constexpr (trend == Trend::Rose) {
-        if (held <= 0) {
-            done = true;
-        } else {
-            held -= 1;
-            money += price;
-        }
-        if (held < 1)
-            done = true;
+// A run that only a restless draw ends.
+constexpr qint64 kNever = std::numeric_limits<qint64>::max();
+
+// A computer player's run of steps on one asset, until it moves on. Each step
+// makes one draw, and the player moves on at the first restless one, or at
+// step endsAt, where the rules end the run of themselves. Its first `trading`
+// steps trade a unit each (unit +1 a purchase, -1 a sale), the later ones
+// nothing. The windows take a run a step a tick, the lab at once: both from this.
+struct ComputerRun {
+    qint64 trading = 0;
+    qint64 endsAt = 1;
+    int unit = 0;
+    // The units its first steps trade, signed. A run mostly ends on a draw
+    // before it could trade no more; told so, the processor need not wait
+    // for the division that found how many it could.
+    qint64 unitsIn(qint64 steps) const
+    {
+        if (steps <= trading) [[likely]]
+            return unit * steps;
+        return unit * trading;
     }
-    return restless || done;
+};
+
+// The units bought one a step, each while the cash before it is above the
+// price: without end at a price of 0 or below, which never lowers the cash.
+inline qint64 unitsBoughtInARow(qint64 money, qint64 price)
+{
+    if (price <= 0)
+        return price < money ? kNever : 0;
+    // The k-th is bought while k x price < money.
+    return money > price ? (money - 1) / price : 0;
 }
 
-inline bool contrarianStep(qint64 &money, qint64 &held, qint64 price, qint64 last, bool restless)
+// The opening purchase (month 0) on one asset: a unit bought a step while the
+// cash is above its price. The run ends at the step that could not buy, or
+// at the one whose purchase leaves the cash below the reserve kept for the
+// assets still to come. No test against 0: a unit priced 0 is taken for nothing.
+ComputerRun openingPurchaseRun(qint64 money, qint64 price, double reserve);
+
+// Trading against the trend (months 1 to 11): a unit bought a step while the
+// price, fallen since last month, is below the cash and not 0; a unit sold a
+// step of one that rose, the run ending with the last unit held; nothing
+// traded on an unchanged price, which only a draw moves the player on from.
+inline ComputerRun contrarianRun(qint64 money, qint64 held, qint64 price, qint64 last)
 {
     switch (trendOf(price, last)) {
-    case Trend::Fell: return contrarianStep<Trend::Fell>(money, held, price, restless);
-    case Trend::Rose: return contrarianStep<Trend::Rose>(money, held, price, restless);
-    default: return contrarianStep<Trend::Flat>(money, held, price, restless);
+    case Trend::Fell: {
+        const qint64 bought = price == 0 ? 0 : unitsBoughtInARow(money, price);
+        return {bought, bought == kNever ? kNever : bought + 1, +1};
     }
+    case Trend::Rose:
+        // With nothing held the first step sells nothing and ends the run.
+        return held > 0 ? ComputerRun{held, held, -1} : ComputerRun{0, 1, -1};
+    case Trend::Flat:
+        break;
+    }
+    return {0, kNever, 0};
+}
+
+// The run of a computer player with this cash and holding on an asset, in
+// the state's month: the opening purchase in month 0, against the trend later.
+inline ComputerRun computerRun(const GameState &m, int asset, qint64 money, qint64 held)
+{
+    const qint64 price = m.price[asset][m.month];
+    if (m.month == 0)
+        return openingPurchaseRun(money, price, openingReserve(m.startCash, asset));
+    return contrarianRun(money, held, price, m.price[asset][m.month - 1]);
 }
 
 // The most units the trade window's quantity slider asks for.

@@ -65,6 +65,7 @@ void Year::newGame(const QString &name, int startUnits)
     for (int j = 0; j < kAssets; ++j)
         m_.price[j][0] = m_.events.opening[j];
     cursor_ = TradeCursor{kPlayers, 0};
+    stepsTaken_ = 0;
     humanThrough_ = false;
     computersThrough_ = false;
     if (keepRecord_)
@@ -76,6 +77,7 @@ void Year::beginComputerTrading()
     for (int i = 1; i < kPlayers; ++i)
         restless_[size_t(i)] = restlessness(m_.temperament[i]);
     cursor_ = TradeCursor{};
+    stepsTaken_ = 0;
     computersThrough_ = false;
 }
 
@@ -85,60 +87,43 @@ bool Year::computerStep()
         return true;
     const int p = cursor_.player;
     const int a = cursor_.asset;
-    qint64 &money = m_.playerMoney[p];
-    qint64 &held = m_.holding[p][a];
-    const qint64 before = held;
-    // The draw is made on every step, whatever the other tests say.
-    const bool movesOn = m_.month == 0
-        ? openingPurchaseStep(money, held, m_.price[a][0], openingReserve(m_.startCash, a), rnd_.bits53() < restless_[size_t(p)].opening)
-        : contrarianStep(money, held, m_.price[a][m_.month], m_.price[a][m_.month - 1], rnd_.bits53() < restless_[size_t(p)].trend);
-    countTrade(p, a, held - before);
-    if (movesOn)
+    // A run's draws are all made at its first step; its steps then follow one a call.
+    if (stepsTaken_ == 0) {
+        run_ = computerRun(m_, a, m_.playerMoney[p], m_.holding[p][a]);
+        runSteps_ = rnd_.drawsUntilBelow(restlessBound(p), run_.endsAt);
+    }
+    if (stepsTaken_ < run_.trading)
+        tradeUnits(p, a, run_.unit);
+    stepsTaken_ += 1;
+    if (stepsTaken_ == runSteps_) {
+        stepsTaken_ = 0;
         cursor_.moveOn();
+    }
     computersThrough_ = cursor_.through();
     return computersThrough_;
 }
 
-namespace {
-// A computer player's run of steps on one asset, until it moves on.
-void openingRun(qint64 &money, qint64 &held, qint64 price, double reserve, Random &rnd, std::uint64_t restless)
-{
-    while (!openingPurchaseStep(money, held, price, reserve, rnd.bits53() < restless)) {
-    }
-}
-
-template <Trend trend>
-void contrarianRun(qint64 &money, qint64 &held, qint64 price, Random &rnd, std::uint64_t restless)
-{
-    while (!contrarianStep<trend>(money, held, price, rnd.bits53() < restless)) {
-    }
-}
-} // namespace
-
-// The same steps as computerStep, a player's run on an asset in one loop,
-// from wherever the cursor stands.
+// The same runs as computerStep, each at once, from wherever the cursor stands.
 void Year::computerTrading()
 {
-    const int month = m_.month;
+    if (stepsTaken_ > 0 && !cursor_.through()) {
+        // The rest of a run begun step by step: its draws are made.
+        tradeUnits(cursor_.player, cursor_.asset, run_.unitsIn(runSteps_) - run_.unitsIn(stepsTaken_));
+        stepsTaken_ = 0;
+        cursor_.moveOn();
+    }
+    // Each player's cash in hand through its runs.
     int first = cursor_.asset;
     for (int p = cursor_.player; p < kPlayers; ++p, first = kAssets - 1) {
         qint64 money = m_.playerMoney[p];
-        const Restlessness restless = restless_[size_t(p)];
+        const std::uint64_t bound = restlessBound(p);
         for (int a = first; a >= 0; --a) {
-            qint64 held = m_.holding[p][a];
-            const qint64 before = held;
-            const qint64 price = m_.price[a][month];
-            if (month == 0) {
-                openingRun(money, held, price, openingReserve(m_.startCash, a), rnd_, restless.opening);
-            } else {
-                switch (trendOf(price, m_.price[a][month - 1])) {
-                case Trend::Fell: contrarianRun<Trend::Fell>(money, held, price, rnd_, restless.trend); break;
-                case Trend::Rose: contrarianRun<Trend::Rose>(money, held, price, rnd_, restless.trend); break;
-                case Trend::Flat: contrarianRun<Trend::Flat>(money, held, price, rnd_, restless.trend); break;
-                }
-            }
-            m_.holding[p][a] = held;
-            countTrade(p, a, held - before);
+            qint64 &held = m_.holding[p][a];
+            const ComputerRun run = computerRun(m_, a, money, held);
+            const qint64 units = run.unitsIn(rnd_.drawsUntilBelow(bound, run.endsAt));
+            held += units;
+            money -= units * m_.price[a][m_.month];
+            countTrade(p, a, units);
         }
         m_.playerMoney[p] = money;
     }

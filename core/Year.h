@@ -63,6 +63,12 @@ public:
     std::uint32_t tableHash() const { return tableHash_; }
     // The human's trades of this year so far, in order.
     const std::vector<TradeMade> &tradesMade() const { return tradesMade_; }
+    // The same from a seed made with others at once: seed number k of states.
+    void seed(const SeededStates &states, int k)
+    {
+        yearSeed_ = states.seedOf(k);
+        rnd_.seed(states, k);
+    }
 
     // Each time the title opens: a new seed from the clock (or the pinned
     // one), the asset
@@ -128,6 +134,18 @@ private:
     // What the title leaves, without touching the random source.
     void resetToTitle();
     void endWalk();
+    // The draws below which a computer player is restless this month.
+    std::uint64_t restlessBound(int player) const
+    {
+        const Restlessness &r = restless_[size_t(player)];
+        return m_.month == 0 ? r.opening : r.trend;
+    }
+    void tradeUnits(int player, int asset, qint64 units)
+    {
+        m_.holding[player][asset] += units;
+        m_.playerMoney[player] -= units * m_.price[asset][m_.month];
+        countTrade(player, asset, units);
+    }
     void countTrade(int player, int asset, qint64 units)
     {
         if (keepRecord_ && units != 0)
@@ -146,6 +164,10 @@ private:
     bool keepRecord_;
     TradeCursor cursor_{kPlayers, 0};
     std::array<Restlessness, kPlayers> restless_{};
+    // The run the cursor stands on, while computerStep takes it step by step.
+    ComputerRun run_;
+    qint64 runSteps_ = 0;
+    qint64 stepsTaken_ = 0; // 0: no run begun
     bool humanThrough_ = false;
     bool computersThrough_ = false;
     Walk walk_;

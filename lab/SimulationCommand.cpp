@@ -286,45 +286,50 @@ QByteArray summaryJsonText(const SimulationCommand &c, const std::array<QString,
     return text + '\n';
 }
 
-// {"game":g,"seed":S+g,"totals":[...],"winner":w,"code":"...","foresight":F},
-// written without any allocation; the code is null for a seed that has none.
-void writeGameLines(CheckedOutput &out, std::uint64_t seed, int startUnits, std::uint32_t hash, qint64 first,
-                    const std::vector<SimulationWatch::GameTotals> &games)
+// {"game":g,"seed":S+g,"totals":[...],"winner":w,"code":"...","foresight":F}
+// for each game, one line each, into bytes: made on the worker that played
+// them. The code is null for a seed that has none.
+void formatGameLines(QByteArray &bytes, std::uint64_t seed, int startUnits, std::uint32_t hash, qint64 first,
+                     const std::vector<SimulationWatch::GameTotals> &games)
 {
-    char line[320];
-    auto put = [&](char *&p, auto n) { p = std::to_chars(p, line + sizeof line, n).ptr; };
-    auto text = [](char *&p, const char *s) {
+    // The longest line: every number at its widest, and the code.
+    constexpr qsizetype kLongestLine = 256;
+    bytes.resize(qsizetype(games.size()) * kLongestLine);
+    char *const start = bytes.data();
+    char *p = start;
+    char *const end = start + bytes.size();
+    auto put = [&](auto n) { p = std::to_chars(p, end, n).ptr; };
+    auto text = [&](const char *s) {
         while (*s)
             *p++ = *s++;
     };
-    for (size_t k = 0; k < games.size() && !out.failed(); ++k) {
+    for (size_t k = 0; k < games.size(); ++k) {
         const qint64 g = first + qint64(k);
-        char *p = line;
-        text(p, "{\"game\":");
-        put(p, g);
-        text(p, ",\"seed\":");
-        put(p, seed + std::uint64_t(g));
-        text(p, ",\"totals\":[");
+        text("{\"game\":");
+        put(g);
+        text(",\"seed\":");
+        put(seed + std::uint64_t(g));
+        text(",\"totals\":[");
         for (int i = 0; i < kPlayers; ++i) {
             if (i)
                 *p++ = ',';
-            put(p, games[k].total[i]);
+            put(games[k].total[i]);
         }
-        text(p, "],\"winner\":");
-        put(p, games[k].winner);
-        text(p, ",\"code\":");
+        text("],\"winner\":");
+        put(games[k].winner);
+        text(",\"code\":");
         if (writeCodeText(YearCode{seed + std::uint64_t(g), startUnits, hash}, p + 1)) {
             *p = '"';
             p += 1 + kCodeTextLength;
             *p++ = '"';
         } else {
-            text(p, "null");
+            text("null");
         }
-        text(p, ",\"foresight\":");
-        put(p, games[k].foresight);
-        text(p, "}\n");
-        out.write(QByteArrayView(line, p - line));
+        text(",\"foresight\":");
+        put(games[k].foresight);
+        text("}\n");
     }
+    bytes.resize(p - start);
 }
 
 // [##########..........]  50%  5,000／10,000年, redrawn in place.
@@ -393,13 +398,20 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
     SimulationWatch watch;
     std::atomic<bool> cancel = false;
     watch.cancel = &cancel;
-    if (c.perGame)
-        watch.perGame = [&](qint64 first, const std::vector<SimulationWatch::GameTotals> &games) {
-            writeGameLines(out, options.seed, options.startUnits, hash, first, games);
+    if (c.perGame) {
+        watch.format = [seed = options.seed, units = options.startUnits, hash](qint64 first,
+                                                                               const std::vector<SimulationWatch::GameTotals> &games,
+                                                                               QByteArray &bytes) {
+            formatGameLines(bytes, seed, units, hash, first, games);
+        };
+        // A chunk's lines in one write.
+        watch.write = [&](const QByteArray &bytes) {
+            out.write(bytes);
             // The first line lost ends the run: the workers stop after the games they hold.
             if (out.failed())
                 cancel = true;
         };
+    }
     if (errIsTerminal)
         watch.progress = [&](qint64 done) { bar.show(done); };
     // A closed standard output shows now, not after the games.

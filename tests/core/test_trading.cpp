@@ -120,90 +120,166 @@ private slots:
             }
     }
 
-    // After buying, a player moves on once its cash falls below a quarter of
-    // the starting cash for every asset still to come.
+    // A run's purchases and its end: after each purchase a player moves on
+    // once its cash falls below a quarter of the starting cash for every
+    // asset still to come, or when the cash is no longer above the price.
     void openingPurchaseKeepsABudgetPerAsset_data()
     {
         QTest::addColumn<int>("asset");
         QTest::addColumn<qint64>("money");
-        QTest::addColumn<bool>("movesOn");
+        QTest::addColumn<qint64>("price");
+        QTest::addColumn<qint64>("buys");
+        QTest::addColumn<qint64>("endsAt");
         // Prices 150, 5000, 2500, 500; 100000 yen to start.
-        QTest::newRow("C ends at three quarters") << 3 << qint64(75500) << false;
-        QTest::newRow("C below three quarters") << 3 << qint64(75499) << true;
-        QTest::newRow("B ends at one half") << 2 << qint64(52500) << false;
-        QTest::newRow("B below one half") << 2 << qint64(52499) << true;
-        QTest::newRow("A ends at one quarter") << 1 << qint64(30000) << false;
-        QTest::newRow("A below one quarter") << 1 << qint64(29999) << true;
-        QTest::newRow("dollars down to the last yen") << 0 << qint64(151) << false;
+        QTest::newRow("C ends at three quarters") << 3 << qint64(75500) << qint64(500) << qint64(150) << qint64(2);
+        QTest::newRow("C below three quarters") << 3 << qint64(75499) << qint64(500) << qint64(150) << qint64(1);
+        QTest::newRow("B ends at one half") << 2 << qint64(52500) << qint64(2500) << qint64(20) << qint64(2);
+        QTest::newRow("B below one half") << 2 << qint64(52499) << qint64(2500) << qint64(20) << qint64(1);
+        QTest::newRow("A ends at one quarter") << 1 << qint64(30000) << qint64(5000) << qint64(5) << qint64(2);
+        QTest::newRow("A below one quarter") << 1 << qint64(29999) << qint64(5000) << qint64(5) << qint64(1);
+        QTest::newRow("dollars down to the last yen") << 0 << qint64(151) << qint64(150) << qint64(1) << qint64(2);
+        QTest::newRow("C from the starting cash") << 3 << qint64(100000) << qint64(500) << qint64(199) << qint64(51);
+        QTest::newRow("dollars, all the cash") << 0 << qint64(100000) << qint64(150) << qint64(666) << qint64(667);
+        QTest::newRow("cash equal to the price") << 1 << qint64(5000) << qint64(5000) << qint64(0) << qint64(1);
+        QTest::newRow("in debt") << 0 << qint64(-1) << qint64(150) << qint64(0) << qint64(1);
+        QTest::newRow("priced 0: taken for nothing") << 3 << qint64(100000) << qint64(0) << kNever << kNever;
+        QTest::newRow("priced 0 below the reserve") << 3 << qint64(70000) << qint64(0) << kNever << qint64(1);
+        QTest::newRow("priced 0 in debt") << 3 << qint64(-5) << qint64(0) << qint64(0) << qint64(1);
+        QTest::newRow("priced -1: buying pays") << 2 << qint64(100000) << qint64(-1) << kNever << kNever;
+        QTest::newRow("priced -1, one below the reserve") << 2 << qint64(49998) << qint64(-1) << kNever << qint64(1);
+        QTest::newRow("priced -1, at the reserve") << 2 << qint64(49999) << qint64(-1) << kNever << kNever;
     }
     void openingPurchaseKeepsABudgetPerAsset()
     {
         QFETCH(int, asset);
         QFETCH(qint64, money);
-        QFETCH(bool, movesOn);
-        static const qint64 price[kAssets] = {150, 5000, 2500, 500};
-        qint64 cash = money;
-        qint64 held = 0;
-        QCOMPARE(openingPurchaseStep(cash, held, price[asset], openingReserve(100000, asset), false), movesOn);
-        QCOMPARE(held, 1);
-        QCOMPARE(cash, money - price[asset]);
+        QFETCH(qint64, price);
+        QFETCH(qint64, buys);
+        QFETCH(qint64, endsAt);
+        const ComputerRun run = openingPurchaseRun(money, price, openingReserve(100000, asset));
+        QCOMPARE(run.trading, buys);
+        QCOMPARE(run.endsAt, endsAt);
+        QCOMPARE(run.unit, 1);
+        QCOMPARE(run.unitsIn(endsAt), std::min(buys, endsAt));
     }
 
-    // Strictly less: cash equal to the price buys nothing and the player moves on.
-    void cashEqualToThePriceCannotBuy_data()
+    // Where the cash is beyond 2^53 the rule still compares it as a double:
+    // cash within a rounding of the reserve is not below it. A reserve of
+    // 3 x 2^60 is a whole 512 from the next double down.
+    void theReserveIsComparedAsTheRuleComparesIt()
     {
-        QTest::addColumn<int>("month");
-        QTest::newRow("opening") << 0;
-        QTest::newRow("price fell") << 1;
-    }
-    void cashEqualToThePriceCannotBuy()
-    {
-        QFETCH(int, month);
-        const qint64 price = month == 0 ? 5000 : 4000;
-        qint64 cash = price;
-        qint64 held = 0;
-        const bool movesOn = month == 0 ? openingPurchaseStep(cash, held, price, openingReserve(100000, 1), false)
-                                        : contrarianStep(cash, held, price, 5000, false);
-        QVERIFY(movesOn);
-        QCOMPARE(held, 0);
-        QCOMPARE(cash, price);
+        const double reserve = openingReserve(qint64(1) << 62, 3);
+        QCOMPARE(reserve, 3.0 * double(qint64(1) << 60));
+        const qint64 money = (qint64(3) << 60) + 10;
+        const ComputerRun run = openingPurchaseRun(money, 1, reserve);
+        QCOMPARE(run.trading, money - 1);
+        QCOMPARE(run.endsAt, qint64(267));
+        QVERIFY(!(double(money - 266) < reserve) && double(money - 267) < reserve);
     }
 
-    void trendStepBuysWhatFellAndSellsWhatRose_data()
+    void trendRunBuysWhatFellAndSellsWhatRose_data()
     {
         QTest::addColumn<int>("last");
         QTest::addColumn<int>("now");
         QTest::addColumn<qint64>("held");
-        QTest::addColumn<qint64>("heldAfter");
-        QTest::addColumn<qint64>("moneyAfter");
-        QTest::addColumn<bool>("movesOn");
-        QTest::newRow("fell: buys one") << 5000 << 4000 << qint64(0) << qint64(1) << qint64(96000) << false;
-        QTest::newRow("rose: sells one") << 5000 << 6000 << qint64(5) << qint64(4) << qint64(106000) << false;
-        QTest::newRow("rose: sells the last and moves on") << 5000 << 6000 << qint64(1) << qint64(0) << qint64(106000) << true;
-        QTest::newRow("rose, nothing held: moves on at once") << 5000 << 6000 << qint64(0) << qint64(0) << qint64(100000) << true;
-        QTest::newRow("rose, less than nothing held") << 5000 << 6000 << qint64(-2) << qint64(-2) << qint64(100000) << true;
-        QTest::newRow("unchanged: trades nothing") << 5000 << 5000 << qint64(3) << qint64(3) << qint64(100000) << false;
-        QTest::newRow("fell to 0: not taken") << 5000 << 0 << qint64(0) << qint64(0) << qint64(100000) << true;
-        QTest::newRow("fell to -1: buying pays") << 5000 << -1 << qint64(0) << qint64(1) << qint64(100001) << false;
+        QTest::addColumn<qint64>("trading");
+        QTest::addColumn<qint64>("endsAt");
+        QTest::addColumn<int>("unit");
+        // 100000 yen in hand.
+        QTest::newRow("fell: buys while the cash is above the price") << 5000 << 4000 << qint64(0) << qint64(24) << qint64(25) << 1;
+        QTest::newRow("fell to the cash: buys nothing") << 200000 << 100000 << qint64(0) << qint64(0) << qint64(1) << 1;
+        QTest::newRow("fell to 1 yen") << 5000 << 1 << qint64(0) << qint64(99999) << qint64(100000) << 1;
+        QTest::newRow("rose: sells all held") << 5000 << 6000 << qint64(5) << qint64(5) << qint64(5) << -1;
+        QTest::newRow("rose: sells the last and moves on") << 5000 << 6000 << qint64(1) << qint64(1) << qint64(1) << -1;
+        QTest::newRow("rose, nothing held: moves on at once") << 5000 << 6000 << qint64(0) << qint64(0) << qint64(1) << -1;
+        QTest::newRow("rose, less than nothing held") << 5000 << 6000 << qint64(-2) << qint64(0) << qint64(1) << -1;
+        QTest::newRow("unchanged: only a draw moves on") << 5000 << 5000 << qint64(3) << qint64(0) << kNever << 0;
+        QTest::newRow("fell to 0: not taken") << 5000 << 0 << qint64(0) << qint64(0) << qint64(1) << 1;
+        QTest::newRow("fell to -1: buying pays") << 5000 << -1 << qint64(0) << kNever << kNever << 1;
     }
-    void trendStepBuysWhatFellAndSellsWhatRose()
+    void trendRunBuysWhatFellAndSellsWhatRose()
     {
         QFETCH(int, last);
         QFETCH(int, now);
         QFETCH(qint64, held);
-        QFETCH(qint64, heldAfter);
-        QFETCH(qint64, moneyAfter);
-        QFETCH(bool, movesOn);
-        qint64 money = 100000;
+        QFETCH(qint64, trading);
+        QFETCH(qint64, endsAt);
+        QFETCH(int, unit);
+        const ComputerRun run = contrarianRun(100000, held, now, last);
+        QCOMPARE(run.trading, trading);
+        QCOMPARE(run.endsAt, endsAt);
+        QCOMPARE(run.unit, unit);
+    }
+
+    // A run taken at once is the rule's steps one after another, with no
+    // restless draw: each step trades while it may, and the run ends at the
+    // first step the rule moves on from. From the edges of cash and price.
+    void aRunIsTheRulesStepsInARow_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<qint64>("money");
+        QTest::addColumn<qint64>("held");
+        QTest::addColumn<qint64>("price");
+        QTest::addColumn<qint64>("last");
+        const QList<qint64> moneys{-7, 0, 1, 149, 150, 151, 300, 301, 25000, 75499, 75500, 100000, 370000, 2000000000000};
+        const QList<qint64> prices{-2147483648LL, -3, -1, 0, 1, 7, 150, 151, 500, 4999, 5000, 2147483647};
+        for (qint64 money : moneys)
+            for (qint64 price : prices) {
+                QTest::addRow("opening, %lld yen at %lld", money, price) << 0 << money << qint64(0) << price << price;
+                for (qint64 last : {price - 1, price, price + 1})
+                    for (qint64 held : {qint64(-1), qint64(0), qint64(1), qint64(40)})
+                        QTest::addRow("trend, %lld yen, %lld held, %lld after %lld", money, held, price, last)
+                            << 1 << money << held << price << last;
+            }
+    }
+    void aRunIsTheRulesStepsInARow()
+    {
+        QFETCH(int, month);
+        QFETCH(qint64, money);
+        QFETCH(qint64, held);
+        QFETCH(qint64, price);
+        QFETCH(qint64, last);
+        const double reserve = openingReserve(100000, 3);
+        const ComputerRun run = month == 0 ? openingPurchaseRun(money, price, reserve) : contrarianRun(money, held, price, last);
+        // The steps as the rules tell them, up to a run's end or many steps.
+        constexpr qint64 most = 20000;
+        qint64 cash = money;
         qint64 h = held;
-        QCOMPARE(contrarianStep(money, h, now, last, false), movesOn);
-        QCOMPARE(h, heldAfter);
-        QCOMPARE(money, moneyAfter);
-        // A restless draw moves on whatever the step did.
-        money = 100000;
-        h = held;
-        QVERIFY(contrarianStep(money, h, now, last, true));
-        QCOMPARE(h, heldAfter);
+        for (qint64 step = 1; step <= most; ++step) {
+            const qint64 before = h;
+            bool done = false;
+            if (month == 0) {
+                if (price < cash) {
+                    h += 1;
+                    cash -= price;
+                } else {
+                    done = true;
+                }
+                done = done || reserve > double(cash);
+            } else if (price < last) {
+                if (price < cash && price != 0) {
+                    h += 1;
+                    cash -= price;
+                } else {
+                    done = true;
+                }
+            } else if (last < price) {
+                if (h <= 0) {
+                    done = true;
+                } else {
+                    h -= 1;
+                    cash += price;
+                }
+                done = done || h < 1;
+            }
+            if (h - before != (step <= run.trading ? run.unit : 0) || done != (step == run.endsAt))
+                QFAIL(qPrintable(QStringLiteral("step %1").arg(step)));
+            if (done)
+                break;
+        }
+        const qint64 steps = std::min(run.endsAt, most);
+        QCOMPARE(h, held + run.unitsIn(steps));
+        QCOMPARE(cash, money - run.unitsIn(steps) * price);
     }
 
     // A whole phase, step by step as the window runs it: each step draws
@@ -310,11 +386,10 @@ private slots:
 
     void buyingAtMinusOnePaysTheBuyer()
     {
-        qint64 money = 100000;
-        qint64 held = 0;
-        QVERIFY(!openingPurchaseStep(money, held, -1, openingReserve(100000, 2), false));
-        QCOMPARE(held, 1);
-        QCOMPARE(money, 100001);
+        const ComputerRun run = openingPurchaseRun(100000, -1, openingReserve(100000, 2));
+        QCOMPARE(run.endsAt, kNever);
+        QCOMPARE(run.unitsIn(1), qint64(1));
+        QCOMPARE(100000 - run.unitsIn(1) * -1, qint64(100001));
 
         // Event 0's no-change mark opens at a price of -1.
         EventTable t = openingTable();
