@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
 # Builds the program and its measuring programs in Release (build-bench/),
 # runs every measurement under Xvfb and prints a table, each figure beside
-# its reference from the same run.
-#   bench/run.sh
+# its reference from the same run. The balance lab is measured beside the
+# program before its speed-up too (bench/build_before.sh builds that one).
+#   bench/run.sh        everything
+#   bench/run.sh lab    the balance lab's rows only (no display needed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build-bench}"
 SECONDS_CPU="${SECONDS_CPU:-10}"
+LAB_GAMES="${LAB_GAMES:-300000}"
 
 if [ "${1:-}" != --measure ]; then
   cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
   cmake --build "$BUILD_DIR" -j"$(nproc)" --target bench >"$BUILD_DIR/bench-build.log" 2>&1 \
     || { tail -30 "$BUILD_DIR/bench-build.log"; exit 1; }
+  bench/build_before.sh >/dev/null
+  if [ "${1:-}" = lab ]; then
+    exec "$0" --measure lab
+  fi
   # A display of its own, so every run sees the same empty X server.
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --measure
 fi
+only_lab=$([ "${2:-}" = lab ] && echo 1 || echo 0)
 
 p="$BUILD_DIR/bench/probes"
 export QT_QPA_PLATFORM=xcb
@@ -22,6 +30,7 @@ export XDG_RUNTIME_DIR="$(mktemp -d)"
 out="$(mktemp)"
 trap 'rm -rf "$out" "$XDG_RUNTIME_DIR"' EXIT
 
+if [ "$only_lab" = 0 ]; then
 # Start-up and memory: the two programs taking turns, so both see the same
 # warm caches; the median of each.
 "$p/bench_launch" 3 "$p/bench_bare" >/dev/null
@@ -37,13 +46,60 @@ cpu_ms=$((SECONDS_CPU * 1000))
 "$p/bench_probe" wait >>"$out" 2>/dev/null || true
 "$p/bench_probe" walk 3 >>"$out" 2>/dev/null || true
 "$p/bench_probe" game 500 >>"$out" 2>/dev/null || true
+fi
 "$BUILD_DIR/bench/simulation/bench_simulation" >>"$out" 2>/dev/null || true
+
+# The lab as a whole process, this program and the one before in turn, on
+# one core and on every core: the best of three, less the time of a run of
+# one game (the start and the reading of the file), so that only games count.
+before="$BUILD_DIR/before/build/zelmora"
+tables="$BUILD_DIR/tables"
+"$BUILD_DIR/bench/simulation/bench_simulation" --write-tables "$tables"
+run_s() { # program table games [threads]: seconds of one run
+  local t0 t1
+  t0=$EPOCHREALTIME
+  "$1" --simulate "$2" --games "$3" ${4:+--threads "$4"} --json >/dev/null 2>&1 || return 1
+  t1=$EPOCHREALTIME
+  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.6f\n", b - a }'
+}
+lab_rate() { # key table games [threads]: games a second of both programs
+  local k prog best s
+  for prog in now before; do
+    k="$1_$prog"
+    best=""
+    for round in 1 2 3; do
+      s=$(run_s "$([ $prog = now ] && echo "$BUILD_DIR/zelmora" || echo "$before")" "$2" "$3" ${4:-}) || continue
+      best=$(awk -v x="$s" -v b="$best" 'BEGIN { if (b == "" || x < b) print x; else print b }')
+    done
+    s=$(run_s "$([ $prog = now ] && echo "$BUILD_DIR/zelmora" || echo "$before")" "$2" 1 ${4:-}) || s=0
+    [ -n "$best" ] && awk -v k="$k" -v g="$3" -v t="$best" -v z="$s" 'BEGIN { printf "%s %.1f\n", k, g / (t - z) }' >>"$out"
+  done
+}
+cores_now=$(nproc)
+for t in sample every_square large_prices; do
+  file=$([ $t = sample ] && echo "$BUILD_DIR/sample.txt" || echo "$tables/$t.txt")
+  lab_rate "proc_${t}_one_core" "$file" "$LAB_GAMES" 1
+  lab_rate "proc_${t}_all_cores" "$file" $((LAB_GAMES * cores_now))
+done
+# Ten million per-game lines on every core into a pipe, against the same games without them.
+for prog in now before; do
+  bin=$([ $prog = now ] && echo "$BUILD_DIR/zelmora" || echo "$before")
+  t0=$EPOCHREALTIME
+  "$bin" --simulate "$BUILD_DIR/sample.txt" --games 10000000 --json >/dev/null 2>&1 || true
+  t1=$EPOCHREALTIME
+  bytes=$("$bin" --simulate "$BUILD_DIR/sample.txt" --games 10000000 --per-game --json 2>/dev/null | wc -c)
+  t2=$EPOCHREALTIME
+  awk -v p="$prog" -v a="$t0" -v b="$t1" -v c="$t2" -v n="$bytes" \
+    'BEGIN { printf "lines_json_s_%s %.3f\nlines_per_game_s_%s %.3f\nlines_mb_s_%s %.1f\n", p, b - a, p, c - b, p, n / 1e6 / (c - b) }' >>"$out"
+done
+if [ "$only_lab" = 0 ]; then
 # The lab's per-game lines go out as they are made: its peak memory stays
 # that of the lab without them, whatever the number of games.
 lab_rss() { /usr/bin/time -a -o "$out" -f "$1 %M" "$BUILD_DIR/zelmora" --simulate "$BUILD_DIR/sample.txt" "${@:2}" >/dev/null 2>&1 || true; }
 lab_rss lab_json_rss_kb_1e6 --games 1000000 --json
 lab_rss lab_per_game_rss_kb_1e6 --games 1000000 --per-game
 lab_rss lab_per_game_rss_kb_1e7 --games 10000000 --per-game
+fi
 
 get() { awk -v k="$1" '{ v=$NF; $NF=""; sub(/ +$/, ""); if ($0 == k) print v }' "$out" | tail -1; }
 # The median of the three rounds' medians.
@@ -65,6 +121,7 @@ bare_square=$(get "bare_walk idle_thirty_s")
 game_ms=$(get game_ms); game_steps=$(get game_steps)
 
 row() { printf '| %-46s | %-12s | %-36s | %-10s | %-18s |\n' "$@"; }
+if [ "$only_lab" = 0 ]; then
 row "Measure" "Zelmora" "Reference" "Target" "Result"
 row "---" "---" "---" "---" "---"
 row "Start to title window shown" "$(num "$prog_start" '%.1f ms')" "bare Qt window $(num "$bare_start" '%.1f ms')" "<= 1.3 x" "$(ratio "$prog_start" "$bare_start"), $(verdict "$start_x" 1.3)"
@@ -77,13 +134,38 @@ row "CPU, board walk (board and market)" "$(num "$(get walk_cpu)" '%.2f %%')" "b
 row "Mean time per square of 30 ticks, $(num "$(get walk_squares)" '%.0f') squares" "$(num "$square" '%.4f s')" "1.5 s; bare 30 x 50 ms $(num "$bare_square" '%.4f s')" "within 1 %" "$(num "$square_err" '%.2f %%'), $(verdict "$square_err" 1)"
 row "Computer players' rules, whole game, no window" "$(num "$game_ms" '%.3f ms')" "$(num "$game_steps" '%.0f') steps x 1 ms tick = $(num "$game_steps" '%.0f') ms" "-" "$(awk -v a="$game_ms" -v b="$game_steps" 'BEGIN { if (a == "" || b == "" || b == 0) print "-"; else printf "%.3f %% of it", 100 * a / b }')"
 
-one_core=$(get sim_one_core_games_s); all_cores=$(get sim_all_cores_games_s); cores=$(get sim_cores)
-row "Balance lab, whole games a second, one core" "$(num "$one_core" '%.0f')" "tick-by-tick walk $(num "$(get sim_tick_walk_games_s)" '%.0f')" ">= 100000" "$(ratio "$one_core" "$(get sim_tick_walk_games_s)"), $(atLeast "$one_core" 100000)"
-row "  the same, all $(num "$cores" '%.0f') cores" "$(num "$all_cores" '%.0f')" "$(num "$cores" '%.0f') x one core $(awk -v a="$one_core" -v n="$cores" 'BEGIN { if (a == "" || n == "") print "-"; else printf "%.0f", a * n }')" "near linear" "$(awk -v a="$all_cores" -v b="$one_core" -v n="$cores" 'BEGIN { if (a == "" || b == "" || n == "") print "-"; else printf "%.0f %% of linear", 100 * a / (b * n) }')"
 row "A month's walk, square by square" "$(num "$(get walk_squares_walks_s)" '%.0f') /s" "tick by tick $(num "$(get walk_ticks_walks_s)" '%.0f') /s" "-" "$(ratio "$(get walk_squares_walks_s)" "$(get walk_ticks_walks_s)")"
 lab_json=$(get lab_json_rss_kb_1e6); lab_6=$(get lab_per_game_rss_kb_1e6); lab_7=$(get lab_per_game_rss_kb_1e7)
 row "Lab --per-game, peak memory, 10^6 games" "$(num "$lab_6" '%d kB')" "the same games, --json only $(num "$lab_json" '%d kB')" "bounded" "$(awk -v a="$lab_6" -v b="$lab_json" 'BEGIN { if (a == "" || b == "") print "-"; else printf "%+d kB", a - b }')"
 row "  the same, 10^7 games" "$(num "$lab_7" '%d kB')" "10^6 games $(num "$lab_6" '%d kB')" "a few MB" "$(awk -v a="$lab_7" -v b="$lab_6" 'BEGIN { if (a == "" || b == "") print "-"; else if (a - b <= 4096) printf "%+d kB, met", a - b; else printf "%+d kB, MISSED", a - b }')"
+fi
+
+# The balance lab: this program (in process, and as a whole process) beside
+# the program before its speed-up (as a whole process) and beside the bare
+# cost of its draws.
+labrow() { printf '| %-44s | %-12s | %-34s | %-16s | %-22s |\n' "$@"; }
+[ "$only_lab" = 1 ] || echo
+labrow "Balance lab, games a second" "Zelmora" "Reference" "Target" "Result"
+labrow "---" "---" "---" "---" "---"
+cores=$(get sim_cores)
+pct() { awk -v a="$1" -v b="$2" -v n="$3" 'BEGIN { if (a == "" || b == "" || n == "" || b == 0) print "-"; else printf "%.0f %% of linear", 100 * a / (b * n) }'; }
+for t in sample every_square large_prices; do
+  name=$(case $t in sample) echo "data/sample.txt" ;; every_square) echo "prices set on every square" ;; *) echo "very large prices" ;; esac)
+  one=$(get "proc_${t}_one_core_now"); one_b=$(get "proc_${t}_one_core_before")
+  all=$(get "proc_${t}_all_cores_now"); all_b=$(get "proc_${t}_all_cores_before")
+  sim_one=$(get "sim_${t}_one_core_games_s"); sim_all=$(get "sim_${t}_all_cores_games_s")
+  bare=$(get "sim_${t}_bare_draws_games_s"); draws=$(get "sim_${t}_draws_a_game")
+  target=$([ $t = sample ] && echo ">= 3 x before" || echo "-")
+  verdict_x=$([ $t = sample ] && echo ", $(atLeast "$(awk -v a="$one" -v b="$one_b" 'BEGIN { if (b > 0) print a / b }')" 3)" || echo "")
+  labrow "$name, one core" "$(num "$one" '%.0f')" "before $(num "$one_b" '%.0f')" "$target" "$(ratio "$one" "$one_b")$verdict_x"
+  labrow "  the same, all $(num "$cores" '%.0f') cores" "$(num "$all" '%.0f')" "before $(num "$all_b" '%.0f')" "" "$(ratio "$all" "$all_b")"
+  labrow "  in process, one core" "$(num "$sim_one" '%.0f')" "its draws alone $(num "$bare" '%.0f')" "" "$(ratio "$sim_one" "$bare") ($(num "$draws" '%.0f') draws)"
+  scale=$(awk -v a="$sim_all" -v b="$sim_one" -v n="$cores" 'BEGIN { if (a == "" || b == "" || n == "") print ""; else print a / (b * n) }')
+  labrow "  in process, all cores" "$(num "$sim_all" '%.0f')" "$(num "$cores" '%.0f') x one core $(awk -v a="$sim_one" -v n="$cores" 'BEGIN { if (a == "") print "-"; else printf "%.0f", a * n }')" ">= 0.85 of linear" "$(pct "$sim_all" "$sim_one" "$cores"), $(atLeast "$scale" 0.85)"
+done
+labrow "Lab in process, one core, tick-by-tick walk" "$(num "$(get sim_tick_walk_games_s)" '%.0f')" "the lab's at once $(num "$(get sim_sample_one_core_games_s)" '%.0f')" "-" "$(ratio "$(get sim_sample_one_core_games_s)" "$(get sim_tick_walk_games_s)") faster at once"
+labrow "10^7 --per-game lines, all cores, to a pipe" "$(num "$(get lines_per_game_s_now)" '%.2f s')" "no lines $(num "$(get lines_json_s_now)" '%.2f s')" "not the limit" "$(ratio "$(get lines_per_game_s_now)" "$(get lines_json_s_now)"), $(num "$(get lines_mb_s_now)" '%.0f') MB/s"
+labrow "  the same, before" "$(num "$(get lines_per_game_s_before)" '%.2f s')" "no lines $(num "$(get lines_json_s_before)" '%.2f s')" "" "$(ratio "$(get lines_per_game_s_before)" "$(get lines_json_s_before)"), $(num "$(get lines_mb_s_before)" '%.0f') MB/s"
 
 missing=$(grep '_missing ' "$out" | sed 's/^[a-z_]* //' || true)
 if [ -n "$missing" ]; then
@@ -92,4 +174,9 @@ if [ -n "$missing" ]; then
   echo "$missing" | sed 's/^/  - /'
 fi
 echo
-echo "Platform: $(uname -m), $(nproc) cores, Qt on xcb under Xvfb; the CPU shares over ${SECONDS_CPU} s each."
+if [ "$only_lab" = 0 ]; then
+  echo "Platform: $(uname -m), $(nproc) cores, Qt on xcb under Xvfb; the CPU shares over ${SECONDS_CPU} s each."
+else
+  echo "Platform: $(uname -m), $(nproc) cores."
+fi
+echo "Before: $(cat "$BUILD_DIR/before/commit"); the lab's whole processes $LAB_GAMES games on one core, $((LAB_GAMES * $(nproc))) on all."

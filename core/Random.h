@@ -42,24 +42,27 @@ public:
         if (index_ < kWords && bound - 1 < kEvery - 1) {
             const std::uint64_t limit = bound << 11;
             unsigned offset = unsigned(index_ - windowFrom_);
-            if (limit != windowLimit_ || offset >= unsigned(kWindow)) {
-                window_ = maybeBelow(index_, limit);
-                windowFrom_ = index_;
-                windowLimit_ = limit;
-                offset = 0;
-            }
-            // The draws the window answers for, and the first that may be below.
-            const int span = std::min(kWindow - int(offset), kWords - index_);
-            const int at = std::countr_zero(window_ >> offset);
-            if (at < span || most <= span) {
-                if (most <= at) {
-                    index_ += int(most);
-                    return most;
+            if (limit != windowLimit_ || offset >= unsigned(kWindow))
+                offset = lookFrom(limit);
+            for (;;) {
+                // The draws the window answers for, and the first that may be below.
+                const int span = std::min(kWindow - int(offset), kWords - index_);
+                const int at = std::countr_zero(window_ >> offset);
+                if (at < span || most <= span) {
+                    if (most <= at) {
+                        index_ += int(most);
+                        return most;
+                    }
+                    if (drawn_[std::size_t(index_ + at)] < limit) {
+                        index_ += at + 1;
+                        return at + 1;
+                    }
+                    break;
                 }
-                if (drawn_[std::size_t(index_ + at)] < limit) {
-                    index_ += at + 1;
-                    return at + 1;
-                }
+                // What is left of an old window may be too short to tell.
+                if (offset == 0)
+                    break;
+                offset = lookFrom(limit);
             }
         }
         return drawsUntilBelowSlowly(bound, most);
@@ -98,6 +101,15 @@ private:
     void refillFrom(const std::uint64_t *state);
     void refill() { refillFrom(state_.data()); }
     std::int64_t drawsUntilBelowSlowly(std::uint64_t bound, std::int64_t most);
+
+    // A new window from the draw at hand; its offset there, 0.
+    unsigned lookFrom(std::uint64_t limit)
+    {
+        window_ = maybeBelow(index_, limit);
+        windowFrom_ = index_;
+        windowLimit_ = limit;
+        return 0;
+    }
 
     // Bit j set where draw from + j may be below limit: its top 16 bits are
     // at most the limit's. Only those equal need a look at all 64.

@@ -1,5 +1,5 @@
 #pragma once
-// The trading rules: the computer players' steps and the human's trade.
+// The trading rules: the computer players' runs and the human's trade.
 #include "GameState.h"
 #include <algorithm>
 #include <cstdint>
