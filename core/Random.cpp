@@ -135,41 +135,43 @@ AVX512 inline __m512i temper8(__m512i y)
     return _mm512_xor_si512(y, _mm512_srli_epi64(y, 43));
 }
 
-AVX512 inline void store8(std::uint64_t *state, std::uint64_t *drawn, int k, __m512i n)
+// The tops of eight draws: their top 16 bits less 2^15.
+AVX512 inline __m128i tops8(__m512i drawn)
 {
-    _mm512_storeu_si512(state + k, n);
-    _mm512_storeu_si512(drawn + k, temper8(n));
+    return _mm_xor_si128(_mm512_cvtepi64_epi16(_mm512_srli_epi64(drawn, 48)), _mm_set1_epi16(std::int16_t(0x8000U)));
 }
 
-AVX512 void refillAvx512(const std::uint64_t *from, std::uint64_t *state, std::uint64_t *drawn)
+AVX512 inline void store8(std::uint64_t *state, std::uint64_t *drawn, std::int16_t *top, int k, __m512i n)
+{
+    const __m512i t = temper8(n);
+    _mm512_storeu_si512(state + k, n);
+    _mm512_storeu_si512(drawn + k, t);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(top + k), tops8(t));
+}
+
+AVX512 void refillAvx512(const std::uint64_t *from, std::uint64_t *state, std::uint64_t *drawn, std::int16_t *top)
 {
     // Eight words at a time read only words not yet written (from itself may be state).
     int k = 0;
     for (; k + 8 <= kHalf; k += 8)
-        store8(state, drawn, k, twist8(_mm512_loadu_si512(from + k), _mm512_loadu_si512(from + k + 1), _mm512_loadu_si512(from + k + kHalf)));
+        store8(state, drawn, top, k, twist8(_mm512_loadu_si512(from + k), _mm512_loadu_si512(from + k + 1), _mm512_loadu_si512(from + k + kHalf)));
+    const int firstLeft = k;
     for (; k < kHalf; ++k) {
         state[k] = twist(from[k], from[k + 1], from[k + kHalf]);
         drawn[k] = temper(state[k]);
     }
     for (; k + 8 < kWords; k += 8)
-        store8(state, drawn, k, twist8(_mm512_loadu_si512(from + k), _mm512_loadu_si512(from + k + 1), _mm512_loadu_si512(state + k - kHalf)));
+        store8(state, drawn, top, k, twist8(_mm512_loadu_si512(from + k), _mm512_loadu_si512(from + k + 1), _mm512_loadu_si512(state + k - kHalf)));
+    const int lastLeft = k;
     for (; k < kWords - 1; ++k) {
         state[k] = twist(from[k], from[k + 1], state[k - kHalf]);
         drawn[k] = temper(state[k]);
     }
     state[kWords - 1] = twist(from[kWords - 1], state[0], state[kHalf - 1]);
     drawn[kWords - 1] = temper(state[kWords - 1]);
-}
-
-// The tops of eight draws at a time; the last round reads into the draws of
-// 0 past the block and writes their tops, the lowest.
-AVX512 void topsAvx512(const std::uint64_t *drawn, std::int16_t *top)
-{
-    const __m128i flip = _mm_set1_epi16(std::int16_t(0x8000U));
-    for (int k = 0; k < kWords; k += 8) {
-        const __m128i tops = _mm512_cvtepi64_epi16(_mm512_srli_epi64(_mm512_loadu_si512(drawn + k), 48));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(top + k), _mm_xor_si128(tops, flip));
-    }
+    // The words made one at a time get their tops with their neighbours.
+    for (int at : {firstLeft, lastLeft})
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(top + at), tops8(_mm512_loadu_si512(drawn + at)));
 }
 
 Random::Vectors best()
@@ -244,8 +246,7 @@ void Random::refillFrom(const std::uint64_t *state)
     const Vectors v = std::min(vectors_, kBest);
 #ifdef ZELMORA_X86
     if (v == Vectors::Avx512) {
-        refillAvx512(state, state_.data(), drawn_.data());
-        topsAvx512(drawn_.data(), top_.data());
+        refillAvx512(state, state_.data(), drawn_.data(), top_.data());
     } else if (v == Vectors::Avx2) {
         refillAvx2(state, state_.data(), drawn_.data());
         topsAvx2(drawn_.data(), top_.data());

@@ -6,7 +6,9 @@
 // the windows play them, through the engine a computer step and a walk tick
 // at a time; and the two walks alone on the same dice. Each rate is the best
 // of a few rounds, so that a neighbour's load on a shared machine counts as
-// little as it can. Prints "key value" lines for bench/run.sh.
+// little as it can; beside the rates on every core stands what the machine
+// gives a loop of plain arithmetic on every core. Prints "key value" lines
+// for bench/run.sh.
 //   bench_simulation [games-one-core]
 //   bench_simulation --write-tables DIR
 // The second writes the made tables into DIR as every_square.txt and
@@ -137,6 +139,29 @@ std::uint64_t bareDraws(qint64 games, std::uint64_t seed, int draws)
     return sum;
 }
 
+// What the machine itself gives every core at once: a loop of arithmetic that
+// touches no memory, on one thread and then on one thread a core, the rate
+// of all against that of one times the cores.
+double machineScaling(int cores)
+{
+    auto spin = [](std::uint64_t &out) {
+        std::uint64_t x = 1;
+        for (int k = 0; k < 300'000'000; ++k)
+            x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+        out = x;
+    };
+    std::vector<std::uint64_t> out(static_cast<size_t>(cores));
+    const double one = bestRate(3, 1, [&] { spin(out[0]); });
+    const double all = bestRate(3, cores, [&] {
+        std::vector<std::thread> pool;
+        for (int t = 0; t < cores; ++t)
+            pool.emplace_back(spin, std::ref(out[size_t(t)]));
+        for (std::thread &t : pool)
+            t.join();
+    });
+    return all / (one * cores);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -165,6 +190,7 @@ int main(int argc, char **argv)
 
     const int cores = defaultThreads();
     say("sim_cores", cores);
+    say("sim_machine_scaling_pct", 100 * machineScaling(cores));
     std::uint64_t sink = 0;
     for (const auto &[name, table] : tables) {
         SimulationOptions o;

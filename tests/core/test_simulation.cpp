@@ -455,6 +455,31 @@ private slots:
         }
     }
 
+    // Statistics that know the table count a game's prices by the squares its
+    // walks ended on: the same counts as prices taken as they come, and a
+    // merge of the one into the other is the same again.
+    void theTablesSlotsCountThePricesTheGamesHad_data() { addTableRows(); }
+    void theTablesSlotsCountThePricesTheGamesHad()
+    {
+        QFETCH(EventTable, table);
+        RunStatistics slotted(readEvents(table));
+        RunStatistics byValue;
+        GameSimulator sim(table, 37, HumanPolicy{HumanPolicy::Hold, 1});
+        for (quint64 seed = 1; seed <= 2000; ++seed) {
+            const GameOutcome g = sim.play(seed);
+            slotted.add(g);
+            byValue.add(g);
+        }
+        QCOMPARE(describe(slotted), describe(byValue));
+        RunStatistics both(readEvents(table));
+        both.merge(slotted);
+        both.merge(byValue);
+        RunStatistics twice;
+        twice.merge(byValue);
+        twice.merge(byValue);
+        QCOMPARE(describe(both), describe(twice));
+    }
+
     // Exact below 2048 in size, within half a bin (1/2048 of the value)
     // above, never outside the lowest and highest, and a merge of parts is
     // the whole.
