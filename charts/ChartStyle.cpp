@@ -157,6 +157,14 @@ QCategoryAxis *makeMonthAxis()
     return axis;
 }
 
+QCategoryAxis *makeYenAxis()
+{
+    auto *axis = new QCategoryAxis;
+    axis->setLabelsFont(chartFont(9));
+    axis->setGridLineColor(QColor(0xE0, 0xE0, 0xE0));
+    return axis;
+}
+
 void setYenRange(QCategoryAxis *axis, qint64 lo, qint64 hi)
 {
     if (hi <= lo) {

@@ -34,6 +34,8 @@ void matchLegendMarkers(QChart *chart);
 
 // The months 0 to 12 along the bottom.
 QCategoryAxis *makeMonthAxis();
+// An axis of yen at the left, its range set by setYenRange or setLogYenRange.
+QCategoryAxis *makeYenAxis();
 // A value axis of yen from lo to hi in round steps, every label in yen.
 void setYenRange(QCategoryAxis *axis, qint64 lo, qint64 hi);
 

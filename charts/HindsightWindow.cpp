@@ -184,9 +184,7 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, QW
         this, QStringLiteral("worth"), QCoreApplication::translate("HindsightWindow", "みんなの資産の移り変わり"));
     QChart *chart = worthView_->chart();
     auto *monthsAxis = makeMonthAxis();
-    auto *yenAxis = new QCategoryAxis;
-    yenAxis->setLabelsFont(chartFont(9));
-    yenAxis->setGridLineColor(QColor(0xE0, 0xE0, 0xE0));
+    auto *yenAxis = makeYenAxis();
     chart->addAxis(monthsAxis, Qt::AlignBottom);
     chart->addAxis(yenAxis, Qt::AlignLeft);
     qint64 lo = r.startCash, hi = r.startCash;
@@ -296,9 +294,7 @@ QWidget *HindsightWindow::makeForesightPage()
     foresightView_ = makeChartView(page, QStringLiteral("foresight"), tr("先読みの上限とあなたの資産（対数目盛り）"));
     QChart *chart = foresightView_->chart();
     auto *monthsAxis = makeMonthAxis();
-    auto *yenAxis = new QCategoryAxis;
-    yenAxis->setLabelsFont(chartFont(9));
-    yenAxis->setGridLineColor(QColor(0xE0, 0xE0, 0xE0));
+    auto *yenAxis = makeYenAxis();
     chart->addAxis(monthsAxis, Qt::AlignBottom);
     chart->addAxis(yenAxis, Qt::AlignLeft);
     double lo = double(r.startCash), hi = double(r.startCash);

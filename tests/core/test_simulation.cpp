@@ -3,20 +3,12 @@
 #include "SameGame.h"
 #include "SimulationStatistics.h"
 #include "Text.h"
+#include "Tables.h"
 #include <QTest>
 #include <algorithm>
 #include <random>
 
 namespace {
-
-EventTable readTable(const QString &path)
-{
-    EventTable t;
-    const FileResult r = readEventFile(path, t);
-    if (!r.ok())
-        qFatal("%s: %s", qPrintable(path), qPrintable(r.error));
-    return t;
-}
 
 EventTable sampleTable() { return readTable(QStringLiteral(FIXTURES "/../../data/sample.txt")); }
 

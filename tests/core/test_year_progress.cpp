@@ -1,5 +1,6 @@
 #include "EventFile.h"
 #include "Files.h"
+#include "Tables.h"
 #include "PlayedGame.h"
 #include "SameGame.h"
 #include "YearSave.h"
@@ -11,15 +12,6 @@
 #include <QTest>
 
 namespace {
-
-EventTable readTable(const QString &path)
-{
-    EventTable t;
-    const FileResult r = readEventFile(path, t);
-    if (!r.ok())
-        qFatal("%s: %s", qPrintable(path), qPrintable(r.error));
-    return t;
-}
 
 void addTableRows()
 {

@@ -9,7 +9,7 @@ build="$1"
 version="$2"
 
 tmp="$(mktemp -d)"
-trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
+trap 'kill "${pid:-}" 2>/dev/null || true; chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 root="$tmp/root"
@@ -94,7 +94,8 @@ fi
 chmod u+w "$copy"
 
 # Started, it stays up with its title window.
-run "$program" >"$tmp/offscreen.log" 2>&1 &
+# exec, so that the pid is the program's own and the kill below ends it.
+(exec env HOME="$home" XDG_DATA_HOME="$home/data" "$program" >"$tmp/offscreen.log" 2>&1) &
 pid=$!
 sleep 2
 kill -0 "$pid" 2>/dev/null || { cat "$tmp/offscreen.log"; fail "the installed copy ended within 2 s offscreen"; }
