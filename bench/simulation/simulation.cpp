@@ -5,10 +5,11 @@
 // game's own source, nothing else); the same games of the sample played as
 // the windows play them, through the engine a computer step and a walk tick
 // at a time; and the two walks alone on the same dice. Each rate is the best
-// of a few rounds, so that a neighbour's load on a shared machine counts as
-// little as it can; beside the rates on every core stands what the machine
-// gives a loop of plain arithmetic on every core. Prints "key value" lines
-// for bench/run.sh.
+// of a few rounds, one thread's by its CPU time and every core's by the
+// clock, so that a neighbour's load on a shared machine counts as little as
+// it can; beside the rates on every core stands what the machine gives a
+// loop of plain arithmetic on every core. Prints "key value" lines for
+// bench/run.sh.
 //   bench_simulation [games-one-core]
 //   bench_simulation --write-tables DIR
 // The second writes the made tables into DIR as every_square.txt and
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <ctime>
 #include <random>
 #include <thread>
 
@@ -32,15 +34,28 @@ void say(const char *key, double value)
 
 void say(const QString &key, double value) { say(qPrintable(key), value); }
 
+// The process's CPU time: a neighbour's load lengthens it less than the clock.
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The best rate of a few rounds; of one thread's work by CPU time, of every
+// core's by the clock.
+enum class Time { Cpu, Clock };
 template <class F>
-double bestRate(int rounds, double units, F run)
+double bestRate(int rounds, double units, F run, Time time = Time::Cpu)
 {
     double best = 0;
     for (int r = 0; r < rounds; ++r) {
         QElapsedTimer t;
         t.start();
+        const double cpu = cpuSeconds();
         run();
-        best = std::max(best, units / (double(t.nsecsElapsed()) / 1e9));
+        const double seconds = time == Time::Cpu ? cpuSeconds() - cpu : double(t.nsecsElapsed()) / 1e9;
+        best = std::max(best, units / seconds);
     }
     return best;
 }
@@ -158,7 +173,7 @@ double machineScaling(int cores)
             pool.emplace_back(spin, std::ref(out[size_t(t)]));
         for (std::thread &t : pool)
             t.join();
-    });
+    }, Time::Clock);
     return all / (one * cores);
 }
 
@@ -200,7 +215,7 @@ int main(int argc, char **argv)
         SimulationOptions all = o;
         all.games = games * cores;
         all.threads = cores;
-        say(QStringLiteral("sim_%1_all_cores_games_s").arg(name), bestRate(3, double(all.games), [&] { runSimulation(table, all); }));
+        say(QStringLiteral("sim_%1_all_cores_games_s").arg(name), bestRate(3, double(all.games), [&] { runSimulation(table, all); }, Time::Clock));
         const double draws = drawsPerGame(table, o, 20000);
         say(QStringLiteral("sim_%1_draws_a_game").arg(name), draws);
         say(QStringLiteral("sim_%1_bare_draws_games_s").arg(name),
