@@ -172,7 +172,7 @@ for t in sample every_square large_prices; do
   labrow "  in process, one core" "$(num "$sim_one" '%.0f')" "its draws alone $(num "$bare" '%.0f')" "" "$(ratio "$sim_one" "$bare") ($(num "$draws" '%.0f') draws)"
   scale=$(awk -v a="$sim_all" -v b="$sim_one" -v n="$cores" 'BEGIN { if (a == "" || b == "" || n == "") print ""; else print a / (b * n) }')
   labrow "  in process, all cores" "$(num "$sim_all" '%.0f')" "$(num "$cores" '%.0f') x one core $(awk -v a="$sim_one" -v n="$cores" 'BEGIN { if (a == "") print "-"; else printf "%.0f", a * n }')" ">= 0.85 of linear" "$(pct "$sim_all" "$sim_one" "$cores"), $(atLeast "$scale" 0.85)"
-  [ $t = sample ] && labrow "    plain arithmetic on all cores" "" "" "" "$(num "$(get sim_machine_scaling_pct)" '%.0f %% of linear')"
+  [ $t = sample ] && labrow "    busy arithmetic, no memory, all cores" "" "" "" "$(num "$(get sim_machine_scaling_pct)" '%.0f %% of linear')"
 done
 labrow "Lab in process, one core, tick-by-tick walk" "$(num "$(get sim_tick_walk_games_s)" '%.0f')" "the lab's at once $(num "$(get sim_sample_one_core_games_s)" '%.0f')" "-" "$(ratio "$(get sim_sample_one_core_games_s)" "$(get sim_tick_walk_games_s)") faster at once"
 labrow "10^7 --per-game lines, all cores, to a pipe" "$(num "$(get lines_per_game_s_now)" '%.2f s')" "no lines $(num "$(get lines_json_s_now)" '%.2f s')" "not the limit" "$(ratio "$(get lines_per_game_s_now)" "$(get lines_json_s_now)"), $(num "$(get lines_mb_s_now)" '%.0f') MB/s"

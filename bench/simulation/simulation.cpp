@@ -8,7 +8,7 @@
 // of a few rounds, one thread's by its CPU time and every core's by the
 // clock, so that a neighbour's load on a shared machine counts as little as
 // it can; beside the rates on every core stands what the machine gives a
-// loop of plain arithmetic on every core. Prints "key value" lines for
+// loop of busy arithmetic on every core. Prints "key value" lines for
 // bench/run.sh.
 //   bench_simulation [games-one-core]
 //   bench_simulation --write-tables DIR
@@ -155,15 +155,17 @@ std::uint64_t bareDraws(qint64 games, std::uint64_t seed, int draws)
 }
 
 // What the machine itself gives every core at once: a loop of arithmetic that
-// touches no memory, on one thread and then on one thread a core, the rate
+// touches no memory and keeps a core busy (eight chains side by side, as the
+// lab keeps it busy), on one thread and then on one thread a core, the rate
 // of all against that of one times the cores.
 double machineScaling(int cores)
 {
     auto spin = [](std::uint64_t &out) {
-        std::uint64_t x = 1;
-        for (int k = 0; k < 300'000'000; ++k)
-            x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-        out = x;
+        std::array<std::uint64_t, 8> x{1, 2, 3, 4, 5, 6, 7, 8};
+        for (std::uint64_t k = 0; k < 200'000'000; ++k)
+            for (std::uint64_t &v : x)
+                v = (v ^ (v >> 7)) + k;
+        out = x[0] ^ x[7];
     };
     std::vector<std::uint64_t> out(static_cast<size_t>(cores));
     const double one = bestRate(3, 1, [&] { spin(out[0]); });
