@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build-bench}"
 SECONDS_CPU="${SECONDS_CPU:-10}"
 LAB_GAMES="${LAB_GAMES:-300000}"
+LAB_ROUNDS="${LAB_ROUNDS:-5}"
 
 if [ "${1:-}" != --measure ]; then
   cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
@@ -50,29 +51,38 @@ fi
 "$BUILD_DIR/bench/simulation/bench_simulation" >>"$out" 2>/dev/null || true
 
 # The lab as a whole process, this program and the one before in turn, on
-# one core and on every core: the best of three, less the time of a run of
-# one game (the start and the reading of the file), so that only games count.
+# one core and on every core: the best of LAB_ROUNDS, less the time of a run
+# of one game (the start and the reading of the file), so that only games
+# count. On one core the time is the process's CPU time, which a neighbour's
+# load lengthens less than the clock's; on every core it is the clock's.
 before="$BUILD_DIR/before/build/zelmora"
 tables="$BUILD_DIR/tables"
 "$BUILD_DIR/bench/simulation/bench_simulation" --write-tables "$tables"
-run_s() { # program table games [threads]: seconds of one run
-  local t0 t1
-  t0=$EPOCHREALTIME
-  "$1" --simulate "$2" --games "$3" ${4:+--threads "$4"} --json >/dev/null 2>&1 || return 1
-  t1=$EPOCHREALTIME
-  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.6f\n", b - a }'
+run_s() { # program table games [threads]: seconds of one run, by the clock or (with threads) of CPU
+  local TIMEFORMAT t
+  TIMEFORMAT='%3R %3U %3S'
+  t=$( { time "$1" --simulate "$2" --games "$3" ${4:+--threads "$4"} --json >/dev/null 2>&1; } 2>&1 ) || return 1
+  awk -v t="$t" -v cpu="${4:+1}" 'BEGIN { split(t, f, " "); printf "%.3f\n", cpu ? f[2] + f[3] : f[1] }'
 }
 lab_rate() { # key table games [threads]: games a second of both programs
-  local k prog best s
-  for prog in now before; do
-    k="$1_$prog"
-    best=""
-    for round in 1 2 3; do
-      s=$(run_s "$([ $prog = now ] && echo "$BUILD_DIR/zelmora" || echo "$before")" "$2" "$3" ${4:-}) || continue
-      best=$(awk -v x="$s" -v b="$best" 'BEGIN { if (b == "" || x < b) print x; else print b }')
+  local prog bin s best_now="" best_before=""
+  # The two in turn, round by round, so that a neighbour's load falls on both.
+  for round in $(seq "$LAB_ROUNDS"); do
+    for prog in now before; do
+      bin=$([ $prog = now ] && echo "$BUILD_DIR/zelmora" || echo "$before")
+      s=$(run_s "$bin" "$2" "$3" ${4:-}) || continue
+      if [ $prog = now ]; then
+        best_now=$(awk -v x="$s" -v b="$best_now" 'BEGIN { if (b == "" || x < b) print x; else print b }')
+      else
+        best_before=$(awk -v x="$s" -v b="$best_before" 'BEGIN { if (b == "" || x < b) print x; else print b }')
+      fi
     done
-    s=$(run_s "$([ $prog = now ] && echo "$BUILD_DIR/zelmora" || echo "$before")" "$2" 1 ${4:-}) || s=0
-    [ -n "$best" ] && awk -v k="$k" -v g="$3" -v t="$best" -v z="$s" 'BEGIN { printf "%s %.1f\n", k, g / (t - z) }' >>"$out"
+  done
+  for prog in now before; do
+    bin=$([ $prog = now ] && echo "$BUILD_DIR/zelmora" || echo "$before")
+    best=$([ $prog = now ] && echo "$best_now" || echo "$best_before")
+    s=$(run_s "$bin" "$2" 1 ${4:-}) || s=0
+    [ -n "$best" ] && awk -v k="$1_$prog" -v g="$3" -v t="$best" -v z="$s" 'BEGIN { printf "%s %.1f\n", k, g / (t - z) }' >>"$out"
   done
 }
 cores_now=$(nproc)
@@ -162,7 +172,7 @@ for t in sample every_square large_prices; do
   labrow "  in process, one core" "$(num "$sim_one" '%.0f')" "its draws alone $(num "$bare" '%.0f')" "" "$(ratio "$sim_one" "$bare") ($(num "$draws" '%.0f') draws)"
   scale=$(awk -v a="$sim_all" -v b="$sim_one" -v n="$cores" 'BEGIN { if (a == "" || b == "" || n == "") print ""; else print a / (b * n) }')
   labrow "  in process, all cores" "$(num "$sim_all" '%.0f')" "$(num "$cores" '%.0f') x one core $(awk -v a="$sim_one" -v n="$cores" 'BEGIN { if (a == "") print "-"; else printf "%.0f", a * n }')" ">= 0.85 of linear" "$(pct "$sim_all" "$sim_one" "$cores"), $(atLeast "$scale" 0.85)"
-  [ $t = sample ] && labrow "    plain arithmetic on all cores" "" "" "" "$(num "$(get sim_machine_scaling_pct)" '%.0f %% of linear')"
+  [ $t = sample ] && labrow "    busy arithmetic, no memory, all cores" "" "" "" "$(num "$(get sim_machine_scaling_pct)" '%.0f %% of linear')"
 done
 labrow "Lab in process, one core, tick-by-tick walk" "$(num "$(get sim_tick_walk_games_s)" '%.0f')" "the lab's at once $(num "$(get sim_sample_one_core_games_s)" '%.0f')" "-" "$(ratio "$(get sim_sample_one_core_games_s)" "$(get sim_tick_walk_games_s)") faster at once"
 labrow "10^7 --per-game lines, all cores, to a pipe" "$(num "$(get lines_per_game_s_now)" '%.2f s')" "no lines $(num "$(get lines_json_s_now)" '%.2f s')" "not the limit" "$(ratio "$(get lines_per_game_s_now)" "$(get lines_json_s_now)"), $(num "$(get lines_mb_s_now)" '%.0f') MB/s"
@@ -180,4 +190,4 @@ if [ "$only_lab" = 0 ]; then
 else
   echo "Platform: $(uname -m), $(nproc) cores."
 fi
-echo "Before: $(cat "$BUILD_DIR/before/commit"); the lab's whole processes $LAB_GAMES games on one core, $((LAB_GAMES * $(nproc))) on all."
+echo "Before: $(cat "$BUILD_DIR/before/commit"); the lab's whole processes $LAB_GAMES games on one core, $((LAB_GAMES * $(nproc))) on all, the best of $LAB_ROUNDS rounds in turn."

@@ -34,39 +34,82 @@ public:
 
     // Makes draws until one whose bits53() is below bound, or most draws
     // (at least 1): the number made, that draw included.
-    std::int64_t drawsUntilBelow(std::uint64_t bound, std::int64_t most)
-    {
-        // Most searches end within the window last looked at, or a new one
-        // from here: that case inline. A player's runs of a month all search
-        // against its one bound, so one window serves several of them.
-        if (index_ < kWords && bound - 1 < kEvery - 1) {
-            const std::uint64_t limit = bound << 11;
-            unsigned offset = unsigned(index_ - windowFrom_);
-            if (limit != windowLimit_ || offset >= unsigned(kWindow))
-                offset = lookFrom(limit);
-            for (;;) {
-                // The draws the window answers for, and the first that may be below.
-                const int span = std::min(kWindow - int(offset), kWords - index_);
-                const int at = std::countr_zero(window_ >> offset);
-                if (at < span || most <= span) {
-                    if (most <= at) {
-                        index_ += int(most);
-                        return most;
+    std::int64_t drawsUntilBelow(std::uint64_t bound, std::int64_t most) { return Searches(*this).drawsUntilBelow(bound, most); }
+
+    // Searches one after another, the place in the block and the window
+    // held by the searcher (in registers, where the place does not pass
+    // through memory from one search to the next) and handed back at the end.
+    // Nothing else may draw from the source while it lives.
+    class Searches {
+    public:
+        explicit Searches(Random &r) : r_(r), index_(r.index_), window_(r.window_), windowLimit_(r.windowLimit_), windowFrom_(r.windowFrom_) {}
+        Searches(const Searches &) = delete;
+        Searches &operator=(const Searches &) = delete;
+        ~Searches() { handBack(); }
+
+        std::int64_t drawsUntilBelow(std::uint64_t bound, std::int64_t most)
+        {
+            // Most searches end within the window last looked at, or a new one
+            // from here: that case inline. A player's runs of a month all search
+            // against its one bound, so one window serves several of them.
+            if (index_ < kWords && bound - 1 < kEvery - 1) {
+                const std::uint64_t limit = bound << 11;
+                unsigned offset = unsigned(index_ - windowFrom_);
+                if (limit != windowLimit_ || offset >= unsigned(kWindow))
+                    offset = lookFrom(limit);
+                for (;;) {
+                    // The draws the window answers for, and the first that may be below.
+                    const int span = std::min(kWindow - int(offset), kWords - index_);
+                    const int at = std::countr_zero(window_ >> offset);
+                    if (at < span || most <= span) {
+                        if (most <= at) {
+                            index_ += int(most);
+                            return most;
+                        }
+                        if (r_.drawn_[std::size_t(index_ + at)] < limit) {
+                            index_ += at + 1;
+                            return at + 1;
+                        }
+                        break;
                     }
-                    if (drawn_[std::size_t(index_ + at)] < limit) {
-                        index_ += at + 1;
-                        return at + 1;
-                    }
-                    break;
+                    // What is left of an old window may be too short to tell.
+                    if (offset == 0)
+                        break;
+                    offset = lookFrom(limit);
                 }
-                // What is left of an old window may be too short to tell.
-                if (offset == 0)
-                    break;
-                offset = lookFrom(limit);
             }
+            handBack();
+            const std::int64_t n = r_.drawsUntilBelowSlowly(bound, most);
+            index_ = r_.index_;
+            window_ = r_.window_;
+            windowLimit_ = r_.windowLimit_;
+            windowFrom_ = r_.windowFrom_;
+            return n;
         }
-        return drawsUntilBelowSlowly(bound, most);
-    }
+
+    private:
+        // A new window from the draw at hand; its offset there, 0.
+        unsigned lookFrom(std::uint64_t limit)
+        {
+            window_ = r_.maybeBelow(index_, limit);
+            windowFrom_ = index_;
+            windowLimit_ = limit;
+            return 0;
+        }
+        void handBack()
+        {
+            r_.index_ = index_;
+            r_.window_ = window_;
+            r_.windowLimit_ = windowLimit_;
+            r_.windowFrom_ = windowFrom_;
+        }
+
+        Random &r_;
+        int index_;
+        std::uint64_t window_;
+        std::uint64_t windowLimit_;
+        int windowFrom_;
+    };
 
     void seed(std::uint64_t s);
     // The state that states made for seed number k, as seed() would leave it.
@@ -91,6 +134,7 @@ public:
 
 private:
     friend class SeededStates;
+    friend class Searches;
     static constexpr std::uint64_t kEvery = std::uint64_t(1) << 53;
     // Past the block: draws of 0, whose tops are the lowest, so that a
     // window never reads outside the arrays and always stops at the block's end.
@@ -101,15 +145,6 @@ private:
     void refillFrom(const std::uint64_t *state);
     void refill() { refillFrom(state_.data()); }
     std::int64_t drawsUntilBelowSlowly(std::uint64_t bound, std::int64_t most);
-
-    // A new window from the draw at hand; its offset there, 0.
-    unsigned lookFrom(std::uint64_t limit)
-    {
-        window_ = maybeBelow(index_, limit);
-        windowFrom_ = index_;
-        windowLimit_ = limit;
-        return 0;
-    }
 
     // Bit j set where draw from + j may be below limit: its top 16 bits are
     // at most the limit's. Only those equal need a look at all 64.

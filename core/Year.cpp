@@ -112,7 +112,8 @@ void Year::computerTrading()
         stepsTaken_ = 0;
         cursor_.moveOn();
     }
-    // Each player's cash in hand through its runs.
+    // Each player's cash in hand through its runs, and the source's place.
+    Random::Searches searches(rnd_);
     int first = cursor_.asset;
     for (int p = cursor_.player; p < kPlayers; ++p, first = kAssets - 1) {
         qint64 money = m_.playerMoney[p];
@@ -120,7 +121,7 @@ void Year::computerTrading()
         for (int a = first; a >= 0; --a) {
             qint64 &held = m_.holding[p][a];
             const ComputerRun run = computerRun(m_, a, money, held);
-            const qint64 units = run.unitsIn(rnd_.drawsUntilBelow(bound, run.endsAt));
+            const qint64 units = run.unitsIn(searches.drawsUntilBelow(bound, run.endsAt));
             held += units;
             money -= units * m_.price[a][m_.month];
             countTrade(p, a, units);

@@ -5,10 +5,11 @@
 // game's own source, nothing else); the same games of the sample played as
 // the windows play them, through the engine a computer step and a walk tick
 // at a time; and the two walks alone on the same dice. Each rate is the best
-// of a few rounds, so that a neighbour's load on a shared machine counts as
-// little as it can; beside the rates on every core stands what the machine
-// gives a loop of plain arithmetic on every core. Prints "key value" lines
-// for bench/run.sh.
+// of a few rounds, one thread's by its CPU time and every core's by the
+// clock, so that a neighbour's load on a shared machine counts as little as
+// it can; beside the rates on every core stands what the machine gives a
+// loop of busy arithmetic on every core. Prints "key value" lines for
+// bench/run.sh.
 //   bench_simulation [games-one-core]
 //   bench_simulation --write-tables DIR
 // The second writes the made tables into DIR as every_square.txt and
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <ctime>
 #include <random>
 #include <thread>
 
@@ -32,15 +34,28 @@ void say(const char *key, double value)
 
 void say(const QString &key, double value) { say(qPrintable(key), value); }
 
+// The process's CPU time: a neighbour's load lengthens it less than the clock.
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The best rate of a few rounds; of one thread's work by CPU time, of every
+// core's by the clock.
+enum class Time { Cpu, Clock };
 template <class F>
-double bestRate(int rounds, double units, F run)
+double bestRate(int rounds, double units, F run, Time time = Time::Cpu)
 {
     double best = 0;
     for (int r = 0; r < rounds; ++r) {
         QElapsedTimer t;
         t.start();
+        const double cpu = cpuSeconds();
         run();
-        best = std::max(best, units / (double(t.nsecsElapsed()) / 1e9));
+        const double seconds = time == Time::Cpu ? cpuSeconds() - cpu : double(t.nsecsElapsed()) / 1e9;
+        best = std::max(best, units / seconds);
     }
     return best;
 }
@@ -140,15 +155,17 @@ std::uint64_t bareDraws(qint64 games, std::uint64_t seed, int draws)
 }
 
 // What the machine itself gives every core at once: a loop of arithmetic that
-// touches no memory, on one thread and then on one thread a core, the rate
+// touches no memory and keeps a core busy (eight chains side by side, as the
+// lab keeps it busy), on one thread and then on one thread a core, the rate
 // of all against that of one times the cores.
 double machineScaling(int cores)
 {
     auto spin = [](std::uint64_t &out) {
-        std::uint64_t x = 1;
-        for (int k = 0; k < 300'000'000; ++k)
-            x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-        out = x;
+        std::array<std::uint64_t, 8> x{1, 2, 3, 4, 5, 6, 7, 8};
+        for (std::uint64_t k = 0; k < 200'000'000; ++k)
+            for (std::uint64_t &v : x)
+                v = (v ^ (v >> 7)) + k;
+        out = x[0] ^ x[7];
     };
     std::vector<std::uint64_t> out(static_cast<size_t>(cores));
     const double one = bestRate(3, 1, [&] { spin(out[0]); });
@@ -158,7 +175,7 @@ double machineScaling(int cores)
             pool.emplace_back(spin, std::ref(out[size_t(t)]));
         for (std::thread &t : pool)
             t.join();
-    });
+    }, Time::Clock);
     return all / (one * cores);
 }
 
@@ -200,7 +217,7 @@ int main(int argc, char **argv)
         SimulationOptions all = o;
         all.games = games * cores;
         all.threads = cores;
-        say(QStringLiteral("sim_%1_all_cores_games_s").arg(name), bestRate(3, double(all.games), [&] { runSimulation(table, all); }));
+        say(QStringLiteral("sim_%1_all_cores_games_s").arg(name), bestRate(3, double(all.games), [&] { runSimulation(table, all); }, Time::Clock));
         const double draws = drawsPerGame(table, o, 20000);
         say(QStringLiteral("sim_%1_draws_a_game").arg(name), draws);
         say(QStringLiteral("sim_%1_bare_draws_games_s").arg(name),
