@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build-bench}"
-BEFORE="${BEFORE:-825a60babf261d3d12a93062c966ce3aa5b8e000}"
+BEFORE="${BEFORE:-c202372a6860003ce0f617f49b0afa5f06f40986}"
 commit="$(git rev-parse --verify --quiet "$BEFORE^{commit}")" || { echo "no commit $BEFORE in this clone" >&2; exit 1; }
 dir="$BUILD_DIR/before"
 case "$dir" in /*) ;; *) dir="$PWD/$dir" ;; esac
