@@ -47,6 +47,8 @@ public:
     int answer(const ProgramSettings &settings) const;
 
 private:
+    QString helpText() const;
+
     QCommandLineParser parser_;
     QCommandLineOption help_;
     QCommandLineOption version_;

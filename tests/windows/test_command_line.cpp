@@ -28,7 +28,7 @@ private slots:
         QTest::newRow("--version") << QStringList{"--version"} << Run::Answer << 0 << "^ZELMORA \\d+\\.\\d+\\.\\d+\\n$" << "^$" << false;
         QTest::newRow("-v with --mute") << QStringList{"--mute", "-v"} << Run::Answer << 0 << "^ZELMORA \\d" << "^$" << true;
         QTest::newRow("--where") << QStringList{"--where"} << Run::Answer << 0
-                                 << "^music: .+\\nhelp: .+\\nsample: .+\\nranking: .+\\n$" << "^$" << false;
+                                 << "^音楽：.+\\nヘルプ：.+\\nサンプル：.+\\nランキング：.+\\n$" << "^$" << false;
         QTest::newRow("--help before the lab") << QStringList{"--simulate", file, "--help"} << Run::Answer << 0 << usage << "^$" << false;
         QTest::newRow("the lab") << QStringList{"--simulate", file} << Run::Lab << 0 << "^$" << "^$" << false;
         QTest::newRow("--mute, then the lab") << QStringList{"--mute", "--simulate", file, "--json"} << Run::Lab << 0 << "^$" << "^$" << true;
@@ -105,7 +105,7 @@ private slots:
         // The test main points every file at one temporary folder.
         const CommandLine c({QStringLiteral("zelmora"), QStringLiteral("--where")});
         for (const QString &line : c.output(testFlow().settings()).split(u'\n', Qt::SkipEmptyParts))
-            QCOMPARE(line.section(QStringLiteral(": "), 1), programFolder());
+            QCOMPARE(line.section(u'：', 1), programFolder());
     }
 };
 
