@@ -320,6 +320,18 @@ Since the month before: %1</translation>
         <source>ランキング：%1</source>
         <translation>ranking: %1</translation>
     </message>
+    <message>
+        <source>ゲームにはグラフィカルな画面が要ります。</source>
+        <translation>The game needs a graphical display.</translation>
+    </message>
+    <message>
+        <source>DISPLAY も WAYLAND_DISPLAY も設定されていません。</source>
+        <translation>Neither DISPLAY nor WAYLAND_DISPLAY is set.</translation>
+    </message>
+    <message>
+        <source>--simulate（バランス検証）と --help、--version、--where は画面なしで使えます。</source>
+        <translation>--simulate (the balance lab), --help, --version and --where work without one.</translation>
+    </message>
 </context>
 <context>
     <name>Cp932</name>

@@ -11,6 +11,8 @@
 namespace {
 // A wrong command line, as with most command-line programs.
 constexpr int usageError = 2;
+// A game that cannot open its windows.
+constexpr int noDisplayError = 1;
 // The usage's lines, as Qt keeps its own: within a terminal of 80 columns.
 constexpr int usageWidth = 79;
 
@@ -24,6 +26,43 @@ QString whereText(const ProgramSettings &settings)
         + QCoreApplication::translate("CommandLine", "ヘルプ：%1").arg(data) + u'\n'
         + QCoreApplication::translate("CommandLine", "サンプル：%1").arg(data) + u'\n'
         + QCoreApplication::translate("CommandLine", "ランキング：%1").arg(ranking) + u'\n';
+}
+
+// QGuiApplication takes -platform NAME (or --platform NAME) out of the
+// arguments for itself, the last one counting; so does the program, so that
+// the parser never sees it.
+QStringList withoutPlatform(const QStringList &arguments, QString &platform)
+{
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (i > 0 && (arguments[i] == QLatin1String("-platform") || arguments[i] == QLatin1String("--platform"))) {
+            if (++i < arguments.size())
+                platform = arguments[i];
+            continue;
+        }
+        rest << arguments[i];
+    }
+    return rest;
+}
+
+// Whether the windows would find no display: every platform Qt would try in
+// turn (those of -platform, else of QT_QPA_PLATFORM, else the desktop's, X11
+// or Wayland) wants one, and neither DISPLAY nor WAYLAND_DISPLAY names one.
+// The platforms that need none (offscreen, minimal, vnc, eglfs, linuxfb...)
+// are left to Qt.
+bool displayMissing(const QString &platform, const QProcessEnvironment &environment)
+{
+    if (!environment.value(QStringLiteral("DISPLAY")).isEmpty() || !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
+        return false;
+    const QString list = platform.isEmpty() ? environment.value(QStringLiteral("QT_QPA_PLATFORM")) : platform;
+    if (list.isEmpty())
+        return true;
+    const QStringList platforms = list.split(u';', Qt::SkipEmptyParts);
+    return !platforms.isEmpty() && std::all_of(platforms.begin(), platforms.end(), [](const QString &p) {
+        // A platform's own arguments follow its name after colons.
+        const QString name = p.section(u':', 0, 0).toLower();
+        return name == QLatin1String("xcb") || name.startsWith(QLatin1String("wayland"));
+    });
 }
 
 // An option's names with their dashes and its value, as Qt's usage writes them.
@@ -93,7 +132,7 @@ QStringList commandLineArguments(int argc, char *argv[])
     return arguments;
 }
 
-CommandLine::CommandLine(const QStringList &arguments)
+CommandLine::CommandLine(const QStringList &given, const QProcessEnvironment &environment)
     : help_({QStringLiteral("h"), QStringLiteral("help")}, tr("この説明を表示して終わります。")),
       version_({QStringLiteral("v"), QStringLiteral("version")}, tr("バージョンを表示して終わります。")),
       muteOption_(QStringLiteral("mute"), tr("音楽を鳴らさずに始めます。")),
@@ -101,6 +140,8 @@ CommandLine::CommandLine(const QStringList &arguments)
       languageOption_(QStringLiteral("lang"), tr("この回の言語：ja（日本語）か en（英語）。ないときはデスクトップの言語です。"),
                       QStringLiteral("ja|en"))
 {
+    QString platform;
+    const QStringList arguments = withoutPlatform(given, platform);
     parser_.setApplicationDescription(tr("ZELMORA: 株とドルを売り買いして１年を競うゲーム"));
     // Qt's usage writes only the head; helpText() lays the options out.
     for (QCommandLineOption o : QList<QCommandLineOption>{help_, version_, muteOption_, where_, languageOption_} + lab_.options()) {
@@ -159,7 +200,7 @@ CommandLine::CommandLine(const QStringList &arguments)
             labUsage_ = true;
             return;
         }
-        run_ = Run::Game;
+        run_ = displayMissing(platform, environment) ? Run::NoDisplay : Run::Game;
         return;
     }
     const std::optional<SimulationCommand> lab = lab_.read(parser_, why_);
@@ -170,7 +211,17 @@ CommandLine::CommandLine(const QStringList &arguments)
     run_ = Run::Lab;
 }
 
-int CommandLine::exitCode() const { return run_ == Run::Refuse ? usageError : 0; }
+int CommandLine::exitCode() const
+{
+    switch (run_) {
+    case Run::Refuse:
+        return usageError;
+    case Run::NoDisplay:
+        return noDisplayError;
+    default:
+        return 0;
+    }
+}
 
 // Qt writes the head (使い方, オプション in the language in force); the
 // options are laid out here for a terminal of 80 columns, since Qt counts
@@ -208,6 +259,9 @@ QString CommandLine::output(const ProgramSettings &settings) const
 
 QString CommandLine::errors() const
 {
+    if (run_ == Run::NoDisplay)
+        return tr("ゲームにはグラフィカルな画面が要ります。") + u'\n' + tr("DISPLAY も WAYLAND_DISPLAY も設定されていません。") + u'\n'
+            + tr("--simulate（バランス検証）と --help、--version、--where は画面なしで使えます。") + u'\n';
     if (run_ != Run::Refuse)
         return QString();
     return labUsage_ ? why_ + u'\n' + lab_.usage() : why_ + QStringLiteral("\n\n") + helpText();
