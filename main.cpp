@@ -13,7 +13,8 @@ int main(int argc, char *argv[])
     const CommandLine first(arguments);
     if (first.run() != CommandLine::Run::Game) {
         holdClosedStandardStreams();
-        // The lab and the answers open no window: an application without a display.
+        // The lab, the answers and a game refused for want of a display open
+        // no window: an application without a display.
         QCoreApplication app(argc, argv);
         setupCommandLineApplication(app, first.language().value_or(desktopLanguage()));
         const CommandLine command(arguments);

@@ -304,6 +304,34 @@ Since the month before: %1</translation>
         <source>「%1」は --simulate と一緒にだけ使えます。</source>
         <translation>&quot;%1&quot; goes only with --simulate.</translation>
     </message>
+    <message>
+        <source>音楽：%1</source>
+        <translation>music: %1</translation>
+    </message>
+    <message>
+        <source>ヘルプ：%1</source>
+        <translation>help: %1</translation>
+    </message>
+    <message>
+        <source>サンプル：%1</source>
+        <translation>sample: %1</translation>
+    </message>
+    <message>
+        <source>ランキング：%1</source>
+        <translation>ranking: %1</translation>
+    </message>
+    <message>
+        <source>ゲームにはグラフィカルな画面が要ります。</source>
+        <translation>The game needs a graphical display.</translation>
+    </message>
+    <message>
+        <source>DISPLAY も WAYLAND_DISPLAY も設定されていません。</source>
+        <translation>Neither DISPLAY nor WAYLAND_DISPLAY is set.</translation>
+    </message>
+    <message>
+        <source>--simulate（バランス検証）と --help、--version、--where は画面なしで使えます。</source>
+        <translation>--simulate (the balance lab), --help, --version and --where work without one.</translation>
+    </message>
 </context>
 <context>
     <name>Cp932</name>
@@ -1440,7 +1468,7 @@ Thank you for playing.</translation>
     </message>
     <message>
         <source>一年のコード（XXXX-XXXX-XXXX-XXXX）のその一年だけを遊ぶ。シードと開始資金はコードのもの、--games は1だけ</source>
-        <translation>plays the one year of a year&apos;s code (XXXX-XXXX-XXXX-XXXX): the seed and the starting cash are the code&apos;s; --games only 1</translation>
+        <translation>Plays the one year of a year&apos;s code (XXXX-XXXX-XXXX-XXXX): the seed and the starting cash are the code&apos;s; --games only 1</translation>
     </message>
     <message>
         <source>「%1」の値「%2」は使えません。%3</source>

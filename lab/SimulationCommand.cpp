@@ -62,6 +62,8 @@ const QLocale &japanese()
 QString percent(double share) { return percentText(share); }
 double shareOf(qint64 part, qint64 whole) { return whole > 0 ? double(part) / double(whole) : 0.0; }
 
+} // namespace
+
 // Columns on a terminal: the full-width characters take two.
 int displayWidth(const QString &s)
 {
@@ -74,6 +76,8 @@ int displayWidth(const QString &s)
     }
     return w;
 }
+
+namespace {
 
 QString padRight(const QString &s, int width) { return s + QString(std::max(0, width - displayWidth(s)), u' '); }
 QString padLeft(const QString &s, int width) { return QString(std::max(0, width - displayWidth(s)), u' ') + s; }

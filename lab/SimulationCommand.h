@@ -56,6 +56,9 @@ private:
     QCommandLineOption perGame_;
 };
 
+// Columns text takes on a terminal: the full-width characters take two.
+int displayWidth(const QString &text);
+
 // Runs the lab. The statistics and per-game lines go to out as they are made;
 // messages and (when errIsTerminal) a progress bar to err. Returns the exit
 // status: 0, or 1 for a file the game would refuse, for a code made on

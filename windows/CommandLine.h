@@ -7,6 +7,7 @@
 #include "SimulationCommand.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -22,10 +23,14 @@ public:
         Lab,    // --simulate: simulation() is the run
         Answer, // --help, --version, --where: output() on standard output, status 0
         Refuse, // a wrong command line: errors() on standard error, status 2
+        NoDisplay, // a game with no display for its windows: errors() says so, status 1
     };
 
-    // arguments as the program got them, its own name first.
-    explicit CommandLine(const QStringList &arguments);
+    // arguments as the program got them, its own name first; Qt's -platform
+    // NAME among them is left to Qt. environment says whether a game would
+    // find a display.
+    explicit CommandLine(const QStringList &arguments,
+                         const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     CommandLine(const CommandLine &) = delete;
     CommandLine &operator=(const CommandLine &) = delete;
 
@@ -47,6 +52,8 @@ public:
     int answer(const ProgramSettings &settings) const;
 
 private:
+    QString helpText() const;
+
     QCommandLineParser parser_;
     QCommandLineOption help_;
     QCommandLineOption version_;

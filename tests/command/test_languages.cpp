@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+#include <clocale>
+#include <cwchar>
 
 namespace {
 struct Result {
@@ -72,6 +74,10 @@ private slots:
                                             << "(?s)^Balance lab: sample\\.txt\\n300 years \\(games\\) from seed 1, starting cash ¥370,000, you: never trade\\n"
                                                ".*COP-3.*USD +Stock A.*\\[Warnings about the table \\(0\\)\\]\\n  none\\n$"
                                             << "^$";
+        QTest::newRow("--where in Japanese") << QStringList{"--where"} << "C" << "" << 0
+                                             << "^音楽：.+\\nヘルプ：.+\\nサンプル：.+\\nランキング：.+\\n$" << "^$";
+        QTest::newRow("--where in English") << QStringList{"--where", "--lang", "en"} << "C" << "" << 0
+                                            << "^music: .+\\nhelp: .+\\nsample: .+\\nranking: .+\\n$" << "^$";
         QTest::newRow("a table refused, in English") << QStringList{"--simulate", "/nonexistent/t.txt", "--lang", "en"} << "C" << "" << 1 << "^$"
                                                      << "^The event file \"/nonexistent/t.txt\" cannot be used\\.\\nThe file is not there\\.\\n$";
     }
@@ -87,6 +93,42 @@ private slots:
         QCOMPARE(r.status, status);
         QVERIFY2(QRegularExpression(out).match(r.out).hasMatch(), qPrintable(r.out));
         QVERIFY2(QRegularExpression(err).match(r.err).hasMatch(), qPrintable(r.err));
+    }
+
+    // The usage as a terminal of 80 columns shows it: every line within them,
+    // and no description broken inside its parentheses (a range, a default).
+    void theUsageFitsEightyColumnsInEveryLanguage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("--help in Japanese") << QStringList{"--help"} << "C";
+        QTest::newRow("--help in English") << QStringList{"--help"} << "en_US.UTF-8";
+        QTest::newRow("a refusal in Japanese") << QStringList{"--loud"} << "C";
+        QTest::newRow("a refusal in English") << QStringList{"--loud"} << "en_US.UTF-8";
+    }
+    void theUsageFitsEightyColumnsInEveryLanguage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, lang);
+        const Result r = zelmora(args, lang);
+        const QString usage = r.out + r.err;
+        QVERIFY2(usage.contains(QLatin1String("--per-game")), qPrintable(usage));
+        // The terminal's own measure of a line: wide characters take two columns.
+        QVERIFY(std::setlocale(LC_CTYPE, "C.UTF-8"));
+        for (const QString &line : usage.split(u'\n')) {
+            int columns = 0;
+            for (const char32_t c : line.toUcs4())
+                columns += std::max(0, ::wcwidth(wchar_t(c)));
+            QVERIFY2(columns <= 80, qPrintable(QStringLiteral("%1 columns: %2").arg(columns).arg(line)));
+            const auto count = [&line](QStringView marks) {
+                return std::count_if(line.begin(), line.end(), [marks](QChar c) { return marks.contains(c); });
+            };
+            QVERIFY2(count(u"(（") == count(u")）"), qPrintable(line));
+        }
+        // The lab's options each on a line of its own, its description below it.
+        for (const char *name : {"--simulate <FILE>", "--games <N>", "--seed <S>", "--policy <yen|hold:J>", "--threads <T>", "--start <UNITS>",
+                                 "--code <CODE>", "--json", "--per-game"})
+            QVERIFY2(usage.contains(QStringLiteral("\n  %1\n      ").arg(QLatin1String(name))), name);
     }
 
     void theLabsJsonKeepsItsKeysInEveryLanguage()

@@ -162,7 +162,7 @@ private slots:
         QTest::addColumn<QString>("outPart");
         QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringLiteral("ZELMORA ");
         QTest::newRow("--help") << QStringList{"--help"} << 0 << QStringLiteral("--simulate");
-        QTest::newRow("--where") << QStringList{"--where"} << 0 << QStringLiteral("ranking: ");
+        QTest::newRow("--where") << QStringList{"--where"} << 0 << QStringLiteral("ランキング：");
         QTest::newRow("--help with a wrong option") << QStringList{"--help", "--nonsense"} << 2 << QString();
     }
     void helpAndVersionNeedNoDisplay()

@@ -55,8 +55,8 @@ set -e
 [ ! -s "$tmp/out" ] || fail "an unknown option wrote to standard output"
 grep -q -- --where "$tmp/err" || fail "an unknown option printed no usage"
 
-# where COMMAND...: the --where lines of the command as "key folder".
-where() { run "$@" --where | sed 's/: / /'; }
+# where COMMAND...: the --where lines of the command as "key folder" (in English).
+where() { run "$@" --where --lang en | sed 's/: / /'; }
 expect_where() {
   local got="$1" data_folder="$2" ranking_folder="$3"
   local want

@@ -28,7 +28,7 @@ private slots:
         QTest::newRow("--version") << QStringList{"--version"} << Run::Answer << 0 << "^ZELMORA \\d+\\.\\d+\\.\\d+\\n$" << "^$" << false;
         QTest::newRow("-v with --mute") << QStringList{"--mute", "-v"} << Run::Answer << 0 << "^ZELMORA \\d" << "^$" << true;
         QTest::newRow("--where") << QStringList{"--where"} << Run::Answer << 0
-                                 << "^music: .+\\nhelp: .+\\nsample: .+\\nranking: .+\\n$" << "^$" << false;
+                                 << "^音楽：.+\\nヘルプ：.+\\nサンプル：.+\\nランキング：.+\\n$" << "^$" << false;
         QTest::newRow("--help before the lab") << QStringList{"--simulate", file, "--help"} << Run::Answer << 0 << usage << "^$" << false;
         QTest::newRow("the lab") << QStringList{"--simulate", file} << Run::Lab << 0 << "^$" << "^$" << false;
         QTest::newRow("--mute, then the lab") << QStringList{"--mute", "--simulate", file, "--json"} << Run::Lab << 0 << "^$" << "^$" << true;
@@ -100,12 +100,45 @@ private slots:
         QVERIFY(!c.simulation().perGame);
     }
 
+    // A game needs a display unless its platform needs none; the answers never do.
+    void aGameWithoutADisplayIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("variables");
+        QTest::addColumn<CommandLine::Run>("run");
+        using Run = CommandLine::Run;
+        QTest::newRow("nothing set") << QStringList() << QStringList() << Run::NoDisplay;
+        QTest::newRow("DISPLAY") << QStringList() << QStringList{"DISPLAY=:0"} << Run::Game;
+        QTest::newRow("WAYLAND_DISPLAY on xcb") << QStringList() << QStringList{"WAYLAND_DISPLAY=wayland-0", "QT_QPA_PLATFORM=xcb"} << Run::Game;
+        QTest::newRow("names in any case") << QStringList() << QStringList{"QT_QPA_PLATFORM=Wayland-EGL;XCB"} << Run::NoDisplay;
+        QTest::newRow("a platform's arguments") << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb:nograb"} << Run::NoDisplay;
+        QTest::newRow("vnc with its arguments") << QStringList() << QStringList{"QT_QPA_PLATFORM=vnc:size=800x600"} << Run::Game;
+        QTest::newRow("-platform minimal") << QStringList{"-platform", "minimal", "--mute"} << QStringList() << Run::Game;
+        QTest::newRow("--platform eglfs over xcb") << QStringList{"--platform", "eglfs"} << QStringList{"QT_QPA_PLATFORM=xcb"} << Run::Game;
+        QTest::newRow("the last -platform counts") << QStringList{"-platform", "linuxfb", "-platform", "xcb"} << QStringList() << Run::NoDisplay;
+        QTest::newRow("an answer") << QStringList{"--where"} << QStringList() << Run::Answer;
+        QTest::newRow("the lab") << QStringList{"--simulate", "t.txt"} << QStringList() << Run::Lab;
+    }
+    void aGameWithoutADisplayIsRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, variables);
+        QFETCH(CommandLine::Run, run);
+        QProcessEnvironment environment;
+        for (const QString &v : variables)
+            environment.insert(v.section(u'=', 0, 0), v.section(u'=', 1));
+        const CommandLine c(QStringList{QStringLiteral("zelmora")} + arguments, environment);
+        QCOMPARE(c.run(), run);
+        QCOMPARE(c.exitCode(), run == CommandLine::Run::NoDisplay ? 1 : 0);
+        QCOMPARE(c.errors().contains(QLatin1String("WAYLAND_DISPLAY")), run == CommandLine::Run::NoDisplay);
+    }
+
     void whereNamesTheFoldersTheWindowsUse()
     {
         // The test main points every file at one temporary folder.
         const CommandLine c({QStringLiteral("zelmora"), QStringLiteral("--where")});
         for (const QString &line : c.output(testFlow().settings()).split(u'\n', Qt::SkipEmptyParts))
-            QCOMPARE(line.section(QStringLiteral(": "), 1), programFolder());
+            QCOMPARE(line.section(u'：', 1), programFolder());
     }
 };
 
