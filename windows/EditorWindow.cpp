@@ -257,6 +257,9 @@ void EditorWindow::closeEvent(QCloseEvent *e)
 
 void EditorWindow::onLoad()
 {
+    // A table loaded takes the place of the one shown, as leaving does.
+    if (!settleUnsavedEdits())
+        return;
     const QString path = chooseFile(this, tr("txtﾌｧｲﾙ |*.txt"), false, settings_.dialogFolder);
     if (path.isEmpty())
         return;

@@ -9,6 +9,7 @@
 #include "TableCheck.h"
 #include "Text.h"
 #include "TextBoxes.h"
+#include "Sliders.h"
 #include "Twips.h"
 #include <QDir>
 #include <QLabel>
@@ -58,8 +59,7 @@ GameSelectWindow::GameSelectWindow(const Year &year, ProgramSettings &settings)
     cashSlider->setRange(kFewestUnits, kMostUnits);
     cashSlider->setSingleStep(1);
     cashSlider->setPageStep(1);
-    // Arrows and Page Up/Down move it too.
-    cashSlider->setFocusPolicy(Qt::StrongFocus);
+    takeSliderKeys(cashSlider);
     cashSlider->setValue(kFewestUnits);
 
     rulesLabel = place<QLabel>(this, QStringLiteral("Label4"), 210, 1155, 5790, 330);

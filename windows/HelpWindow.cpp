@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -44,6 +45,16 @@ void HelpWindow::showContents()
 {
     scrollToAnchor(QStringLiteral("contents"));
     verticalScrollBar()->setValue(0);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *e)
+{
+    // Esc puts the rules away, as it does a dialog.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(e);
 }
 
 void showHelp(QPointer<HelpWindow> &help, const QString &folder)

@@ -10,6 +10,9 @@ class HelpWindow : public QTextBrowser {
 public:
     HelpWindow(const QString &html, QWidget *parent);
     void showContents();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
 };
 
 // F1: shows the rules at their contents, opening them from the help file in

@@ -3,6 +3,7 @@
 #include "Text.h"
 #include "TextBoxes.h"
 #include "Trading.h"
+#include "Sliders.h"
 #include "Twips.h"
 #include "Year.h"
 #include <QApplication>
@@ -53,8 +54,7 @@ TradeWindow::TradeWindow(const Year &year, double timerScale) : GameWindow(QStri
     quantitySlider->setRange(0, kMostUnitsATrade);
     quantitySlider->setSingleStep(1);
     quantitySlider->setPageStep(1);
-    // Arrows and Page Up/Down move it too.
-    quantitySlider->setFocusPolicy(Qt::StrongFocus);
+    takeSliderKeys(quantitySlider);
 
     amountBox = disabledTextBox(panel, QStringLiteral("Text3"), 0, 630, 1905, 645, true);
     amountBox->setPlainText(tr("資金：100000\\\n金額：0\\\n合計：100000\\"));

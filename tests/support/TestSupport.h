@@ -22,6 +22,11 @@
 #include <QLineEdit>
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QHash>
+#include <QKeySequence>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -208,9 +213,11 @@ W *control(const char *window, const char *name)
 
 inline void click(const char *window, const char *name) { QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton); }
 
-// A slider a player can work with the keyboard: it takes focus on a click
-// and on Tab, and the arrows and Page Up/Down move it one step each way.
-inline void checkSliderKeys(QAbstractSlider *slider, int from)
+// Works a slider as a player does and compares the value after each step:
+// a click gives it the focus (it takes Tab too), the value is set to from,
+// then each step in turn, a key by its name ("Right", "PgDown", "Home") or a
+// click on one of its parts ("click AddLine", "click SubPage").
+inline void checkSliderSteps(QScrollBar *slider, int from, const QStringList &steps, const QList<int> &expected)
 {
     QVERIFY(slider);
     QVERIFY(slider->focusPolicy() & Qt::TabFocus);
@@ -219,13 +226,35 @@ inline void checkSliderKeys(QAbstractSlider *slider, int from)
     QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, slider->rect().center());
     QVERIFY(slider->hasFocus());
     slider->setValue(from);
-    const struct {
-        Qt::Key key;
-        int step;
-    } keys[] = {{Qt::Key_Right, 1}, {Qt::Key_Left, -1}, {Qt::Key_PageDown, 1}, {Qt::Key_PageUp, -1}};
-    for (const auto &k : keys) {
-        const int before = slider->value();
-        QTest::keyClick(slider, k.key);
-        QCOMPARE(qAbs(slider->value() - before), qAbs(k.step));
+    const QHash<QString, QStyle::SubControl> parts = {{QStringLiteral("AddLine"), QStyle::SC_ScrollBarAddLine},
+                                                      {QStringLiteral("SubLine"), QStyle::SC_ScrollBarSubLine},
+                                                      {QStringLiteral("AddPage"), QStyle::SC_ScrollBarAddPage},
+                                                      {QStringLiteral("SubPage"), QStyle::SC_ScrollBarSubPage}};
+    QList<int> values;
+    for (const QString &step : steps) {
+        if (step.startsWith(QLatin1String("click "))) {
+            const QString part = step.mid(6);
+            QVERIFY2(parts.contains(part), qPrintable(step));
+            QStyleOptionSlider opt;
+            opt.initFrom(slider);
+            opt.subControls = QStyle::SC_All;
+            opt.orientation = slider->orientation();
+            if (slider->orientation() == Qt::Horizontal)
+                opt.state |= QStyle::State_Horizontal;
+            opt.minimum = slider->minimum();
+            opt.maximum = slider->maximum();
+            opt.sliderPosition = opt.sliderValue = slider->value();
+            opt.singleStep = slider->singleStep();
+            opt.pageStep = slider->pageStep();
+            const QRect r = slider->style()->subControlRect(QStyle::CC_ScrollBar, &opt, parts.value(part), slider);
+            QVERIFY2(!r.isEmpty(), qPrintable(step));
+            QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, r.center());
+        } else {
+            const QKeySequence key = QKeySequence::fromString(step);
+            QVERIFY2(key.count() == 1, qPrintable(step));
+            QTest::keyClick(slider, key[0].key(), key[0].keyboardModifiers());
+        }
+        values << slider->value();
     }
+    QCOMPARE(values, expected);
 }

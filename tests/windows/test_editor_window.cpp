@@ -24,21 +24,24 @@
 namespace {
 
 // Answers every modal dialog while a command runs: each file dialog with the
-// next scripted answer (cancel when none is left), the overwrite question
-// with Yes, and any other message box with OK after noting its text. The
+// next scripted answer (cancel when none is left), every question with the
+// button given (Yes unless told) after noting its text, and any other
+// message box with OK after noting its text. The
 // answer runs from the event loop, not from the polling timer, so a dialog
 // it opens in turn (the overwrite question) is seen by the next poll.
 class Dialogs : public QObject {
 public:
     using Answer = std::function<void(QFileDialog *)>;
 
-    explicit Dialogs(QList<Answer> answers = {}) : answers_(std::move(answers))
+    explicit Dialogs(QList<Answer> answers = {}, QMessageBox::StandardButton question = QMessageBox::Yes)
+        : answers_(std::move(answers)), question_(question)
     {
         connect(&timer_, &QTimer::timeout, this, &Dialogs::poll);
         timer_.start(20);
     }
 
     QStringList messages;
+    QStringList questions;
     QList<QFileDialog::AcceptMode> fileDialogs;
     QStringList filters;
 
@@ -61,11 +64,11 @@ private:
         } else if (auto *b = qobject_cast<QMessageBox *>(w)) {
             QPointer<QMessageBox> p(b);
             const bool question = b->button(QMessageBox::Yes) != nullptr;
-            if (!question)
-                messages.append(b->text());
-            QMetaObject::invokeMethod(this, [p, question] {
-                if (p)
-                    p->button(question ? QMessageBox::Yes : QMessageBox::Ok)->click();
+            (question ? questions : messages).append(b->text());
+            const QMessageBox::StandardButton answer = question ? question_ : QMessageBox::Ok;
+            QMetaObject::invokeMethod(this, [p, answer] {
+                if (p && p->button(answer))
+                    p->button(answer)->click();
             }, Qt::QueuedConnection);
         }
     }
@@ -74,6 +77,7 @@ private:
 
     QTimer timer_;
     QList<Answer> answers_;
+    QMessageBox::StandardButton question_;
     QList<QPointer<QWidget>> handled_;
 };
 
@@ -348,6 +352,93 @@ private slots:
         QCOMPARE(findForm<TitleWindow>() != nullptr, !stays && !closeBox);
     }
 
+    // Ctrl+L puts a file's table in place of the one shown: unsaved edits are
+    // asked about first, as on leaving. Cancel, or no file after all, keeps
+    // the editor, its edits and the balance lab beside it as they were.
+    void loadingOverUnsavedEditsAsksFirst_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("answer"); // 0: no question expected
+        QTest::addColumn<bool>("fileChosen");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("nothing changed, loads") << false << 0 << true << false << true;
+        QTest::newRow("yes saves, then loads") << true << int(QMessageBox::Yes) << true << true << true;
+        QTest::newRow("no loads unsaved") << true << int(QMessageBox::No) << true << false << true;
+        QTest::newRow("no, then no file, keeps the edits") << true << int(QMessageBox::No) << false << false << false;
+        QTest::newRow("cancel keeps the edits") << true << int(QMessageBox::Cancel) << false << false << false;
+    }
+    void loadingOverUnsavedEditsAsksFirst()
+    {
+        QFETCH(bool, edited);
+        QFETCH(int, answer);
+        QFETCH(bool, fileChosen);
+        QFETCH(bool, saved);
+        QFETCH(bool, loaded);
+        QTemporaryDir dir;
+        const QString savePath = dir.filePath(QStringLiteral("edited.txt"));
+        const QString loadPath = dir.filePath(QStringLiteral("other.txt"));
+        QVERIFY_FILE(writeEventFile(loadPath, richTable()));
+        // Opening prices a game can start with: the save asks nothing else.
+        arrangeTable([&](EventTable &t) { t[0] = {"150", "5000", "2500", "500", QString()}; });
+        Editor e = openEditor();
+        QPointer<EditorWindow> f = e.f;
+        e.action("balanceLab")->trigger();
+        QPointer<QWidget> lab;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("BalanceLab") && w->isVisible())
+                lab = w;
+        QVERIFY(lab);
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        if (edited)
+            typeText(e.text(), QStringLiteral("新しい説明"));
+        // Each file answered only in the dialog meant for it, cancelled in any other.
+        const auto inDialog = [](QFileDialog::AcceptMode mode, const QString &path) -> Dialogs::Answer {
+            return [mode, path](QFileDialog *d) {
+                if (d->acceptMode() == mode)
+                    choose(path)(d);
+                else
+                    static_cast<QDialog *>(d)->reject();
+            };
+        };
+        QList<Dialogs::Answer> files;
+        if (answer == QMessageBox::Yes)
+            files << inDialog(QFileDialog::AcceptSave, savePath);
+        if (fileChosen)
+            files << inDialog(QFileDialog::AcceptOpen, loadPath);
+        Dialogs d(files, answer ? QMessageBox::StandardButton(answer) : QMessageBox::Yes);
+        QTest::keyClick(e.text(), Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(d.questions, answer ? QStringList{QStringLiteral("変更を保存しますか？")} : QStringList());
+        QCOMPARE(d.messages, QStringList());
+        QList<QFileDialog::AcceptMode> dialogs;
+        if (answer == QMessageBox::Yes)
+            dialogs << QFileDialog::AcceptSave;
+        if (answer != QMessageBox::Cancel)
+            dialogs << QFileDialog::AcceptOpen;
+        QCOMPARE(d.fileDialogs, dialogs);
+        QCOMPARE(QFile::exists(savePath), saved);
+        if (saved) {
+            EventTable back;
+            QVERIFY_FILE(readEventFile(savePath, back));
+            QCOMPARE(back[1][4], QStringLiteral("新しい説明"));
+        }
+        if (loaded) {
+            QTRY_VERIFY(!f);
+            Editor again{findForm<EditorWindow>()};
+            QVERIFY(again.f);
+            QCOMPARE(again.text()->toPlainText(), QStringLiteral("ﾊﾝｶｸ と \\ と～"));
+            COMPARE_TABLES(shownTable(), richTable());
+            // The lab went with the table it was checking.
+            QTRY_VERIFY(!lab);
+        } else {
+            QCOMPARE(findForm<EditorWindow>(), f.data());
+            QCOMPARE(f->page(), 1);
+            QCOMPARE(e.text()->toPlainText(), QStringLiteral("新しい説明"));
+            QVERIFY(lab && lab->isVisible());
+        }
+    }
+
     void saveWarnsOfPricesThatWouldPlayOddly_data()
     {
         QTest::addColumn<QString>("opening");  // event 0's Ａ株
@@ -554,13 +645,15 @@ private slots:
         QVERIFY(readEventFile(path, read).ok());
         COMPARE_TABLES(read, expected);
 
-        // Load over a page edited and not yet saved.
+        // Load over a page edited and not yet saved, the edit thrown away.
         QPointer<EditorWindow> old = e.f;
-        e.slider()->setValue(7);
+        e.slider()->setValue(17);
         e.typePrice(2, QStringLiteral("777"));
+        QCOMPARE(e.price(2)->text(), QStringLiteral("777"));
         {
-            Dialogs d({choose(path)});
+            Dialogs d({choose(path)}, QMessageBox::No);
             e.action("m3")->trigger();
+            QCOMPARE(d.questions, QStringList{QStringLiteral("変更を保存しますか？")});
             QCOMPARE(d.fileDialogs, QList<QFileDialog::AcceptMode>{QFileDialog::AcceptOpen});
             QCOMPARE(d.filters, QStringList{QStringLiteral("txtﾌｧｲﾙ (*.txt)")});
             QCOMPARE(d.messages, QStringList());
@@ -610,12 +703,17 @@ private slots:
     void cancelledDialogChangesNothing_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::newRow("save") << "m2";
-        QTest::newRow("load") << "m3";
+        QTest::addColumn<int>("question"); // the answer to the question before the dialog
+        QTest::addColumn<int>("dialog");
+        // Page 0 has no prices: the save warns, and Yes saves all the same.
+        QTest::newRow("save") << "m2" << int(QMessageBox::Yes) << int(QFileDialog::AcceptSave);
+        QTest::newRow("load, the edits not to be saved") << "m3" << int(QMessageBox::No) << int(QFileDialog::AcceptOpen);
     }
     void cancelledDialogChangesNothing()
     {
         QFETCH(QString, command);
+        QFETCH(int, question);
+        QFETCH(int, dialog);
         // Where a file title alone would land.
         QTemporaryDir dir;
         const QString cwd = QDir::currentPath();
@@ -626,9 +724,9 @@ private slots:
         QTest::keyClick(e.text(), Qt::Key_End, Qt::ControlModifier);
         typeText(e.text(), QStringLiteral("追記"));
         const EventTable before = shownTable();
-        Dialogs d;
+        Dialogs d({}, QMessageBox::StandardButton(question));
         e.action(qPrintable(command))->trigger();
-        QCOMPARE(d.fileDialogs.size(), 1);
+        QCOMPARE(d.fileDialogs, QList<QFileDialog::AcceptMode>{QFileDialog::AcceptMode(dialog)});
         QCOMPARE(d.messages, QStringList());
         const QStringList left = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
         QDir::setCurrent(cwd);
@@ -659,8 +757,9 @@ private slots:
         e.slider()->setValue(17);
         e.typePrice(2, QStringLiteral("42"));
         const EventTable before = shownTable();
-        Dialogs d({choose(path)});
+        Dialogs d({choose(path)}, QMessageBox::No);
         e.action("m3")->trigger();
+        QCOMPARE(d.questions, QStringList{QStringLiteral("変更を保存しますか？")});
         QCOMPARE(d.messages.size(), 1);
         QVERIFY2(d.messages.first().contains(QDir::toNativeSeparators(path)), qPrintable(d.messages.first()));
         QVERIFY2(d.messages.first().contains(reason), qPrintable(d.messages.first()));

@@ -142,12 +142,35 @@ private slots:
     }
 
     // The box always shows the heading and 30 numbered lines; entry 30 is never shown.
-    void theCashSliderWorksFromTheKeyboard()
+    // Right, Up and Page Up raise the cash, Left, Down and Page Down lower
+    // it, one step each; Home and End go to the ends.
+    void theCashSliderMovesTheWayItsKeysPoint_data()
     {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<int>>("values");
+        QTest::newRow("home, arrows, pages, end")
+            << 50 << QStringList{"Home", "Right", "Right", "Left", "PgDown", "PgDown", "PgUp", "End", "Left"}
+            << QList<int>{10, 11, 12, 11, 10, 10, 11, 100, 99};
+        QTest::newRow("up raises, down lowers") << 50 << QStringList{"Up", "Up", "Down"} << QList<int>{51, 52, 51};
+        QTest::newRow("held at the top") << 100 << QStringList{"Right", "Up", "PgUp", "End"} << QList<int>{100, 100, 100, 100};
+        QTest::newRow("held at the bottom") << 10 << QStringList{"Left", "Down", "PgDown", "Home"} << QList<int>{10, 10, 10, 10};
+        QTest::newRow("clicks on the arrows and the page areas")
+            << 50 << QStringList{"click AddLine", "click AddLine", "click SubLine", "click AddPage", "click SubPage", "click SubPage"}
+            << QList<int>{51, 52, 51, 52, 51, 50};
+    }
+    void theCashSliderMovesTheWayItsKeysPoint()
+    {
+        QFETCH(int, from);
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, values);
         auto *f = openForm<GameSelectWindow>();
         // No file dialog: the slider is worked while the window waits.
         f->findChild<QTimer *>("Timer1")->stop();
-        checkSliderKeys(f->findChild<QScrollBar *>("HScroll1"), 50);
+        checkSliderSteps(f->findChild<QScrollBar *>("HScroll1"), from, steps, values);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(f->findChild<QLabel *>("Label3")->text(), QString::number(values.last() * 10000) + u'\\');
     }
 
     void rankingBoxShowsThirtyNumberedLines_data()

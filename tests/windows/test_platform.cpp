@@ -239,6 +239,46 @@ private slots:
         QVERIFY(helpWindow() && !helpWindow()->parentWidget());
     }
 
+    // Esc closes the rules, as the player's key reaches them; over a dialog
+    // the dialog stays up.
+    void escClosesTheRules_data()
+    {
+        QTest::addColumn<bool>("overADialog");
+        QTest::newRow("beside the game") << false;
+        QTest::newRow("over a file dialog") << true;
+    }
+    void escClosesTheRules()
+    {
+        QFETCH(bool, overADialog);
+        auto *title = openForm<TitleWindow>();
+        const auto pressEsc = [](QPointer<QTextBrowser> help, bool *closed) {
+            QVERIFY(help);
+            help->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(help));
+            QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+            *closed = QTest::qWaitFor([&] { return help.isNull(); });
+        };
+        bool closed = false;
+        if (overADialog) {
+            bool dialogStayed = false;
+            whenModal([&](QWidget *w) {
+                QTest::keyClick(w, Qt::Key_F1);
+                pressEsc(helpWindow(), &closed);
+                dialogStayed = QApplication::activeModalWidget() == w && w->isVisible();
+                cancelDialog(w);
+            });
+            QString folder = programFolder();
+            chooseFile(title, QStringLiteral("txtﾌｧｲﾙ |*.txt"), false, folder);
+            QVERIFY(dialogStayed);
+        } else {
+            showHelp();
+            pressEsc(helpWindow(), &closed);
+        }
+        QVERIFY(closed);
+        QVERIFY(!helpWindow());
+        QCOMPARE(findForm<TitleWindow>(), title);
+    }
+
     void missingHelpFileIsReportedByName()
     {
         QTemporaryDir empty;

@@ -300,10 +300,34 @@ private slots:
         QCOMPARE(text(f, "Text3"), QStringLiteral("資金：1000\\\n金額：0\\\n合計：1000\\"));
     }
 
-    void theQuantitySliderWorksFromTheKeyboard()
+    // Right, Up and Page Up raise the quantity, Left, Down and Page Down
+    // lower it, one step each; End goes as far as the cash buys (666 dollars
+    // at 150 of 100000 yen).
+    void theQuantitySliderMovesTheWayItsKeysPoint_data()
     {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<int>>("values");
+        QTest::newRow("right raises, left lowers to 0")
+            << 0 << QStringList{"Right", "Right", "Left", "Left", "Left"} << QList<int>{1, 2, 1, 0, 0};
+        QTest::newRow("up and page up raise, down and page down lower")
+            << 5 << QStringList{"Up", "PgUp", "Down", "PgDown", "PgDown"} << QList<int>{6, 7, 6, 5, 4};
+        QTest::newRow("end as far as the cash buys, home to 0")
+            << 5 << QStringList{"End", "Right", "Left", "Home", "Right"} << QList<int>{666, 666, 665, 0, 1};
+        QTest::newRow("clicks on the arrows and the page areas")
+            << 5 << QStringList{"click AddLine", "click SubLine", "click SubLine", "click AddPage", "click SubPage"}
+            << QList<int>{6, 5, 4, 5, 4};
+    }
+    void theQuantitySliderMovesTheWayItsKeysPoint()
+    {
+        QFETCH(int, from);
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, values);
         auto *f = openForm<TradeWindow>();
-        checkSliderKeys(child<QScrollBar>(f, "HScroll1"), 5);
+        checkSliderSteps(child<QScrollBar>(f, "HScroll1"), from, steps, values);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(child<QLabel>(f, "Label1")->text().endsWith(QStringLiteral("／%1個").arg(values.last())));
     }
 
     void quantityZeroExecutesBeepsAndChangesNothing()
