@@ -1477,10 +1477,6 @@ Thank you for playing.</translation>
         <translation> is too large.</translation>
     </message>
     <message>
-        <source>最初の値段（イベント0）の%1が「%2」です。最初の値段には0より大きい数が要ります。</source>
-        <translation>The opening price (event 0) of %1 is &quot;%2&quot;; an opening price must be a number above 0.</translation>
-    </message>
-    <message>
         <source>は数ではありません（ゲームでは%1として読みます）。</source>
         <translation> is not a number (the game reads it as %1).</translation>
     </message>
@@ -1497,6 +1493,12 @@ Thank you for playing.</translation>
 %2</source>
         <translation>The event file &quot;%1&quot; cannot be used.
 %2</translation>
+    </message>
+    <message>
+        <source>最初の値段（イベント0）の%1が「%2」です。
+最初の値段には0より大きい数が要ります。</source>
+        <translation>The opening price (event 0) of %1 is &quot;%2&quot;.
+An opening price must be a number above 0.</translation>
     </message>
 </context>
 <context>
