@@ -92,12 +92,12 @@ void replaceChart(QChartView *view, QChart *chart)
     delete old;
 }
 
-QValueAxis *yenAxis(double low, double high)
+// Its labels written as every other amount of money is; a value axis
+// would print them through a format of its own.
+QCategoryAxis *yenAxis(double low, double high)
 {
-    auto *axis = new QValueAxis;
-    axis->setRange(low, high);
-    axis->applyNiceNumbers();
-    axis->setLabelFormat(QCoreApplication::translate("BalanceLabWindow", "¥%.0f"));
+    QCategoryAxis *axis = makeYenAxis();
+    setYenRange(axis, qint64(std::floor(low)), qint64(std::ceil(high)));
     return axis;
 }
 

@@ -192,26 +192,6 @@ void setYenRange(QCategoryAxis *axis, qint64 lo, qint64 hi)
     axis->setRange(double(first), double(last));
 }
 
-// Every amount of money in these windows is written by the three below.
-QString yenText(qint64 yen)
-{
-    const QString amount = QCoreApplication::translate("ChartStyle", "¥%1").arg(groupedDecimal(yen < 0 ? -yen : yen));
-    return yen < 0 ? u'-' + amount : amount;
-}
-
-QString signedYenText(qint64 yen)
-{
-    if (yen == 0)
-        return QChar(0x00B1) + yenText(0);
-    return yen > 0 ? u'+' + yenText(yen) : yenText(yen);
-}
-
-QString priceText(qint64 yen)
-{
-    const QString amount = QCoreApplication::translate("ChartStyle", "%1円").arg(groupedDecimal(yen < 0 ? -yen : yen));
-    return yen < 0 ? u'-' + amount : amount;
-}
-
 QString monthText(int month) { return QCoreApplication::translate("ChartStyle", "%1月").arg(month); }
 
 int monthAtPoint(const GameRecord &r, const QPointF &point)

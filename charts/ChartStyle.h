@@ -41,12 +41,7 @@ void setYenRange(QCategoryAxis *axis, qint64 lo, qint64 hi);
 
 QFont chartFont(double points, bool bold = false);
 
-// Money in the chart windows, in the language in use: "¥12,345",
-// "-¥12,345"; with a sign: "+¥12,345", "±¥0"; a price "12,345円" in
-// Japanese, "¥12,345" in English.
-QString yenText(qint64 yen);
-QString signedYenText(qint64 yen);
-QString priceText(qint64 yen);
+// Money is written by yenText and signedYenText (Text.h), prices too.
 // "3月"
 QString monthText(int month);
 

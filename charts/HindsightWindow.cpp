@@ -71,7 +71,7 @@ QString summaryHtml(const GameRecord &r, const Foresight &f, const ChoiceCost &c
     QString html = QStringLiteral("<table cellspacing='2'>");
 
     html += row(QCoreApplication::translate("HindsightWindow", "優勝"),
-        QCoreApplication::translate("HindsightWindow", "%1　%2（2位の%3に %4 の差）")
+        QCoreApplication::translate("HindsightWindow", "%1　%2（2位の%3に%4の差）")
             .arg(r.playerName[margin.winner].toHtmlEscaped(), yenText(worth[margin.winner]),
                 r.playerName[margin.runnerUp].toHtmlEscaped(), yenText(margin.margin)));
     html += row(QCoreApplication::translate("HindsightWindow", "あなたの決算"), yenText(human));
@@ -82,11 +82,11 @@ QString summaryHtml(const GameRecord &r, const Foresight &f, const ChoiceCost &c
     const HeldAsset best = bestHeldFromOpening(r);
     if (best.asset >= 0) {
         // The dollar is bought by the dollar, a stock by the share.
-        QString held = (best.asset == 0 ? QCoreApplication::translate("HindsightWindow", "%1 を %2ドル")
-                                        : QCoreApplication::translate("HindsightWindow", "%1 を %2株"))
+        QString held = (best.asset == 0 ? QCoreApplication::translate("HindsightWindow", "%1を%2ドル")
+                                        : QCoreApplication::translate("HindsightWindow", "%1を%2株"))
                            .arg(r.assetName[best.asset].toHtmlEscaped(), groupedDecimal(best.units));
         if (best.rest > 0)
-            held += QCoreApplication::translate("HindsightWindow", "（残り %1 は円のまま）").arg(yenText(best.rest));
+            held += QCoreApplication::translate("HindsightWindow", "（残り%1は円のまま）").arg(yenText(best.rest));
         held += QCoreApplication::translate("HindsightWindow", " → %1（あなたの決算はこれより %2）")
                     .arg(yenText(best.worth), coloured(human - best.worth, signedYenText(human - best.worth)));
         html += row(QCoreApplication::translate("HindsightWindow", "0月に買って持ち続けたら"), held);
@@ -106,7 +106,7 @@ QString summaryHtml(const GameRecord &r, const Foresight &f, const ChoiceCost &c
     }
 
     if (r.monthsRecorded >= kMonths) {
-        html += row(QObject::tr("先読みの上限"), yenText(f.total) + QObject::tr("（毎月、次の月にいちばん上がるものに全部を移せたら。あなたの決算はその %1）")
+        html += row(QObject::tr("先読みの上限"), yenText(f.total) + QObject::tr("（毎月、次の月にいちばん上がるものに全部を移せたら。あなたの決算はその%1）")
                                                       .arg(shareText(human, f.total)));
         QStringList dear;
         for (int m : dearestMonths(f, cost))
@@ -133,7 +133,7 @@ QString tradeMonths(const GameRecord &r, int player, int asset)
         const qint64 s = r.month[k].sold[player][asset];
         if (b != 0 || s != 0)
             lines << QCoreApplication::translate("HindsightWindow", "%1　%2（%3）")
-                         .arg(monthText(k), tradeCell(b, s), priceText(r.month[k].price[asset]));
+                         .arg(monthText(k), tradeCell(b, s), yenText(r.month[k].price[asset]));
     }
     return lines.isEmpty() ? QCoreApplication::translate("HindsightWindow", "売り買いなし") : lines.join(u'\n');
 }
@@ -377,7 +377,7 @@ void HindsightWindow::showForesightTip(const QPointF &point, bool entered)
     const qint64 best = qint64(std::floor(std::min(foresight_.line[month], 9.0e18)));
     const qint64 worth = record_.month[month].atPrices.worth[0];
     QToolTip::showText(QCursor::pos(),
-                       monthHeading(record_, month) + u'\n' + tr("先読みの上限　%1\n%2の資産　%3（上限の %4）")
+                       monthHeading(record_, month) + u'\n' + tr("先読みの上限　%1\n%2の資産　%3（上限の%4）")
                            .arg(yenText(best), record_.playerName[0], yenText(worth), shareText(worth, best)),
                        foresightView_);
 }

@@ -140,12 +140,11 @@ void HistoryWindow::showPriceTip(int asset, const QPointF &point, bool entered)
     const int k = monthAtPoint(r, point);
     const MonthRecord &mr = r.month[k];
     QString text = monthHeading(r, k) + u'\n'
-        + QCoreApplication::translate("HistoryWindow", "%1　%2（0月を100として %3）")
-              .arg(r.assetName[asset], priceText(mr.price[asset]), QString::number(std::lround(priceIndex(r, asset, k))));
+        + QCoreApplication::translate("HistoryWindow", "%1　%2（0月を100として%3）")
+              .arg(r.assetName[asset], yenText(mr.price[asset]), QString::number(std::lround(priceIndex(r, asset, k))));
     if (k > 0) {
         const int change = mr.price[asset] - r.month[k - 1].price[asset];
-        text += QCoreApplication::translate("HistoryWindow", "\n前の月から %1")
-                    .arg((change > 0 ? QStringLiteral("+") : QString()) + priceText(change));
+        text += QCoreApplication::translate("HistoryWindow", "\n前の月から %1").arg(signedYenText(change));
     }
     if (!mr.description.isEmpty())
         text += u'\n' + descriptionText(mr);

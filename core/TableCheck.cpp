@@ -27,10 +27,12 @@ QList<TableFinding> checkTable(const EventTable &table, const std::array<QString
             if (i == 0) {
                 // -1 is a price here, not the no-change mark. A number beyond
                 // 32 bits is refused above, once.
+                // A line a sentence: a box that wraps the two as one leaves
+                // a word or two alone on the last line.
                 if (!isNumber(text) || (price && *price <= 0))
                     add(TableFinding::Refuse, TableFinding::OpeningNotPositive,
                         QCoreApplication::translate(
-                            "TableCheck", "最初の値段（イベント0）の%1が「%2」です。最初の値段には0より大きい数が要ります。")
+                            "TableCheck", "最初の値段（イベント0）の%1が「%2」です。\n最初の値段には0より大きい数が要ります。")
                             .arg(assetName[j], text));
                 continue;
             }

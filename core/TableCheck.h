@@ -24,7 +24,7 @@ struct TableFinding {
     int event;
     int column;      // the asset
     QString text;    // the cell
-    QString message; // for the author, in Japanese
+    QString message; // for the author, in the language in use; a sentence a line
 };
 
 // Events 0 to 35, the ones whose prices are read. The refusing findings come

@@ -1,4 +1,5 @@
 #include "Text.h"
+#include <QCoreApplication>
 #include <QLocale>
 #include <cctype>
 #include <cmath>
@@ -112,6 +113,21 @@ static const QLocale &japanese()
 
 QString groupedDecimal(qint64 n) { return japanese().toString(n); }
 QString percentText(double share) { return japanese().toString(100.0 * share, 'f', 1) + u'%'; }
+
+QString yenText(qint64 yen)
+{
+    // The sign goes before the yen mark in English, so the amount is written unsigned.
+    const quint64 size = yen < 0 ? 0 - quint64(yen) : quint64(yen);
+    const QString amount = QCoreApplication::translate("Text", "%1円").arg(japanese().toString(size));
+    return yen < 0 ? u'-' + amount : amount;
+}
+
+QString signedYenText(qint64 yen)
+{
+    if (yen == 0)
+        return QChar(0x00B1) + yenText(0);
+    return yen > 0 ? u'+' + yenText(yen) : yenText(yen);
+}
 
 QString shortDate(const QDate &d) { return japanese().toString(d, QLocale::ShortFormat); }
 QString timeOfDay(const QTime &t) { return japanese().toString(t, QStringLiteral("H:mm:ss")); }

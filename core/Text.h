@@ -28,6 +28,13 @@ inline QString groupedDecimal(double x) { return groupedDecimal(qint64(std::llro
 inline QString groupedDecimal(int n) { return groupedDecimal(qint64(n)); }
 QString percentText(double share);
 
+// Money in the windows of our own (the designed windows keep their own
+// forms), in the language in use: "496,000円" and "-95,800円" in Japanese,
+// "¥496,000" and "-¥95,800" in English; a price is written alike. With its
+// sign, for a change: "+90,800円", "-95,800円", "±0円".
+QString yenText(qint64 yen);
+QString signedYenText(qint64 yen);
+
 // Decimal text: no leading blank, a minus sign when negative.
 inline QString decimal(qint64 n) { return QString::number(n); }
 

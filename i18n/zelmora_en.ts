@@ -4,10 +4,6 @@
 <context>
     <name>BalanceLabWindow</name>
     <message>
-        <source>¥%.0f</source>
-        <translation>¥%.0f</translation>
-    </message>
-    <message>
         <source>バランス検証</source>
         <translation>Balance Lab</translation>
     </message>
@@ -218,14 +214,6 @@
 </context>
 <context>
     <name>ChartStyle</name>
-    <message>
-        <source>¥%1</source>
-        <translation>¥%1</translation>
-    </message>
-    <message>
-        <source>%1円</source>
-        <translation>¥%1</translation>
-    </message>
     <message>
         <source>%1月</source>
         <translation>Month %1</translation>
@@ -835,10 +823,6 @@ The event file &quot;%1&quot; would not give the same year. Choose the event fil
         <translation>Winner</translation>
     </message>
     <message>
-        <source>%1&#x3000;%2（2位の%3に %4 の差）</source>
-        <translation>%1  %2 (%4 ahead of %3, second)</translation>
-    </message>
-    <message>
         <source>あなたの決算</source>
         <translation>Your total</translation>
     </message>
@@ -849,18 +833,6 @@ The event file &quot;%1&quot; would not give the same year. Choose the event fil
     <message>
         <source>%1（あなたの決算はこれより %2）</source>
         <translation>%1 (your total is %2 against it)</translation>
-    </message>
-    <message>
-        <source>%1 を %2ドル</source>
-        <translation>%2 dollars (%1)</translation>
-    </message>
-    <message>
-        <source>%1 を %2株</source>
-        <translation>%2 shares of %1</translation>
-    </message>
-    <message>
-        <source>（残り %1 は円のまま）</source>
-        <translation> (the rest, %1, kept in yen)</translation>
     </message>
     <message>
         <source> → %1（あなたの決算はこれより %2）</source>
@@ -969,8 +941,24 @@ The event file &quot;%1&quot; would not give the same year. Choose the event fil
 You: %3</translation>
     </message>
     <message>
+        <source>%1&#x3000;%2（2位の%3に%4の差）</source>
+        <translation>%1  %2 (%4 ahead of %3, second)</translation>
+    </message>
+    <message>
+        <source>%1を%2ドル</source>
+        <translation>%2 dollars (%1)</translation>
+    </message>
+    <message>
+        <source>%1を%2株</source>
+        <translation>%2 shares of %1</translation>
+    </message>
+    <message>
+        <source>（残り%1は円のまま）</source>
+        <translation> (the rest, %1, kept in yen)</translation>
+    </message>
+    <message>
         <source>先読みの上限&#x3000;%1
-%2の資産&#x3000;%3（上限の %4）</source>
+%2の資産&#x3000;%3（上限の%4）</source>
         <translation>Foresight ceiling %1
 %2: %3 (%4 of the ceiling)</translation>
     </message>
@@ -990,14 +978,14 @@ You: %3</translation>
         <translation>Everyone&apos;s worth (cash and holdings at the month&apos;s prices)</translation>
     </message>
     <message>
-        <source>%1&#x3000;%2（0月を100として %3）</source>
-        <translation>%1  %2 (%3 where month 0 = 100)</translation>
-    </message>
-    <message>
         <source>
 前の月から %1</source>
         <translation>
 Since the month before: %1</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2（0月を100として%3）</source>
+        <translation>%1  %2 (%3 where month 0 = 100)</translation>
     </message>
 </context>
 <context>
@@ -1104,12 +1092,8 @@ The game so far will be thrown away...</translation>
         <translation>Foresight ceiling</translation>
     </message>
     <message>
-        <source>（毎月、次の月にいちばん上がるものに全部を移せたら。あなたの決算はその %1）</source>
-        <translation>(had everything moved each month into what rose most the next; your total is %1 of it)</translation>
-    </message>
-    <message>
         <source>（%1なら%2、あなたは%3）</source>
-        <translation>(%1 gave %2, you %3)</translation>
+        <translation> (%1 gave %2, you %3)</translation>
     </message>
     <message>
         <source>選び方で損をした月</source>
@@ -1118,6 +1102,10 @@ The game so far will be thrown away...</translation>
     <message>
         <source>ありません（毎月いちばんのものを持っていました）</source>
         <translation>None (you held the best each month)</translation>
+    </message>
+    <message>
+        <source>（毎月、次の月にいちばん上がるものに全部を移せたら。あなたの決算はその%1）</source>
+        <translation> (had everything moved each month into what rose most the next; your total is %1 of it)</translation>
     </message>
 </context>
 <context>
@@ -1505,10 +1493,6 @@ Thank you for playing.</translation>
         <translation> is too large.</translation>
     </message>
     <message>
-        <source>最初の値段（イベント0）の%1が「%2」です。最初の値段には0より大きい数が要ります。</source>
-        <translation>The opening price (event 0) of %1 is &quot;%2&quot;; an opening price must be a number above 0.</translation>
-    </message>
-    <message>
         <source>は数ではありません（ゲームでは%1として読みます）。</source>
         <translation> is not a number (the game reads it as %1).</translation>
     </message>
@@ -1525,6 +1509,19 @@ Thank you for playing.</translation>
 %2</source>
         <translation>The event file &quot;%1&quot; cannot be used.
 %2</translation>
+    </message>
+    <message>
+        <source>最初の値段（イベント0）の%1が「%2」です。
+最初の値段には0より大きい数が要ります。</source>
+        <translation>The opening price (event 0) of %1 is &quot;%2&quot;.
+An opening price must be a number above 0.</translation>
+    </message>
+</context>
+<context>
+    <name>Text</name>
+    <message>
+        <source>%1円</source>
+        <translation>¥%1</translation>
     </message>
 </context>
 <context>

@@ -211,9 +211,10 @@ SettlementWindow *GameFlow::openSettlement()
     const QString path = settings_.rankingPath();
     WaitNotice notice(w, tr("ほかのZELMORAがランキングを保存し終わるのを待っています…"));
     w->showSaveResult(year_.recordInRanking(path, QDate::currentDate(), [&notice] { notice.show(); }), path);
-    // The year in hindsight, beside the settlement.
-    if (hindsight_)
-        hindsight_->close();
+    // The year in hindsight, beside the settlement, where the chart of the
+    // months stood: the chart goes with the months' windows, and the
+    // hindsight shows its lines for the whole year, and more.
+    closeCharts();
     hindsight_ = openHindsightWindow(year_.state(), codeText(year_.code()));
     return w;
 }

@@ -86,7 +86,7 @@ private slots:
             shares += set->sum();
         QVERIFY(qAbs(shares - 100.0) < 1e-9);
         auto *figures = lab->findChild<QTableWidget *>(QStringLiteral("figures"));
-        QCOMPARE(figures->item(0, 2)->text(), QStringLiteral("¥370,000")); // the human's median, never trading
+        QCOMPARE(figures->item(0, 2)->text(), QStringLiteral("370,000円")); // the human's median, never trading
 
         auto *boxes = qobject_cast<QBoxPlotSeries *>(chartOf(lab, "totals")->series().value(0));
         QVERIFY(boxes);

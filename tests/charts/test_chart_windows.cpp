@@ -8,11 +8,14 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QCategoryAxis>
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QLineSeries>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
@@ -211,6 +214,46 @@ private slots:
                     QCOMPARE(cell, QStringLiteral("買 %1 ／ 売 %2").arg(groupedDecimal(t.bought[j]), groupedDecimal(t.sold[j])));
             }
         }
+    }
+
+    // Every amount in the chart windows is written one way, "496,000円", a
+    // change with its sign, "+90,800円", never "¥496,000" beside it; and the
+    // words run on as Japanese runs: 「Ｂ株を148株」.
+    void chartWindowsWriteMoneyOneWay()
+    {
+        Year y;
+        playGame(y, 2024, sampleTable(), 12, sampleHumanTrades(), 30);
+        QWidget *hindsight = openHindsightWindow(y.state(), QString());
+        QWidget *history = openHistoryWindow(y.state());
+        QVERIFY2(hindsight && history, qPrintable(chartLibraryError()));
+        const QRegularExpression amount(QStringLiteral("^-?\\d{1,3}(,\\d{3})*円$"));
+        const QRegularExpression change(QStringLiteral("(より|から) (\\+|-|±)\\d{1,3}(,\\d{3})*円"));
+
+        QStringList texts;
+        for (QChartView *view : hindsight->findChildren<QChartView *>() + history->findChildren<QChartView *>())
+            for (QAbstractAxis *axis : view->chart()->axes(Qt::Vertical))
+                if (auto *yen = qobject_cast<QCategoryAxis *>(axis); yen && view->objectName() != QLatin1String("prices"))
+                    for (const QString &label : yen->categoriesLabels()) {
+                        QVERIFY2(amount.match(label).hasMatch(), qPrintable(view->objectName() + u' ' + label));
+                        texts << label;
+                    }
+        QVERIFY(!texts.isEmpty());
+
+        const QString summary = QTextDocumentFragment::fromHtml(hindsight->findChild<QLabel *>(QStringLiteral("summary"))->text()).toPlainText();
+        QVERIFY2(QRegularExpression(QStringLiteral("[ＡＢＣ]株を\\d{1,3}(,\\d{3})*株 → \\d{1,3}(,\\d{3})*円")).match(summary).hasMatch(), qPrintable(summary));
+        QVERIFY2(change.match(summary).hasMatch(), qPrintable(summary));
+        QVERIFY2(!summary.contains(QStringLiteral(" を ")), qPrintable(summary));
+        texts << summary;
+        auto *trades = hindsight->findChild<QTableWidget *>(QStringLiteral("trades"));
+        for (int i = 0; i < trades->rowCount(); ++i)
+            for (int j = 1; j < trades->columnCount(); ++j)
+                texts << trades->item(i, j)->toolTip();
+
+        const QString priceTip = tipOn(seriesOf(history, "prices")[2], 6);
+        QVERIFY2(change.match(priceTip).hasMatch(), qPrintable(priceTip));
+        texts << priceTip << tipOn(seriesOf(history, "worth")[0], 6);
+        for (const QString &text : texts)
+            QVERIFY2(!text.contains(QChar(0x00A5)), qPrintable(text));
     }
 
     // Right of the game's windows (x 94 to 590) on a screen wide enough, and

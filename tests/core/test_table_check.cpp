@@ -100,9 +100,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("opening 0") << 0 << 1 << "0"
-                                   << QStringList{QStringLiteral("最初の値段（イベント0）のＡ株が「0」です。最初の値段には0より大きい数が要ります。")};
+                                   << QStringList{QStringLiteral("最初の値段（イベント0）のＡ株が「0」です。\n最初の値段には0より大きい数が要ります。")};
         QTest::newRow("opening abc") << 0 << 3 << "abc"
-                                     << QStringList{QStringLiteral("最初の値段（イベント0）のＣ株が「abc」です。最初の値段には0より大きい数が要ります。")};
+                                     << QStringList{QStringLiteral("最初の値段（イベント0）のＣ株が「abc」です。\n最初の値段には0より大きい数が要ります。")};
         QTest::newRow("beyond 32 bits") << 12 << 2 << "3000000000" << QStringList{QStringLiteral("イベント12のＢ株の値「3000000000」は大きすぎます。")};
         QTest::newRow("read in part") << 7 << 0 << "12x"
                                       << QStringList{QStringLiteral("イベント7の\\$為替の値「12x」は数ではありません（ゲームでは12として読みます）。")};

@@ -13,9 +13,9 @@ inline void addRefusedTableRows()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("reason");
     QTest::newRow("Ａ株 opening 0") << 1 << QStringLiteral("0")
-                                 << QStringLiteral("最初の値段（イベント0）のＡ株が「0」です。最初の値段には0より大きい数が要ります。");
+                                 << QStringLiteral("最初の値段（イベント0）のＡ株が「0」です。\n最初の値段には0より大きい数が要ります。");
     QTest::newRow("Ｃ株 opening abc") << 3 << QStringLiteral("abc")
-                                   << QStringLiteral("最初の値段（イベント0）のＣ株が「abc」です。最初の値段には0より大きい数が要ります。");
+                                   << QStringLiteral("最初の値段（イベント0）のＣ株が「abc」です。\n最初の値段には0より大きい数が要ります。");
 }
 
 // The sample file's bytes with event 0's price of one column replaced: its

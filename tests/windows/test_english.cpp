@@ -9,6 +9,9 @@
 #include "Ranking.h"
 #include "TableCheck.h"
 #include "TestSupport.h"
+#include "ChartWindows.h"
+#include "PlayedGame.h"
+#include "Text.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -16,7 +19,10 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStyleOptionButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
+#include <limits>
 
 Q_DECLARE_METATYPE(Language)
 
@@ -241,6 +247,61 @@ private slots:
         QCOMPARE(settlement->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
                  QStringLiteral("The winner!! \nPlayer\nThank you for playing."));
         QVERIFY(settlement->findChild<QPlainTextEdit *>(QStringLiteral("KLL(1)"))->toPlainText().startsWith(QStringLiteral("COP-1\n\nUSD\n¥")));
+    }
+
+    // The windows of our own write money one way in each language, a change
+    // with its sign; the designed windows keep their own forms.
+    void moneyIsWrittenOneWayInEachLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<qint64>("yen");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("withSign");
+        const qint64 most = std::numeric_limits<qint64>::max();
+        const qint64 least = std::numeric_limits<qint64>::min();
+        QTest::newRow("ja nothing") << Language::Japanese << qint64(0) << "0円" << "±0円";
+        QTest::newRow("ja a price") << Language::Japanese << qint64(900) << "900円" << "+900円";
+        QTest::newRow("ja a total") << Language::Japanese << qint64(496000) << "496,000円" << "+496,000円";
+        QTest::newRow("ja a loss") << Language::Japanese << qint64(-95800) << "-95,800円" << "-95,800円";
+        QTest::newRow("ja the most") << Language::Japanese << most << "9,223,372,036,854,775,807円" << "+9,223,372,036,854,775,807円";
+        QTest::newRow("ja the least") << Language::Japanese << least << "-9,223,372,036,854,775,808円" << "-9,223,372,036,854,775,808円";
+        QTest::newRow("en nothing") << Language::English << qint64(0) << "¥0" << "±¥0";
+        QTest::newRow("en a price") << Language::English << qint64(900) << "¥900" << "+¥900";
+        QTest::newRow("en a total") << Language::English << qint64(496000) << "¥496,000" << "+¥496,000";
+        QTest::newRow("en a loss") << Language::English << qint64(-95800) << "-¥95,800" << "-¥95,800";
+        QTest::newRow("en the most") << Language::English << most << "¥9,223,372,036,854,775,807" << "+¥9,223,372,036,854,775,807";
+        QTest::newRow("en the least") << Language::English << least << "-¥9,223,372,036,854,775,808" << "-¥9,223,372,036,854,775,808";
+    }
+    void moneyIsWrittenOneWayInEachLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(qint64, yen);
+        QFETCH(QString, plain);
+        QFETCH(QString, withSign);
+        testFlow().setLanguage(language, GameFlow::KeepChoice::No);
+        QCOMPARE(yenText(yen), plain);
+        QCOMPARE(signedYenText(yen), withSign);
+    }
+
+    // The hindsight of a year played in English: its money and its words
+    // English, whichever asset was the best to hold.
+    void theHindsightSpeaksTheLanguageInUse()
+    {
+        testFlow().setLanguage(Language::English, GameFlow::KeepChoice::No);
+        EventTable table;
+        QVERIFY(readEventFile(QStringLiteral(SAMPLES "/sample_en.txt"), table).ok());
+        year().startUp();
+        year().setTable(table);
+        year().newGame(QStringLiteral("Player"), 30);
+        playOn(year(), 12, sampleHumanTrades());
+        testFlow().openSettlement();
+        QWidget *hindsight = testFlow().hindsightWindow();
+        QVERIFY2(hindsight, qPrintable(chartLibraryError()));
+        const QString summary = QTextDocumentFragment::fromHtml(hindsight->findChild<QLabel *>(QStringLiteral("summary"))->text()).toPlainText();
+        QVERIFY2(QRegularExpression(QStringLiteral("\\d{1,3}(,\\d{3})* (shares of Stock [ABC]|dollars \\(USD\\)) → ¥\\d{1,3}(,\\d{3})*")).match(summary).hasMatch(),
+                 qPrintable(summary));
+        QVERIFY2(QRegularExpression(QStringLiteral("your total is (\\+|-|±)¥\\d")).match(summary).hasMatch(), qPrintable(summary));
+        QVERIFY2(!summary.contains(u'円'), qPrintable(summary));
     }
 
     void rankingEntriesAreShownInTheLanguageAndStoredAlike_data()

@@ -142,14 +142,23 @@ private slots:
         QTRY_VERIFY(!f.historyWindow());
     }
 
+    // The chart of the months, open through the last walk, gives way to the
+    // hindsight: one window beside the settlement, over none.
     void theHindsightStandsBesideTheSettlementUntilTheEnd()
     {
         GameFlow &f = testFlow();
-        atMonth(f, 12);
-        f.openSettlement();
+        atMonth(f, 11);
+        f.openMarket();
+        f.openBoard();
+        f.toggleHistory();
+        QPointer<QWidget> history = f.historyWindow();
+        QVERIFY(history && history->isVisible());
+        lastTickOfTheWalk(f);
+        QVERIFY(findForm<SettlementWindow>());
         QPointer<QWidget> hindsight = f.hindsightWindow();
         QVERIFY(hindsight && hindsight->isVisible());
         QCOMPARE(hindsight->objectName(), QStringLiteral("Hindsight"));
+        QTRY_VERIFY(!history);
         QVERIFY(!hindsight->frameGeometry().intersects(findForm<SettlementWindow>()->frameGeometry()));
         emit findForm<SettlementWindow>()->theEndClicked();
         QTRY_VERIFY(!hindsight);

@@ -353,20 +353,34 @@ private slots:
     }
 
     // The reason the editor's save, the balance lab and --simulate give too.
+    // A file's path long enough to widen the box to its limit makes the box
+    // wrap; each sentence of the reason still fits a line of its own.
     void anOpeningPriceNoGameStartsFromIsRefused_data() { addRefusedTableRows(); }
     void anOpeningPriceNoGameStartsFromIsRefused()
     {
         QFETCH(int, column);
         QFETCH(QString, text);
         QFETCH(QString, reason);
-        const QString bad = dir.filePath(QStringLiteral("opening_%1.txt").arg(column));
+        const QString folder = dir.filePath(QStringLiteral("my-own-tables/2026"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString bad = QDir(folder).filePath(QStringLiteral("opening_%1.txt").arg(column));
         writeBytes(bad, withOpeningPrice(bytesOf(kSample), column, text));
         const EventTable before = year().table();
         QString message;
-        answerInTurn({pick(bad), [&](QWidget *w) { message = answerMessage(w, QMessageBox::Ok); }, cancelDialog});
+        QStringList wrapped;
+        answerInTurn({pick(bad),
+                      [&](QWidget *w) {
+                          const auto *label = w->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                          for (const QString &line : reason.split(u'\n'))
+                              if (!label || label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width())
+                                  wrapped << line;
+                          message = answerMessage(w, QMessageBox::Ok);
+                      },
+                      cancelDialog});
         openForm<GameSelectWindow>();
         QTRY_VERIFY(openWindow("Form4"));
         QCOMPARE(message, QStringLiteral("イベントファイル「%1」は使えません。\n").arg(QDir::toNativeSeparators(bad)) + reason);
+        QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped.join(u'\n')));
         QCOMPARE(year().table(), before);
     }
 
