@@ -78,6 +78,10 @@ struct RunStatistics {
     std::array<TotalsDistribution, kPlayers> totals;
     std::array<std::array<PriceCounts, kMonths>, kAssets> prices;
     std::array<qint64, kSquares + 1> monthEnds{}; // by square; square 0 never ends a month
+    // Per asset, the years in which its price rose from one month to the
+    // next at least once, and those in which it fell.
+    std::array<qint64, kAssets> yearsRising{};
+    std::array<qint64, kAssets> yearsFalling{};
     // The best play in hindsight of each year, and the human's total as a
     // share of it, summed game by game in millionths so that it stays exact.
     TotalsDistribution foresight;
