@@ -413,6 +413,17 @@ QString seatName(int seat)
     return seat == 0 ? QCoreApplication::translate("SimulationStatistics", "あなた") : computerName(seat);
 }
 
+QString policyLabel(const HumanPolicy &p, const std::array<QString, kAssets> &names)
+{
+    return p.kind == HumanPolicy::Yen ? QCoreApplication::translate("SimulationStatistics", "取引しない")
+                                      : QCoreApplication::translate("SimulationStatistics", "%1を買って持つ").arg(shownAssetName(names[p.asset]));
+}
+
+QString policySeatName(const HumanPolicy &p, const std::array<QString, kAssets> &names)
+{
+    return QCoreApplication::translate("SimulationStatistics", "あなた（%1）").arg(policyLabel(p, names));
+}
+
 QString policyText(const HumanPolicy &p, const std::array<QString, kAssets> &names)
 {
     // Month 0 is the first trading, as the market window counts it.

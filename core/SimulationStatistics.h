@@ -143,6 +143,14 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
 // "あなた", then "ＣＯＰ－1" to "ＣＯＰ－3".
 QString seatName(int seat);
 
+// The human's way of playing, in a few words: "取引しない", "Ａ株を買って持つ".
+QString policyLabel(const HumanPolicy &p, const std::array<QString, kAssets> &names);
+
+// The human's seat as the lab shows it, named by the policy that plays it,
+// so that its figures never read as a player's chances: "あなた（取引しない）",
+// "あなた（Ａ株を買って持つ）".
+QString policySeatName(const HumanPolicy &p, const std::array<QString, kAssets> &names);
+
 // The human's way of playing, in words: "取引しない", "0月にＡ株を買えるだけ買って持つ".
 QString policyText(const HumanPolicy &p, const std::array<QString, kAssets> &names);
 
