@@ -175,6 +175,8 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
         verdictText_[k] = new QLabel;
         verdictText_[k]->setObjectName(QStringLiteral("verdictText(%1)").arg(k));
         verdictText_[k]->setWordWrap(true);
+        // An asset's name may hold what rich text would read as markup.
+        verdictText_[k]->setTextFormat(Qt::PlainText);
         verdictGrid->addWidget(verdictMark_[k], k, 0);
         verdictGrid->addWidget(verdictText_[k], k, 1);
     }
@@ -432,8 +434,6 @@ void BalanceLabWindow::showVerdict(const QList<VerdictPoint> &verdict)
                                                                 : kTooFewYearsColour;
         verdictMark_[k]->setText(verdictMark(v.judgement));
         verdictMark_[k]->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
-        // Plain text: an asset's name may hold what rich text would read as markup.
-        verdictText_[k]->setTextFormat(Qt::PlainText);
         verdictText_[k]->setText(v.text);
     }
     verdict_->show();
