@@ -13,6 +13,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -50,6 +51,8 @@ constexpr int kLabWidth = 780;
 constexpr int kLabHeight = 640;
 
 const QColor kRefusalColour(0xC0, 0x1C, 0x28);
+const QColor kFineColour(0x1E, 0x7B, 0x34);
+const QColor kTooFewYearsColour(0x8A, 0x6A, 0x00);
 
 QString yen(double x) { return yenText(qint64(std::llround(x))); }
 
@@ -136,9 +139,12 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
 
     policy_ = new QComboBox;
     policy_->setObjectName(QStringLiteral("policy"));
-    policy_->addItem(QCoreApplication::translate("BalanceLabWindow", "取引しない"));
-    for (int j = 0; j < kAssets; ++j)
-        policy_->addItem(policyText(HumanPolicy{HumanPolicy::Hold, j}, assetName_));
+    // The seat's labels, which the figures name it by; the whole way in a tip.
+    for (int k = 0; k <= kAssets; ++k) {
+        const HumanPolicy p = k == 0 ? HumanPolicy{} : HumanPolicy{HumanPolicy::Hold, k - 1};
+        policy_->addItem(policyLabel(p, assetName_));
+        policy_->setItemData(k, policyText(p, assetName_), Qt::ToolTipRole);
+    }
 
     runButton_ = new QPushButton(QCoreApplication::translate("BalanceLabWindow", "検証する"));
     runButton_->setObjectName(QStringLiteral("run"));
@@ -152,6 +158,29 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("status"));
     status_->setWordWrap(true); // a refusal quotes the cell, however long
+
+    // The verdict, above the figures it rests on: a mark and a sentence a point.
+    verdict_ = new QFrame;
+    verdict_->setObjectName(QStringLiteral("verdict"));
+    auto *verdictGrid = new QGridLayout(verdict_);
+    verdictGrid->setContentsMargins(0, 0, 0, 0);
+    verdictGrid->setHorizontalSpacing(6);
+    verdictGrid->setVerticalSpacing(1);
+    verdictGrid->setColumnStretch(1, 1);
+    for (int k = 0; k < kVerdictPoints; ++k) {
+        verdictMark_[k] = new QLabel;
+        verdictMark_[k]->setObjectName(QStringLiteral("verdictMark(%1)").arg(k));
+        verdictMark_[k]->setFont(labFont(13, true));
+        verdictMark_[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        verdictText_[k] = new QLabel;
+        verdictText_[k]->setObjectName(QStringLiteral("verdictText(%1)").arg(k));
+        verdictText_[k]->setWordWrap(true);
+        // An asset's name may hold what rich text would read as markup.
+        verdictText_[k]->setTextFormat(Qt::PlainText);
+        verdictGrid->addWidget(verdictMark_[k], k, 0);
+        verdictGrid->addWidget(verdictText_[k], k, 1);
+    }
+    verdict_->hide();
 
     auto *settings = new QHBoxLayout;
     settings->addWidget(new QLabel(QCoreApplication::translate("BalanceLabWindow", "年数")));
@@ -229,6 +258,7 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     layout->addLayout(settings);
     layout->addLayout(running);
     layout->addWidget(status_);
+    layout->addWidget(verdict_);
     layout->addWidget(tabs_, 1);
 
     connect(runButton_, &QPushButton::clicked, this, &BalanceLabWindow::start);
@@ -336,7 +366,7 @@ void BalanceLabWindow::runOver(const std::shared_ptr<Run> &run)
     } else if (run->completed) {
         runButton_->setEnabled(true);
         progress_->setValue(1000);
-        showStatistics(run->result, run->options);
+        showStatistics(run->result, run->options, checkTable(run->table, run->assetName));
     } else {
         runButton_->setEnabled(true);
         status_->setText(
@@ -392,10 +422,29 @@ void BalanceLabWindow::clearStatistics()
     for (QChartView *view : prices_)
         replaceChart(view, newChart(QString()));
     figures_->clearContents();
+    verdict_->hide();
 }
 
-void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOptions &o)
+void BalanceLabWindow::showVerdict(const QList<VerdictPoint> &verdict)
 {
+    for (int k = 0; k < kVerdictPoints; ++k) {
+        const VerdictPoint &v = verdict.at(k);
+        const QColor colour = v.judgement == VerdictPoint::Fine ? kFineColour
+            : v.judgement == VerdictPoint::Fault                ? kRefusalColour
+                                                                : kTooFewYearsColour;
+        verdictMark_[k]->setText(verdictMark(v.judgement));
+        verdictMark_[k]->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+        verdictText_[k]->setText(v.text);
+    }
+    verdict_->show();
+}
+
+void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOptions &o, const QList<TableFinding> &findings)
+{
+    showVerdict(labVerdict(s, o.policy, findings, assetName_));
+    // The human's seat is named by the policy that played it.
+    auto seat = [&](int i) { return i == 0 ? policySeatName(o.policy, assetName_) : seatName(i); };
+    figures_->setVerticalHeaderItem(0, new QTableWidgetItem(seat(0)));
     status_->setText(
         QCoreApplication::translate("BalanceLabWindow", "%1年を検証しました（シード 1 から、開始資金 %2、あなたは%3）。")
             .arg(groupedDecimal(s.games), yenText(startCashOf(o.startUnits)), policyText(o.policy, assetName_)));
@@ -412,13 +461,14 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         QStringList seats;
         double highest = 0;
         for (int i = 0; i < kPlayers; ++i) {
-            auto *set = new QBarSet(seatName(i));
+            auto *set = new QBarSet(seat(i));
             for (int k = 0; k < kPlayers; ++k)
                 *set << (k == i ? 100.0 * share(s.wins[i]) : 0.0);
             set->setColor(playerColour(i));
             set->setBorderColor(playerColour(i).darker(130));
             bars->append(set);
-            seats << seatName(i) + u'\n' + percentText(share(s.wins[i]));
+            // Axis labels are rich text: the share on a line of its own.
+            seats << seat(i).toHtmlEscaped() + QStringLiteral("<br>") + percentText(share(s.wins[i]));
             highest = std::max(highest, 100.0 * share(s.wins[i]));
         }
         c->addSeries(bars);
@@ -459,7 +509,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         for (int i = 0; i < kPlayers; ++i) {
             const TotalsDistribution &d = s.totals[i];
             auto *box = new QBoxSet(double(d.percentile(0.05)), double(d.percentile(0.25)), double(d.percentile(0.5)),
-                                    double(d.percentile(0.75)), double(d.percentile(0.95)), seatName(i));
+                                    double(d.percentile(0.75)), double(d.percentile(0.95)), seat(i));
             box->setBrush(playerColour(i).lighter(150));
             box->setPen(QPen(playerColour(i).darker(140), 1.5));
             boxes->append(box);
@@ -471,7 +521,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         auto *x = new QBarCategoryAxis;
         QStringList seats;
         for (int i = 0; i < kPlayers; ++i)
-            seats << seatName(i);
+            seats << seat(i);
         x->append(seats);
         attach(c, x, Qt::AlignBottom, {boxes});
         const double pad = std::max(1.0, (high - low) * 0.08);

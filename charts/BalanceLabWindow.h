@@ -3,6 +3,7 @@
 // background, then charts of what the table does and its findings. A table
 // the game would refuse is not played.
 #include "GameState.h"
+#include "LabVerdict.h"
 #include "SimulationStatistics.h"
 #include "TableCheck.h"
 #include <QWidget>
@@ -47,7 +48,8 @@ private:
     struct Run;
     void showProgress(qint64 done, qint64 games);
     void runOver(const std::shared_ptr<Run> &run);
-    void showStatistics(const RunStatistics &s, const SimulationOptions &o);
+    void showStatistics(const RunStatistics &s, const SimulationOptions &o, const QList<TableFinding> &findings);
+    void showVerdict(const QList<VerdictPoint> &verdict);
     void showFindings();
     void showRefusal();
     void clearStatistics();
@@ -64,6 +66,9 @@ private:
     QPushButton *cancelButton_;
     QProgressBar *progress_;
     QLabel *status_;
+    QWidget *verdict_;
+    std::array<QLabel *, kVerdictPoints> verdictMark_;
+    std::array<QLabel *, kVerdictPoints> verdictText_;
     QTabWidget *tabs_;
     QChartView *winShares_;
     QTableWidget *figures_;

@@ -227,23 +227,36 @@ void RunStatistics::add(const GameOutcome &g)
     for (int i = 0; i < kPlayers; ++i)
         totals[i].add(g.total[i]);
     for (int j = 0; j < kAssets; ++j) {
+        bool rose = false;
+        bool fell = false;
         if (!slotted_) {
-            for (int month = 0; month < kMonths; ++month)
+            for (int month = 0; month < kMonths; ++month) {
                 prices[j][month].add(g.price[j][month]);
-            continue;
-        }
-        // Each month's price is set by the square its walk ended on, or kept from the month before.
-        int slot = openingSlot_[size_t(j)];
-        for (int month = 0; month < kMonths; ++month) {
-            if (month > 0) {
-                const int set = slotOfSquare_[size_t(j)][size_t(g.squareAfterWalk[size_t(month - 1)])];
-                slot = set < 0 ? slot : set;
+                if (month > 0) {
+                    rose |= g.price[j][month] > g.price[j][month - 1];
+                    fell |= g.price[j][month] < g.price[j][month - 1];
+                }
             }
-            PriceCounts &p = prices[j][month];
-            Q_ASSERT(p.price_[size_t(slot)] == g.price[j][month]);
-            p.times_[size_t(slot)] += 1;
-            p.count_ += 1;
+        } else {
+            // Each month's price is set by the square its walk ended on, or
+            // kept from the month before. The slots are in price order.
+            int slot = openingSlot_[size_t(j)];
+            for (int month = 0; month < kMonths; ++month) {
+                if (month > 0) {
+                    const int set = slotOfSquare_[size_t(j)][size_t(g.squareAfterWalk[size_t(month - 1)])];
+                    const int next = set < 0 ? slot : set;
+                    rose |= next > slot;
+                    fell |= next < slot;
+                    slot = next;
+                }
+                PriceCounts &p = prices[j][month];
+                Q_ASSERT(p.price_[size_t(slot)] == g.price[j][month]);
+                p.times_[size_t(slot)] += 1;
+                p.count_ += 1;
+            }
         }
+        yearsRising[size_t(j)] += rose;
+        yearsFalling[size_t(j)] += fell;
     }
     for (int square : g.squareAfterWalk)
         monthEnds[square] += 1;
@@ -269,6 +282,10 @@ void RunStatistics::merge(const RunStatistics &other)
             prices[j][month].merge(other.prices[j][month]);
     for (size_t s = 0; s < monthEnds.size(); ++s)
         monthEnds[s] += other.monthEnds[s];
+    for (size_t j = 0; j < size_t(kAssets); ++j) {
+        yearsRising[j] += other.yearsRising[j];
+        yearsFalling[j] += other.yearsFalling[j];
+    }
     foresight.merge(other.foresight);
     humanShareMillionths += other.humanShareMillionths;
 }
@@ -394,6 +411,17 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
 QString seatName(int seat)
 {
     return seat == 0 ? QCoreApplication::translate("SimulationStatistics", "あなた") : computerName(seat);
+}
+
+QString policyLabel(const HumanPolicy &p, const std::array<QString, kAssets> &names)
+{
+    return p.kind == HumanPolicy::Yen ? QCoreApplication::translate("SimulationStatistics", "取引しない")
+                                      : QCoreApplication::translate("SimulationStatistics", "%1を買って持つ").arg(shownAssetName(names[p.asset]));
+}
+
+QString policySeatName(const HumanPolicy &p, const std::array<QString, kAssets> &names)
+{
+    return QCoreApplication::translate("SimulationStatistics", "あなた（%1）").arg(policyLabel(p, names));
 }
 
 QString policyText(const HumanPolicy &p, const std::array<QString, kAssets> &names)

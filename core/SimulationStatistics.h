@@ -78,6 +78,10 @@ struct RunStatistics {
     std::array<TotalsDistribution, kPlayers> totals;
     std::array<std::array<PriceCounts, kMonths>, kAssets> prices;
     std::array<qint64, kSquares + 1> monthEnds{}; // by square; square 0 never ends a month
+    // Per asset, the years in which its price rose from one month to the
+    // next at least once, and those in which it fell.
+    std::array<qint64, kAssets> yearsRising{};
+    std::array<qint64, kAssets> yearsFalling{};
     // The best play in hindsight of each year, and the human's total as a
     // share of it, summed game by game in millionths so that it stays exact.
     TotalsDistribution foresight;
@@ -138,6 +142,14 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
 
 // "あなた", then "ＣＯＰ－1" to "ＣＯＰ－3".
 QString seatName(int seat);
+
+// The human's way of playing, in a few words: "取引しない", "Ａ株を買って持つ".
+QString policyLabel(const HumanPolicy &p, const std::array<QString, kAssets> &names);
+
+// The human's seat as the lab shows it, named by the policy that plays it,
+// so that its figures never read as a player's chances: "あなた（取引しない）",
+// "あなた（Ａ株を買って持つ）".
+QString policySeatName(const HumanPolicy &p, const std::array<QString, kAssets> &names);
 
 // The human's way of playing, in words: "取引しない", "0月にＡ株を買えるだけ買って持つ".
 QString policyText(const HumanPolicy &p, const std::array<QString, kAssets> &names);

@@ -16,10 +16,6 @@
         <translation> × ¥10,000</translation>
     </message>
     <message>
-        <source>取引しない</source>
-        <translation>never trade</translation>
-    </message>
-    <message>
         <source>検証する</source>
         <translation>Play</translation>
     </message>
@@ -989,6 +985,93 @@ Since the month before: %1</translation>
     </message>
 </context>
 <context>
+    <name>LabVerdict</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>コンピュータの3人が互角かは、年数が少なくて分かりません（ＣＯＰ－1～3の優勝 %1）。</source>
+        <translation>Too few years to tell whether the three computer players are even (COP-1 to 3 win %1).</translation>
+    </message>
+    <message>
+        <source>コンピュータの3人は互角ではありません（ＣＯＰ－1～3の優勝 %1、平均との差が%2ポイントを超えます）。</source>
+        <translation>The three computer players are not even (COP-1 to 3 win %1; one is more than %2 points off their mean).</translation>
+    </message>
+    <message>
+        <source>コンピュータの3人は互角です（ＣＯＰ－1～3の優勝 %1）。</source>
+        <translation>The three computer players are even (COP-1 to 3 win %1).</translation>
+    </message>
+    <message>
+        <source>%1は優勝できます（%2年のうち%3年、%4）。</source>
+        <translation>%1 can win (%3 of %2 years, %4).</translation>
+    </message>
+    <message>
+        <source>%1は%2年のうち一度も優勝しませんでしたが、年数が少なくて、勝てないとは言えません。</source>
+        <translation>%1 never won in %2 years, but that is too few years to say it cannot win.</translation>
+    </message>
+    <message>
+        <source>%1は%2年のうち一度も優勝しませんでした。</source>
+        <translation>%1 never won in %2 years.</translation>
+    </message>
+    <message>
+        <source>%1は下がるばかりです（どの年のどの月も上がりません）。</source>
+        <translation>%1 only falls (it rises in no month of any year).</translation>
+    </message>
+    <message>
+        <source>%1は上がるばかりです（どの年のどの月も下がりません）。</source>
+        <translation>%1 only rises (it falls in no month of any year).</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>上がるばかり、下がるばかりの資産はありません。</source>
+        <translation>No asset only rises or only falls.</translation>
+    </message>
+    <message>
+        <source>%1の値段は一方にしか動きませんでしたが、年数が少なくて言い切れません。</source>
+        <translation>The price of %1 went only one way, but that is too few years to be sure.</translation>
+    </message>
+    <message>
+        <source>どのマスにも月末に止まります。</source>
+        <translation>Every square ends a month in some year.</translation>
+    </message>
+    <message>
+        <source>%1マスには月末に止まりませんでしたが、年数が少なくて言い切れません。</source>
+        <translation>No month ended on square(s) %1, but that is too few years to be sure.</translation>
+    </message>
+    <message>
+        <source>%1マスには一度も月末に止まりません。</source>
+        <translation>No month ever ends on square(s) %1.</translation>
+    </message>
+    <message>
+        <source>この表ではゲームを始められません（警告%1件、うち始められないもの%2件）。</source>
+        <translation>No game can start on this table (warnings: %1, of which %2 stop a game).</translation>
+    </message>
+    <message>
+        <source>表に警告が%1件あります。</source>
+        <translation>Warnings about the table: %1.</translation>
+    </message>
+    <message>
+        <source>表に警告はありません。</source>
+        <translation>No warnings about the table.</translation>
+    </message>
+    <message>
+        <source>○</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>△</source>
+        <translation>??</translation>
+    </message>
+</context>
+<context>
     <name>Market</name>
     <message>
         <source>%1：%2\ </source>
@@ -1466,6 +1549,14 @@ Thank you for playing.</translation>
         <source>「%1」と一緒の「%2」は1だけです（コードは一年を決めます）。</source>
         <translation>&quot;%2&quot; with &quot;%1&quot; can only be 1 (a code sets one year).</translation>
     </message>
+    <message>
+        <source>
+【判定】
+</source>
+        <translation>
+[Verdict]
+</translation>
+    </message>
 </context>
 <context>
     <name>SimulationStatistics</name>
@@ -1480,6 +1571,14 @@ Thank you for playing.</translation>
     <message>
         <source>0月に%1を買えるだけ買って持つ</source>
         <translation>buy all the %1 you can in month 0 and hold it</translation>
+    </message>
+    <message>
+        <source>%1を買って持つ</source>
+        <translation>hold %1</translation>
+    </message>
+    <message>
+        <source>あなた（%1）</source>
+        <translation>You (%1)</translation>
     </message>
 </context>
 <context>

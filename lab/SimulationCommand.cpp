@@ -4,6 +4,7 @@
 #include "EventFile.h"
 #include "FileAccess.h"
 #include "FileErrors.h"
+#include "LabVerdict.h"
 #include "SimulationStatistics.h"
 #include "TableCheck.h"
 #include "Text.h"
@@ -112,7 +113,7 @@ QString monthName(int month)
 }
 
 QString summaryText(const SimulationCommand &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
-                    const QList<TableFinding> &warnings)
+                    const QList<TableFinding> &warnings, const QList<VerdictPoint> &verdict)
 {
     const SimulationOptions &o = c.options;
     QString t;
@@ -123,13 +124,18 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
     if (c.code)
         t += QCoreApplication::translate("SimulationCommand", "一年のコード %1\n").arg(codeText(*c.code));
 
+    // What the figures below say, first.
+    t += QCoreApplication::translate("SimulationCommand", "\n【判定】\n");
+    for (const VerdictPoint &v : verdict)
+        t += QStringLiteral("  ") + verdictMark(v.judgement) + u' ' + v.text + u'\n';
+
     t += QCoreApplication::translate("SimulationCommand", "\n【優勝の割合と年末の総資産（円）】\n");
     QList<QStringList> seats{{QString(), QCoreApplication::translate("SimulationCommand", "優勝"),
         QCoreApplication::translate("SimulationCommand", "平均"), QCoreApplication::translate("SimulationCommand", "中央値"),
         QStringLiteral("5%"), QStringLiteral("95%")}};
     for (int i = 0; i < kPlayers; ++i) {
         const TotalsDistribution &d = s.totals[i];
-        seats.append({seatName(i), percent(shareOf(s.wins[i], s.games)), groupedDecimal(d.mean()), groupedDecimal(d.percentile(0.5)),
+        seats.append({i == 0 ? policySeatName(o.policy, names) : seatName(i), percent(shareOf(s.wins[i], s.games)), groupedDecimal(d.mean()), groupedDecimal(d.percentile(0.5)),
                       groupedDecimal(d.percentile(0.05)), groupedDecimal(d.percentile(0.95))});
     }
     const TotalsDistribution &f = s.foresight;
@@ -281,12 +287,22 @@ QJsonObject summaryJson(const SimulationCommand &c, const std::array<QString, kA
 }
 
 QByteArray summaryJsonText(const SimulationCommand &c, const std::array<QString, kAssets> &names, const RunStatistics &s,
-                           const QList<TableFinding> &warnings)
+                           const QList<TableFinding> &warnings, const QList<VerdictPoint> &verdict)
 {
     QByteArray text = QJsonDocument(summaryJson(c, names, s, warnings)).toJson(QJsonDocument::Compact);
     // Within a JSON string every quote is escaped, so this is the key and its value.
     const QByteArray mark = "\"seed\":\"" + kSeedMark.toUtf8() + '"';
     text.replace(text.indexOf(mark), mark.size(), "\"seed\":" + QByteArray::number(c.options.seed));
+    // A QJsonObject sorts its keys; the verdict goes first all the same, as
+    // in the summary. A point the years cannot tell is neither ok nor not.
+    QJsonArray points;
+    for (const VerdictPoint &v : verdict)
+        points.append(QJsonObject{
+            {QStringLiteral("point"), verdictPointName(v.point)},
+            {QStringLiteral("ok"), v.judgement == VerdictPoint::TooFewYears ? QJsonValue() : QJsonValue(v.judgement == VerdictPoint::Fine)},
+            {QStringLiteral("text"), v.text},
+        });
+    text.insert(1, "\"verdict\":" + QJsonDocument(points).toJson(QJsonDocument::Compact) + ',');
     return text + '\n';
 }
 
@@ -441,10 +457,11 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
     }
 
     // Every finding left only warns: a refusing one ended the command above.
+    const QList<VerdictPoint> verdict = labVerdict(stats, options.policy, findings, names);
     if (c.json)
-        out.write(summaryJsonText(c, names, stats, findings));
+        out.write(summaryJsonText(c, names, stats, findings, verdict));
     else
-        out.write(summaryText(c, names, stats, findings).toUtf8());
+        out.write(summaryText(c, names, stats, findings, verdict).toUtf8());
     if (!out.flush())
         return lostOutput(err, out);
     return 0;

@@ -77,6 +77,24 @@ private slots:
         // How much skill the table rewards, under the run's line.
         QVERIFY2(status.contains(QStringLiteral("\n先見の一年")) && status.contains(QStringLiteral("あなたの総資産は平均してその")), qPrintable(status));
 
+        // The verdict, between the run's line and the figures: too few years
+        // to judge the computer players, the seat named by its policy, and
+        // the table's three warnings.
+        auto *verdict = lab->findChild<QWidget *>(QStringLiteral("verdict"));
+        auto *tabs = lab->findChild<QTabWidget *>(QStringLiteral("tabs"));
+        QVERIFY(verdict->isVisible());
+        QVERIFY(verdict->geometry().top() > lab->findChild<QLabel *>(QStringLiteral("status"))->geometry().bottom());
+        QVERIFY(verdict->geometry().bottom() < tabs->geometry().top());
+        auto point = [&](int k) {
+            return lab->findChild<QLabel *>(QStringLiteral("verdictMark(%1)").arg(k))->text() + u' '
+                + lab->findChild<QLabel *>(QStringLiteral("verdictText(%1)").arg(k))->text();
+        };
+        QVERIFY2(point(0).startsWith(QStringLiteral("△ コンピュータの3人が互角かは、年数が少なくて分かりません（ＣＯＰ－1～3の優勝 ")), qPrintable(point(0)));
+        QVERIFY2(point(1).startsWith(QStringLiteral("○ あなた（取引しない）は優勝できます（700年のうち")), qPrintable(point(1)));
+        QCOMPARE(point(2), QStringLiteral("○ 上がるばかり、下がるばかりの資産はありません。"));
+        QCOMPARE(point(3), QStringLiteral("○ どのマスにも月末に止まります。"));
+        QCOMPARE(point(4), QStringLiteral("× 表に警告が3件あります。"));
+
         // One bar a seat; the shares add up to all the games.
         auto *wins = qobject_cast<QStackedBarSeries *>(chartOf(lab, "winShares")->series().value(0));
         QVERIFY(wins);
@@ -86,6 +104,8 @@ private slots:
             shares += set->sum();
         QVERIFY(qAbs(shares - 100.0) < 1e-9);
         auto *figures = lab->findChild<QTableWidget *>(QStringLiteral("figures"));
+        QCOMPARE(figures->verticalHeaderItem(0)->text(), QStringLiteral("あなた（取引しない）"));
+        QCOMPARE(wins->barSets().at(0)->label(), QStringLiteral("あなた（取引しない）"));
         QCOMPARE(figures->item(0, 2)->text(), QStringLiteral("370,000円")); // the human's median, never trading
 
         auto *boxes = qobject_cast<QBoxPlotSeries *>(chartOf(lab, "totals")->series().value(0));
@@ -167,6 +187,7 @@ private slots:
             QCOMPARE(tabs->currentWidget(), list->parentWidget());
             QCOMPARE(list->item(0)->text(), reason);
             QVERIFY(chartOf(lab, "winShares")->series().isEmpty());
+            QVERIFY(lab->findChild<QWidget *>(QStringLiteral("verdict"))->isHidden());
         };
         QTest::qWait(100);
         refusedShown();

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cctype>
@@ -337,6 +338,55 @@ private slots:
         QCOMPARE(r.status, status);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(QString::fromUtf8(r.err).startsWith(err), r.err.constData());
+    }
+
+    // The verdict stands above the figures, names the fault of the table
+    // (two stocks that only go one way) and says the same in the JSON,
+    // whose figures keep their keys.
+    void theVerdictComesFirstAndNamesTheFault()
+    {
+        const QString table = QStringLiteral(FIXTURES "/lab/events_one_way.txt");
+        const Result text = zelmora({"--simulate", table});
+        QCOMPARE(text.status, 0);
+        const QString summary = QString::fromUtf8(text.out);
+        const QRegularExpression shape(QStringLiteral(
+            "^バランス検証：events_one_way\\.txt\n10,000年（ゲーム）、シード 1 から、開始資金 370,000円、あなたは取引しない\n"
+            "\n【判定】\n"
+            "  ○ (コンピュータの3人は互角です（ＣＯＰ－1～3の優勝 [0-9.]+%、[0-9.]+%、[0-9.]+%）。)\n"
+            "  ○ (あなた（取引しない）は優勝できます（10,000年のうち[0-9,]+年、[0-9.]+%）。)\n"
+            "  × (Ｂ株は上がるばかりです（どの年のどの月も下がりません）。Ｃ株は下がるばかりです（どの年のどの月も上がりません）。)\n"
+            "  ○ (どのマスにも月末に止まります。)\n"
+            "  ○ (表に警告はありません。)\n"
+            "\n【優勝の割合と年末の総資産（円）】\n"
+            "  +優勝 .*\n  あなた（取引しない） "));
+        const QRegularExpressionMatch said = shape.match(summary);
+        QVERIFY2(said.hasMatch(), qPrintable(summary));
+
+        const Result json = zelmora({"--simulate", table, "--json"});
+        QCOMPARE(json.status, 0);
+        QVERIFY(json.out.startsWith("{\"verdict\":[{"));
+        QJsonParseError e;
+        const QJsonObject o = QJsonDocument::fromJson(json.out, &e).object();
+        QCOMPARE(e.error, QJsonParseError::NoError);
+        QCOMPARE(o.keys(), QStringList({"assets", "file", "foresight", "games", "monthEnds", "policy", "seats", "seed", "startCash",
+                                        "startUnits", "verdict", "warnings"}));
+        const QJsonArray verdict = o.value("verdict").toArray();
+        const QStringList points{"computersEven", "humanCanWin", "pricesMoveBothWays", "everySquareEndsAMonth", "noWarnings"};
+        QCOMPARE(verdict.size(), points.size());
+        for (int k = 0; k < points.size(); ++k) {
+            const QJsonObject point = verdict[k].toObject();
+            QCOMPARE(point.value("point").toString(), points[k]);
+            QCOMPARE(point.value("ok"), QJsonValue(k != 2));
+            QCOMPARE(point.value("text").toString(), said.captured(k + 1));
+        }
+        QCOMPARE(o.value("seats").toArray().at(0).toObject().value("name").toString(), QStringLiteral("あなた"));
+
+        // What a few years cannot tell is neither ok nor not.
+        const Result few = zelmora({"--simulate", table, "--json", "--games", "300"});
+        QCOMPARE(few.status, 0);
+        const QJsonArray unsure = QJsonDocument::fromJson(few.out).object().value("verdict").toArray();
+        QCOMPARE(unsure.at(0).toObject().value("ok"), QJsonValue(QJsonValue::Null));
+        QVERIFY(unsure.at(0).toObject().value("text").toString().startsWith(QStringLiteral("コンピュータの3人が互角かは、年数が少なくて分かりません")));
     }
 };
 

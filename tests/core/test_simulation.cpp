@@ -140,6 +140,8 @@ QString describe(const RunStatistics &s)
         }
     for (qint64 n : s.monthEnds)
         out << QString::number(n);
+    for (int j = 0; j < kAssets; ++j)
+        out << QStringLiteral("asset %1 rose in %2 years, fell in %3").arg(j).arg(s.yearsRising[j]).arg(s.yearsFalling[j]);
     const TotalsDistribution &f = s.foresight;
     out << QStringLiteral("foresight: mean %1, %2 %3 %4 %5, the human's share %6")
                .arg(f.mean(), 0, 'g', 17)
@@ -404,6 +406,8 @@ private slots:
         std::array<std::vector<qint64>, kPlayers> totals;
         std::array<std::vector<int>, kAssets> december;
         std::array<qint64, 36> ends{};
+        std::array<qint64, kAssets> rising{};
+        std::array<qint64, kAssets> falling{};
         std::vector<qint64> foresight;
         double shares = 0;
         for (qint64 g = 0; g < o.games; ++g) {
@@ -413,14 +417,28 @@ private slots:
             wins[out.winner] += 1;
             for (int i = 0; i < kPlayers; ++i)
                 totals[i].push_back(out.total[i]);
-            for (int j = 0; j < kAssets; ++j)
+            for (int j = 0; j < kAssets; ++j) {
                 december[j].push_back(out.price[j][12]);
+                bool rose = false;
+                bool fell = false;
+                for (int month = 1; month < kMonths; ++month) {
+                    rose = rose || out.price[j][month] > out.price[j][month - 1];
+                    fell = fell || out.price[j][month] < out.price[j][month - 1];
+                }
+                rising[j] += rose;
+                falling[j] += fell;
+            }
             for (int sq : out.squareAfterWalk)
                 ends[sq] += 1;
         }
         QCOMPARE(s.wins, wins);
         QCOMPARE(s.monthEnds, ends);
         QCOMPARE(s.monthEnds[0], qint64(0));
+        QCOMPARE(s.yearsRising, rising);
+        QCOMPARE(s.yearsFalling, falling);
+        // On the sample every price goes both ways, in most years.
+        for (int j = 0; j < kAssets; ++j)
+            QVERIFY(rising[j] > o.games / 2 && falling[j] > o.games / 2);
         for (int i = 0; i < kPlayers; ++i) {
             std::sort(totals[i].begin(), totals[i].end());
             QCOMPARE(s.totals[i].lowest(), totals[i].front());

@@ -32,12 +32,14 @@ int main(int argc, char *argv[])
 
     auto flow = startGame({}, false);
     const QString file = args.value(0, flow->settings().folder + QStringLiteral("/sample.txt"));
-    flow->state().startUp(flow->random());
-    const FileResult r = readEventFile(file, flow->state().eventTable);
+    flow->year().startUp();
+    EventTable table;
+    const FileResult r = readEventFile(file, table);
     if (!r.ok()) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(r.error));
         return 1;
     }
+    flow->year().setTable(table);
     EditorWindow *editor = flow->openEditor();
     editor->findChild<QAction *>(QStringLiteral("balanceLab"))->trigger();
     QWidget *lab = nullptr;
