@@ -479,7 +479,8 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         const double top = std::max(10.0, std::ceil(highest / 10.0) * 10.0);
         y->setRange(0, top);
         y->setTickCount(int(top / 10) + 1);
-        y->setLabelFormat(QStringLiteral("%.0f%%"));
+        // With localized numbers the chart keeps what follows the number as written: one %.
+        y->setLabelFormat(QStringLiteral("%.0f%"));
         attach(c, y, Qt::AlignLeft, {bars});
         c->legend()->hide();
         replaceChart(winShares_, c);
@@ -607,7 +608,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         const double top = std::max(1.0, std::ceil(highest));
         y->setRange(0, top);
         y->setTickCount(top <= 10 ? int(top) + 1 : 6);
-        y->setLabelFormat(top <= 10 ? QStringLiteral("%.0f%%") : QStringLiteral("%.1f%%"));
+        y->setLabelFormat(top <= 10 ? QStringLiteral("%.0f%") : QStringLiteral("%.1f%"));
         attach(c, y, Qt::AlignLeft, {bars, even});
         c->legend()->setAlignment(Qt::AlignBottom);
         replaceChart(monthEnds_, c);

@@ -9,6 +9,9 @@
 #include <QBoxPlotSeries>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
@@ -44,6 +47,22 @@ QChart *chartOf(QWidget *lab, const QString &name)
 {
     auto *view = lab->findChild<QChartView *>(name);
     return view ? view->chart() : nullptr;
+}
+
+// The texts a chart view draws (its axes' labels among them), as drawn.
+QStringList drawnTexts(QWidget *lab, const QString &name)
+{
+    QStringList texts;
+    auto *view = lab->findChild<QChartView *>(name);
+    view->resize(view->size().expandedTo(QSize(600, 400)));
+    QApplication::processEvents();
+    for (QGraphicsItem *item : view->scene()->items()) {
+        if (auto *text = dynamic_cast<QGraphicsTextItem *>(item))
+            texts << text->toPlainText();
+        else if (auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+            texts << simple->text();
+    }
+    return texts;
 }
 
 BalanceLabWindow *openLab(int years, const EventTable &table = tinyTable())
@@ -137,6 +156,13 @@ private slots:
         QVERIFY(ends);
         QCOMPARE(ends->barSets().value(0)->count(), 35);
         QVERIFY(qAbs(ends->barSets().value(0)->sum() - 100.0) < 1e-9);
+
+        // Shares read as a per cent sign, once.
+        for (const char *name : {"winShares", "monthEnds"}) {
+            const QStringList texts = drawnTexts(lab, QLatin1String(name));
+            QVERIFY2(texts.contains(QStringLiteral("0%")), qPrintable(texts.join(u'|')));
+            QVERIFY2(!texts.join(u'|').contains(QStringLiteral("%%")), qPrintable(texts.join(u'|')));
+        }
     }
 
     void aWarningLeadsToItsEvent()
