@@ -87,7 +87,7 @@ lab_rate() { # key table games [threads]: games a second of both programs
 }
 cores_now=$(nproc)
 for t in sample every_square large_prices; do
-  file=$([ $t = sample ] && echo "$BUILD_DIR/sample.txt" || echo "$tables/$t.txt")
+  file=$([ $t = sample ] && echo "$BUILD_DIR/data/sample.txt" || echo "$tables/$t.txt")
   lab_rate "proc_${t}_one_core" "$file" "$LAB_GAMES" 1
   lab_rate "proc_${t}_all_cores" "$file" $((LAB_GAMES * cores_now))
 done
@@ -95,9 +95,9 @@ done
 for prog in now before; do
   bin=$([ $prog = now ] && echo "$BUILD_DIR/zelmora" || echo "$before")
   t0=$EPOCHREALTIME
-  "$bin" --simulate "$BUILD_DIR/sample.txt" --games 10000000 --json >/dev/null 2>&1 || true
+  "$bin" --simulate "$BUILD_DIR/data/sample.txt" --games 10000000 --json >/dev/null 2>&1 || true
   t1=$EPOCHREALTIME
-  bytes=$("$bin" --simulate "$BUILD_DIR/sample.txt" --games 10000000 --per-game --json 2>/dev/null | wc -c)
+  bytes=$("$bin" --simulate "$BUILD_DIR/data/sample.txt" --games 10000000 --per-game --json 2>/dev/null | wc -c)
   t2=$EPOCHREALTIME
   awk -v p="$prog" -v a="$t0" -v b="$t1" -v c="$t2" -v n="$bytes" \
     'BEGIN { printf "lines_json_s_%s %.3f\nlines_per_game_s_%s %.3f\nlines_mb_s_%s %.1f\n", p, b - a, p, c - b, p, n / 1e6 / (c - b) }' >>"$out"
@@ -105,7 +105,7 @@ done
 if [ "$only_lab" = 0 ]; then
 # The lab's per-game lines go out as they are made: its peak memory stays
 # that of the lab without them, whatever the number of games.
-lab_rss() { /usr/bin/time -a -o "$out" -f "$1 %M" "$BUILD_DIR/zelmora" --simulate "$BUILD_DIR/sample.txt" "${@:2}" >/dev/null 2>&1 || true; }
+lab_rss() { /usr/bin/time -a -o "$out" -f "$1 %M" "$BUILD_DIR/zelmora" --simulate "$BUILD_DIR/data/sample.txt" "${@:2}" >/dev/null 2>&1 || true; }
 lab_rss lab_json_rss_kb_1e6 --games 1000000 --json
 lab_rss lab_per_game_rss_kb_1e6 --games 1000000 --per-game
 lab_rss lab_per_game_rss_kb_1e7 --games 10000000 --per-game

@@ -15,12 +15,17 @@ QString installedDataFolder(const QString &programFolder)
     return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(ZELMORA_DATA_FROM_PROGRAM)));
 }
 
+QString buildDataFolder(const QString &programFolder)
+{
+    return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(ZELMORA_DATA_IN_BUILD)));
+}
+
 QString dataFolderFor(const QString &programFolder)
 {
-    if (holdsData(programFolder))
-        return programFolder;
-    const QString installed = installedDataFolder(programFolder);
-    return holdsData(installed) ? installed : programFolder;
+    for (const QString &folder : {programFolder, buildDataFolder(programFolder), installedDataFolder(programFolder)})
+        if (holdsData(folder))
+            return folder;
+    return programFolder;
 }
 
 bool folderTakesNewFiles(const QString &folder)
@@ -31,7 +36,8 @@ bool folderTakesNewFiles(const QString &folder)
 
 QString rankingFolderFor(const QString &programFolder, const QString &perUserFolder, MakeFolder make)
 {
-    if ((dataFolderFor(programFolder) == programFolder && folderTakesNewFiles(programFolder)) || perUserFolder.isEmpty())
+    const bool installed = dataFolderFor(programFolder) == installedDataFolder(programFolder);
+    if ((!installed && folderTakesNewFiles(programFolder)) || perUserFolder.isEmpty())
         return programFolder;
     if (make == MakeFolder::Yes)
         QDir().mkpath(perUserFolder);

@@ -9,8 +9,27 @@ build="$1"
 version="$2"
 
 tmp="$(mktemp -d)"
-trap 'kill "${pid:-}" 2>/dev/null || true; chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Ends the program started in the background, if it still runs, and waits
+# until it has gone.
+stop() {
+  [ -n "${pid:-}" ] || return 0
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  pid=
+}
+# No program from the temporary folder runs on: one that outlived its kill
+# (the kill hit a shell around it) would run on after the test, its files
+# removed under it.
+none_left() {
+  local left
+  left="$(pgrep -f "^[^ ]*$tmp/" || true)"
+  [ -z "$left" ] && return 0
+  ps -o pid=,args= -p "${left//$'\n'/,}" >&2 || true
+  kill $left 2>/dev/null || true
+  fail "left running after its test: $1"
+}
+trap 'stop; chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
 
 root="$tmp/root"
 DESTDIR="$root" "${CMAKE:-cmake}" --install "$build" --prefix /usr >"$tmp/install.log" ||
@@ -99,8 +118,8 @@ chmod u+w "$copy"
 pid=$!
 sleep 2
 kill -0 "$pid" 2>/dev/null || { cat "$tmp/offscreen.log"; fail "the installed copy ended within 2 s offscreen"; }
-kill "$pid"
-wait "$pid" || true
+stop
+none_left "the installed copy offscreen"
 
 # On an X server the title window shows and F1 opens the installed help.
 if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
@@ -108,16 +127,18 @@ if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
 set -u
 "$1" >"$2" 2>&1 &
 pid=$!
+# Ended and waited for before xvfb-run takes the X server away.
+trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
 title="$(timeout 20 xdotool search --sync --onlyvisible --name '^タイトル$' | head -1)"
-[ -n "$title" ] || { echo "no title window"; kill "$pid"; exit 1; }
+[ -n "$title" ] || { echo "no title window"; exit 1; }
 xdotool key --window "$title" F1
 timeout 20 xdotool search --sync --onlyvisible --name '^ZELMORA ルール$' >/dev/null ||
-  { echo "F1 opened no help"; kill "$pid"; exit 1; }
+  { echo "F1 opened no help"; exit 1; }
 kill -0 "$pid" || { echo "the program ended"; exit 1; }
-kill "$pid"
 SCRIPT
   QT_QPA_PLATFORM=xcb run xvfb-run -a bash "$tmp/on_x.sh" "$program" "$tmp/x.log" ||
     { cat "$tmp/x.log"; fail "the installed copy on Xvfb"; }
+  none_left "the installed copy on Xvfb"
 else
   echo "SKIP: the title window on Xvfb (xvfb-run or xdotool missing)"
 fi

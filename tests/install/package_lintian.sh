@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build (into a temporary folder) and
-# holds it to lintian, which must report no error, and to its Depends.
+# holds it to its Depends and to lintian, which must report no error, no
+# warning and none of the hardening tags it gives as notes: the package is
+# otherwise clean, so any new warning is a fault to look at.
 #   package_lintian.sh BUILD_DIR RUNTIME_PACKAGE...
 set -euo pipefail
 build="$1"
@@ -24,7 +26,17 @@ done
 dpkg-deb -c "$deb" >"$tmp/contents"
 grep -q ' ./usr/games/zelmora$' "$tmp/contents" || fail "no /usr/games/zelmora in the package"
 
-lintian --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>&1 || true
+# Its status is 1 for a tag at --fail-on's level, 2 when it could not check.
+status=0
+lintian --display-info --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>"$tmp/lintian.err" || status=$?
 cat "$tmp/lintian.log"
-! grep -q '^E: ' "$tmp/lintian.log" || fail "lintian reports errors"
+[ "$status" -le 1 ] || { cat "$tmp/lintian.err"; fail "lintian could not check the package (status $status)"; }
+# Each line "severity: package: tag ...". hardening-no-fortify-functions
+# stays: lintian names it for a binary that calls no __*_chk function, and
+# the program, built with fortify, makes no call whose buffer size the
+# compiler knows and has not already checked.
+faults="$(grep -E '^[EW]: |^[A-Z]: [^ ]+ (hardening-|maintscript-calls-ldconfig)' "$tmp/lintian.log" |
+  grep -v ' hardening-no-fortify-functions ' || true)"
+[ -z "$faults" ] || fail "lintian:
+$faults"
 echo "package OK"

@@ -3,29 +3,45 @@
 #include "Files.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+// Where a layout puts the data files.
+enum Place { Beside = 1, InBuild = 2, Installed = 4 };
+
 // A program folder usr/bin in a temporary root, with the data files beside
-// the program, in the installed data folder, in both or in neither.
+// the program, in a build's data folder inside it, in the installed data
+// folder, in some of them or in none.
 struct Layout {
     QTemporaryDir root;
     QString program = root.filePath(QStringLiteral("usr/bin"));
+    QString inBuild = buildDataFolder(program);
     QString installed = installedDataFolder(program);
     QString perUser = root.filePath(QStringLiteral("home/.local/share/ZELMORA"));
 
-    Layout(bool dataBeside, bool dataInstalled)
+    explicit Layout(int places)
     {
         QDir().mkpath(program);
-        if (dataBeside)
-            writeBytes(QDir(program).filePath(QStringLiteral("Zelmhelp.hlp")), "help");
-        if (dataInstalled) {
-            QDir().mkpath(installed);
-            writeBytes(QDir(installed).filePath(QStringLiteral("Zelmhelp.hlp")), "help");
-        }
+        for (Place place : {Beside, InBuild, Installed})
+            if (places & place) {
+                QDir().mkpath(folderOf(place));
+                writeBytes(QDir(folderOf(place)).filePath(QStringLiteral("Zelmhelp.hlp")), "help");
+            }
     }
+    QString folderOf(Place place) const { return place == Beside ? program : place == InBuild ? inBuild : installed; }
 };
+
+// The folder of one line "key: folder" of --where.
+QString whereFolder(const QString &where, const QString &key)
+{
+    for (const QString &line : where.split(u'\n'))
+        if (line.startsWith(key + QStringLiteral(": ")))
+            return line.mid(key.size() + 2);
+    return {};
+}
 } // namespace
 
 class TestDataFolders : public QObject {
@@ -39,44 +55,62 @@ private slots:
         QVERIFY2(folder.endsWith(QStringLiteral("/zelmora")), qPrintable(folder));
     }
 
-    void dataIsReadBesideTheProgramOrWhereItIsInstalled_data()
+    void dataIsReadBesideTheProgramInTheBuildOrWhereItIsInstalled_data()
     {
-        QTest::addColumn<bool>("beside");
-        QTest::addColumn<bool>("installed");
-        QTest::addColumn<bool>("expectInstalled");
-        QTest::newRow("build or copied folder") << true << false << false;
-        QTest::newRow("installed copy") << false << true << true;
-        QTest::newRow("both: the files beside win") << true << true << false;
-        QTest::newRow("neither: missing beside the program") << false << false << false;
+        QTest::addColumn<int>("places");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("copied folder") << int(Beside) << int(Beside);
+        QTest::newRow("build") << int(InBuild) << int(InBuild);
+        QTest::newRow("installed copy") << int(Installed) << int(Installed);
+        QTest::newRow("beside and in the build: the files beside win") << (Beside | InBuild) << int(Beside);
+        QTest::newRow("beside and installed: the files beside win") << (Beside | Installed) << int(Beside);
+        QTest::newRow("in the build and installed: the build's win") << (InBuild | Installed) << int(InBuild);
+        QTest::newRow("none: missing beside the program") << 0 << int(Beside);
     }
-    void dataIsReadBesideTheProgramOrWhereItIsInstalled()
+    void dataIsReadBesideTheProgramInTheBuildOrWhereItIsInstalled()
     {
-        QFETCH(bool, beside);
-        QFETCH(bool, installed);
-        QFETCH(bool, expectInstalled);
-        Layout layout(beside, installed);
-        QCOMPARE(dataFolderFor(layout.program), expectInstalled ? layout.installed : layout.program);
+        QFETCH(int, places);
+        QFETCH(int, expected);
+        Layout layout(places);
+        QCOMPARE(dataFolderFor(layout.program), layout.folderOf(Place(expected)));
+    }
+
+    void aBuildsDialogsStartAmongTheGamesFilesAlone()
+    {
+        // The build's own program, as ./play.sh starts it: its file dialogs
+        // start where it reads the sample table and offer *.txt there.
+        QProcess zelmora;
+        zelmora.start(QStringLiteral(ZELMORA), {QStringLiteral("--where")});
+        QVERIFY(zelmora.waitForFinished(30000));
+        QCOMPARE(zelmora.exitCode(), 0);
+        const QString where = QString::fromUtf8(zelmora.readAllStandardOutput());
+        const QDir dialogs(whereFolder(where, QStringLiteral("sample")));
+        QVERIFY2(!QFileInfo::exists(dialogs.filePath(QStringLiteral("CMakeCache.txt"))), qPrintable(where));
+        QCOMPARE(dialogs.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("sample.txt"), QStringLiteral("sample_en.txt")}));
+        // Its ranking stays beside the program, where a build always kept it.
+        QCOMPARE(whereFolder(where, QStringLiteral("ranking")), QFileInfo(QStringLiteral(ZELMORA)).absolutePath());
     }
 
     void rankingStaysBesideAWritableProgramFolderElseGoesToTheUser_data()
     {
-        QTest::addColumn<bool>("dataBeside");
-        QTest::addColumn<bool>("dataInstalled");
+        QTest::addColumn<int>("places");
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<bool>("expectPerUser");
-        QTest::newRow("build folder") << true << false << false << false;
-        QTest::newRow("build folder made read-only") << true << false << true << true;
-        QTest::newRow("installed copy, bin writable") << false << true << false << true;
-        QTest::newRow("program alone, as before") << false << false << false << false;
-        QTest::newRow("program alone, read-only") << false << false << true << true;
+        QTest::newRow("copied folder") << int(Beside) << false << false;
+        QTest::newRow("copied folder made read-only") << int(Beside) << true << true;
+        QTest::newRow("build") << int(InBuild) << false << false;
+        QTest::newRow("build made read-only") << int(InBuild) << true << true;
+        QTest::newRow("installed copy, bin writable") << int(Installed) << false << true;
+        QTest::newRow("program alone, as before") << 0 << false << false;
+        QTest::newRow("program alone, read-only") << 0 << true << true;
     }
     void rankingStaysBesideAWritableProgramFolderElseGoesToTheUser()
     {
-        QFETCH(bool, dataBeside);
-        QFETCH(bool, dataInstalled);
+        QFETCH(int, places);
         QFETCH(bool, readOnly);
         QFETCH(bool, expectPerUser);
-        Layout layout(dataBeside, dataInstalled);
+        Layout layout(places);
         QFile::Permissions restore = QFile::permissions(layout.program);
         if (readOnly) {
             QFile::setPermissions(layout.program, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
