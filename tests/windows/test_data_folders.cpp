@@ -78,9 +78,10 @@ private slots:
     void aBuildsDialogsStartAmongTheGamesFilesAlone()
     {
         // The build's own program, as ./play.sh starts it: its file dialogs
-        // start where it reads the sample table and offer *.txt there.
+        // start where it reads the sample table and offer *.txt there. Read in
+        // English, whose labels are plain ASCII.
         QProcess zelmora;
-        zelmora.start(QStringLiteral(ZELMORA), {QStringLiteral("--where")});
+        zelmora.start(QStringLiteral(ZELMORA), {QStringLiteral("--where"), QStringLiteral("--lang"), QStringLiteral("en")});
         QVERIFY(zelmora.waitForFinished(30000));
         QCOMPARE(zelmora.exitCode(), 0);
         const QString where = QString::fromUtf8(zelmora.readAllStandardOutput());
