@@ -180,6 +180,12 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
         verdictGrid->addWidget(verdictMark_[k], k, 0);
         verdictGrid->addWidget(verdictText_[k], k, 1);
     }
+    // The figures begin under the verdict: the best play's ceiling first.
+    foresight_ = new QLabel;
+    foresight_->setObjectName(QStringLiteral("foresight"));
+    foresight_->setWordWrap(true);
+    foresight_->setContentsMargins(0, 4, 0, 0);
+    verdictGrid->addWidget(foresight_, kVerdictPoints, 0, 1, 2);
     verdict_->hide();
 
     auto *settings = new QHBoxLayout;
@@ -449,8 +455,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         QCoreApplication::translate("BalanceLabWindow", "%1年を検証しました（シード 1 から、開始資金 %2、あなたは%3）。")
             .arg(groupedDecimal(s.games), yenText(startCashOf(o.startUnits)), policyText(o.policy, assetName_)));
     // How much skill the table rewards: the ceiling of each year against the human's total.
-    status_->setText(status_->text() + u'\n'
-                     + tr("先見の一年（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です。")
+    foresight_->setText(tr("先見の一年（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です。")
                            .arg(yen(s.foresight.mean()), yen(double(s.foresight.percentile(0.5))), percentText(s.humanShareOfForesight())));
     auto share = [&](qint64 n) { return s.games > 0 ? double(n) / double(s.games) : 0.0; };
 

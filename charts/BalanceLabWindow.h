@@ -66,6 +66,7 @@ private:
     QPushButton *cancelButton_;
     QProgressBar *progress_;
     QLabel *status_;
+    QLabel *foresight_;
     QWidget *verdict_;
     std::array<QLabel *, kVerdictPoints> verdictMark_;
     std::array<QLabel *, kVerdictPoints> verdictText_;

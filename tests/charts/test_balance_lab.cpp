@@ -2,6 +2,7 @@
 // and lists the warnings, opened beside the editor and never over it.
 #include "BalanceLabWindow.h"
 #include "EventFile.h"
+#include "LabVerdict.h"
 #include "RefusedTables.h"
 #include "TestSupport.h"
 #include <QAreaSeries>
@@ -93,8 +94,6 @@ private slots:
         QCOMPARE(lab->findChild<QProgressBar *>(QStringLiteral("progress"))->value(), 1000);
         const QString status = lab->findChild<QLabel *>(QStringLiteral("status"))->text();
         QVERIFY(status.startsWith(QStringLiteral("700年を検証しました")));
-        // How much skill the table rewards, under the run's line.
-        QVERIFY2(status.contains(QStringLiteral("\n先見の一年")) && status.contains(QStringLiteral("あなたの総資産は平均してその")), qPrintable(status));
 
         // The verdict, between the run's line and the figures: too few years
         // to judge the computer players, the seat named by its policy, and
@@ -104,6 +103,11 @@ private slots:
         QVERIFY(verdict->isVisible());
         QVERIFY(verdict->geometry().top() > lab->findChild<QLabel *>(QStringLiteral("status"))->geometry().bottom());
         QVERIFY(verdict->geometry().bottom() < tabs->geometry().top());
+        // How much skill the table rewards: the first of the figures, under the verdict.
+        auto *foresight = lab->findChild<QLabel *>(QStringLiteral("foresight"));
+        QVERIFY(foresight->isVisible());
+        QVERIFY(foresight->text().startsWith(QStringLiteral("先見の一年")) && foresight->text().contains(QStringLiteral("あなたの総資産は平均してその")));
+        QVERIFY(foresight->geometry().top() > lab->findChild<QLabel *>(QStringLiteral("verdictText(%1)").arg(kVerdictPoints - 1))->geometry().bottom());
         auto point = [&](int k) {
             return lab->findChild<QLabel *>(QStringLiteral("verdictMark(%1)").arg(k))->text() + u' '
                 + lab->findChild<QLabel *>(QStringLiteral("verdictText(%1)").arg(k))->text();
