@@ -56,7 +56,6 @@ QStringList drawnTexts(QWidget *lab, const QString &name)
     QStringList texts;
     auto *view = lab->findChild<QChartView *>(name);
     view->resize(view->size().expandedTo(QSize(600, 400)));
-    QApplication::processEvents();
     for (QGraphicsItem *item : view->scene()->items()) {
         if (auto *text = dynamic_cast<QGraphicsTextItem *>(item))
             texts << text->toPlainText();
@@ -163,8 +162,9 @@ private slots:
 
         // Shares read as a per cent sign, once.
         for (const char *name : {"winShares", "monthEnds"}) {
-            const QStringList texts = drawnTexts(lab, QLatin1String(name));
-            QVERIFY2(texts.contains(QStringLiteral("0%")), qPrintable(texts.join(u'|')));
+            // The chart lays its axes out after a resize, in its own time.
+            QStringList texts;
+            QTRY_VERIFY2((texts = drawnTexts(lab, QLatin1String(name))).contains(QStringLiteral("0%")), qPrintable(texts.join(u'|')));
             QVERIFY2(!texts.join(u'|').contains(QStringLiteral("%%")), qPrintable(texts.join(u'|')));
         }
     }
