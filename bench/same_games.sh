@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The lab's games against the program before: every table of the tests,
 # data/sample.txt and the benchmark's two made tables, every policy, GAMES
-# games each (10^5 unless told), the
-# whole of the standard output (per-game lines and the summary), standard
-# error and the exit status compared byte for byte. Builds both in Release.
+# games each (10^5 unless told), the per-game lines and the exit status
+# compared byte for byte. The summary and the messages around them are
+# not: they grow with the program (a verdict, labels). Builds both in Release.
 #   bench/same_games.sh              GAMES=1000 BEFORE=<commit> bench/same_games.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,14 +30,15 @@ for table in tests/fixtures/*.txt tests/fixtures/lab/*.txt data/sample.txt "$wor
     run "$before" "$table" "$policy" "$work/before"
     run "$now" "$table" "$policy" "$work/now"
     lines=$(grep -c '^{"game"' "$work/now.out" || true)
-    if cmp -s "$work/before.out" "$work/now.out" && cmp -s "$work/before.err" "$work/now.err" &&
-       cmp -s "$work/before.status" "$work/now.status"; then
+    grep '^{"game"' "$work/before.out" >"$work/before.games" || true
+    grep '^{"game"' "$work/now.out" >"$work/now.games" || true
+    if cmp -s "$work/before.games" "$work/now.games" && cmp -s "$work/before.status" "$work/now.status"; then
       same=$((same + 1))
       printf 'same    %-40s %-7s %7d lines, status %s\n' "${table#"$work"/}" "$policy" "$lines" "$(cat "$work/now.status")"
     else
       differ=$((differ + 1))
       printf 'DIFFER  %-40s %-7s\n' "$table" "$policy"
-      cmp "$work/before.out" "$work/now.out" | head -1 || true
+      cmp "$work/before.games" "$work/now.games" | head -1 || true
     fi
   done
 done

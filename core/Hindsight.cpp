@@ -125,6 +125,21 @@ qint64 exactFloor(qint64 startCash, const std::array<quint64, kMonths - 1> &rise
         n -= 1;
     return n;
 }
+
+// The total near a whole yen or far up: the worth again in long double
+// (within 2^-58 of itself), and settled in integers where that is not enough.
+qint64 exactTotal(qint64 startCash, const std::array<quint64, kMonths - 1> &rise, const std::array<quint64, kMonths - 1> &base)
+{
+    long double worth = startCash;
+    for (int m = 0; m + 1 < kMonths; ++m)
+        worth *= (long double)rise[m] / (long double)base[m];
+    const long double slack = std::fabs(worth) * 0x1p-56L + 0x1p-40L;
+    const long double below = std::floor(worth);
+    const bool nearWhole = worth - below < slack || below + 1 - worth < slack;
+    if (nearWhole || worth >= 0x1p62L)
+        return exactFloor(startCash, rise, base, worth);
+    return qint64(below);
+}
 } // namespace
 
 Foresight foresightOf(qint64 startCash, const std::array<std::array<int, kMonths>, kAssets> &price)
@@ -134,39 +149,42 @@ Foresight foresightOf(qint64 startCash, const std::array<std::array<int, kMonths
     // of 31 bits make products that fit in 64.
     std::array<quint64, kMonths - 1> rise;
     std::array<quint64, kMonths - 1> base;
-    long double worth = startCash;
-    f.line[0] = double(worth);
+    double worth = double(startCash);
+    f.line[0] = worth;
     for (int m = 0; m + 1 < kMonths; ++m) {
-        f.bestAsset[m] = -1;
-        rise[m] = 1;
-        base[m] = 1;
+        // Chosen without branches: which asset rose most is as good as random.
+        int best = -1;
+        quint64 up = 1;
+        quint64 down = 1;
         for (int j = 0; j < kAssets; ++j) {
-            if (price[j][m] <= 0 || price[j][m + 1] <= 0)
-                continue;
-            const quint64 next = quint64(price[j][m + 1]);
-            const quint64 now = quint64(price[j][m]);
-            if (rise[m] * now < next * base[m]) {
-                rise[m] = next;
-                base[m] = now;
-                f.bestAsset[m] = j;
-            }
+            const qint64 now = price[j][m];
+            const qint64 next = price[j][m + 1];
+            const bool better = now > 0 && next > 0 && up * quint64(now) < quint64(next) * down;
+            up = better ? quint64(next) : up;
+            down = better ? quint64(now) : down;
+            best = better ? j : best;
         }
-        const long double ratio = (long double)rise[m] / (long double)base[m];
-        f.ratio[m] = double(ratio);
-        worth *= ratio;
-        f.line[m + 1] = double(worth);
+        rise[m] = up;
+        base[m] = down;
+        f.bestAsset[m] = best;
+        // Prices of 31 bits are exact in a double: each ratio rounds once.
+        f.ratio[m] = double(rise[m]) / double(base[m]);
+        worth *= f.ratio[m];
+        f.line[m + 1] = worth;
     }
-    // Each ratio rounds within a part in 2^64, the worth within 2^-58 of
-    // itself: away from a whole yen its floor is exact without more work.
-    const long double slack = std::fabs(worth) * 0x1p-56L + 0x1p-40L;
-    const long double below = std::floor(worth);
-    const bool nearWhole = worth - below < slack || below + 1 - worth < slack;
-    if (startCash <= 0)
+    if (startCash <= 0) {
         f.total = startCash; // 0 stays 0; no game starts below it
-    else if (nearWhole || worth >= 0x1p62L)
-        f.total = exactFloor(startCash, rise, base, worth);
-    else
+        return f;
+    }
+    // Eleven ratios and eleven products, each within 2^-53 of itself, leave
+    // the worth within 2^-48 of the exact one: away from a whole yen, and
+    // while a yen is far above that, its floor is the exact floor.
+    const double slack = worth * 0x1p-47;
+    const double below = std::floor(worth);
+    if (startCash < (qint64(1) << 53) && worth < 0x1p40 && worth - below >= slack && below + 1 - worth >= slack)
         f.total = qint64(below);
+    else
+        f.total = exactTotal(startCash, rise, base);
     return f;
 }
 

@@ -1,6 +1,7 @@
 #include "SimulationStatistics.h"
 #include <QCoreApplication>
 #include <algorithm>
+#include <limits>
 #include <bit>
 #include <cmath>
 #include <condition_variable>
@@ -261,8 +262,12 @@ void RunStatistics::add(const GameOutcome &g)
     for (int square : g.squareAfterWalk)
         monthEnds[square] += 1;
     foresight.add(g.foresight);
-    // The foresight is at least the starting cash, so above 0.
-    humanShareMillionths += __int128(g.total[0]) * 1'000'000 / std::max<qint64>(1, g.foresight);
+    // The foresight is at least the starting cash, so above 0. A 64-bit
+    // division where the product fits: a 128-bit one is a library call.
+    const qint64 share = std::max<qint64>(1, g.foresight);
+    constexpr qint64 kFits = std::numeric_limits<qint64>::max() / 1'000'000;
+    humanShareMillionths += g.total[0] >= -kFits && g.total[0] <= kFits ? g.total[0] * 1'000'000 / share
+                                                                          : __int128(g.total[0]) * 1'000'000 / share;
 }
 
 double RunStatistics::humanShareOfForesight() const
