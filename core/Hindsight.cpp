@@ -142,15 +142,19 @@ qint64 exactTotal(qint64 startCash, const std::array<quint64, kMonths - 1> &rise
 }
 } // namespace
 
-Foresight foresightOf(qint64 startCash, const std::array<std::array<int, kMonths>, kAssets> &price)
+namespace {
+// The foresight of a year, its line and choices written to f where asked:
+// the lab wants the total alone.
+template <bool kLine>
+qint64 foresightIn(qint64 startCash, const std::array<std::array<int, kMonths>, kAssets> &price, Foresight *f)
 {
-    Foresight f;
     // The best ratio of each month as a fraction, compared exactly: prices
     // of 31 bits make products that fit in 64.
     std::array<quint64, kMonths - 1> rise;
     std::array<quint64, kMonths - 1> base;
     double worth = double(startCash);
-    f.line[0] = worth;
+    if constexpr (kLine)
+        f->line[0] = worth;
     for (int m = 0; m + 1 < kMonths; ++m) {
         // Chosen without branches: which asset rose most is as good as random.
         int best = -1;
@@ -166,26 +170,38 @@ Foresight foresightOf(qint64 startCash, const std::array<std::array<int, kMonths
         }
         rise[m] = up;
         base[m] = down;
-        f.bestAsset[m] = best;
         // Prices of 31 bits are exact in a double: each ratio rounds once.
-        f.ratio[m] = double(rise[m]) / double(base[m]);
-        worth *= f.ratio[m];
-        f.line[m + 1] = worth;
+        const double ratio = double(up) / double(down);
+        worth *= ratio;
+        if constexpr (kLine) {
+            f->bestAsset[m] = best;
+            f->ratio[m] = ratio;
+            f->line[m + 1] = worth;
+        }
     }
-    if (startCash <= 0) {
-        f.total = startCash; // 0 stays 0; no game starts below it
-        return f;
-    }
-    // Eleven ratios and eleven products, each within 2^-53 of itself, leave
+    if (startCash <= 0)
+        return startCash; // 0 stays 0; no game starts below it
+    // Twelve ratios and twelve products, each within 2^-53 of itself, leave
     // the worth within 2^-48 of the exact one: away from a whole yen, and
     // while a yen is far above that, its floor is the exact floor.
     const double slack = worth * 0x1p-47;
     const double below = std::floor(worth);
     if (startCash < (qint64(1) << 53) && worth < 0x1p40 && worth - below >= slack && below + 1 - worth >= slack)
-        f.total = qint64(below);
-    else
-        f.total = exactTotal(startCash, rise, base);
+        return qint64(below);
+    return exactTotal(startCash, rise, base);
+}
+} // namespace
+
+Foresight foresightOf(qint64 startCash, const std::array<std::array<int, kMonths>, kAssets> &price)
+{
+    Foresight f;
+    f.total = foresightIn<true>(startCash, price, &f);
     return f;
+}
+
+qint64 foresightTotal(qint64 startCash, const std::array<std::array<int, kMonths>, kAssets> &price)
+{
+    return foresightIn<false>(startCash, price, nullptr);
 }
 
 Foresight foresightOf(const GameRecord &r)

@@ -61,6 +61,8 @@ struct Foresight {
     std::array<double, kMonths - 1> ratio{};   // what that did, at least 1
 };
 Foresight foresightOf(qint64 startCash, const std::array<std::array<int, kMonths>, kAssets> &price);
+// Its total alone, the same as foresightOf gives: what the lab counts of every year.
+qint64 foresightTotal(qint64 startCash, const std::array<std::array<int, kMonths>, kAssets> &price);
 Foresight foresightOf(const GameRecord &r);
 
 // What the player's own choice did from month m to m + 1, as a ratio of

@@ -45,7 +45,7 @@ GameOutcome GameSimulator::playSeeded()
         g.squareAfterWalk[month] = year_.state().square;
     }
     g.price = year_.state().price;
-    g.foresight = foresightOf(year_.state().startCash, g.price).total;
+    g.foresight = foresightTotal(year_.state().startCash, g.price);
     const YearTotals t = yearTotals(year_.state());
     g.total = t.total;
     g.winner = t.winner;
