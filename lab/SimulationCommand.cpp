@@ -383,12 +383,17 @@ private:
 
 int lostOutput(QTextStream &err, const CheckedOutput &out)
 {
-    err << QCoreApplication::translate("SimulationCommand", "標準出力に書けません（%1）。\n").arg(failureReason(out.error()));
+    err << lostOutputText(out);
     err.flush();
     return 1;
 }
 
 } // namespace
+
+QString lostOutputText(const CheckedOutput &out)
+{
+    return QCoreApplication::translate("SimulationCommand", "標準出力に書けません（%1）。\n").arg(failureReason(out.error()));
+}
 
 int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextStream &err, bool errIsTerminal)
 {

@@ -59,6 +59,9 @@ private:
 // Columns text takes on a terminal: the full-width characters take two.
 int displayWidth(const QString &text);
 
+// What standard error says of a standard output that could not be written.
+QString lostOutputText(const CheckedOutput &out);
+
 // Runs the lab. The statistics and per-game lines go to out as they are made;
 // messages and (when errIsTerminal) a progress bar to err. Returns the exit
 // status: 0, or 1 for a file the game would refuse, for a code made on

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "BuildInfo.h"
+#include "CheckedOutput.h"
 #include "FileAccess.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 // A wrong command line, as with most command-line programs.
@@ -269,7 +271,15 @@ QString CommandLine::errors() const
 
 int CommandLine::answer(const ProgramSettings &settings) const
 {
-    std::fputs(output(settings).toLocal8Bit().constData(), stdout);
+    // An answer that never arrives is no answer, as with the lab's results.
+    const QByteArray answer = output(settings).toLocal8Bit();
+    if (!answer.isEmpty()) {
+        CheckedOutput out(STDOUT_FILENO);
+        if (!out.writable() || !out.write(answer) || !out.flush()) {
+            std::fputs(lostOutputText(out).toLocal8Bit().constData(), stderr);
+            return 1;
+        }
+    }
     std::fputs(errors().toLocal8Bit().constData(), stderr);
     return exitCode();
 }

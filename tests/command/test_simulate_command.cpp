@@ -195,6 +195,13 @@ private slots:
             QTest::addRow("%s to a closed output", name.constData()) << args << closed << QString()
                                                                     << QStringLiteral("書き込み用に開かれていません");
         }
+        // The answers the command line gives are results too.
+        for (const char *answer : {"--help", "--version", "--where"}) {
+            QTest::addRow("%s to a full disk", answer) << QStringList{QLatin1String(answer)} << QString() << QStringLiteral("/dev/full")
+                                                       << QStringLiteral("ディスクの空きが足りません");
+            QTest::addRow("%s to a closed output", answer) << QStringList{QLatin1String(answer)} << closed << QString()
+                                                           << QStringLiteral("書き込み用に開かれていません");
+        }
     }
     void lostOutputIsAnError()
     {
