@@ -3,7 +3,8 @@
 
 // What every reader and writer of a file reports.
 struct FileResult {
-    enum Status { Ok, Missing, Failed };
+    // Partly: the file itself written, a file kept beside it not; error says which.
+    enum Status { Ok, Missing, Failed, Partly };
     Status status = Ok;
     QString error; // Japanese, for a message box; empty when ok
 

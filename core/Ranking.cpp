@@ -265,7 +265,7 @@ QString yearOfEntry(const std::vector<RankedYear> &years, const QString &entry)
 }
 
 // The years of the entries the ranking holds now: those kept, this game's four.
-static void recordYears(const QString &path, const RankingTable &ranking, const GameState &m, const QDate &date, const QString &code)
+static FileResult recordYears(const QString &path, const RankingTable &ranking, const GameState &m, const QDate &date, const QString &code)
 {
     std::vector<RankedYear> known = readRankingYears(path);
     if (!code.isEmpty())
@@ -285,7 +285,8 @@ static void recordYears(const QString &path, const RankingTable &ranking, const 
     // No file for a ranking that has never had a year.
     const QString years = rankingYearsPath(path);
     if (!list.isEmpty() || QFileInfo::exists(years))
-        fields::save(years, list);
+        return fields::save(years, list);
+    return {};
 }
 
 FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date, int lockWaitMs,
@@ -313,8 +314,12 @@ FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QStr
     for (int k = 0; k < kRankingFields; ++k)
         ranking[k] = storedEntry(ranking[k]);
     const FileResult written = writeRanking(path, ranking, asRead);
+    if (!written.ok())
+        return written;
     // Under the same lock, so that copies saving at once lose no year either.
-    if (written.ok())
-        recordYears(path, ranking, m, date, yearCode);
+    if (const FileResult years = recordYears(path, ranking, m, date, yearCode); !years.ok())
+        return {FileResult::Partly,
+                QCoreApplication::translate("Ranking", "ランキングは保存しましたが、どの年の記録かを %1 に保存できませんでした。\n%2")
+                    .arg(QFileInfo(rankingYearsPath(path)).fileName(), years.error)};
     return written;
 }

@@ -1243,6 +1243,12 @@ The game so far will be thrown away...</translation>
         <source>ロックファイル %1 の場所に、ふつうのファイルではないものがあります。</source>
         <translation>Something that is no ordinary file stands where the lock file %1 should be.</translation>
     </message>
+    <message>
+        <source>ランキングは保存しましたが、どの年の記録かを %1 に保存できませんでした。
+%2</source>
+        <translation>The ranking was saved, but which year each entry came from could not be saved to %1.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>RivalsWindow</name>

@@ -50,8 +50,11 @@ void SettlementWindow::showSaveResult(const FileResult &saved, const QString &ra
 {
     if (saved.ok())
         return;
-    // The save is atomic, so the old ranking is still there. Tell the
-    // player once the settlement is on the screen.
-    const QString text = tr("ランキングを %1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(rankingPath), saved.error);
+    // The save is atomic, so a ranking not saved is still the old one. Tell
+    // the player once the settlement is on the screen.
+    // Partly: the ranking is saved and the message says what was not.
+    const QString text = saved.status == FileResult::Partly
+        ? saved.error
+        : tr("ランキングを %1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(rankingPath), saved.error);
     QTimer::singleShot(0, this, [this, text] { showError(this, text); });
 }

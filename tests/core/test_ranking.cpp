@@ -601,6 +601,22 @@ private slots:
         QVERIFY(rankingYearsPath(withCodes.filePath("other.dat")) != rankingYearsPath(path));
     }
 
+    // The ranking saved and its years not: said so, never passed for a whole save.
+    void yearsThatCannotBeWrittenAreReported()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ranking.dat");
+        QVERIFY(QDir(dir.path()).mkdir("ranking.years")); // where the years would go
+        FinishedGame m = finishedGame({975500, 975400, 975300, 975200}, {});
+        const FileResult r = recordInRanking(m.ranking, m, path, kDay, kRankingLockWaitMs, {}, codeText({11, 10, 5}));
+        QCOMPARE(r.status, FileResult::Partly);
+        QVERIFY2(r.error.contains(QStringLiteral("ランキングは保存しました")) && r.error.contains(QStringLiteral("ranking.years")), qPrintable(r.error));
+        RankingTable back;
+        QVERIFY_FILE(readRanking(path, back));
+        QCOMPARE(back[0], m.ranking[0]);
+        QVERIFY(back[0].startsWith(QStringLiteral(" 975500")));
+    }
+
     // A lock file that no copy of the game holds does not stop the save, nor
     // is it taken for another copy saving: the save never says it waits.
     void aStaleLockIsTakenOver_data()
