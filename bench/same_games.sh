@@ -20,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 
 run() { # program table policy out
   local status=0
-  "$1" --simulate "$2" --games "$GAMES" --policy "$3" --per-game --json >"$4.out" 2>"$4.err" || status=$?
+  "$1" --simulate "$2" --games "$GAMES" --policy "$3" --per-game --json >"$4.out" 2>/dev/null || status=$?
   echo "$status" >"$4.status"
 }
 same=0

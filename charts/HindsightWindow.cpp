@@ -22,6 +22,17 @@
 #include <cmath>
 
 namespace {
+// A table as tall as its rows of rowHeight, its columns across its width: no scrolling.
+void showEveryRow(QTableWidget *table, int rowHeight)
+{
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(rowHeight);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() + rowHeight * table->rowCount() + 2 * table->frameWidth());
+}
+
 QString row(const QString &head, const QString &text)
 {
     return QStringLiteral("<tr><td style='padding-right:10px'><b>%1</b></td><td>%2</td></tr>").arg(head, text);
@@ -272,12 +283,7 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, QW
             trades_->setItem(i - 1, 1 + j, cell);
         }
     }
-    trades_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    trades_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    trades_->verticalHeader()->setDefaultSectionSize(24);
-    trades_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    trades_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    trades_->setFixedHeight(trades_->horizontalHeader()->sizeHint().height() + 24 * trades_->rowCount() + 2 * trades_->frameWidth());
+    showEveryRow(trades_, 24);
     layout->addWidget(trades_);
 }
 
@@ -356,13 +362,8 @@ QWidget *HindsightWindow::makeForesightPage()
             months_->setItem(row, m, cell);
         }
     }
-    months_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     months_->horizontalHeader()->setFont(chartFont(8));
-    months_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    months_->verticalHeader()->setDefaultSectionSize(20);
-    months_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    months_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    months_->setFixedHeight(months_->horizontalHeader()->sizeHint().height() + 20 * months_->rowCount() + 2 * months_->frameWidth());
+    showEveryRow(months_, 20);
     layout->addWidget(months_);
     return page;
 }

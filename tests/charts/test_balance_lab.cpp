@@ -5,6 +5,7 @@
 #include "LabVerdict.h"
 #include "RefusedTables.h"
 #include "TestSupport.h"
+#include "Tables.h"
 #include <QAreaSeries>
 #include <QBarSet>
 #include <QBoxPlotSeries>
@@ -29,10 +30,7 @@ namespace {
 
 EventTable sampleTable()
 {
-    EventTable t;
-    if (!readEventFile(QStringLiteral(FIXTURES "/../../data/sample.txt"), t).ok())
-        qFatal("no data/sample.txt");
-    return t;
+    return readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
 }
 
 // A table that plays, with what its author should hear of.

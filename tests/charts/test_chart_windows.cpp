@@ -5,6 +5,7 @@
 #include "Hindsight.h"
 #include "PlayedGame.h"
 #include "Trading.h"
+#include "Tables.h"
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -24,10 +25,7 @@
 namespace {
 EventTable sampleTable()
 {
-    EventTable t;
-    const FileResult read = readEventFile(QStringLiteral(FIXTURES "/../../data/sample.txt"), t);
-    Q_ASSERT(read.ok());
-    return t;
+    return readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
 }
 
 QList<QLineSeries *> seriesOf(QWidget *window, const char *view)

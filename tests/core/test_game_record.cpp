@@ -2,15 +2,13 @@
 #include "Files.h"
 #include "PlayedGame.h"
 #include "Settlement.h"
+#include "Tables.h"
 #include <QTest>
 
 namespace {
 EventTable sampleTable()
 {
-    EventTable t;
-    const FileResult read = readEventFile(QStringLiteral(FIXTURES "/../../data/sample.txt"), t);
-    Q_ASSERT(read.ok());
-    return t;
+    return readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
 }
 
 // Every square moves every price, so that every month trades both ways.

@@ -7,6 +7,15 @@ Q_DECLARE_METATYPE(Random::Vectors)
 namespace {
 double rndOf(std::mt19937_64 &g) { return double(g() >> 11) * (1.0 / 9007199254740992.0); }
 
+// What a search must come to, drawn one by one from the reference.
+qint64 drawsUntilBelowOneByOne(std::mt19937_64 &reference, quint64 bound, qint64 most)
+{
+    qint64 n = 1;
+    while ((reference() >> 11) >= bound && n < most)
+        ++n;
+    return n;
+}
+
 // Every way of refilling and searching: AVX-512, AVX2 and SSE2 where the
 // processor has them (else the best it has, once more), and the plain code.
 void addWays()
@@ -107,9 +116,7 @@ private slots:
             for (int search = 0; search < 60; ++search) {
                 for (int n = 0; n < search % 5; ++n)
                     QCOMPARE(r.next(), quint64(reference()));
-                qint64 want = 1;
-                while ((reference() >> 11) >= bound && want < most)
-                    ++want;
+                const qint64 want = drawsUntilBelowOneByOne(reference, bound, most);
                 const qint64 got = r.drawsUntilBelow(bound, most);
                 if (got != want)
                     QFAIL(qPrintable(QStringLiteral("seed %1, search %2: %3 draws, not %4").arg(seed).arg(search).arg(got).arg(want)));
@@ -138,9 +145,7 @@ private slots:
             for (int search = 0; search < 3000; ++search) {
                 const quint64 bound = bounds[pick() % std::size(bounds)];
                 const qint64 most = mosts[pick() % std::size(mosts)];
-                qint64 want = 1;
-                while ((reference() >> 11) >= bound && want < most)
-                    ++want;
+                const qint64 want = drawsUntilBelowOneByOne(reference, bound, most);
                 const qint64 got = r.drawsUntilBelow(bound, most);
                 if (got != want)
                     QFAIL(qPrintable(QStringLiteral("seed %1, search %2: %3 draws, not %4").arg(seed).arg(search).arg(got).arg(want)));

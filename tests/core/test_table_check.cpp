@@ -2,17 +2,14 @@
 // the balance lab window and --simulate all show.
 #include "EventFile.h"
 #include "TableCheck.h"
+#include "Tables.h"
 #include <QTest>
 
 namespace {
 
 EventTable sampleTable()
 {
-    EventTable t;
-    const FileResult r = readEventFile(QStringLiteral(FIXTURES "/../../data/sample.txt"), t);
-    if (!r.ok())
-        qFatal("data/sample.txt: %s", qPrintable(r.error));
-    return t;
+    return readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
 }
 
 QString described(const TableFinding &f)

@@ -1,6 +1,7 @@
 #include "EventFile.h"
 #include "Files.h"
 #include "YearCode.h"
+#include "Tables.h"
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,11 +15,7 @@ constexpr std::uint32_t kLastHash = (1u << 20) - 1;
 
 EventTable sampleTable()
 {
-    EventTable t;
-    const FileResult r = readEventFile(QStringLiteral(FIXTURES "/../../data/sample.txt"), t);
-    if (!r.ok())
-        qFatal("%s", qPrintable(r.error));
-    return t;
+    return readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
 }
 
 // The code's sixteen characters, without the hyphens.

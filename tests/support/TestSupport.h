@@ -72,6 +72,25 @@ inline void chooseFile(QWidget *w, const QString &path)
 
 inline void cancelDialog(QWidget *w) { static_cast<QDialog *>(w)->reject(); }
 
+// An answer for a file dialog: path chosen.
+inline std::function<void(QWidget *)> pick(const QString &path)
+{
+    return [path](QWidget *w) { chooseFile(w, path); };
+}
+
+// Answers the next modal dialogs one after another, each with the dialog up at that moment.
+inline void answerInTurn(QList<std::function<void(QWidget *)>> answers)
+{
+    if (answers.isEmpty())
+        return;
+    auto first = answers.takeFirst();
+    whenModal([first, answers](QWidget *w) {
+        // Armed before answering: the next dialog comes up as this one closes.
+        answerInTurn(answers);
+        first(w);
+    });
+}
+
 // Clicks the button of a message box with the given role and returns its text.
 inline QString answerMessage(QWidget *w, QMessageBox::StandardButton button)
 {

@@ -11,6 +11,7 @@
 #include "MusicPlayer.h"
 #include "Ranking.h"
 #include "TestSupport.h"
+#include "Tables.h"
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,10 +27,7 @@ namespace {
 
 EventTable sampleTable()
 {
-    EventTable t;
-    const FileResult r = readEventFile(FIXTURES "/events_sample.txt", t);
-    Q_ASSERT(r.ok());
-    return t;
+    return readTable(QStringLiteral(FIXTURES "/events_sample.txt"));
 }
 
 // Answers the editor's file dialog with path and returns the text of the

@@ -18,31 +18,6 @@
 
 static const QString kSample = QDir::cleanPath(QStringLiteral(FIXTURES "/../../data/sample.txt"));
 
-// Answers the next modal dialogs one after another, each answer with the
-// dialog that is up at that moment.
-static void answerInTurn(QList<std::function<void(QWidget *)>> answers)
-{
-    if (answers.isEmpty())
-        return;
-    auto first = answers.takeFirst();
-    whenModal([first, answers](QWidget *w) {
-        // Armed before answering: the next dialog comes up as this one closes.
-        answerInTurn(answers);
-        first(w);
-    });
-}
-
-static std::function<void(QWidget *)> pick(const QString &path)
-{
-    return [path](QWidget *w) {
-        // QFileDialog::selectFile leaves a focused name box as it is, which it
-        // is from the second showing on; take the focus away first.
-        if (QWidget *focused = w->focusWidget())
-            focused->clearFocus();
-        chooseFile(w, path);
-    };
-}
-
 // Types text key by key; QTest::keyClicks would drop what is not Latin-1.
 static void typeText(QWidget *w, const QString &text)
 {

@@ -7,6 +7,7 @@
 #include "PlayedGame.h"
 #include "Ranking.h"
 #include "Simulation.h"
+#include "Tables.h"
 #include "TestSupport.h"
 #include "YearSave.h"
 #include "YearWindow.h"
@@ -23,32 +24,6 @@ namespace {
 const QString kSample = QDir::cleanPath(QStringLiteral(FIXTURES "/../../data/sample.txt"));
 // A table of its own, which every game select takes too.
 const QString kOtherTable = QDir::cleanPath(QStringLiteral(FIXTURES "/events_sample.txt"));
-
-EventTable tableOf(const QString &path)
-{
-    EventTable t;
-    const FileResult r = readEventFile(path, t);
-    Q_ASSERT(r.ok());
-    return t;
-}
-
-// Answers the next modal dialogs one after another, each with the dialog up at that moment.
-void answerInTurn(QList<std::function<void(QWidget *)>> answers)
-{
-    if (answers.isEmpty())
-        return;
-    auto first = answers.takeFirst();
-    whenModal([first, answers](QWidget *w) {
-        // Armed before answering: the next dialog comes up as this one closes.
-        answerInTurn(answers);
-        first(w);
-    });
-}
-
-std::function<void(QWidget *)> pick(const QString &path)
-{
-    return [path](QWidget *w) { chooseFile(w, path); };
-}
 
 QWidget *yearWindow() { return topWindow("YearWindow"); }
 
@@ -96,7 +71,7 @@ Year keptYear(const QString &savePath, const QString &tablePath, std::uint64_t s
               const QList<HumanTrade> &trades)
 {
     Year y;
-    playGame(y, seed, tableOf(tablePath), month, trades, units);
+    playGame(y, seed, readTable(tablePath), month, trades, units);
     for (const HumanTrade &t : trades)
         if (t.month == month)
             y.trade(t.asset, t.buy, t.quantity);
@@ -193,8 +168,8 @@ private slots:
     // units, from its seed.
     void aCodeOfAnotherTableIsRefusedUntilItsOwnIsChosen()
     {
-        const YearCode code{987654321, 42, tableHash(tableOf(kSample))};
-        QVERIFY(tableHash(tableOf(kOtherTable)) != code.tableHash);
+        const YearCode code{987654321, 42, tableHash(readTable(kSample))};
+        QVERIFY(tableHash(readTable(kOtherTable)) != code.tableHash);
         openForm<TitleWindow>();
         control<QLineEdit>("YearWindow", "codeBox")->setText(codeText(code).toLower());
         QString refusal;
@@ -215,7 +190,7 @@ private slots:
         QCOMPARE(year().code(), code);
         // The lab's game of the same seed and units starts alike.
         Year lab;
-        lab.setTable(tableOf(kSample));
+        lab.setTable(readTable(kSample));
         lab.seed(code.seed);
         lab.newGame(QStringLiteral("名無し様"), code.startUnits);
         QCOMPARE(game().temperament, lab.state().temperament);
@@ -234,7 +209,7 @@ private slots:
         // Each game on an engine of its own: a missing file leaves an engine's ranking as it was.
         const auto playedAndRanked = [&](const QString &rankingPath) {
             Year y;
-            playGame(y, seed, tableOf(kSample), kWalks, {}, units);
+            playGame(y, seed, readTable(kSample), kWalks, {}, units);
             y.settle();
             return y.recordInRanking(rankingPath, today);
         };
@@ -242,7 +217,7 @@ private slots:
         QVERIFY_FILE(playedAndRanked(testFlow().settings().rankingPath()));
         QVERIFY_FILE(playedAndRanked(plain.filePath("ranking.dat")));
         QVERIFY_FILE(playedAndRanked(plain.filePath("ranking.dat")));
-        const YearCode code{seed, units, tableHash(tableOf(kSample))};
+        const YearCode code{seed, units, tableHash(readTable(kSample))};
 
         openForm<TitleWindow>();
         auto *list = control<QListWidget>("YearWindow", "rankedYears");
@@ -261,7 +236,7 @@ private slots:
         QCOMPARE(year().code(), code);
         playToTheSettlement();
 
-        const GameOutcome lab = GameSimulator(tableOf(kSample), units, HumanPolicy{}).play(seed);
+        const GameOutcome lab = GameSimulator(readTable(kSample), units, HumanPolicy{}).play(seed);
         QCOMPARE(gameState().playerMoney, lab.total);
         QCOMPARE(bytesOf(testFlow().settings().rankingPath()), bytesOf(plain.filePath("ranking.dat")));
         // Every entry of both games names the year.
@@ -290,7 +265,7 @@ private slots:
             closeAllForms();
         }
         QCOMPARE(codes[0], codes[1]);
-        QCOMPARE(codes[0].seed, seedOfTheDay(QDate::currentDate(), tableHash(tableOf(kSample))));
+        QCOMPARE(codes[0].seed, seedOfTheDay(QDate::currentDate(), tableHash(readTable(kSample))));
         QCOMPARE(codes[0].startUnits, 25);
     }
 

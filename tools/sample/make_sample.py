@@ -85,15 +85,18 @@ def fields():
     return out
 
 
+def write(fields, name):
+    """Writes the fields as an event file: each between double quotes, then
+    CR LF, in code page 932; to data/name, or to the path the command line gives."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data", name)
+    with open(target, "wb") as out:
+        out.write("".join('"' + f + '"\r\n' for f in fields).encode("cp932"))
+
+
 def main():
     check()
-    here = os.path.dirname(os.path.abspath(__file__))
-    target = os.path.join(here, "..", "..", "data", "sample.txt")
-    if len(sys.argv) > 1:
-        target = sys.argv[1]
-    data = "".join('"' + f + '"\r\n' for f in fields()).encode("cp932")
-    with open(target, "wb") as f:
-        f.write(data)
+    write(fields(), "sample.txt")
 
 
 if __name__ == "__main__":

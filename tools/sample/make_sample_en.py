@@ -8,8 +8,7 @@ in make_sample.py, whose table this one is not a translation of. ASCII only,
 which code page 932 holds as it is. The board's bubble and the trade window's
 box hold about 25 characters a line.
 """
-import os
-import sys
+from make_sample import write
 
 EVENTS = [
     (150, 5000, 2500, 500, "Welcome to Zelmora!", "Trade well, get rich"),
@@ -68,13 +67,8 @@ def fields():
 
 def main():
     check()
-    here = os.path.dirname(os.path.abspath(__file__))
-    target = os.path.join(here, "..", "..", "data", "sample_en.txt")
-    if len(sys.argv) > 1:
-        target = sys.argv[1]
-    data = "".join('"' + f + '"\r\n' for f in fields()).encode("ascii")
-    with open(target, "wb") as f:
-        f.write(data)
+    # ASCII, which code page 932 writes as it is.
+    write(fields(), "sample_en.txt")
 
 
 if __name__ == "__main__":
