@@ -37,6 +37,7 @@ struct Tick {
     bool advanced = false; // a new square was reached (wrapped, prices set)
     bool wrapped = false;  // the token went back to the stage's left edge
     bool over = false;     // the walk has ended
+    bool refused = false;  // no walk stood to tick
 };
 
 // The token reaches the next square, which sets this month's prices. True

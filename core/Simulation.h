@@ -3,17 +3,10 @@
 // human's seat played by a policy that draws nothing. The engine's own
 // batch transitions (a computer phase and a walk at once) make the same
 // draws in the same order as the windows' step-by-step play.
+#include "Policy.h"
 #include "Year.h"
 #include <array>
 #include <cstdint>
-
-// The human's play. Hold buys in month 0 as many units of one asset as the
-// trade window's clamp lets a slider at its end buy, and keeps them.
-struct HumanPolicy {
-    enum Kind { Yen, Hold };
-    Kind kind = Yen;
-    int asset = 0;
-};
 
 // What a game leaves for the statistics.
 struct GameOutcome {
@@ -38,7 +31,6 @@ public:
     const GameState &state() const { return year_.state(); }
 
 private:
-    void humanOpening();
     GameOutcome playSeeded();
 
     Year year_{Year::Record::Skip};

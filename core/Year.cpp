@@ -1,4 +1,5 @@
 #include "Year.h"
+#include "Policy.h"
 #include "Ranking.h"
 #include "Text.h"
 
@@ -22,6 +23,69 @@ void Year::startUp()
 {
     seed(pinned_ ? *pinned_ : Random::clockSeed() % kCodeSeeds);
     resetToTitle();
+    phase_ = YearPhase::Title;
+    settled_ = false;
+}
+
+bool Year::chooseGame()
+{
+    if (!inPhase(phase_ == YearPhase::Title))
+        return false;
+    phase_ = YearPhase::GameSelect;
+    return true;
+}
+
+Position Year::position() const
+{
+    Position p;
+    p.phase = phase_;
+    p.month = m_.month;
+    p.square = m_.square;
+    // Months to come hold nothing yet (the arrays may still hold a last game's).
+    for (int j = 0; j < kAssets; ++j)
+        for (int month = 0; month <= m_.month && month < kMonths; ++month)
+            p.price[j][month] = m_.price[j][month];
+    p.cash = m_.playerMoney;
+    p.holding = m_.holding;
+    p.playerName = m_.playerName;
+    p.assetName = m_.assetName;
+    p.table = m_.events;
+    p.startCash = m_.startCash;
+    if (keepRecord_)
+        for (int month = 0; month <= m_.month && month < kMonths; ++month)
+            for (int i = 1; i < kPlayers; ++i)
+                for (int j = 0; j < kAssets; ++j)
+                    p.computerTrades[month][i][j] = m_.record.month[month].bought[i][j] - m_.record.month[month].sold[i][j];
+    p.computersAt = cursor_;
+    p.humanThrough = humanThrough_;
+    p.walk = walk_;
+    return p;
+}
+
+void Year::playFrom(const Position &p, Table table)
+{
+    if (table == Table::Take) {
+        m_.events = p.table;
+        m_.playerName = p.playerName;
+        m_.assetName = p.assetName;
+    }
+    m_.month = p.month;
+    m_.square = p.square;
+    m_.price = p.price;
+    m_.playerMoney = p.cash;
+    m_.holding = p.holding;
+    m_.startCash = p.startCash;
+    tradesMade_.clear();
+    drawTemperaments();
+    takeRestlessness();
+    // A run begun is taken again from where it stands, on fresh draws.
+    cursor_ = p.computersAt;
+    stepsTaken_ = 0;
+    humanThrough_ = p.humanThrough;
+    computersThrough_ = cursor_.through();
+    walk_ = p.walk;
+    phase_ = p.phase;
+    settled_ = false;
 }
 
 void Year::nameInLanguageInUse()
@@ -34,15 +98,33 @@ void Year::nameInLanguageInUse()
             m_.playerName[k] = m_.record.playerName[k] = computerName(k);
 }
 
-void Year::setTable(const EventTable &table)
+bool Year::setTable(const EventTable &table)
 {
+    if (!inPhase(phase_ != YearPhase::Trading && phase_ != YearPhase::Walk))
+        return false;
     table_ = table;
     m_.events = readEvents(table_);
     tableHash_ = ::tableHash(table_);
+    return true;
 }
 
-void Year::newGame(const QString &name, int startUnits)
+void Year::drawTemperaments()
 {
+    for (int i = 0; i < kPlayers; ++i)
+        // Rounded, so 10 and 35 are half as likely as the values between.
+        m_.temperament[i] = roundToInt(rnd_() * 25 + 10).value_or(10);
+}
+
+void Year::takeRestlessness()
+{
+    for (int i = 1; i < kPlayers; ++i)
+        restless_[size_t(i)] = restlessness(m_.temperament[i]);
+}
+
+bool Year::newGame(const QString &name, int startUnits)
+{
+    if (!inPhase(phase_ == YearPhase::Title || phase_ == YearPhase::GameSelect || phase_ == YearPhase::Settled))
+        return false;
     m_.playerName[0] = name;
     // Named once: a change of language renames them (nameInLanguageInUse).
     for (int k = 1; k < kPlayers; ++k)
@@ -56,26 +138,25 @@ void Year::newGame(const QString &name, int startUnits)
     walk_ = Walk{};
     // Each game's time is its own.
     playSeconds_ = 0;
+    drawTemperaments();
     for (int i = 0; i < kPlayers; ++i) {
         m_.playerMoney[i] = m_.startCash;
-        // Rounded, so 10 and 35 are half as likely as the values between.
-        m_.temperament[i] = roundToInt(rnd_() * 25 + 10).value_or(10);
         m_.holding[i] = {};
     }
     for (int j = 0; j < kAssets; ++j)
         m_.price[j][0] = m_.events.opening[j];
-    cursor_ = TradeCursor{kPlayers, 0};
-    stepsTaken_ = 0;
     humanThrough_ = false;
-    computersThrough_ = false;
+    settled_ = false;
     if (keepRecord_)
         startRecord(m_);
+    phase_ = YearPhase::Trading;
+    beginComputerTrading();
+    return true;
 }
 
 void Year::beginComputerTrading()
 {
-    for (int i = 1; i < kPlayers; ++i)
-        restless_[size_t(i)] = restlessness(m_.temperament[i]);
+    takeRestlessness();
     cursor_ = TradeCursor{};
     stepsTaken_ = 0;
     computersThrough_ = false;
@@ -83,7 +164,7 @@ void Year::beginComputerTrading()
 
 bool Year::computerStep()
 {
-    if (cursor_.through())
+    if (!inPhase(phase_ == YearPhase::Trading) || cursor_.through())
         return true;
     const int p = cursor_.player;
     const int a = cursor_.asset;
@@ -104,8 +185,10 @@ bool Year::computerStep()
 }
 
 // The same runs as computerStep, each at once, from wherever the cursor stands.
-void Year::computerTrading()
+bool Year::computerTrading()
 {
+    if (!inPhase(phase_ == YearPhase::Trading))
+        return false;
     if (stepsTaken_ > 0 && !cursor_.through()) {
         // The rest of a run begun step by step: its draws are made.
         tradeUnits(cursor_.player, cursor_.asset, run_.unitsIn(runSteps_) - run_.unitsIn(stepsTaken_));
@@ -131,10 +214,13 @@ void Year::computerTrading()
     // Where moving on past the last asset of the last player leaves the cursor.
     cursor_ = TradeCursor{kPlayers, kAssets - 1};
     computersThrough_ = true;
+    return true;
 }
 
 qint64 Year::trade(int asset, bool buy, qint64 quantity)
 {
+    if (!inPhase(phase_ == YearPhase::Trading))
+        return 0;
     const qint64 units = clampQuantity(asset, buy, quantity);
     executeTrade(m_, asset, buy, units);
     countTrade(0, asset, buy ? units : -units);
@@ -143,30 +229,37 @@ qint64 Year::trade(int asset, bool buy, qint64 quantity)
     return units;
 }
 
-void Year::replay(const YearCode &code, const QString &name, const std::vector<TradeMade> &trades, int month, qint64 playSeconds)
+bool Year::finishHumanTrading()
 {
+    if (!inPhase(phase_ == YearPhase::Trading))
+        return false;
+    humanThrough_ = true;
+    return true;
+}
+
+bool Year::replay(const YearCode &code, const QString &name, const std::vector<TradeMade> &trades, int month, qint64 playSeconds)
+{
+    if (!inPhase(phase_ == YearPhase::Title || phase_ == YearPhase::GameSelect || phase_ == YearPhase::Settled))
+        return false;
     seed(code.seed);
     newGame(name, code.startUnits);
-    // The human's trades draw nothing and the computer players never look
-    // at them, so each month's may come before the computer players'.
-    for (;;) {
-        for (const TradeMade &t : trades)
-            if (t.month == m_.month)
-                trade(t.asset, t.buy, t.units);
-        if (m_.month >= month || m_.month >= kWalks)
-            break;
-        beginComputerTrading();
-        computerTrading();
-        finishHumanTrading();
-        startWalk();
-        walkToEnd();
+    const TradesAsMade asMade{trades};
+    playUntil(month, asMade);
+    // The month's own trades, made; its trading is about to begin.
+    if (phase_ == YearPhase::Trading) {
+        orders_.clear();
+        asMade.orders(Sight(*this), orders_);
+        for (const Order &o : orders_)
+            trade(o.asset, o.buy, o.quantity);
     }
     playSeconds_ = playSeconds;
+    return true;
 }
 
 int Year::startWalk()
 {
-    Q_ASSERT(m_.month < kMonths - 1);
+    if (!inPhase(phase_ == YearPhase::Trading && tradingOver()))
+        return 0;
     humanThrough_ = false;
     computersThrough_ = false;
     const int die = throwDie(rnd_);
@@ -180,30 +273,52 @@ int Year::startWalk()
         m_.price[j][m_.month] = m_.price[j][m_.month - 1];
     walk_ = Walk{};
     walk_.stepsLeft = die;
+    phase_ = YearPhase::Walk;
     return die;
 }
 
 Tick Year::walkTick()
 {
+    if (!inPhase(phase_ == YearPhase::Walk)) {
+        Tick refused;
+        refused.refused = true;
+        refused.over = true;
+        return refused;
+    }
     const Tick t = ::walkTick(m_, walk_);
     if (t.over)
         endWalk();
     return t;
 }
 
-void Year::walkToEnd()
+bool Year::walkToEnd()
 {
+    if (!inPhase(phase_ == YearPhase::Walk))
+        return false;
     ::walkToEnd(m_, walk_);
     endWalk();
+    return true;
 }
 
 void Year::endWalk()
 {
     if (keepRecord_)
         recordMonthEnd(m_);
+    if (m_.month >= kWalks) {
+        phase_ = YearPhase::Settled;
+        return;
+    }
+    phase_ = YearPhase::Trading;
+    beginComputerTrading();
 }
 
-Settlement Year::settle() { return ::settle(m_); }
+std::optional<Settlement> Year::settle()
+{
+    if (!inPhase(phase_ == YearPhase::Settled && !settled_))
+        return std::nullopt;
+    settled_ = true;
+    return ::settle(m_);
+}
 
 FileResult Year::readRanking(const QString &path) { return ::readRanking(path, ranking_); }
 
@@ -218,3 +333,12 @@ void Year::clockCheck(const QString &timeOfDay)
         playSeconds_ += 1;
     lastClockText_ = timeOfDay;
 }
+
+int Sight::month() const { return year_.m_.month; }
+int Sight::price(int asset, int month) const { return year_.m_.price[asset][month]; }
+qint64 Sight::cash(int player) const { return year_.m_.playerMoney[player]; }
+qint64 Sight::holding(int player, int asset) const { return year_.m_.holding[player][asset]; }
+qint64 Sight::startCash() const { return year_.m_.startCash; }
+qint64 Sight::clampQuantity(int asset, bool buy, qint64 quantity) const { return year_.clampQuantity(asset, buy, quantity); }
+bool Sight::canTrade(int asset) const { return ::canTrade(year_.m_, asset); }
+Position Sight::position() const { return year_.position(); }

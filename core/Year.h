@@ -6,6 +6,7 @@
 #include "Board.h"
 #include "FileResult.h"
 #include "GameState.h"
+#include "Position.h"
 #include "Random.h"
 #include "Settlement.h"
 #include "Trading.h"
@@ -16,15 +17,6 @@
 #include <optional>
 #include <vector>
 
-// A trade the human made: what a year in progress keeps to be continued.
-struct TradeMade {
-    int month = 0;
-    int asset = 0;
-    bool buy = true;
-    qint64 units = 0;
-    bool operator==(const TradeMade &) const = default;
-};
-
 class Year {
 public:
     // The balance lab keeps no record of its games: only the windows show one.
@@ -32,6 +24,12 @@ public:
     explicit Year(Record record = Record::Keep);
 
     const GameState &state() const { return m_; }
+    // Where the year stands. A transition called out of its phase is
+    // refused: it changes nothing, says so in what it returns, and stops a
+    // debug build.
+    YearPhase phase() const { return phase_; }
+    // What the player sees now, at any moment of the year.
+    Position position() const;
     // The table as its file holds it, for the editor.
     const EventTable &table() const { return table_; }
     const RankingTable &ranking() const { return ranking_; }
@@ -75,43 +73,124 @@ public:
     // names and the month-0 prices, and marks every price of the table as no
     // change; the descriptions stay.
     void startUp();
+    // The title hands over to the game select.
+    bool chooseGame();
     // The assets' and the computer players' names, in the game and its
     // record, in the language now in force; nothing else changes.
     void nameInLanguageInUse();
-    // A table read whole and checked; its prices are read once here.
-    void setTable(const EventTable &table);
+    // A table read whole and checked; its prices are read once here. Not
+    // while a year is played.
+    bool setTable(const EventTable &table);
     // The game select's start: the name, the slider's units of 10,000 yen.
-    void newGame(const QString &name, int startUnits);
+    // The year is then in month 0's trading, the computer players about to begin.
+    bool newGame(const QString &name, int startUnits);
     // A year in progress played again up to the trading of month, with the
     // human's trades as they were made: on the table as set, from its code.
     // Every month before is traded and walked at once; month's own trades
     // of the human are made, and its trading phase is about to begin.
-    void replay(const YearCode &code, const QString &name, const std::vector<TradeMade> &trades, int month, qint64 playSeconds);
+    bool replay(const YearCode &code, const QString &name, const std::vector<TradeMade> &trades, int month, qint64 playSeconds);
+    // A future of a position: the position's figures, and what it does not
+    // show (the temperaments, and from them on every draw) drawn afresh from
+    // this year's source, as a new game draws them. The year then stands
+    // where the position does. A year that plays many futures of one
+    // position takes its table and names with the first and keeps them.
+    enum class Table { Take, Keep };
+    void playFrom(const Position &p, Table table = Table::Take);
 
-    // The computer players' trading of a month, from the first player.
-    void beginComputerTrading();
-    // One step of the player now trading; true once all three are through.
+    // The order of a month, the one place it is written: the human's trades
+    // (the policy's orders, clamped), the computer players' trading, the
+    // board's walk. From anywhere in a trading phase: what is done of it
+    // stays done. At once, or a step and a tick at a time as the windows'
+    // timers take the same transitions. A policy is anything with
+    // orders(const Sight &, Orders &) const. Returns the die (0: refused).
+    enum class Pace { AtOnce, Steps };
+    template <class Policy>
+    int playMonth(const Policy &policy, Pace pace = Pace::AtOnce)
+    {
+        if (!inPhase(phase_ == YearPhase::Trading))
+            return 0;
+        // The human's trades draw nothing and the computer players never
+        // look at them, so they may come first.
+        if (!humanThrough_) {
+            orders_.clear();
+            policy.orders(Sight(*this), orders_);
+            for (const Order &o : orders_)
+                trade(o.asset, o.buy, o.quantity);
+            finishHumanTrading();
+        }
+        if (pace == Pace::Steps) {
+            while (!computerStep()) {
+            }
+        } else {
+            computerTrading();
+        }
+        const int die = startWalk();
+        if (pace == Pace::Steps) {
+            while (!walkTick().over) {
+            }
+        } else {
+            walkToEnd();
+        }
+        return die;
+    }
+    // The rest of the year under the policy, from a trading phase or a walk,
+    // until it is settled.
+    template <class Policy>
+    bool playToEnd(const Policy &policy, Pace pace = Pace::AtOnce)
+    {
+        if (phase_ == YearPhase::Walk) {
+            if (pace == Pace::Steps) {
+                while (!walkTick().over) {
+                }
+            } else {
+                walkToEnd();
+            }
+        }
+        if (!inPhase(phase_ == YearPhase::Trading || phase_ == YearPhase::Settled))
+            return false;
+        while (phase_ == YearPhase::Trading)
+            playMonth(policy, pace);
+        return true;
+    }
+    // The same, up to the start of month's trading (or the year's end).
+    template <class Policy>
+    bool playUntil(int month, const Policy &policy)
+    {
+        if (!inPhase(phase_ == YearPhase::Trading))
+            return false;
+        while (phase_ == YearPhase::Trading && m_.month < month)
+            playMonth(policy);
+        return true;
+    }
+
+    // One step of the player now trading; true once all three are through
+    // (and when refused: there is nothing to step).
     bool computerStep();
     // The rest of the computer players' trading at once.
-    void computerTrading();
+    bool computerTrading();
 
     // The human's quantity clamped to the cash when buying, to the holding when selling.
     qint64 clampQuantity(int asset, bool buy, qint64 quantity) const { return ::clampQuantity(m_, asset, buy, quantity); }
     // The human's trade, clamped first; returns the units traded.
+    // Refused (0) outside a trading phase. The trade window stays usable
+    // after もういい until the board opens, so a trade is taken then too.
     qint64 trade(int asset, bool buy, qint64 quantity);
     // The human is through with the month's trading.
-    void finishHumanTrading() { humanThrough_ = true; }
+    bool finishHumanTrading();
 
     // The board opens: the trading is over, the die is thrown, the month
-    // raised, its prices last month's until a square sets them. Returns the die.
+    // raised, its prices last month's until a square sets them. Returns the
+    // die (0 when refused: the trading is not over).
     int startWalk();
-    // One 50 ms tick of the walk.
+    // One 50 ms tick of the walk; its end starts the next month's trading,
+    // or settles the year after the last. Refused, it says refused and over.
     Tick walkTick();
     // The rest of the walk at once.
-    void walkToEnd();
+    bool walkToEnd();
 
-    // The year's totals and the settlement's columns; every player's cash becomes its total.
-    Settlement settle();
+    // The year's totals and the settlement's columns; every player's cash
+    // becomes its total. Once, when the year is over.
+    std::optional<Settlement> settle();
 
     // The ranking as the file at path holds it (a missing file leaves it as it is).
     FileResult readRanking(const QString &path);
@@ -129,11 +208,39 @@ public:
     Walk &walkToArrange() { return walk_; }
     RankingTable &rankingToArrange() { return ranking_; }
     qint64 &playSecondsToArrange() { return playSeconds_; }
+    void arrangePhase(YearPhase phase) { phase_ = phase; settled_ = false; }
+    // A month's trading arranged as over: the board may open.
+    void arrangeTradingOver()
+    {
+        arrangePhase(YearPhase::Trading);
+        cursor_ = TradeCursor{kPlayers, kAssets - 1};
+        humanThrough_ = computersThrough_ = true;
+    }
+    // A table set whatever the phase, for a scene in the middle of a year.
+    void arrangeTable(const EventTable &table)
+    {
+        const YearPhase phase = phase_;
+        phase_ = YearPhase::Title;
+        setTable(table);
+        phase_ = phase;
+    }
 
 private:
+    friend class Sight;
     // What the title leaves, without touching the random source.
     void resetToTitle();
     void endWalk();
+    // The computer players' trading of a month, from the first player.
+    void beginComputerTrading();
+    // Every player's temperament, as a new game draws them.
+    void drawTemperaments();
+    // The draws below which each computer player is restless, from its temperament.
+    void takeRestlessness();
+    bool inPhase(bool allowed) const
+    {
+        Q_ASSERT_X(allowed, "Year", "a transition called out of its phase");
+        return allowed;
+    }
     // The draws below which a computer player is restless this month.
     std::uint64_t restlessBound(int player) const
     {
@@ -152,8 +259,11 @@ private:
             m_.record.countTrade(m_.month, player, asset, units);
     }
 
+    YearPhase phase_ = YearPhase::Title;
+    bool settled_ = false; // the settlement has taken the totals
     GameState m_;
     EventTable table_;
+    Orders orders_;
     std::uint32_t tableHash_ = 0;
     std::optional<std::uint64_t> pinned_;
     std::uint64_t yearSeed_ = 1;

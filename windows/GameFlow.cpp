@@ -104,6 +104,7 @@ GameSelectWindow *GameFlow::openGameSelect() { return openGameSelectFor({}); }
 
 GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
 {
+    year_.chooseGame();
     // A damaged ranking shows what could be read; it is kept as ranking.dat.bak before the next save.
     year_.readRanking(settings_.rankingPath());
     auto *w = new GameSelectWindow(year_, settings_);
@@ -150,7 +151,6 @@ EditorWindow *GameFlow::openEditor()
 
 RivalsWindow *GameFlow::openRivals()
 {
-    year_.beginComputerTrading();
     auto *w = new RivalsWindow(year_, settings_.timerScale);
     rivals_ = w;
     connect(w, &RivalsWindow::stepDue, this, &GameFlow::onComputerStep);
@@ -200,7 +200,8 @@ SettlementWindow *GameFlow::openSettlement()
 {
     // The year is over: nothing of it is left to continue.
     removeYearSave();
-    auto *w = new SettlementWindow(year_, year_.settle(), settings_.timerScale);
+    // The last walk's end settled the year; only the totals are left to take.
+    auto *w = new SettlementWindow(year_, year_.settle().value_or(Settlement{}), settings_.timerScale);
     connect(w, &SettlementWindow::theEndClicked, this, &GameFlow::closeCharts);
     connect(w, &SettlementWindow::theEndClicked, this, handOver(w, &GameFlow::openTitle));
     openWindow(w);

@@ -229,7 +229,6 @@ int modeGame(int games)
             }
             if (month == 12)
                 break;
-            y.beginComputerTrading();
             while (!y.computerStep())
                 ++steps;
             ++steps;

@@ -98,13 +98,7 @@ GameOutcome playStepByStep(Year &y, std::uint64_t seed, int startUnits)
     y.newGame(QStringLiteral("名無し様"), startUnits);
     GameOutcome g;
     for (int month = 0; month < kWalks; ++month) {
-        y.beginComputerTrading();
-        while (!y.computerStep()) {
-        }
-        y.finishHumanTrading();
-        y.startWalk();
-        while (!y.walkTick().over) {
-        }
+        y.playMonth(HumanPolicy{}, Year::Pace::Steps);
         g.squareAfterWalk[size_t(month)] = y.state().square;
     }
     g.price = y.state().price;
@@ -125,7 +119,6 @@ double drawsPerGame(const EventTable &table, const SimulationOptions &o, int gam
         y.seed(o.seed + std::uint64_t(g));
         y.newGame(QStringLiteral("名無し様"), o.startUnits);
         for (int month = 0; month < kWalks; ++month) {
-            y.beginComputerTrading();
             do
                 ++steps;
             while (!y.computerStep());

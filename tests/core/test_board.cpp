@@ -21,10 +21,11 @@ EventTable boardTable()
 }
 
 // An engine on that table with the token on square and month's prices 7 to 10.
-Year boardGame(int square, int month, const EventTable &table = boardTable())
+Year boardGame(int square, int month, const EventTable &table = boardTable(), YearPhase phase = YearPhase::Walk)
 {
     Year y;
     y.setTable(table);
+    y.arrangePhase(phase);
     GameState &m = y.stateToArrange();
     m.square = square;
     m.month = month;
@@ -72,8 +73,7 @@ class TestBoard : public QObject {
 private slots:
     void openingTheBoardDownsTheFlagsThrowsAndRaisesTheMonth()
     {
-        Year y = boardGame(4, 3);
-        y.beginComputerTrading();
+        Year y = boardGame(4, 3, boardTable(), YearPhase::Trading);
         y.computerTrading();
         y.finishHumanTrading();
         QVERIFY(y.tradingOver());
@@ -305,7 +305,8 @@ private slots:
         m.price[1][12] = 5000;
         m.price[2][12] = 2500;
         m.price[3][12] = -1;
-        const Settlement s = y.settle();
+        y.arrangePhase(YearPhase::Settled);
+        const Settlement s = *y.settle();
         QCOMPARE(s.column[0], QStringLiteral("名無し様\n\n"
                                              "\\$為替\n1500\\\n"
                                              "Ａ株\n10000\\\n"
@@ -342,7 +343,8 @@ private slots:
         }
         // The lab's totals without the settlement's texts name the same winner.
         QCOMPARE(yearTotals(y.state()).winner, winner);
-        QCOMPARE(y.settle().winner, winner);
+        y.arrangePhase(YearPhase::Settled);
+        QCOMPARE(y.settle()->winner, winner);
     }
 
     void aMillionUnitsAt99999TotalIn64Bits()
@@ -355,7 +357,8 @@ private slots:
         m.holding[1][2] = 1000000;
         m.price[2][12] = 99999;
         QCOMPARE(yearTotals(y.state()).total[1], qint64(99999000007LL));
-        const Settlement s = y.settle();
+        y.arrangePhase(YearPhase::Settled);
+        const Settlement s = *y.settle();
         QCOMPARE(s.total[1], qint64(99999000007LL));
         QCOMPARE(y.state().playerMoney[1], qint64(99999000007LL));
         QVERIFY(s.column[1].contains(QStringLiteral("Ｂ株\n99999000000\\\n")));

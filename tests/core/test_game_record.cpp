@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(cash, m.playerMoney);
         QCOMPARE(holding, m.holding);
         // The last month's worth is what the settlement pays out.
-        const Settlement s = y.settle();
+        const Settlement s = *y.settle();
         QCOMPARE(s.total, rec.month[12].atPrices.worth);
     }
 

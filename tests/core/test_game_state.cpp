@@ -108,6 +108,8 @@ private slots:
         y.clockCheck(QStringLiteral("12:00:01"));
         QVERIFY(y.playSeconds() > 0);
         y.finishHumanTrading();
+        // Given up mid-year: the title comes first, then the game select.
+        y.arrangePhase(YearPhase::GameSelect);
 
         for (int n = 0; n < 2; ++n) {
             // The slider's units stay units: a second game starts with the same cash.
@@ -141,6 +143,7 @@ private slots:
         y.seed(11);
         QMap<int, int> seen;
         for (int n = 0; n < 20000; ++n) {
+            y.arrangePhase(YearPhase::GameSelect);
             y.newGame(QString(), kFewestUnits);
             ++seen[y.state().temperament[1]];
         }

@@ -78,7 +78,6 @@ QString engineDifference(const Year &a, const Year &b)
 // A computer phase step by step, as the windows run it.
 void stepTrading(Year &y)
 {
-    y.beginComputerTrading();
     while (!y.computerStep()) {
     }
 }
@@ -86,7 +85,6 @@ void stepTrading(Year &y)
 // The first steps one at a time, the rest at once.
 void stepThenTradeAtOnce(Year &y, int steps)
 {
-    y.beginComputerTrading();
     for (int n = 0; n < steps && !y.computerStep(); ++n) {
     }
     y.computerTrading();
@@ -177,6 +175,7 @@ private slots:
         base.setTable(table);
         base.seed(1);
         base.newGame(QStringLiteral("名無し様"), 37);
+        base.arrangeTradingOver();
         std::mt19937_64 pick(7919);
         int wraps = 0;
         int walks = 0;
@@ -247,7 +246,6 @@ private slots:
             };
             for (int month = 0; month < kWalks; ++month) {
                 stepTrading(stepped);
-                atOnce.beginComputerTrading();
                 atOnce.computerTrading();
                 stepThenTradeAtOnce(partly, int(pick() % 40));
                 QString d = check(QStringLiteral("the computer players' trading"));
@@ -316,7 +314,7 @@ private slots:
             QCOMPARE(g.price, windows.state().price);
             for (int k = 0; k < kWalks; ++k)
                 QCOMPARE(g.squareAfterWalk[size_t(k)], windows.state().record.month[size_t(k + 1)].square);
-            const Settlement s = windows.settle();
+            const Settlement s = *windows.settle();
             QVERIFY2(g.total == s.total && g.winner == s.winner, qPrintable(where + QStringLiteral("totals")));
             // The lab keeps no record.
             QCOMPARE(lab.state().record.monthsRecorded, 0);

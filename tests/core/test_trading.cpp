@@ -97,7 +97,6 @@ private slots:
         m.month = month;
         m.price[3][month] = 400;
         m.holding[1][3] = 10;
-        y.beginComputerTrading();
         QVERIFY(!y.computerStep());
         QCOMPARE(y.state().holding[1][3], 11);
         QCOMPARE(y.cursor().player, 1);
@@ -312,7 +311,6 @@ private slots:
             for (int j = 0; j < kAssets; ++j)
                 expected += stepsOfARun(r, temperament[i], 1);
 
-        y.beginComputerTrading();
         int steps = 0;
         bool ended = false;
         while (!ended && steps < 100000) {
@@ -345,7 +343,6 @@ private slots:
     {
         QFETCH(int, seed);
         Year y = freshGame(quint64(seed));
-        y.beginComputerTrading();
         int steps = 0;
         while (!y.computerStep())
             QVERIFY(++steps < 100000);
@@ -373,7 +370,6 @@ private slots:
         std::array<int, kPlayers> temperament;
         Random r = pastTheNewGame(5, temperament);
         const int expected = stepsOfARun(r, temperament[1], 2);
-        y.beginComputerTrading();
         int steps = 0;
         while (y.cursor().player == 1 && y.cursor().asset == 3) {
             QVERIFY(!y.computerStep());

@@ -78,7 +78,6 @@ private slots:
                 const int units = int(kFewestUnits + seed % 91);
                 Year played;
                 playGame(played, seed, table, month, trades, units);
-                played.beginComputerTrading();
                 for (int step = 0; step < int(seed % 40); ++step)
                     played.computerStep();
                 tradeIn(played, trades);
@@ -110,7 +109,6 @@ private slots:
                 played.startWalk();
                 while (!played.walkTick().over) {
                 }
-                continued.beginComputerTrading();
                 while (!continued.computerStep()) {
                 }
                 continued.finishHumanTrading();
@@ -127,7 +125,7 @@ private slots:
                 if (d.isEmpty())
                     d = recordDifference(continued.state().record, played.state().record);
                 QVERIFY2(d.isEmpty(), qPrintable(where + QStringLiteral("at the year's end: ") + d));
-                QCOMPARE(continued.settle().total, played.settle().total);
+                QCOMPARE(continued.settle()->total, played.settle()->total);
             }
     }
 

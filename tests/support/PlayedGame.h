@@ -2,6 +2,7 @@
 // A game played on the engine alone, in the order the windows run it: each
 // month the computer players step until they are through and the human
 // makes its trades, then the board walks tick by tick.
+#include "Policy.h"
 #include "Year.h"
 #include <QList>
 
@@ -15,22 +16,16 @@ struct HumanTrade {
 };
 
 // Goes on with a game from its trading phase until the walk into lastMonth
-// is over. Returns the dice thrown.
+// is over, a step and a tick at a time. Returns the dice thrown.
 inline QList<int> playOn(Year &y, int lastMonth, const QList<HumanTrade> &trades)
 {
+    std::vector<TradeMade> asked;
+    for (const HumanTrade &t : trades)
+        asked.push_back({t.month, t.asset, t.buy, t.quantity});
+    const TradesAsMade policy{asked};
     QList<int> dice;
-    while (y.state().month < lastMonth) {
-        y.beginComputerTrading();
-        while (!y.computerStep()) {
-        }
-        for (const HumanTrade &t : trades)
-            if (t.month == y.state().month)
-                y.trade(t.asset, t.buy, t.quantity);
-        y.finishHumanTrading();
-        dice.append(y.startWalk());
-        while (!y.walkTick().over) {
-        }
-    }
+    while (y.state().month < lastMonth && y.phase() == YearPhase::Trading)
+        dice.append(y.playMonth(policy, Year::Pace::Steps));
     return dice;
 }
 

@@ -136,7 +136,7 @@ inline void arrangeTable(const std::function<void(EventTable &)> &change)
 {
     EventTable t = year().table();
     change(t);
-    year().setTable(t);
+    year().arrangeTable(t);
 }
 
 template <class W>
@@ -167,10 +167,16 @@ W *openForm()
         return f.openTrade();
     else if constexpr (std::is_same_v<W, MarketWindow>)
         return f.openMarket();
-    else if constexpr (std::is_same_v<W, BoardWindow>)
+    else if constexpr (std::is_same_v<W, BoardWindow>) {
+        // A scene opens the board wherever the year was arranged.
+        if (!year().tradingOver() || year().phase() != YearPhase::Trading)
+            year().arrangeTradingOver();
         return f.openBoard();
-    else
+    } else {
+        if (year().phase() != YearPhase::Settled)
+            year().arrangePhase(YearPhase::Settled);
         return f.openSettlement();
+    }
 }
 
 // The open window of a class, or nullptr.

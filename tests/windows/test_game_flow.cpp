@@ -28,6 +28,13 @@ void atMonth(GameFlow &f, int month)
     y.stateToArrange().month = month;
 }
 
+// The board opens on the year as arranged, its trading taken as over.
+void openBoardNow(GameFlow &f)
+{
+    f.year().arrangeTradingOver();
+    f.openBoard();
+}
+
 // The walk's next tick reaches its last square.
 void lastTickOfTheWalk(GameFlow &f)
 {
@@ -71,10 +78,10 @@ private slots:
                                                         emit findForm<TradeWindow>()->doneClicked();
                                                     })
                                                  << QStringList{"Form1", "Form2"};
-        QTest::newRow("walk over in month 3") << Step([](GameFlow &f) { atMonth(f, 2); f.openMarket(); f.openBoard(); })
+        QTest::newRow("walk over in month 3") << Step([](GameFlow &f) { atMonth(f, 2); f.openMarket(); openBoardNow(f); })
                                               << Step(lastTickOfTheWalk)
                                               << QStringList{"Form2", "Form3", "Form6"};
-        QTest::newRow("walk over in month 12") << Step([](GameFlow &f) { atMonth(f, 11); f.openMarket(); f.openBoard(); })
+        QTest::newRow("walk over in month 12") << Step([](GameFlow &f) { atMonth(f, 11); f.openMarket(); openBoardNow(f); })
                                                << Step(lastTickOfTheWalk)
                                                << QStringList{"Form8"};
         QTest::newRow("The End") << Step([](GameFlow &f) { atMonth(f, 12); f.openSettlement(); })
@@ -118,7 +125,7 @@ private slots:
             f.openTitle();
         else {
             f.openTradingPhase();
-            f.openBoard();
+            openBoardNow(f);
         }
         QWidget *w = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets())
@@ -149,7 +156,7 @@ private slots:
         GameFlow &f = testFlow();
         atMonth(f, 11);
         f.openMarket();
-        f.openBoard();
+        openBoardNow(f);
         f.toggleHistory();
         QPointer<QWidget> history = f.historyWindow();
         QVERIFY(history && history->isVisible());

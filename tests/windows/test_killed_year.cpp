@@ -219,7 +219,6 @@ private slots:
         Year unbroken;
         playGame(unbroken, save.code.seed, events, 1, {{0, 0, true, 5}}, save.code.startUnits);
         unbroken.trade(0, true, 3);
-        unbroken.beginComputerTrading();
         unbroken.computerTrading();
 
         // The next start: the title offers it, 「続きから」 goes on with it.

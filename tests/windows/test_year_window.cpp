@@ -325,7 +325,6 @@ private slots:
         QCOMPARE(year().code(), kept.code());
         // Once the computer players are through the month, in both.
         QTRY_VERIFY(year().computersThrough());
-        kept.beginComputerTrading();
         kept.computerTrading();
         compareYears(gameState(), kept.state());
         // The save stays until the year ends.
