@@ -62,6 +62,112 @@ class TestYearProgress : public QObject {
     QTemporaryDir dir_;
 
 private slots:
+    // Each transition belongs to a phase; called in another it is refused,
+    // says so, and leaves the year as it was, its source included.
+    void aTransitionOutOfItsPhaseIsRefusedAndChangesNothing_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<QString>("transition");
+        const QList<QPair<YearPhase, QStringList>> refused{
+            {YearPhase::Title, {"trade", "computerStep", "computerTrading", "finishHumanTrading", "startWalk", "walkTick", "walkToEnd", "settle", "playMonth"}},
+            {YearPhase::Trading, {"newGame", "replay", "setTable", "startWalk", "walkTick", "walkToEnd", "settle", "chooseGame"}},
+            {YearPhase::Walk, {"newGame", "trade", "computerStep", "computerTrading", "finishHumanTrading", "startWalk", "settle", "setTable", "playMonth"}},
+            {YearPhase::Settled, {"trade", "computerStep", "startWalk", "walkTick", "walkToEnd", "playMonth", "chooseGame"}},
+        };
+        for (const auto &[phase, names] : refused)
+            for (const QString &n : names)
+                QTest::addRow("%s in phase %d", qPrintable(n), int(phase)) << int(phase) << n;
+    }
+    void aTransitionOutOfItsPhaseIsRefusedAndChangesNothing()
+    {
+#ifndef QT_NO_DEBUG
+        QSKIP("a debug build stops at a refused transition");
+#endif
+        QFETCH(int, phase);
+        QFETCH(QString, transition);
+        const EventTable table = readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
+        Year y;
+        y.pinSeed(31);
+        y.startUp();
+        y.setTable(table);
+        if (YearPhase(phase) != YearPhase::Title) {
+            y.newGame(QStringLiteral("名無し様"), 37);
+            playOn(y, YearPhase(phase) == YearPhase::Settled ? kWalks : 2, {});
+            if (YearPhase(phase) == YearPhase::Walk) {
+                y.computerTrading();
+                y.finishHumanTrading();
+                y.startWalk();
+                y.walkTick();
+            }
+        }
+        QCOMPARE(int(y.phase()), phase);
+        const Year before = y;
+        bool refused = false;
+        if (transition == "trade")
+            refused = y.trade(0, true, 1) == 0;
+        else if (transition == "computerStep")
+            refused = y.computerStep();
+        else if (transition == "computerTrading")
+            refused = !y.computerTrading();
+        else if (transition == "finishHumanTrading")
+            refused = !y.finishHumanTrading();
+        else if (transition == "startWalk")
+            refused = y.startWalk() == 0;
+        else if (transition == "walkTick")
+            refused = y.walkTick().refused;
+        else if (transition == "walkToEnd")
+            refused = !y.walkToEnd();
+        else if (transition == "settle")
+            refused = !y.settle();
+        else if (transition == "playMonth")
+            refused = y.playMonth(HumanPolicy{}) == 0;
+        else if (transition == "newGame")
+            refused = !y.newGame(QStringLiteral("次"), 10);
+        else if (transition == "replay")
+            refused = !y.replay(y.code(), QStringLiteral("次"), {}, 3, 0);
+        else if (transition == "setTable")
+            refused = !y.setTable(EventTable{});
+        else if (transition == "chooseGame")
+            refused = !y.chooseGame();
+        QVERIFY(refused);
+        QCOMPARE(int(y.phase()), phase);
+        const QString d = stateDifference(before.state(), y.state());
+        QVERIFY2(d.isEmpty(), qPrintable(d));
+        QCOMPARE(y.table(), before.table());
+        QCOMPARE(y.walk().stepsLeft, before.walk().stepsLeft);
+        QCOMPARE(y.cursor().player, before.cursor().player);
+        QCOMPARE(y.humanThrough(), before.humanThrough());
+        // The source is where it was: the next new games draw the same.
+        Year a = before;
+        a.arrangePhase(YearPhase::Settled);
+        y.arrangePhase(YearPhase::Settled);
+        a.newGame(QString(), 10);
+        y.newGame(QString(), 10);
+        QCOMPARE(y.state().temperament, a.state().temperament);
+    }
+
+    // The month's order, at once or a step at a time, plays the same year.
+    void aMonthAtOnceIsTheMonthStepByStep_data() { addTableRows(); }
+    void aMonthAtOnceIsTheMonthStepByStep()
+    {
+        QFETCH(EventTable, table);
+        for (std::uint64_t seed : {1, 2, 3}) {
+            Year atOnce(Year::Record::Skip);
+            Year steps(Year::Record::Skip);
+            for (Year *y : {&atOnce, &steps}) {
+                y->setTable(table);
+                y->seed(seed);
+                y->newGame(QStringLiteral("名無し様"), 37);
+            }
+            const HumanPolicy hold{HumanPolicy::Hold, 2};
+            QVERIFY(atOnce.playToEnd(hold));
+            QVERIFY(steps.playToEnd(hold, Year::Pace::Steps));
+            QCOMPARE(atOnce.phase(), YearPhase::Settled);
+            const QString d = stateDifference(atOnce.state(), steps.state());
+            QVERIFY2(d.isEmpty(), qPrintable(d));
+        }
+    }
+
     // A year played step by step to the middle of a month's trading (the
     // computer players some steps in, the human's trades of the month made)
     // and saved; the save read back and played again on a new engine stands

@@ -1,0 +1,196 @@
+#include "Futures.h"
+#include "Settlement.h"
+#include "Year.h"
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+std::vector<Candidate> coachCandidates(const Position &p)
+{
+    std::vector<Candidate> c{{Candidate::Nothing, 0, {}}};
+    if (p.phase != YearPhase::Trading)
+        return c;
+    for (int j = 0; j < kAssets; ++j) {
+        const int price = p.price[j][p.month];
+        // The trade window's panel is closed on an asset priced 0.
+        if (price == 0)
+            continue;
+        GameState seen;
+        seen.month = p.month;
+        seen.price[j][p.month] = price;
+        seen.playerMoney[0] = p.cash[0];
+        seen.holding[0][j] = p.holding[0][j];
+        const qint64 all = clampQuantity(seen, j, true, kMostUnitsATrade);
+        if (all > 0) {
+            c.push_back({Candidate::BuyAll, j, {{j, true, kMostUnitsATrade}}});
+            if (all > 1)
+                c.push_back({Candidate::BuyHalf, j, {{j, true, all / 2}}});
+        }
+        const qint64 held = p.holding[0][j];
+        if (held > 0) {
+            if (held > 1)
+                c.push_back({Candidate::SellHalf, j, {{j, false, held / 2}}});
+            c.push_back({Candidate::SellAll, j, {{j, false, held}}});
+        }
+    }
+    return c;
+}
+
+namespace {
+
+// The candidate's trades in its month, the rollout's in every other.
+struct CandidatePlay {
+    int month;
+    const Orders &now;
+    const HumanPolicy &later;
+    void orders(const Sight &sight, Orders &out) const
+    {
+        if (sight.month() == month)
+            out.insert(out.end(), now.begin(), now.end());
+        else
+            later.orders(sight, out);
+    }
+};
+
+// Futures are played in chunks of this many, each with every candidate.
+constexpr qint64 kChunk = 64;
+
+struct Outcomes {
+    std::vector<qint64> worth; // [candidate][future]
+    std::vector<std::uint8_t> won;
+};
+
+FutureFigures figuresOf(const Outcomes &o, std::size_t candidate, qint64 asked, const std::vector<std::uint8_t> &chunkDone, qint64 upTo)
+{
+    std::vector<qint64> worth;
+    worth.reserve(std::size_t(upTo));
+    qint64 wins = 0;
+    __int128 sum = 0;
+    const std::size_t base = candidate * std::size_t(asked);
+    for (qint64 k = 0; k < upTo; ++k) {
+        if (!chunkDone[std::size_t(k / kChunk)])
+            continue;
+        const qint64 w = o.worth[base + std::size_t(k)];
+        worth.push_back(w);
+        sum += w;
+        wins += o.won[base + std::size_t(k)];
+    }
+    FutureFigures f;
+    f.futures = qint64(worth.size());
+    if (f.futures == 0)
+        return f;
+    const double n = double(f.futures);
+    f.winShare = double(wins) / n;
+    f.standardError = std::sqrt(f.winShare * (1 - f.winShare) / n);
+    f.meanWorth = double(sum) / n;
+    auto at = [&](double p) {
+        const auto rank = std::max<qint64>(1, qint64(std::ceil(p * n)));
+        auto nth = worth.begin() + (rank - 1);
+        std::nth_element(worth.begin(), nth, worth.end());
+        return *nth;
+    };
+    f.worth5 = at(0.05);
+    f.worth50 = at(0.5);
+    f.worth95 = at(0.95);
+    return f;
+}
+
+} // namespace
+
+std::vector<FutureFigures> playFutures(const FuturesRequest &r, const FuturesWatch &watch)
+{
+    const std::size_t candidates = r.candidates.size();
+    const qint64 asked = std::max<qint64>(0, r.futures);
+    Outcomes o;
+    o.worth.assign(candidates * std::size_t(asked), 0);
+    o.won.assign(candidates * std::size_t(asked), 0);
+    const qint64 chunks = (asked + kChunk - 1) / kChunk;
+    std::vector<std::uint8_t> chunkDone(std::size_t(chunks), 0);
+    const int threads = int(std::clamp<qint64>(r.threads > 0 ? r.threads : qint64(std::max(1u, std::thread::hardware_concurrency())), 1,
+                                               std::max<qint64>(1, chunks)));
+    const int month = r.position.phase == YearPhase::Trading ? r.position.month : -1;
+    auto cancelled = [&] { return watch.cancel && watch.cancel->load(std::memory_order_relaxed); };
+
+    // One round plays chunks first to last - 1 on every thread; the caller's
+    // thread waits and reports the progress.
+    qint64 done = 0;
+    auto round = [&](qint64 firstChunk, qint64 lastChunk) {
+        std::atomic<qint64> next = firstChunk;
+        std::atomic<qint64> finished = 0;
+        std::mutex m;
+        std::condition_variable changed;
+        auto work = [&] {
+            Year y(Year::Record::Skip);
+            bool tableTaken = false;
+            for (;;) {
+                const qint64 chunk = next.fetch_add(1);
+                if (chunk >= lastChunk || cancelled())
+                    break;
+                const qint64 from = chunk * kChunk;
+                const qint64 to = std::min(asked, from + kChunk);
+                for (std::size_t c = 0; c < candidates; ++c) {
+                    const CandidatePlay play{month, r.candidates[c].trades, r.rollout};
+                    for (qint64 k = from; k < to; ++k) {
+                        y.seed(r.seed + std::uint64_t(k));
+                        y.playFrom(r.position, tableTaken ? Year::Table::Keep : Year::Table::Take);
+                        tableTaken = true;
+                        y.playToEnd(play);
+                        const YearTotals t = yearTotals(y.state());
+                        const std::size_t at = c * std::size_t(asked) + std::size_t(k);
+                        o.worth[at] = t.total[0];
+                        o.won[at] = t.winner == 0;
+                    }
+                }
+                chunkDone[std::size_t(chunk)] = 1;
+                {
+                    std::lock_guard lock(m);
+                    finished.fetch_add(to - from);
+                }
+                changed.notify_one();
+            }
+        };
+        std::vector<std::thread> pool;
+        for (int t = 0; t < threads; ++t)
+            pool.emplace_back(work);
+        const qint64 inRound = std::min(asked, lastChunk * kChunk) - firstChunk * kChunk;
+        {
+            std::unique_lock lock(m);
+            qint64 told = -1;
+            while (finished.load() < inRound && !cancelled()) {
+                changed.wait_for(lock, std::chrono::milliseconds(20));
+                if (watch.progress && finished.load() != told) {
+                    told = finished.load();
+                    lock.unlock();
+                    watch.progress(done + told, asked);
+                    lock.lock();
+                }
+            }
+        }
+        for (std::thread &t : pool)
+            t.join();
+        done += finished.load();
+    };
+    auto figures = [&](qint64 upTo) {
+        std::vector<FutureFigures> f;
+        for (std::size_t c = 0; c < candidates; ++c)
+            f.push_back(figuresOf(o, c, asked, chunkDone, upTo));
+        return f;
+    };
+
+    // The first estimate on whole chunks, so that it is the same on any number of threads.
+    const qint64 firstChunks = r.firstEstimate > 0 ? std::min(chunks, (r.firstEstimate + kChunk - 1) / kChunk) : 0;
+    if (firstChunks > 0 && firstChunks < chunks) {
+        round(0, firstChunks);
+        if (watch.estimate && !cancelled())
+            watch.estimate(figures(std::min(asked, firstChunks * kChunk)), false);
+    }
+    if (!cancelled())
+        round(firstChunks < chunks ? firstChunks : 0, chunks);
+    std::vector<FutureFigures> final = figures(asked);
+    if (watch.estimate)
+        watch.estimate(final, true);
+    return final;
+}

@@ -1,0 +1,290 @@
+#include "Futures.h"
+#include "PlayedGame.h"
+#include "SimulationStatistics.h"
+#include "Tables.h"
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+// A year of the table played with these trades to the start of month's
+// trading (or, with steps > 0, that many of the computer players' steps into it).
+Year yearAt(const EventTable &table, std::uint64_t seed, int month, int steps = 0, int startUnits = 37)
+{
+    Year y;
+    playGame(y, seed, table, month, sampleHumanTrades(), startUnits);
+    for (int s = 0; s < steps && !y.computerStep(); ++s) {
+    }
+    return y;
+}
+
+// The rest of a year from a future's start, played as the windows play it:
+// a computer step a tick, the human's trades between, the walk tick by tick.
+YearTotals stepByStep(Year &y, int candidateMonth, const Orders &candidate)
+{
+    while (y.phase() == YearPhase::Walk && !y.walkTick().over) {
+    }
+    while (y.phase() == YearPhase::Trading) {
+        while (!y.computerStep()) {
+        }
+        if (y.state().month == candidateMonth)
+            for (const Order &o : candidate)
+                y.trade(o.asset, o.buy, o.quantity);
+        y.finishHumanTrading();
+        y.startWalk();
+        while (!y.walkTick().over) {
+        }
+    }
+    return yearTotals(y.state());
+}
+
+const Candidate *findCandidate(const std::vector<Candidate> &c, Candidate::Kind kind, int asset)
+{
+    for (const Candidate &x : c)
+        if (x.kind == kind && (kind == Candidate::Nothing || x.asset == asset))
+            return &x;
+    return nullptr;
+}
+
+} // namespace
+
+class TestFutures : public QObject {
+    Q_OBJECT
+private slots:
+    // At the start of month 0 nothing of the year is known: doing nothing is
+    // the lab's yen policy, buying all of an asset is its hold:J.
+    void atTheOpeningTheFuturesAgreeWithTheLab_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char *p : {"/../../data/sample.txt", "/events_sample.txt", "/lab/events_rough.txt", "/lab/events_steep.txt", "/lab/events_one_way.txt"})
+            QTest::newRow(p) << QStringLiteral(FIXTURES) + QLatin1String(p);
+    }
+    void atTheOpeningTheFuturesAgreeWithTheLab()
+    {
+        QFETCH(QString, path);
+        const EventTable table = readTable(path);
+        Year y;
+        y.setTable(table);
+        y.seed(99);
+        y.newGame(QStringLiteral("名無し様"), 37);
+        for (int j = 0; j < kAssets; ++j)
+            QVERIFY2(y.state().price[j][0] > 0, "a table with prices above 0");
+        const qint64 n = 6000;
+        FuturesRequest r;
+        r.position = y.position();
+        r.candidates = coachCandidates(r.position);
+        r.futures = n;
+        r.seed = 5'000'000; // other years than the lab's
+        r.threads = 2;
+        const std::vector<FutureFigures> f = playFutures(r);
+
+        struct Pair {
+            Candidate::Kind kind;
+            HumanPolicy policy;
+        };
+        QList<Pair> pairs{{Candidate::Nothing, HumanPolicy{HumanPolicy::Yen, 0}}};
+        for (int j = 0; j < kAssets; ++j)
+            pairs.append({Candidate::BuyAll, HumanPolicy{HumanPolicy::Hold, j}});
+        for (const Pair &p : pairs) {
+            const Candidate *c = findCandidate(r.candidates, p.kind, p.policy.asset);
+            QVERIFY(c);
+            const FutureFigures &mine = f[size_t(c - r.candidates.data())];
+            QCOMPARE(mine.futures, n);
+            SimulationOptions o;
+            o.games = n;
+            o.seed = 1;
+            o.policy = p.policy;
+            o.startUnits = 37;
+            o.threads = 2;
+            const RunStatistics lab = runSimulation(table, o);
+            const double share = double(lab.wins[0]) / double(lab.games);
+            const double labError = std::sqrt(share * (1 - share) / double(lab.games));
+            const double allowed = 3 * std::sqrt(mine.standardError * mine.standardError + labError * labError);
+            QVERIFY2(std::abs(mine.winShare - share) <= allowed + 1e-12,
+                     qPrintable(QStringLiteral("kind %1 asset %2: futures %3, lab %4, allowed %5")
+                                    .arg(p.kind).arg(p.policy.asset).arg(mine.winShare).arg(share).arg(allowed)));
+            // The worth's mean too, within its own spread.
+            QVERIFY(std::abs(mine.meanWorth - lab.totals[0].mean()) <= 0.05 * std::max(1.0, std::abs(lab.totals[0].mean())));
+        }
+    }
+
+    // Later months have no oracle: future k of a candidate is the year the
+    // windows' step path plays from the same position on the same draws.
+    void eachFutureIsTheYearTheStepPathPlays_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("month 6, its start") << 6 << 0;
+        QTest::newRow("month 3, in the computer players' trading") << 3 << 7;
+        QTest::newRow("month 11, the last trading") << 11 << 0;
+        QTest::newRow("month 0, a run begun") << 0 << 3;
+    }
+    void eachFutureIsTheYearTheStepPathPlays()
+    {
+        QFETCH(int, month);
+        QFETCH(int, steps);
+        const EventTable table = readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
+        const Year y = yearAt(table, 20261220, month, steps);
+        const Position p = y.position();
+        QCOMPARE(p.month, month);
+        const std::vector<Candidate> candidates = coachCandidates(p);
+        QVERIFY(candidates.size() > 3);
+        for (std::size_t c = 0; c < candidates.size(); ++c) {
+            for (std::uint64_t k = 0; k < 6; ++k) {
+                FuturesRequest r;
+                r.position = p;
+                r.candidates = {candidates[c]};
+                r.futures = 1;
+                r.seed = 40 + k;
+                r.threads = 1;
+                const FutureFigures f = playFutures(r).at(0);
+                Year windows(Year::Record::Skip);
+                windows.seed(40 + k);
+                windows.playFrom(p);
+                const YearTotals t = stepByStep(windows, month, candidates[c].trades);
+                QCOMPARE(f.futures, qint64(1));
+                QCOMPARE(qint64(f.meanWorth), t.total[0]);
+                QCOMPARE(f.worth50, t.total[0]);
+                QCOMPARE(f.winShare, t.winner == 0 ? 1.0 : 0.0);
+            }
+        }
+    }
+
+    // A future of a walk finishes the die already thrown, then trades on.
+    void aWalkPositionFinishesItsDie()
+    {
+        const EventTable table = readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
+        Year y = yearAt(table, 7, 4);
+        y.computerTrading();
+        y.finishHumanTrading();
+        const int die = y.startWalk();
+        QVERIFY(die > 0);
+        for (int t = 0; t < 40; ++t)
+            y.walkTick();
+        const Position p = y.position();
+        QCOMPARE(p.phase, YearPhase::Walk);
+        QCOMPARE(coachCandidates(p).size(), size_t(1));
+        Year a(Year::Record::Skip);
+        a.seed(3);
+        a.playFrom(p);
+        a.walkToEnd();
+        Year b = y;
+        b.walkToEnd();
+        // The walk draws nothing: it ends where the year's own walk ends.
+        QCOMPARE(a.state().square, b.state().square);
+        QCOMPARE(a.state().price, b.state().price);
+    }
+
+    // What the figures rest on is the position alone: a year that differs only
+    // in what the player cannot see (the seed, the source, the temperaments)
+    // gets the same figures; so do 1 and 4 threads, with the first estimate.
+    void theFiguresRestOnWhatThePlayerSeesAlone()
+    {
+        const EventTable table = readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
+        const Year seen = yearAt(table, 11, 5, 4);
+        Year other = seen;
+        other.seed(987654321);
+        other.stateToArrange().temperament = {35, 10, 22, 17};
+        QVERIFY(other.state().temperament != seen.state().temperament);
+        auto run = [&](const Year &y, int threads, std::vector<std::vector<FutureFigures>> *estimates) {
+            FuturesRequest r;
+            r.position = y.position();
+            r.candidates = coachCandidates(r.position);
+            r.futures = 3000;
+            r.firstEstimate = 1000;
+            r.seed = 77;
+            r.threads = threads;
+            FuturesWatch w;
+            if (estimates)
+                w.estimate = [estimates](const std::vector<FutureFigures> &f, bool) { estimates->push_back(f); };
+            return playFutures(r, w);
+        };
+        auto same = [](const std::vector<FutureFigures> &a, const std::vector<FutureFigures> &b) {
+            if (a.size() != b.size())
+                return false;
+            for (std::size_t c = 0; c < a.size(); ++c)
+                if (a[c].futures != b[c].futures || a[c].winShare != b[c].winShare || a[c].meanWorth != b[c].meanWorth
+                    || a[c].worth5 != b[c].worth5 || a[c].worth50 != b[c].worth50 || a[c].worth95 != b[c].worth95)
+                    return false;
+            return true;
+        };
+        std::vector<std::vector<FutureFigures>> one, four;
+        const auto base = run(seen, 1, &one);
+        QVERIFY(same(base, run(other, 3, nullptr)));
+        QVERIFY(same(base, run(seen, 4, &four)));
+        QCOMPARE(one.size(), size_t(2));
+        QCOMPARE(four.size(), size_t(2));
+        QVERIFY(same(one[0], four[0]));
+        QVERIFY(one[0][0].futures >= 1000 && one[0][0].futures < 3000);
+        QVERIFY(same(one[1], base));
+        // Every figure that rests on chance carries its error.
+        for (const FutureFigures &f : base) {
+            QCOMPARE(f.futures, qint64(3000));
+            QVERIFY(f.standardError > 0 || f.winShare == 0 || f.winShare == 1);
+            QVERIFY(f.worth5 <= f.worth50 && f.worth50 <= f.worth95);
+        }
+    }
+
+    // The coach weighs only what the trade window allows now.
+    void theCandidatesAreWhatTheTradeWindowAllows()
+    {
+        Position p;
+        p.phase = YearPhase::Trading;
+        p.month = 2;
+        p.cash[0] = 10000;
+        p.price[0][2] = 150;  // 66 dollars, at most
+        p.price[1][2] = 0;    // its panel closed
+        p.price[2][2] = 20000; // beyond the cash
+        p.price[3][2] = 3;     // more than one trade at the slider's end
+        p.holding[0][2] = 5;
+        p.holding[0][3] = 1;
+        const std::vector<Candidate> c = coachCandidates(p);
+        auto has = [&](Candidate::Kind k, int asset, bool buy, qint64 q) {
+            for (const Candidate &x : c)
+                if (x.kind == k && x.asset == asset)
+                    return x.trades == Orders{{asset, buy, q}};
+            return false;
+        };
+        QVERIFY(findCandidate(c, Candidate::Nothing, 0)->trades.empty());
+        QVERIFY(has(Candidate::BuyAll, 0, true, kMostUnitsATrade));
+        QVERIFY(has(Candidate::BuyHalf, 0, true, 33));
+        QVERIFY(!findCandidate(c, Candidate::BuyAll, 1) && !findCandidate(c, Candidate::SellAll, 1));
+        QVERIFY(!findCandidate(c, Candidate::BuyAll, 2));
+        QVERIFY(has(Candidate::SellHalf, 2, false, 2));
+        QVERIFY(has(Candidate::SellAll, 2, false, 5));
+        QVERIFY(has(Candidate::BuyHalf, 3, true, kMostUnitsATrade / 2));
+        QVERIFY(!findCandidate(c, Candidate::SellHalf, 3)); // half of one is nothing
+        QVERIFY(has(Candidate::SellAll, 3, false, 1));
+        p.phase = YearPhase::Walk;
+        QCOMPARE(coachCandidates(p).size(), size_t(1));
+    }
+
+    void aCancelledRunGivesWhatItPlayed()
+    {
+        const EventTable table = readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
+        const Year y = yearAt(table, 3, 2);
+        FuturesRequest r;
+        r.position = y.position();
+        r.candidates = coachCandidates(r.position);
+        r.futures = 200'000;
+        r.threads = 2;
+        std::atomic<bool> cancel = false;
+        FuturesWatch w;
+        w.cancel = &cancel;
+        qint64 seen = 0;
+        w.progress = [&](qint64 done, qint64 asked) {
+            QCOMPARE(asked, r.futures);
+            seen = done;
+            if (done > 0)
+                cancel = true;
+        };
+        const std::vector<FutureFigures> f = playFutures(r, w);
+        QVERIFY(seen > 0);
+        QVERIFY(f[0].futures > 0 && f[0].futures < r.futures);
+        for (const FutureFigures &x : f)
+            QCOMPARE(x.futures, f[0].futures);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFutures)
+#include "test_futures.moc"
