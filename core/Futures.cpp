@@ -1,5 +1,8 @@
 #include "Futures.h"
 #include "Settlement.h"
+#include "SimulationStatistics.h"
+#include "Text.h"
+#include <QCoreApplication>
 #include "Year.h"
 #include <algorithm>
 #include <chrono>
@@ -8,22 +11,26 @@
 #include <mutex>
 #include <thread>
 
+qint64 unitsOf(const Position &p, const Order &o)
+{
+    GameState seen;
+    seen.month = p.month;
+    seen.price[o.asset][p.month] = p.price[o.asset][p.month];
+    seen.playerMoney[0] = p.cash[0];
+    seen.holding[0][o.asset] = p.holding[0][o.asset];
+    return clampQuantity(seen, o.asset, o.buy, o.quantity);
+}
+
 std::vector<Candidate> coachCandidates(const Position &p)
 {
     std::vector<Candidate> c{{Candidate::Nothing, 0, {}}};
     if (p.phase != YearPhase::Trading)
         return c;
     for (int j = 0; j < kAssets; ++j) {
-        const int price = p.price[j][p.month];
         // The trade window's panel is closed on an asset priced 0.
-        if (price == 0)
+        if (p.price[j][p.month] == 0)
             continue;
-        GameState seen;
-        seen.month = p.month;
-        seen.price[j][p.month] = price;
-        seen.playerMoney[0] = p.cash[0];
-        seen.holding[0][j] = p.holding[0][j];
-        const qint64 all = clampQuantity(seen, j, true, kMostUnitsATrade);
+        const qint64 all = unitsOf(p, {j, true, kMostUnitsATrade});
         if (all > 0) {
             c.push_back({Candidate::BuyAll, j, {{j, true, kMostUnitsATrade}}});
             if (all > 1)
@@ -37,6 +44,22 @@ std::vector<Candidate> coachCandidates(const Position &p)
         }
     }
     return c;
+}
+
+QString candidateLabel(const Candidate &c, const Position &p)
+{
+    if (c.kind == Candidate::Nothing || c.trades.empty())
+        return QCoreApplication::translate("Futures", "何もしない");
+    const QString asset = shownAssetName(p.assetName[c.asset]);
+    const QString units = groupedDecimal(unitsOf(p, c.trades.front()));
+    switch (c.kind) {
+    case Candidate::BuyAll: return QCoreApplication::translate("Futures", "%1を買えるだけ買う（%2）").arg(asset, units);
+    case Candidate::BuyHalf: return QCoreApplication::translate("Futures", "%1をその半分買う（%2）").arg(asset, units);
+    case Candidate::SellHalf: return QCoreApplication::translate("Futures", "%1を半分売る（%2）").arg(asset, units);
+    case Candidate::SellAll: return QCoreApplication::translate("Futures", "%1を全部売る（%2）").arg(asset, units);
+    case Candidate::Nothing: break;
+    }
+    return QString();
 }
 
 namespace {

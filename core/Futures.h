@@ -28,6 +28,12 @@ struct Candidate {
 // nothing but "do nothing" outside a trading phase.
 std::vector<Candidate> coachCandidates(const Position &p);
 
+// The units an order trades in the position, clamped as the trade window clamps.
+qint64 unitsOf(const Position &p, const Order &o);
+
+// A candidate in the player's words, with its units: "Ａ株を全部売る（40）".
+QString candidateLabel(const Candidate &c, const Position &p);
+
 // What a candidate's futures give.
 struct FutureFigures {
     qint64 futures = 0;

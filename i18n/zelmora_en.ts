@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AdviseCommand</name>
+    <message>
+        <source>一年 %1、%2月の取引の初めから（あなたの資金 %3）
+</source>
+        <translation>Year %1, from the start of month %2's trading (your cash %3)
+</translation>
+    </message>
+    <message>
+        <source>候補</source>
+        <translation>Candidate</translation>
+    </message>
+    <message>
+        <source>勝つ割合</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>標準誤差</source>
+        <translation>Std. error</translation>
+    </message>
+    <message>
+        <source>決算の平均</source>
+        <translation>Mean total</translation>
+    </message>
+    <message>
+        <source>* は勝つ割合がいちばん高い候補。候補ごとに%1の未来を遊んだ結果です。
+見えないもの（さいころ、ＣＯＰの気性と取引）は未来ごとに引き直し、
+この月のあとは取引しないとしています。
+</source>
+        <translation>* marks the candidate that wins most often. Each candidate played %1 futures.
+What you cannot see (the dice, the COPs' temperaments and trades) is drawn
+afresh in every future, and you trade no more after this month.
+</translation>
+    </message>
+</context>
+<context>
     <name>BalanceLabWindow</name>
     <message>
         <source>バランス検証</source>
@@ -652,6 +687,29 @@ Save it as it is?</translation>
     <message>
         <source>ファイルが大きすぎます（%1 まで）。</source>
         <translation>The file is too big (at most %1).</translation>
+    </message>
+</context>
+<context>
+    <name>Futures</name>
+    <message>
+        <source>何もしない</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message>
+        <source>%1を買えるだけ買う（%2）</source>
+        <translation>Buy all the %1 you can (%2)</translation>
+    </message>
+    <message>
+        <source>%1をその半分買う（%2）</source>
+        <translation>Buy half that much %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1を半分売る（%2）</source>
+        <translation>Sell half your %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1を全部売る（%2）</source>
+        <translation>Sell all your %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1562,6 +1620,26 @@ Thank you for playing.</translation>
         <translation>
 [Verdict]
 </translation>
+    </message>
+    <message>
+        <source>コードの一年を --month の月の取引の初めまで遊び（それまで --policy で）、そこからの候補ごとの勝つ割合を書く。--games は候補ごとの未来の数、1～%1</source>
+        <translation>play the code's year to the start of month --month's trading (by --policy until then) and write each candidate's share of futures won from there; --games is the futures a candidate, 1 to %1</translation>
+    </message>
+    <message>
+        <source>--advise の月、0～11（既定 0）</source>
+        <translation>the month of --advise, 0 to 11 (default 0)</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」と一緒にだけ使えます。</source>
+        <translation>%1 is only used with %2.</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」「%3」と一緒には使えません。</source>
+        <translation>%1 cannot be used with %2 or %3.</translation>
+    </message>
+    <message>
+        <source>「%1」と一緒の「%2」は1～%3です（未来はひとつずつ覚えておくので）。</source>
+        <translation>With %1, %2 is 1 to %3 (every future is kept until the end).</translation>
     </message>
 </context>
 <context>

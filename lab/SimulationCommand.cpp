@@ -1,4 +1,5 @@
 #include "SimulationCommand.h"
+#include "AdviseCommand.h"
 #include <QCoreApplication>
 #include "CheckedOutput.h"
 #include "EventFile.h"
@@ -105,6 +106,12 @@ QString table(const QList<QStringList> &rows, int gap = 2, QList<int> *widths = 
     }
     return out;
 }
+
+} // namespace
+
+QString alignedColumns(const QList<QStringList> &rows, int gap) { return table(rows, gap); }
+
+namespace {
 
 QString monthName(int month)
 {
@@ -409,12 +416,15 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
         return 1;
     }
     const std::uint32_t hash = tableHash(table);
-    if (c.code && c.code->tableHash != hash) {
+    if ((c.code && c.code->tableHash != hash) || (c.advise && c.advise->tableHash != hash)) {
         err << QCoreApplication::translate("SimulationCommand", "このコードは別のイベント表で作られたものです（イベントファイル「%1」の表ではありません）。\n")
                    .arg(QDir::toNativeSeparators(QFileInfo(c.file).absoluteFilePath()));
         err.flush();
         return 1;
     }
+
+    if (c.advise)
+        return runAdviseCommand(c, table, out, err);
 
     SimulationOptions options = c.options;
     if (options.threads <= 0)
@@ -503,6 +513,12 @@ SimulationCommandLine::SimulationCommandLine()
             QCoreApplication::translate("SimulationCommand",
                                         "一年のコード（XXXX-XXXX-XXXX-XXXX）のその一年だけを遊ぶ。シードと開始資金はコードのもの、--games は1だけ"),
             QStringLiteral("CODE")),
+      advise_(QStringLiteral("advise"),
+              QCoreApplication::translate("SimulationCommand",
+                                          "コードの一年を --month の月の取引の初めまで遊び（それまで --policy で）、そこからの候補ごとの勝つ割合を書く。--games は候補ごとの未来の数、1～%1")
+                  .arg(kMostFutures),
+              QStringLiteral("CODE")),
+      month_(QStringLiteral("month"), QCoreApplication::translate("SimulationCommand", "--advise の月、0～11（既定 0）"), QStringLiteral("M")),
       json_(QStringLiteral("json"), QCoreApplication::translate("SimulationCommand", "結果を1つのJSONオブジェクトで書く")),
       perGame_(QStringLiteral("per-game"),
                QCoreApplication::translate("SimulationCommand", "1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）"))
@@ -511,7 +527,7 @@ SimulationCommandLine::SimulationCommandLine()
 
 QList<QCommandLineOption> SimulationCommandLine::options() const
 {
-    return {simulate_, games_, seed_, policy_, threads_, start_, code_, json_, perGame_};
+    return {simulate_, games_, seed_, policy_, threads_, start_, code_, advise_, month_, json_, perGame_};
 }
 
 bool SimulationCommandLine::isSet(const QCommandLineParser &parser) const { return parser.isSet(simulate_); }
@@ -571,6 +587,31 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
             return std::nullopt;
         }
         c.code = code.code;
+    }
+    for (const QString &v : parser.values(advise_)) {
+        const CodeReading code = readCode(v);
+        if (code.status != CodeReading::Ok) {
+            why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。%3").arg(dashed(advise_), v, code.error);
+            return std::nullopt;
+        }
+        c.advise = code.code;
+    }
+    if (!check(month_, inRange(0, kWalks - 1), [&](quint64 n) { c.month = int(n); }))
+        return std::nullopt;
+    if (parser.isSet(month_) && !c.advise) {
+        why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」と一緒にだけ使えます。").arg(dashed(month_), dashed(advise_));
+        return std::nullopt;
+    }
+    if (c.advise) {
+        if (c.code || c.perGame) {
+            why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」「%3」と一緒には使えません。").arg(dashed(advise_), dashed(code_), dashed(perGame_));
+            return std::nullopt;
+        }
+        if (o.games > kMostFutures) {
+            why = QCoreApplication::translate("SimulationCommand", "「%1」と一緒の「%2」は1～%3です（未来はひとつずつ覚えておくので）。")
+                      .arg(dashed(advise_), dashed(games_), groupedDecimal(kMostFutures));
+            return std::nullopt;
+        }
     }
     if (c.code) {
         // A code is one year: more would be other years, not the one asked for.

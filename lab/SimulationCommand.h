@@ -2,6 +2,7 @@
 // The balance lab on the command line: many games of an event file, no window.
 //   zelmora --simulate FILE [--games N] [--seed S] [--policy yen|hold:J]
 //           [--threads T] [--start UNITS] [--code CODE] [--json] [--per-game]
+//   zelmora --simulate FILE --advise CODE [--month M] [--policy P] [--games N] [--json]
 #include "CheckedOutput.h"
 #include "SimulationStatistics.h"
 #include "YearCode.h"
@@ -19,6 +20,10 @@ struct SimulationCommand {
     // The one year of a code: its seed and units are in options, and its
     // table's hash must be the file's.
     std::optional<YearCode> code;
+    // The futures of a code's year from the start of month's trading, the
+    // human playing the policy before it; --games futures a candidate.
+    std::optional<YearCode> advise;
+    int month = 0;
 };
 
 // The lab's part of the program's one command line: its options, which the
@@ -52,9 +57,14 @@ private:
     QCommandLineOption threads_;
     QCommandLineOption start_;
     QCommandLineOption code_;
+    QCommandLineOption advise_;
+    QCommandLineOption month_;
     QCommandLineOption json_;
     QCommandLineOption perGame_;
 };
+
+// Rows as columns under one another, the first to the left, the rest to the right.
+QString alignedColumns(const QList<QStringList> &rows, int gap = 2);
 
 // Columns text takes on a terminal: the full-width characters take two.
 int displayWidth(const QString &text);

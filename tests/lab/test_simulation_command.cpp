@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -172,6 +173,63 @@ private slots:
         const Run own = run(simulate(rough, {"--code", ofRough}));
         QCOMPARE(own.status, 0);
         QVERIFY2(own.out.contains(QStringLiteral("一年のコード ") + ofRough), qPrintable(own.out));
+    }
+
+    // The coach's candidates from a code's year at a month, as JSON: what the
+    // human holds by then comes from the policy's months before it.
+    void adviceListsEveryCandidateFromTheMonth()
+    {
+        EventTable t;
+        QVERIFY(readEventFile(kSample, t).ok());
+        const QString code = codeText({20261220, 37, tableHash(t)});
+        const Run held = run(simulate(kSample, {"--advise", code, "--month", "6", "--policy", "hold:1", "--games", "2000", "--json", "--threads", "2"}));
+        QCOMPARE(held.status, 0);
+        const QJsonObject o = QJsonDocument::fromJson(held.out.toUtf8()).object();
+        QCOMPARE(o[QStringLiteral("month")].toInt(), 6);
+        QCOMPARE(o[QStringLiteral("code")].toString(), code);
+        const QJsonArray holding = o[QStringLiteral("position")].toObject()[QStringLiteral("holding")].toArray();
+        QVERIFY(holding[1].toDouble() > 0);
+        QStringList kinds;
+        int best = 0;
+        for (const QJsonValue &v : o[QStringLiteral("candidates")].toArray()) {
+            const QJsonObject c = v.toObject();
+            kinds << c[QStringLiteral("kind")].toString() + QString::number(c[QStringLiteral("asset")].toInt(-1));
+            QCOMPARE(c[QStringLiteral("futures")].toInt(), 2000);
+            const double share = c[QStringLiteral("winShare")].toDouble();
+            const double error = c[QStringLiteral("standardError")].toDouble();
+            QVERIFY(share >= 0 && share <= 1);
+            QVERIFY(std::abs(error - std::sqrt(share * (1 - share) / 2000)) < 1e-9);
+            QVERIFY(c[QStringLiteral("worth5")].toDouble() <= c[QStringLiteral("meanWorth")].toDouble() + 1
+                    || c[QStringLiteral("meanWorth")].toDouble() <= c[QStringLiteral("worth95")].toDouble());
+            best += c[QStringLiteral("best")].toBool();
+        }
+        // Do nothing; buy all of each asset the cash buys a unit of; sell all of what is held.
+        QVERIFY2(kinds.contains("nothing-1") && kinds.contains("sell-all1"), qPrintable(kinds.join(u' ')));
+        const QJsonObject seen = o[QStringLiteral("position")].toObject();
+        for (int j = 0; j < kAssets; ++j) {
+            const double price = seen[QStringLiteral("prices")].toArray()[j].toDouble();
+            const bool buys = price > 0 && seen[QStringLiteral("cash")].toDouble() >= price;
+            QVERIFY2(kinds.contains(QStringLiteral("buy-all%1").arg(j)) == buys, qPrintable(kinds.join(u' ')));
+        }
+        QVERIFY(best >= 1);
+        // The same in words, on one thread: the same figures.
+        const Run words = run(simulate(kSample, {"--advise", code, "--month", "6", "--policy", "hold:1", "--games", "2000", "--threads", "1"}));
+        QCOMPARE(words.status, 0);
+        QVERIFY2(words.out.contains(QStringLiteral("Ａ株を全部売る")), qPrintable(words.out));
+        const Run again = run(simulate(kSample, {"--advise", code, "--month", "6", "--policy", "hold:1", "--games", "2000", "--json", "--threads", "1"}));
+        QCOMPARE(again.out, held.out);
+        for (const QString &line : words.out.split(u'\n'))
+            QVERIFY2(displayWidth(line) <= 80, qPrintable(line));
+
+        // Refused: a month past the last trading, a month without a code, another table's code, too many futures.
+        QString why;
+        QVERIFY(!read(simulate(kSample, {"--advise", code, "--month", "12"}), why));
+        QCOMPARE(why, QStringLiteral("「--month」の値「12」は使えません。"));
+        QVERIFY(!read(simulate(kSample, {"--month", "3"}), why));
+        QCOMPARE(why, QStringLiteral("「--month」は「--advise」と一緒にだけ使えます。"));
+        QVERIFY(!read(simulate(kSample, {"--advise", code, "--games", "1000001"}), why));
+        const QString rough = QStringLiteral(FIXTURES "/lab/events_rough.txt");
+        QCOMPARE(run(simulate(rough, {"--advise", code})).status, 1);
     }
 
     void theUsageListsEveryOptionAndItsRange()
