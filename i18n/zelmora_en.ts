@@ -6,7 +6,7 @@
     <message>
         <source>一年 %1、%2月の取引の初めから（あなたの資金 %3）
 </source>
-        <translation>Year %1, from the start of month %2's trading (your cash %3)
+        <translation>Year %1, from the start of month %2&apos;s trading (your cash %3)
 </translation>
     </message>
     <message>
@@ -31,9 +31,13 @@
 この月のあとは取引しないとしています。
 </source>
         <translation>* marks the candidate that wins most often. Each candidate played %1 futures.
-What you cannot see (the dice, the COPs' temperaments and trades) is drawn
+What you cannot see (the dice, the COPs&apos; temperaments and trades) is drawn
 afresh in every future, and you trade no more after this month.
 </translation>
+    </message>
+    <message>
+        <source>±%1%</source>
+        <translation>±%1%</translation>
     </message>
 </context>
 <context>
@@ -1534,10 +1538,6 @@ Thank you for playing.</translation>
         <translation>The first game&apos;s seed, 0 to 18446744073709551615 (default 1); game g plays on seed S+g</translation>
     </message>
     <message>
-        <source>あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を買えるだけ買って持つ</source>
-        <translation>How you play: yen never trades (default), hold:J buys all it can of asset J (0 to 3) in month 0 and holds it</translation>
-    </message>
-    <message>
         <source>使うスレッドの数、1～1024（既定 すべてのコア）</source>
         <translation>Threads to use, 1 to 1024 (default: every core)</translation>
     </message>
@@ -1598,10 +1598,6 @@ Thank you for playing.</translation>
 </translation>
     </message>
     <message>
-        <source>バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の8つはその設定です。</source>
-        <translation>Balance lab: plays an event file for many years without a window, shows the results and ends. The eight options below set it up.</translation>
-    </message>
-    <message>
         <source>一年のコード（XXXX-XXXX-XXXX-XXXX）のその一年だけを遊ぶ。シードと開始資金はコードのもの、--games は1だけ</source>
         <translation>Plays the one year of a year&apos;s code (XXXX-XXXX-XXXX-XXXX): the seed and the starting cash are the code&apos;s; --games only 1</translation>
     </message>
@@ -1623,7 +1619,7 @@ Thank you for playing.</translation>
     </message>
     <message>
         <source>コードの一年を --month の月の取引の初めまで遊び（それまで --policy で）、そこからの候補ごとの勝つ割合を書く。--games は候補ごとの未来の数、1～%1</source>
-        <translation>play the code's year to the start of month --month's trading (by --policy until then) and write each candidate's share of futures won from there; --games is the futures a candidate, 1 to %1</translation>
+        <translation>play the code&apos;s year to the start of month --month&apos;s trading (by --policy until then) and write each candidate&apos;s share of futures won from there; --games is the futures a candidate, 1 to %1</translation>
     </message>
     <message>
         <source>--advise の月、0～11（既定 0）</source>
@@ -1640,6 +1636,14 @@ Thank you for playing.</translation>
     <message>
         <source>「%1」と一緒の「%2」は1～%3です（未来はひとつずつ覚えておくので）。</source>
         <translation>With %1, %2 is 1 to %3 (every future is kept until the end).</translation>
+    </message>
+    <message>
+        <source>バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下はその設定です。</source>
+        <translation>Balance lab: plays an event file for many years without a window, shows the results and ends. The options below set it up.</translation>
+    </message>
+    <message>
+        <source>あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（%1まで）買って持つ</source>
+        <translation>How you play: yen never trades (default), hold:J buys in month 0 all of asset J (0 to 3) that one trade buys (at most %1) and holds it</translation>
     </message>
 </context>
 <context>

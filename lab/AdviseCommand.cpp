@@ -103,7 +103,7 @@ int runAdviseCommand(const SimulationCommand &c, const EventTable &table, Checke
             const FutureFigures &f = figures[k];
             const QString mark = f.winShare == best ? QStringLiteral("* ") : QStringLiteral("  ");
             rows.append({mark + candidateLabel(r.candidates[k], p), percentText(f.winShare),
-                         QStringLiteral("±%1%").arg(QString::number(100 * f.standardError, 'f', 2)),
+                         QCoreApplication::translate("AdviseCommand", "±%1%").arg(QString::number(100 * f.standardError, 'f', 2)),
                          yenText(qint64(std::llround(f.meanWorth)))});
         }
         t += alignedColumns(rows);

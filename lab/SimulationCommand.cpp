@@ -492,7 +492,7 @@ int runSimulationCommand(const SimulationCommand &command)
 SimulationCommandLine::SimulationCommandLine()
     : simulate_(QStringLiteral("simulate"),
                 QCoreApplication::translate("SimulationCommand",
-                                            "バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の8つはその設定です。"),
+                                            "バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下はその設定です。"),
                 QStringLiteral("FILE")),
       games_(QStringLiteral("games"),
              QCoreApplication::translate("SimulationCommand", "遊ぶ年（ゲーム）の数、1～%1（既定 10000）").arg(kMostGames),
@@ -503,7 +503,8 @@ SimulationCommandLine::SimulationCommandLine()
             QStringLiteral("S")),
       policy_(QStringLiteral("policy"),
               QCoreApplication::translate("SimulationCommand",
-                                          "あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を買えるだけ買って持つ"),
+                                          "あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（%1まで）買って持つ")
+                  .arg(kMostUnitsATrade),
               QStringLiteral("yen|hold:J")),
       threads_(QStringLiteral("threads"), QCoreApplication::translate("SimulationCommand", "使うスレッドの数、1～1024（既定 すべてのコア）"),
                QStringLiteral("T")),
