@@ -1544,10 +1544,6 @@ Thank you for playing.</translation>
         <translation>Balance lab: plays an event file for many years without a window, shows the results and ends. The eight options below set it up.</translation>
     </message>
     <message>
-        <source>一年のコード（XXXX-XXXX-XXXX-XXXX）のその一年だけを遊ぶ。シードと開始資金はコードのもの、--games は1だけ</source>
-        <translation>Plays the one year of a year&apos;s code (XXXX-XXXX-XXXX-XXXX): the seed and the starting cash are the code&apos;s; --games only 1</translation>
-    </message>
-    <message>
         <source>「%1」の値「%2」は使えません。%3</source>
         <translation>The value &quot;%2&quot; of &quot;%1&quot; cannot be used. %3</translation>
     </message>
@@ -1562,6 +1558,10 @@ Thank you for playing.</translation>
         <translation>
 [Verdict]
 </translation>
+    </message>
+    <message>
+        <source>一年のコード（XXXXX-XXXX-XXXX-XXXX）のその一年だけを遊ぶ。シードと開始資金はコードのもの、--games は1だけ</source>
+        <translation>Plays the one year of a year&apos;s code (XXXXX-XXXX-XXXX-XXXX): the seed and the starting cash are the code&apos;s; --games only 1</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1774,10 @@ After: ¥%3</translation>
     <message>
         <source>コードのどこかが打ちまちがえられています（開始資金が範囲の外です）。</source>
         <translation>The code is mistyped somewhere (its starting cash is out of range).</translation>
+    </message>
+    <message>
+        <source>このコードは別の版の規則（版%1）のものです。このプログラムの規則は版%2なので、同じ一年になりません。</source>
+        <translation>This code is of another version of the rules (version %1). This program plays version %2 of the rules, which would not make the same year.</translation>
     </message>
 </context>
 <context>

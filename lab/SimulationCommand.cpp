@@ -338,9 +338,9 @@ void formatGameLines(QByteArray &bytes, std::uint64_t seed, int startUnits, std:
         text("],\"winner\":");
         put(games[k].winner);
         text(",\"code\":");
-        if (writeCodeText(YearCode{seed + std::uint64_t(g), startUnits, hash}, p + 1)) {
+        if (const int length = writeCodeText(YearCode{seed + std::uint64_t(g), startUnits, hash}, p + 1)) {
             *p = '"';
-            p += 1 + kCodeTextLength;
+            p += 1 + length;
             *p++ = '"';
         } else {
             text("null");
@@ -409,7 +409,7 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
         return 1;
     }
     const std::uint32_t hash = tableHash(table);
-    if (c.code && c.code->tableHash != hash) {
+    if (c.code && !codeFitsTable(*c.code, table)) {
         err << QCoreApplication::translate("SimulationCommand", "このコードは別のイベント表で作られたものです（イベントファイル「%1」の表ではありません）。\n")
                    .arg(QDir::toNativeSeparators(QFileInfo(c.file).absoluteFilePath()));
         err.flush();
@@ -501,7 +501,7 @@ SimulationCommandLine::SimulationCommandLine()
              QStringLiteral("UNITS")),
       code_(QStringLiteral("code"),
             QCoreApplication::translate("SimulationCommand",
-                                        "一年のコード（XXXX-XXXX-XXXX-XXXX）のその一年だけを遊ぶ。シードと開始資金はコードのもの、--games は1だけ"),
+                                        "一年のコード（XXXXX-XXXX-XXXX-XXXX）のその一年だけを遊ぶ。シードと開始資金はコードのもの、--games は1だけ"),
             QStringLiteral("CODE")),
       json_(QStringLiteral("json"), QCoreApplication::translate("SimulationCommand", "結果を1つのJSONオブジェクトで書く")),
       perGame_(QStringLiteral("per-game"),

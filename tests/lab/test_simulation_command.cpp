@@ -1,6 +1,7 @@
 #include "EventFile.h"
 #include "Files.h"
 #include "SimulationCommand.h"
+#include "Tables.h"
 #include "Text.h"
 #include "YearCode.h"
 #include <QCommandLineParser>
@@ -100,8 +101,14 @@ private slots:
         QTest::newRow("a bad value before a good one") << simulate(kSample, {"--games", "x", "--games", "5"})
                                                        << QStringLiteral("「--games」の値「x」は使えません。");
         // readCode's reasons after the value.
-        QTest::newRow("a code a character short") << simulate(kSample, {"--code", "KB34-6R00-0000-001"})
-                                                  << QStringLiteral("「--code」の値「KB34-6R00-0000-001」は使えません。コードは16文字です（入力は15文字）。");
+        QTest::newRow("a code two characters short") << simulate(kSample, {"--code", "1KB34-6R00-0000-00"})
+                                                     << QStringLiteral("「--code」の値「1KB34-6R00-0000-00」は使えません。コードは17文字です（入力は15文字）。");
+        QTest::newRow("a code of other rules") << simulate(kSample, {"--code", codeText({1, 37, 633956, kRulesVersion + 1})})
+                                               << QStringLiteral("「--code」の値「%1」は使えません。このコードは別の版の規則（版%2）のものです。"
+                                                                 "このプログラムの規則は版%3なので、同じ一年になりません。")
+                                                      .arg(codeText({1, 37, 633956, kRulesVersion + 1}))
+                                                      .arg(kRulesVersion + 1)
+                                                      .arg(kRulesVersion);
         QTest::newRow("a mistyped code") << simulate(kSample, {"--code", "KB34-6R00-0000-001Z"})
                                          << QStringLiteral("「--code」の値「KB34-6R00-0000-001Z」は使えません。"
                                                            "コードのどこかが打ちまちがえられています（確かめの文字が合いません）。");
@@ -172,6 +179,20 @@ private slots:
         const Run own = run(simulate(rough, {"--code", ofRough}));
         QCOMPARE(own.status, 0);
         QVERIFY2(own.out.contains(QStringLiteral("一年のコード ") + ofRough), qPrintable(own.out));
+    }
+
+    // A code made before codes carried a version plays its year as the
+    // program of then played it: these totals are that program's.
+    void aCodeWithoutAVersionPlaysAsItDid()
+    {
+        const Run r = run(simulate(kSample, {"--code", "1F7K-5000-03NQ-K8N5", "--policy", "hold:2", "--per-game"}));
+        QCOMPARE(r.status, 0);
+        const QJsonObject game = QJsonDocument::fromJson(r.out.section(u'\n', 0, 0).toUtf8()).object();
+        QCOMPARE(game.value("seed").toInteger(), 123456789);
+        QCOMPARE(game.value("totals").toArray(), (QJsonArray{312000, 446662, 404619, 450794}));
+        QCOMPARE(game.value("winner").toInt(), 3);
+        // Its code now is this version's, of the same year.
+        QCOMPARE(readCode(game.value("code").toString()).code, (YearCode{123456789, 30, tableHash(readTable(kSample))}));
     }
 
     void theUsageListsEveryOptionAndItsRange()
