@@ -6,10 +6,9 @@ Year::Year(Record record) : keepRecord_(record == Record::Keep) { resetToTitle()
 
 void Year::resetToTitle()
 {
-    static const int opening[kAssets] = {150, 5000, 2500, 500};
     m_.assetName = assetNames();
     for (int j = 0; j < kAssets; ++j)
-        m_.price[j][0] = opening[j];
+        m_.price[j][0] = kStartUpPrices[j];
     // The descriptions stay: the editor shows those of the last table read.
     for (auto &event : table_)
         for (int j = 0; j < kAssets; ++j)
@@ -59,7 +58,7 @@ void Year::newGame(const QString &name, int startUnits)
     for (int i = 0; i < kPlayers; ++i) {
         m_.playerMoney[i] = m_.startCash;
         // Rounded, so 10 and 35 are half as likely as the values between.
-        m_.temperament[i] = roundToInt(rnd_() * 25 + 10).value_or(10);
+        m_.temperament[i] = roundToInt(rnd_() * (kMostRestless - kCalmest) + kCalmest).value_or(kCalmest);
         m_.holding[i] = {};
     }
     for (int j = 0; j < kAssets; ++j)
