@@ -1468,24 +1468,8 @@ Thank you for playing.</translation>
 </translation>
     </message>
     <message>
-        <source>遊ぶ年（ゲーム）の数、1～%1（既定 10000）</source>
-        <translation>Years (games) to play, 1 to %1 (default 10000)</translation>
-    </message>
-    <message>
-        <source>最初のゲームのシード、0～18446744073709551615（既定 1）。ゲームgはシードS+gで遊ぶ</source>
-        <translation>The first game&apos;s seed, 0 to 18446744073709551615 (default 1); game g plays on seed S+g</translation>
-    </message>
-    <message>
         <source>あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を買えるだけ買って持つ</source>
         <translation>How you play: yen never trades (default), hold:J buys all it can of asset J (0 to 3) in month 0 and holds it</translation>
-    </message>
-    <message>
-        <source>使うスレッドの数、1～1024（既定 すべてのコア）</source>
-        <translation>Threads to use, 1 to 1024 (default: every core)</translation>
-    </message>
-    <message>
-        <source>開始資金、1万円単位で10～100（既定 37）</source>
-        <translation>Starting cash in units of ¥10,000, 10 to 100 (default 37)</translation>
     </message>
     <message>
         <source>結果を1つのJSONオブジェクトで書く</source>
@@ -1540,10 +1524,6 @@ Thank you for playing.</translation>
 </translation>
     </message>
     <message>
-        <source>バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の8つはその設定です。</source>
-        <translation>Balance lab: plays an event file for many years without a window, shows the results and ends. The eight options below set it up.</translation>
-    </message>
-    <message>
         <source>「%1」の値「%2」は使えません。%3</source>
         <translation>The value &quot;%2&quot; of &quot;%1&quot; cannot be used. %3</translation>
     </message>
@@ -1562,6 +1542,26 @@ Thank you for playing.</translation>
     <message>
         <source>一年のコード（XXXXX-XXXX-XXXX-XXXX）のその一年だけを遊ぶ。シードと開始資金はコードのもの、--games は1だけ</source>
         <translation>Plays the one year of a year&apos;s code (XXXXX-XXXX-XXXX-XXXX): the seed and the starting cash are the code&apos;s; --games only 1</translation>
+    </message>
+    <message>
+        <source>バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の%1つはその設定です。</source>
+        <translation>Balance lab: plays an event file for many years without a window, shows the results and ends. The %1 options below set it up.</translation>
+    </message>
+    <message>
+        <source>遊ぶ年（ゲーム）の数、%1～%2（既定 %3）</source>
+        <translation>Years (games) to play, %1 to %2 (default %3)</translation>
+    </message>
+    <message>
+        <source>最初のゲームのシード、%1～%2（既定 %3）。ゲームgはシードS+gで遊ぶ</source>
+        <translation>The first game&apos;s seed, %1 to %2 (default %3); game g plays on seed S+g</translation>
+    </message>
+    <message>
+        <source>使うスレッドの数、%1～%2（既定 すべてのコア）</source>
+        <translation>Threads to use, %1 to %2 (default: every core)</translation>
+    </message>
+    <message>
+        <source>開始資金、1万円単位で%1～%2（既定 %3）</source>
+        <translation>Starting cash in units of ¥10,000, %1 to %2 (default %3)</translation>
     </message>
 </context>
 <context>

@@ -21,8 +21,9 @@ struct SimulationCommand {
     std::optional<YearCode> code;
 };
 
-// The lab's part of the program's one command line: its options, which the
-// program's parser takes with its own, and what their values mean.
+// The lab's part of the program's one command line: its options (as
+// LabOptions.h declares them), which the program's parser takes with its
+// own, and what their values mean.
 class SimulationCommandLine {
 public:
     SimulationCommandLine();
@@ -44,17 +45,10 @@ public:
     // The usage that follows a complaint: the options, their values and ranges.
     QString usage() const;
 
-private:
-    QCommandLineOption simulate_;
-    QCommandLineOption games_;
-    QCommandLineOption seed_;
-    QCommandLineOption policy_;
-    QCommandLineOption threads_;
-    QCommandLineOption start_;
-    QCommandLineOption code_;
-    QCommandLineOption json_;
-    QCommandLineOption perGame_;
 };
+
+// A terminal's width, which the usage, --help and the progress bar keep within.
+constexpr int kTerminalColumns = 80;
 
 // Columns text takes on a terminal: the full-width characters take two.
 int displayWidth(const QString &text);

@@ -1,5 +1,6 @@
 #include "EventFile.h"
 #include "Files.h"
+#include "LabOptions.h"
 #include "SimulationCommand.h"
 #include "Tables.h"
 #include "Text.h"
@@ -203,6 +204,51 @@ private slots:
                                     QStringLiteral("（0～3）"), QStringLiteral("--threads T"), QStringLiteral("1～1000000000000"), QStringLiteral("1～1024"), QStringLiteral("--start UNITS"),
                                     QStringLiteral("10～100"), QStringLiteral("--code CODE"), QStringLiteral("--json"), QStringLiteral("--per-game")})
             QVERIFY2(usage.contains(part), qPrintable(part + u'\n' + usage));
+    }
+
+    // Each number is read in the range its help tells, and without it is the
+    // default its help tells.
+    void aNumberIsReadInTheRangeItsHelpTells_data()
+    {
+        QTest::addColumn<int>("option"); // in kLabOptions
+        for (int k = 0; k < int(kLabOptions.size()); ++k)
+            if (kLabOptions[size_t(k)]->number)
+                QTest::newRow(kLabOptions[size_t(k)]->optionName) << k;
+    }
+    void aNumberIsReadInTheRangeItsHelpTells()
+    {
+        QFETCH(int, option);
+        const LabOption &o = *kLabOptions[size_t(option)];
+        // The value a command line gave it.
+        const auto given = [&o](const SimulationCommand &c) -> quint64 {
+            if (&o == &kGamesOption)
+                return quint64(c.options.games);
+            if (&o == &kSeedOption)
+                return c.options.seed;
+            if (&o == &kThreadsOption)
+                return quint64(c.options.threads);
+            return quint64(c.options.startUnits);
+        };
+        const QString usage = SimulationCommandLine().usage();
+        QVERIFY2(usage.contains(QStringLiteral("%1～%2").arg(o.lowest).arg(o.highest)), qPrintable(usage));
+        QString why;
+        for (quint64 v : {o.lowest, o.highest}) {
+            const std::optional<SimulationCommand> c = read(simulate(kSample, {o.dashed(), QString::number(v)}), why);
+            QVERIFY2(c, qPrintable(why));
+            QCOMPARE(given(*c), v);
+        }
+        if (o.lowest > 0)
+            QVERIFY(!read(simulate(kSample, {o.dashed(), QString::number(o.lowest - 1)}), why));
+        if (o.highest < std::numeric_limits<quint64>::max())
+            QVERIFY(!read(simulate(kSample, {o.dashed(), QString::number(o.highest + 1)}), why));
+        const std::optional<SimulationCommand> without = read(simulate(kSample), why);
+        QVERIFY(without);
+        if (o.byDefault) {
+            QVERIFY2(o.description().contains(QStringLiteral("（既定 %1）").arg(*o.byDefault)), qPrintable(o.description()));
+            QCOMPARE(given(*without), *o.byDefault);
+        } else {
+            QCOMPARE(given(*without), 0u); // every core: the runner's to count
+        }
     }
 
     // The message the game select window shows for the same file.
