@@ -17,7 +17,7 @@ if [ "$(cat "$dir/commit" 2>/dev/null)" != "$commit" ] || [ ! -x "$dir/build/zel
   mkdir -p "$dir/src"
   git archive "$commit" | tar -x -C "$dir/src"
   { cmake -S "$dir/src" -B "$dir/build" -DCMAKE_BUILD_TYPE=Release &&
-    cmake --build "$dir/build" -j"$(nproc)" --target zelmora; } >"$dir/build.log" 2>&1 ||
+    cmake --build "$dir/build" -j"${JOBS:-$(nproc)}" --target zelmora; } >"$dir/build.log" 2>&1 ||
     { tail -30 "$dir/build.log" >&2; exit 1; }
   echo "$commit" >"$dir/commit"
 fi

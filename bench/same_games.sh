@@ -2,16 +2,17 @@
 # The lab's games against the program before: every table of the tests,
 # data/sample.txt and the benchmark's two made tables, every policy, GAMES
 # games each (10^5 unless told), the per-game lines and the exit status
-# compared byte for byte. The summary and the messages around them are
+# compared byte for byte without their codes (a code carries the version of
+# the code, not of the game). The summary and the messages around them are
 # not: they grow with the program (a verdict, labels). Builds both in Release.
-#   bench/same_games.sh              GAMES=1000 BEFORE=<commit> bench/same_games.sh
+#   bench/same_games.sh              GAMES=1000 BEFORE=<commit> JOBS=4 bench/same_games.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build-bench}"
 GAMES="${GAMES:-100000}"
 before="$(bench/build_before.sh)"
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target zelmora bench_simulation >"$BUILD_DIR/same-games-build.log" 2>&1 ||
+cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}" --target zelmora bench_simulation >"$BUILD_DIR/same-games-build.log" 2>&1 ||
   { tail -30 "$BUILD_DIR/same-games-build.log"; exit 1; }
 now="$BUILD_DIR/zelmora"
 work="$(mktemp -d)"
@@ -30,8 +31,8 @@ for table in tests/fixtures/*.txt tests/fixtures/lab/*.txt data/sample.txt "$wor
     run "$before" "$table" "$policy" "$work/before"
     run "$now" "$table" "$policy" "$work/now"
     lines=$(grep -c '^{"game"' "$work/now.out" || true)
-    grep '^{"game"' "$work/before.out" >"$work/before.games" || true
-    grep '^{"game"' "$work/now.out" >"$work/now.games" || true
+    grep '^{"game"' "$work/before.out" | sed -E 's/"code":("[^"]*"|null),//' >"$work/before.games" || true
+    grep '^{"game"' "$work/now.out" | sed -E 's/"code":("[^"]*"|null),//' >"$work/now.games" || true
     if cmp -s "$work/before.games" "$work/now.games" && cmp -s "$work/before.status" "$work/now.status"; then
       same=$((same + 1))
       printf 'same    %-40s %-7s %7d lines, status %s\n' "${table#"$work"/}" "$policy" "$lines" "$(cat "$work/now.status")"

@@ -1,6 +1,7 @@
 #include "BalanceLabWindow.h"
 #include <QCoreApplication>
 #include "ChartStyle.h"
+#include "LabOptions.h"
 #include "Text.h"
 #include <QApplication>
 #include <QAreaSeries>
@@ -48,6 +49,11 @@ namespace {
 constexpr int kLabLeft = 490;
 constexpr int kLabTop = 116;
 constexpr int kLabWidth = 780;
+// The window's own bounds on the years, inside the command line's: fewer
+// make charts of noise, more keep the editor waiting for long.
+constexpr int kFewestYears = 100;
+constexpr int kMostYears = 10'000'000;
+constexpr int kYearsStep = 10'000;
 constexpr int kLabHeight = 640;
 
 const QColor kRefusalColour(0xC0, 0x1C, 0x28);
@@ -125,16 +131,16 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
 
     years_ = new QSpinBox;
     years_->setObjectName(QStringLiteral("years"));
-    years_->setRange(100, 10'000'000);
-    years_->setSingleStep(10'000);
-    years_->setValue(10'000);
+    years_->setRange(kFewestYears, kMostYears);
+    years_->setSingleStep(kYearsStep);
+    years_->setValue(int(*kGamesOption.byDefault));
     years_->setGroupSeparatorShown(true);
     years_->setSuffix(QCoreApplication::translate("BalanceLabWindow", " 年"));
 
     startUnits_ = new QSpinBox;
     startUnits_->setObjectName(QStringLiteral("startUnits"));
-    startUnits_->setRange(10, 100); // the game select slider's range
-    startUnits_->setValue(37);
+    startUnits_->setRange(int(kStartOption.lowest), int(kStartOption.highest));
+    startUnits_->setValue(int(*kStartOption.byDefault));
     startUnits_->setSuffix(QCoreApplication::translate("BalanceLabWindow", " 万円"));
 
     policy_ = new QComboBox;
@@ -319,7 +325,7 @@ void BalanceLabWindow::start()
         return;
     auto run = std::make_shared<Run>();
     run->options.games = years_->value();
-    run->options.seed = 1;
+    run->options.seed = *kSeedOption.byDefault;
     run->options.startUnits = startUnits_->value();
     run->options.policy = policy_->currentIndex() == 0 ? HumanPolicy{} : HumanPolicy{HumanPolicy::Hold, policy_->currentIndex() - 1};
     // A core stays with the editor.

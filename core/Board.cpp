@@ -39,18 +39,17 @@ Tick walkTick(GameState &m, Walk &w)
 {
     Tick t;
     w.moveTick += 1;
-    if (w.moveTick <= 15) {
-        w.tokenLeft += 100;
+    if (w.moveTick <= kSlideTicks) {
+        w.tokenLeft += kTokenStep;
         t.moved = true;
     }
-    if (w.moveTick >= 30) {
+    if (w.moveTick >= kTicksPerSquare) {
         w.moveTick = 0;
         t.over = reachNextSquare(m, w);
         t.advanced = true;
     }
-    if (w.tokenLeft + kTokenWidth >= kStageWidth - 10) {
-        // The square's time starts again from 5, so this square takes longer.
-        w.moveTick = 5;
+    if (w.tokenLeft + kTokenWidth >= kStageWidth - kWrapMargin) {
+        w.moveTick = kTickAfterWrap;
         w.tokenLeft = 0;
         t.wrapped = true;
     }
@@ -66,7 +65,7 @@ void walkToEnd(GameState &m, Walk &w)
     m.square = (m.square + squares - 1) % kSquares + 1;
     w.stepsLeft -= squares;
     setMonthPrices(m);
-    // A walk ends on a square's 30th tick, which is never one where the token
+    // A walk ends on a square's last tick, which is never one where the token
     // wraps (it wraps only on a tick that moves it).
     w.moveTick = 0;
 }

@@ -9,6 +9,18 @@ constexpr int kStageWidth = 7260;
 constexpr int kTokenStartLeft = 945;
 constexpr int kTokenWidth = 480;
 
+// The walk's pace, in ticks of 50 ms: the token slides kTokenStep twips a
+// tick for a square's first kSlideTicks ticks, and the next square is
+// reached on its kTicksPerSquare-th.
+constexpr int kSlideTicks = 15;
+constexpr int kTokenStep = 100;
+constexpr int kTicksPerSquare = 30;
+// The token goes back to the stage's left edge once its right edge comes
+// within this many twips of the stage's; the square's ticks then count again
+// from kTickAfterWrap, so that square takes longer.
+constexpr int kWrapMargin = 10;
+constexpr int kTickAfterWrap = 5;
+
 // The die: Int(Rnd x 6) + 1.
 int throwDie(Random &rnd);
 

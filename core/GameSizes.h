@@ -11,6 +11,9 @@ constexpr int kEvents = 37;  // 0 the opening prices, 1 to 35 the squares, 36 th
 constexpr int kEventColumns = 5; // four prices and the description
 constexpr int kDescriptionColumn = 4;
 
+// The month-0 prices each start-up sets, until a new game takes its table's.
+constexpr int kStartUpPrices[kAssets] = {150, 5000, 2500, 500};
+
 // The game select slider counts the starting cash in units of this many yen.
 constexpr qint64 kYenPerUnit = 10000;
 constexpr qint64 startCashOf(int units) { return units * kYenPerUnit; }

@@ -103,11 +103,16 @@ private:
     std::array<qint8, kAssets> openingSlot_{};
 };
 
+// What the lab plays unless told otherwise.
+constexpr qint64 kLabGames = 10000;
+constexpr std::uint64_t kLabSeed = 1;
+constexpr int kLabStartUnits = 37;
+
 struct SimulationOptions {
-    qint64 games = 10000;
-    std::uint64_t seed = 1;
+    qint64 games = kLabGames;
+    std::uint64_t seed = kLabSeed;
     HumanPolicy policy;
-    int startUnits = 37;
+    int startUnits = kLabStartUnits;
     int threads = 0; // 0: one per core
 };
 

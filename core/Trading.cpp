@@ -20,9 +20,7 @@ std::uint64_t drawsBelow(int temperament, double bound)
 }
 
 namespace {
-// A new game rounds Rnd x 25 + 10, so these are all the temperaments a game draws.
-constexpr int kCalmest = 10;
-constexpr int kMostRestless = 35;
+// Every temperament a game draws.
 const auto kKnownRestlessness = [] {
     std::array<Restlessness, kMostRestless - kCalmest + 1> t{};
     for (int k = kCalmest; k <= kMostRestless; ++k)
@@ -112,9 +110,14 @@ void executeTrade(GameState &m, int asset, bool buy, qint64 quantity)
     }
 }
 
+// The labels go by bands of five temperaments counted from 9: the calmest
+// four (10 to 13) and the most restless two (34 and 35) share a label.
+constexpr int kLabelBandOrigin = kCalmest - 1;
+constexpr double kLabelBandWidth = 5;
+
 QString temperamentLabel(int temperament)
 {
-    switch (int(floorOf((temperament - 9) / 5.0))) {
+    switch (int(floorOf((temperament - kLabelBandOrigin) / kLabelBandWidth))) {
     case 1: return QCoreApplication::translate("Trading", "神経質");
     case 2: return QCoreApplication::translate("Trading", "びくびくしがち");
     case 3: return QCoreApplication::translate("Trading", "ふつう");

@@ -22,6 +22,11 @@ struct TradeCursor {
     }
 };
 
+// The temperaments a new game draws for every player: Rnd spread over this
+// range and rounded, so the two ends are half as likely as the values between.
+constexpr int kCalmest = 10;
+constexpr int kMostRestless = 35;
+
 // A computer player is restless on a draw with Int(Rnd x temperament) at or
 // below 2 in the opening month and at or below 1 later, that is with
 // Rnd x temperament below 3 or 2. As whole 53-bit draws (Random::bits53):

@@ -7,10 +7,9 @@ Year::Year(Record record) : keepRecord_(record == Record::Keep) { resetToTitle()
 
 void Year::resetToTitle()
 {
-    static const int opening[kAssets] = {150, 5000, 2500, 500};
     m_.assetName = assetNames();
     for (int j = 0; j < kAssets; ++j)
-        m_.price[j][0] = opening[j];
+        m_.price[j][0] = kStartUpPrices[j];
     // The descriptions stay: the editor shows those of the last table read.
     for (auto &event : table_)
         for (int j = 0; j < kAssets; ++j)
@@ -112,7 +111,7 @@ void Year::drawTemperaments()
 {
     for (int i = 0; i < kPlayers; ++i)
         // Rounded, so 10 and 35 are half as likely as the values between.
-        m_.temperament[i] = roundToInt(rnd_() * 25 + 10).value_or(10);
+        m_.temperament[i] = roundToInt(rnd_() * (kMostRestless - kCalmest) + kCalmest).value_or(kCalmest);
 }
 
 void Year::takeRestlessness()

@@ -1,11 +1,18 @@
 #pragma once
 // A year's code: what makes a year the year it is, short enough to read
-// aloud. Nothing the human does draws a number, so a table, a seed and the
-// slider's units fix every die, square, price and computer player's move.
+// aloud. Nothing the human does draws a number, so the rules, a table's
+// prices, a seed and the slider's units fix every die, square, price and
+// computer player's move.
 //
-// The code is 16 characters from an alphabet without look-alikes (no I, L,
-// O or U), shown in four groups: 48 bits of seed, 7 of units, 20 of the
-// table's hash, and a check character over the other fifteen.
+// The code is 17 characters from an alphabet without look-alikes (no I, L,
+// O or U), shown in four groups (5, 4, 4 and 4): the version of the rules,
+// 20 bits of the table's hash, 7 of units, 48 of seed, and a check
+// character over the other sixteen that catches every single wrong
+// character and every swap of two characters.
+//
+// The codes made before they carried a version are 16 characters (4, 4, 4
+// and 4) without it, their hash over the whole table, their check Luhn's;
+// they are read as version 0, and still play.
 #include "Events.h"
 #include <QDate>
 #include <QString>
@@ -15,36 +22,52 @@
 // The game's own years draw seeds below this, so that each has a code.
 constexpr std::uint64_t kCodeSeeds = std::uint64_t(1) << 48;
 
+// The version of the rules this program plays. A change of any rule that
+// decides a year (a draw, a price, a computer player's trade) raises it, so
+// that the codes made before are refused rather than replayed as another year.
+constexpr int kRulesVersion = 1;
+// The rules the codes without a version were made under.
+constexpr int kRulesOfUnversionedCodes = 1;
+
 struct YearCode {
     std::uint64_t seed = 0;    // below kCodeSeeds
     int startUnits = 10;       // the game select slider's units
-    std::uint32_t tableHash = 0; // tableHash() of the table it was made on
+    std::uint32_t tableHash = 0; // the hash of the table it was made on, as its version reckons it
+    int version = kRulesVersion; // 0: a code made before codes carried one
 
     bool operator==(const YearCode &) const = default;
 };
 
-// A short hash of a table's bytes as its file holds them (its 185 fields,
-// quoted, in code page 932), 20 bits.
+// A short hash of what of a table decides a year, 20 bits: the opening prices
+// and every square's prices as the game reads them, not the descriptions, so
+// that a table and its translation share their codes.
 std::uint32_t tableHash(const EventTable &table);
 
-// "7K3M-Q9XA-..."; empty when the seed has no code (at or above kCodeSeeds)
-// or the units are outside the slider's range.
+// Whether the code was made on this table (or on one that plays the same).
+bool codeFitsTable(const YearCode &code, const EventTable &table);
+
+// "1K3M7-Q9XA-..." (or a code of version 0 as it was written); empty when
+// the seed has no code (at or above kCodeSeeds), the units are outside the
+// slider's range or the version is none a code can hold.
 QString codeText(const YearCode &code);
-// The same 19 characters into out, for writers that allocate nothing; false,
-// with out as it was, when codeText would be empty.
-constexpr int kCodeTextLength = 19;
-bool writeCodeText(const YearCode &code, char *out);
+// The same characters into out, which holds kCodeTextLength, for writers
+// that allocate nothing: returns how many, 0 with out as it was when
+// codeText would be empty.
+constexpr int kCodeTextLength = 20;
+int writeCodeText(const YearCode &code, char *out);
 
 struct CodeReading {
-    enum Status { Ok, Mistyped };
+    enum Status { Ok, Mistyped, OtherRules };
     Status status = Mistyped;
     YearCode code;
-    QString error; // for a message, when mistyped
+    QString error; // for a message, when not Ok
 };
 
 // Reads a code as a person types it: any case, blanks and hyphens anywhere,
-// O read as 0 and I or L as 1. Mistyped: the wrong number of characters, a
-// character outside the alphabet, or a check character that does not match.
+// O read as 0 and I or L as 1; a character outside ASCII is no code's, however
+// like one it looks. Mistyped: the wrong number of characters, a character
+// outside the alphabet, or a check character that does not match. OtherRules:
+// a code of a version of the rules other than this program's.
 CodeReading readCode(const QString &text);
 
 // Today's year of a table: its seed from the local date and the table's

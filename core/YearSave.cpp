@@ -64,6 +64,9 @@ FileResult readYearSave(const QString &path, YearSave &save)
         return damaged(QCoreApplication::translate("YearSave", "知らない形式です"));
     YearSave s;
     const CodeReading code = readCode(o.value(QStringLiteral("code")).toString());
+    // A year of other rules is whole: it only cannot be played here.
+    if (code.status == CodeReading::OtherRules)
+        return FileResult::failed(code.error);
     if (code.status != CodeReading::Ok)
         return damaged(QCoreApplication::translate("YearSave", "一年のコードが読めません"));
     s.code = code.code;

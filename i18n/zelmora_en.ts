@@ -1530,22 +1530,6 @@ Thank you for playing.</translation>
 </translation>
     </message>
     <message>
-        <source>遊ぶ年（ゲーム）の数、1～%1（既定 10000）</source>
-        <translation>Years (games) to play, 1 to %1 (default 10000)</translation>
-    </message>
-    <message>
-        <source>最初のゲームのシード、0～18446744073709551615（既定 1）。ゲームgはシードS+gで遊ぶ</source>
-        <translation>The first game&apos;s seed, 0 to 18446744073709551615 (default 1); game g plays on seed S+g</translation>
-    </message>
-    <message>
-        <source>使うスレッドの数、1～1024（既定 すべてのコア）</source>
-        <translation>Threads to use, 1 to 1024 (default: every core)</translation>
-    </message>
-    <message>
-        <source>開始資金、1万円単位で10～100（既定 37）</source>
-        <translation>Starting cash in units of ¥10,000, 10 to 100 (default 37)</translation>
-    </message>
-    <message>
         <source>結果を1つのJSONオブジェクトで書く</source>
         <translation>Writes the results as one JSON object</translation>
     </message>
@@ -1598,10 +1582,6 @@ Thank you for playing.</translation>
 </translation>
     </message>
     <message>
-        <source>一年のコード（XXXX-XXXX-XXXX-XXXX）のその一年だけを遊ぶ。シードと開始資金はコードのもの、--games は1だけ</source>
-        <translation>Plays the one year of a year&apos;s code (XXXX-XXXX-XXXX-XXXX): the seed and the starting cash are the code&apos;s; --games only 1</translation>
-    </message>
-    <message>
         <source>「%1」の値「%2」は使えません。%3</source>
         <translation>The value &quot;%2&quot; of &quot;%1&quot; cannot be used. %3</translation>
     </message>
@@ -1618,14 +1598,6 @@ Thank you for playing.</translation>
 </translation>
     </message>
     <message>
-        <source>コードの一年を --month の月の取引の初めまで遊び（それまで --policy で）、そこからの候補ごとの勝つ割合を書く。--games は候補ごとの未来の数、1～%1</source>
-        <translation>play the code&apos;s year to the start of month --month&apos;s trading (by --policy until then) and write each candidate&apos;s share of futures won from there; --games is the futures a candidate, 1 to %1</translation>
-    </message>
-    <message>
-        <source>--advise の月、0～11（既定 0）</source>
-        <translation>the month of --advise, 0 to 11 (default 0)</translation>
-    </message>
-    <message>
         <source>「%1」は「%2」と一緒にだけ使えます。</source>
         <translation>%1 is only used with %2.</translation>
     </message>
@@ -1638,12 +1610,40 @@ Thank you for playing.</translation>
         <translation>With %1, %2 is 1 to %3 (every future is kept until the end).</translation>
     </message>
     <message>
-        <source>バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下はその設定です。</source>
-        <translation>Balance lab: plays an event file for many years without a window, shows the results and ends. The options below set it up.</translation>
+        <source>一年のコード（XXXXX-XXXX-XXXX-XXXX）のその一年だけを遊ぶ。シードと開始資金はコードのもの、--games は1だけ</source>
+        <translation>Plays the one year of a year&apos;s code (XXXXX-XXXX-XXXX-XXXX): the seed and the starting cash are the code&apos;s; --games only 1</translation>
     </message>
     <message>
-        <source>あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（%1まで）買って持つ</source>
-        <translation>How you play: yen never trades (default), hold:J buys in month 0 all of asset J (0 to 3) that one trade buys (at most %1) and holds it</translation>
+        <source>バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の%1つはその設定です。</source>
+        <translation>Balance lab: plays an event file for many years without a window, shows the results and ends. The %1 options below set it up.</translation>
+    </message>
+    <message>
+        <source>遊ぶ年（ゲーム）の数、%1～%2（既定 %3）</source>
+        <translation>Years (games) to play, %1 to %2 (default %3)</translation>
+    </message>
+    <message>
+        <source>最初のゲームのシード、%1～%2（既定 %3）。ゲームgはシードS+gで遊ぶ</source>
+        <translation>The first game&apos;s seed, %1 to %2 (default %3); game g plays on seed S+g</translation>
+    </message>
+    <message>
+        <source>使うスレッドの数、%1～%2（既定 すべてのコア）</source>
+        <translation>Threads to use, %1 to %2 (default: every core)</translation>
+    </message>
+    <message>
+        <source>開始資金、1万円単位で%1～%2（既定 %3）</source>
+        <translation>Starting cash in units of ¥10,000, %1 to %2 (default %3)</translation>
+    </message>
+    <message>
+        <source>あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（1000まで）買って持つ</source>
+        <translation>How you play: yen never trades (default), hold:J buys in month 0 all of asset J (0 to 3) that one trade buys (at most 1000) and holds it</translation>
+    </message>
+    <message>
+        <source>コードの一年を --month の月の取引の初めまで遊び（それまで --policy で）、そこからの候補ごとの勝つ割合を書く。--games は候補ごとの未来の数（100万まで）</source>
+        <translation>Plays the code's year to the start of month --month's trading (by --policy until then) and writes each candidate's share of futures won from there; --games is the futures a candidate (at most a million)</translation>
+    </message>
+    <message>
+        <source>--advise の月、%1～%2（既定 %3）</source>
+        <translation>The month of --advise, %1 to %2 (default %3)</translation>
     </message>
 </context>
 <context>
@@ -1856,6 +1856,10 @@ After: ¥%3</translation>
     <message>
         <source>コードのどこかが打ちまちがえられています（開始資金が範囲の外です）。</source>
         <translation>The code is mistyped somewhere (its starting cash is out of range).</translation>
+    </message>
+    <message>
+        <source>このコードは別の版の規則（版%1）のものです。このプログラムの規則は版%2なので、同じ一年になりません。</source>
+        <translation>This code is of another version of the rules (version %1). This program plays version %2 of the rules, which would not make the same year.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "EventFile.h"
 #include "FileAccess.h"
 #include "FileErrors.h"
+#include "LabOptions.h"
 #include "LabVerdict.h"
 #include "SimulationStatistics.h"
 #include "TableCheck.h"
@@ -22,17 +23,6 @@
 
 namespace {
 
-std::optional<quint64> unsignedValue(const QString &text, quint64 lowest, quint64 highest)
-{
-    bool ok = false;
-    const quint64 v = text.toULongLong(&ok, 10);
-    // toULongLong takes a sign and blanks; an option takes digits only.
-    if (!ok || text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; })
-        || v < lowest || v > highest)
-        return std::nullopt;
-    return v;
-}
-
 std::optional<HumanPolicy> policyValue(const QString &v)
 {
     if (v == QLatin1String("yen"))
@@ -42,13 +32,7 @@ std::optional<HumanPolicy> policyValue(const QString &v)
     return std::nullopt;
 }
 
-// Days of games on every core; the limit keeps games x 12 walks, the chunks
-// and the progress in thousandths far inside 64 bits.
-constexpr qint64 kMostGames = 1'000'000'000'000;
-
 const QString kSeedMark = QStringLiteral("@seed@");
-
-QString dashed(const QCommandLineOption &o) { return QStringLiteral("--") + o.names().constFirst(); }
 
 QString policyName(const HumanPolicy &p)
 {
@@ -345,9 +329,9 @@ void formatGameLines(QByteArray &bytes, std::uint64_t seed, int startUnits, std:
         text("],\"winner\":");
         put(games[k].winner);
         text(",\"code\":");
-        if (writeCodeText(YearCode{seed + std::uint64_t(g), startUnits, hash}, p + 1)) {
+        if (const int length = writeCodeText(YearCode{seed + std::uint64_t(g), startUnits, hash}, p + 1)) {
             *p = '"';
-            p += 1 + kCodeTextLength;
+            p += 1 + length;
             *p++ = '"';
         } else {
             text("null");
@@ -378,7 +362,7 @@ public:
     }
     void clear()
     {
-        err_ << u'\r' << QString(80, u' ') << u'\r';
+        err_ << u'\r' << QString(kTerminalColumns, u' ') << u'\r';
         err_.flush();
     }
 
@@ -416,7 +400,7 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
         return 1;
     }
     const std::uint32_t hash = tableHash(table);
-    if ((c.code && c.code->tableHash != hash) || (c.advise && c.advise->tableHash != hash)) {
+    if ((c.code && !codeFitsTable(*c.code, table)) || (c.advise && !codeFitsTable(*c.advise, table))) {
         err << QCoreApplication::translate("SimulationCommand", "このコードは別のイベント表で作られたものです（イベントファイル「%1」の表ではありません）。\n")
                    .arg(QDir::toNativeSeparators(QFileInfo(c.file).absoluteFilePath()));
         err.flush();
@@ -489,135 +473,101 @@ int runSimulationCommand(const SimulationCommand &command)
     return runSimulationCommand(command, out, err, isatty(STDERR_FILENO));
 }
 
-SimulationCommandLine::SimulationCommandLine()
-    : simulate_(QStringLiteral("simulate"),
-                QCoreApplication::translate("SimulationCommand",
-                                            "バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下はその設定です。"),
-                QStringLiteral("FILE")),
-      games_(QStringLiteral("games"),
-             QCoreApplication::translate("SimulationCommand", "遊ぶ年（ゲーム）の数、1～%1（既定 10000）").arg(kMostGames),
-             QStringLiteral("N")),
-      seed_(QStringLiteral("seed"),
-            QCoreApplication::translate("SimulationCommand",
-                                        "最初のゲームのシード、0～18446744073709551615（既定 1）。ゲームgはシードS+gで遊ぶ"),
-            QStringLiteral("S")),
-      policy_(QStringLiteral("policy"),
-              QCoreApplication::translate("SimulationCommand",
-                                          "あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（%1まで）買って持つ")
-                  .arg(kMostUnitsATrade),
-              QStringLiteral("yen|hold:J")),
-      threads_(QStringLiteral("threads"), QCoreApplication::translate("SimulationCommand", "使うスレッドの数、1～1024（既定 すべてのコア）"),
-               QStringLiteral("T")),
-      start_(QStringLiteral("start"), QCoreApplication::translate("SimulationCommand", "開始資金、1万円単位で10～100（既定 37）"),
-             QStringLiteral("UNITS")),
-      code_(QStringLiteral("code"),
-            QCoreApplication::translate("SimulationCommand",
-                                        "一年のコード（XXXX-XXXX-XXXX-XXXX）のその一年だけを遊ぶ。シードと開始資金はコードのもの、--games は1だけ"),
-            QStringLiteral("CODE")),
-      advise_(QStringLiteral("advise"),
-              QCoreApplication::translate("SimulationCommand",
-                                          "コードの一年を --month の月の取引の初めまで遊び（それまで --policy で）、そこからの候補ごとの勝つ割合を書く。--games は候補ごとの未来の数、1～%1")
-                  .arg(kMostFutures),
-              QStringLiteral("CODE")),
-      month_(QStringLiteral("month"), QCoreApplication::translate("SimulationCommand", "--advise の月、0～11（既定 0）"), QStringLiteral("M")),
-      json_(QStringLiteral("json"), QCoreApplication::translate("SimulationCommand", "結果を1つのJSONオブジェクトで書く")),
-      perGame_(QStringLiteral("per-game"),
-               QCoreApplication::translate("SimulationCommand", "1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）"))
-{
-}
+SimulationCommandLine::SimulationCommandLine() = default;
 
 QList<QCommandLineOption> SimulationCommandLine::options() const
 {
-    return {simulate_, games_, seed_, policy_, threads_, start_, code_, advise_, month_, json_, perGame_};
+    QList<QCommandLineOption> list;
+    for (const LabOption *o : kLabOptions)
+        list.append(o->commandLineOption());
+    return list;
 }
 
-bool SimulationCommandLine::isSet(const QCommandLineParser &parser) const { return parser.isSet(simulate_); }
+bool SimulationCommandLine::isSet(const QCommandLineParser &parser) const { return parser.isSet(kSimulateOption.name()); }
 
 QString SimulationCommandLine::firstRunOptionSet(const QCommandLineParser &parser) const
 {
-    for (const QCommandLineOption &o : options().mid(1))
-        if (parser.isSet(o))
-            return dashed(o);
+    for (const LabOption *o : kLabOptions)
+        if (o != &kSimulateOption && parser.isSet(o->name()))
+            return o->dashed();
     return QString();
 }
 
 bool SimulationCommandLine::owns(const QString &name) const
 {
-    for (const QCommandLineOption &o : options())
-        if (o.names().contains(name))
-            return true;
-    return false;
+    return std::any_of(kLabOptions.begin(), kLabOptions.end(), [&](const LabOption *o) { return o->name() == name; });
 }
 
 std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineParser &parser, QString &why) const
 {
     SimulationCommand c;
-    c.file = parser.value(simulate_);
+    c.file = parser.value(kSimulateOption.name());
     if (c.file.isEmpty() || c.file.startsWith(QLatin1String("--"))) {
         why = QCoreApplication::translate("SimulationCommand", "イベントファイルを指定してください。");
         return std::nullopt;
     }
-    c.json = parser.isSet(json_);
-    c.perGame = parser.isSet(perGame_);
+    c.json = parser.isSet(kJsonOption.name());
+    c.perGame = parser.isSet(kPerGameOption.name());
     // Each value of an option given more than once is checked, in order.
-    auto check = [&](const QCommandLineOption &o, auto read, auto apply) {
-        for (const QString &v : parser.values(o)) {
+    auto check = [&](const LabOption &o, auto read, auto apply) {
+        for (const QString &v : parser.values(o.name())) {
             const auto value = read(v);
             if (!value) {
-                why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。").arg(dashed(o), v);
+                why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。").arg(o.dashed(), v);
                 return false;
             }
             apply(*value);
         }
         return true;
     };
-    auto inRange = [](quint64 lowest, quint64 highest) { return [=](const QString &v) { return unsignedValue(v, lowest, highest); }; };
+    auto inRange = [](const LabOption &o) { return [&o](const QString &v) { return o.numberOf(v); }; };
     SimulationOptions &o = c.options;
-    const bool ok = check(games_, inRange(1, kMostGames), [&](quint64 n) { o.games = qint64(n); })
-        && check(seed_, inRange(0, std::numeric_limits<quint64>::max()), [&](quint64 n) { o.seed = n; })
-        && check(policy_, policyValue, [&](HumanPolicy p) { o.policy = p; })
-        && check(threads_, inRange(1, 1024), [&](quint64 n) { o.threads = int(n); })
-        // The game select slider's range.
-        && check(start_, inRange(10, 100), [&](quint64 n) { o.startUnits = int(n); });
+    const bool ok = check(kGamesOption, inRange(kGamesOption), [&](quint64 n) { o.games = qint64(n); })
+        && check(kSeedOption, inRange(kSeedOption), [&](quint64 n) { o.seed = n; })
+        && check(kPolicyOption, policyValue, [&](HumanPolicy p) { o.policy = p; })
+        && check(kThreadsOption, inRange(kThreadsOption), [&](quint64 n) { o.threads = int(n); })
+        && check(kStartOption, inRange(kStartOption), [&](quint64 n) { o.startUnits = int(n); });
     if (!ok)
         return std::nullopt;
-    for (const QString &v : parser.values(code_)) {
+    for (const QString &v : parser.values(kCodeOption.name())) {
         const CodeReading code = readCode(v);
         if (code.status != CodeReading::Ok) {
-            why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。%3").arg(dashed(code_), v, code.error);
+            why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。%3").arg(kCodeOption.dashed(), v, code.error);
             return std::nullopt;
         }
         c.code = code.code;
     }
-    for (const QString &v : parser.values(advise_)) {
+    for (const QString &v : parser.values(kAdviseOption.name())) {
         const CodeReading code = readCode(v);
         if (code.status != CodeReading::Ok) {
-            why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。%3").arg(dashed(advise_), v, code.error);
+            why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。%3").arg(kAdviseOption.dashed(), v, code.error);
             return std::nullopt;
         }
         c.advise = code.code;
     }
-    if (!check(month_, inRange(0, kWalks - 1), [&](quint64 n) { c.month = int(n); }))
+    if (!check(kMonthOption, inRange(kMonthOption), [&](quint64 n) { c.month = int(n); }))
         return std::nullopt;
-    if (parser.isSet(month_) && !c.advise) {
-        why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」と一緒にだけ使えます。").arg(dashed(month_), dashed(advise_));
+    if (parser.isSet(kMonthOption.name()) && !c.advise) {
+        why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」と一緒にだけ使えます。").arg(kMonthOption.dashed(), kAdviseOption.dashed());
         return std::nullopt;
     }
     if (c.advise) {
         if (c.code || c.perGame) {
-            why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」「%3」と一緒には使えません。").arg(dashed(advise_), dashed(code_), dashed(perGame_));
+            why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」「%3」と一緒には使えません。")
+                      .arg(kAdviseOption.dashed(), kCodeOption.dashed(), kPerGameOption.dashed());
             return std::nullopt;
         }
         if (o.games > kMostFutures) {
             why = QCoreApplication::translate("SimulationCommand", "「%1」と一緒の「%2」は1～%3です（未来はひとつずつ覚えておくので）。")
-                      .arg(dashed(advise_), dashed(games_), groupedDecimal(kMostFutures));
+                      .arg(kAdviseOption.dashed(), kGamesOption.dashed(), groupedDecimal(kMostFutures));
             return std::nullopt;
         }
     }
     if (c.code) {
         // A code is one year: more would be other years, not the one asked for.
-        if (parser.isSet(games_) && o.games != 1) {
-            why = QCoreApplication::translate("SimulationCommand", "「%1」と一緒の「%2」は1だけです（コードは一年を決めます）。").arg(dashed(code_), dashed(games_));
+        if (parser.isSet(kGamesOption.name()) && o.games != 1) {
+            why = QCoreApplication::translate("SimulationCommand", "「%1」と一緒の「%2」は1だけです（コードは一年を決めます）。")
+                      .arg(kCodeOption.dashed(), kGamesOption.dashed());
             return std::nullopt;
         }
         // The code's seed and units stand over --seed and --start.
@@ -630,12 +580,16 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
 
 QString SimulationCommandLine::usage() const
 {
-    QString text
-        = QCoreApplication::translate("SimulationCommand", "使い方: zelmora ") + dashed(simulate_) + u' ' + simulate_.valueName();
+    // An option with its value, as the usage names it.
+    const auto named = [](const LabOption &o) {
+        return *o.valueName ? o.dashed() + u' ' + QString::fromLatin1(o.valueName) : o.dashed();
+    };
+    QString text = QCoreApplication::translate("SimulationCommand", "使い方: zelmora ") + named(kSimulateOption);
     int column = displayWidth(text);
-    for (const QCommandLineOption &o : options().mid(1)) {
-        const QString item = QStringLiteral("[%1]").arg(o.valueName().isEmpty() ? dashed(o) : dashed(o) + u' ' + o.valueName());
-        if (column + 1 + displayWidth(item) > 80) {
+    const QList<const LabOption *> run(kLabOptions.begin() + 1, kLabOptions.end());
+    for (const LabOption *o : run) {
+        const QString item = QStringLiteral("[%1]").arg(named(*o));
+        if (column + 1 + displayWidth(item) > kTerminalColumns) {
             text += u'\n' + QString(15, u' ');
             column = 15;
         }
@@ -645,8 +599,8 @@ QString SimulationCommandLine::usage() const
     text += u'\n';
     QList<QStringList> rows{
         {QStringLiteral("FILE"), QCoreApplication::translate("SimulationCommand", "イベントファイル（*.txt、シフトJIS）")}};
-    for (const QCommandLineOption &o : options().mid(1))
-        rows.append({o.valueName().isEmpty() ? dashed(o) : dashed(o) + u' ' + o.valueName(), o.description()});
+    for (const LabOption *o : run)
+        rows.append({named(*o), o->description()});
     int width = 0;
     for (const QStringList &r : rows)
         width = std::max(width, displayWidth(r[0]));

@@ -26,8 +26,9 @@ struct SimulationCommand {
     int month = 0;
 };
 
-// The lab's part of the program's one command line: its options, which the
-// program's parser takes with its own, and what their values mean.
+// The lab's part of the program's one command line: its options (as
+// LabOptions.h declares them), which the program's parser takes with its
+// own, and what their values mean.
 class SimulationCommandLine {
 public:
     SimulationCommandLine();
@@ -49,19 +50,10 @@ public:
     // The usage that follows a complaint: the options, their values and ranges.
     QString usage() const;
 
-private:
-    QCommandLineOption simulate_;
-    QCommandLineOption games_;
-    QCommandLineOption seed_;
-    QCommandLineOption policy_;
-    QCommandLineOption threads_;
-    QCommandLineOption start_;
-    QCommandLineOption code_;
-    QCommandLineOption advise_;
-    QCommandLineOption month_;
-    QCommandLineOption json_;
-    QCommandLineOption perGame_;
 };
+
+// A terminal's width, which the usage, --help and the progress bar keep within.
+constexpr int kTerminalColumns = 80;
 
 // Rows as columns under one another, the first to the left, the rest to the right.
 QString alignedColumns(const QList<QStringList> &rows, int gap = 2);

@@ -15,8 +15,8 @@ namespace {
 constexpr int usageError = 2;
 // A game that cannot open its windows.
 constexpr int noDisplayError = 1;
-// The usage's lines, as Qt keeps its own: within a terminal of 80 columns.
-constexpr int usageWidth = 79;
+// The usage's lines, as Qt keeps its own: one column short of a terminal's.
+constexpr int usageWidth = kTerminalColumns - 1;
 
 // Where every file is, as the program would look for it now. The ranking
 // folder is only named here; it is made when the first ranking is saved.

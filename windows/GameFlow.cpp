@@ -498,7 +498,7 @@ void GameFlow::continueYear()
         showError(w, unusableEventFileMessage(save.tablePath, read.error) + u'\n' + stays);
         return;
     }
-    if (tableHash(events) != save.code.tableHash) {
+    if (!codeFitsTable(save.code, events)) {
         showError(w, tr("この一年のイベントファイル「%1」は、一年を始めたあとで書きかえられています。\n"
                         "このままでは同じ一年にならないので続けられません。元の内容に戻すと続けられます。")
                          .arg(table) + u'\n' + stays);

@@ -133,7 +133,7 @@ QString GameSelectWindow::readEvents(const QString &path)
     const FileResult r = readPlayableTable(path, table, year_.state().assetName);
     if (!r.ok())
         return unusableEventFileMessage(path, r.error);
-    if (codeTable_ && tableHash(table) != *codeTable_)
+    if (code_ && !codeFitsTable(*code_, table))
         return tr("このコードは別のイベント表で作られたものです。\n"
                   "イベントファイル「%1」では同じ一年になりません。コードを作ったときと同じイベントファイルを選んでください。")
             .arg(QDir::toNativeSeparators(path));
@@ -148,7 +148,7 @@ void GameSelectWindow::onCashChanged(int value)
 
 void GameSelectWindow::playYearOf(const YearCode &code)
 {
-    codeTable_ = code.tableHash;
+    code_ = code;
     cashSlider->setValue(code.startUnits);
     // The code holds the units: the slider shows them and stays.
     cashSlider->setEnabled(false);

@@ -43,7 +43,7 @@ private:
 
     const Year &year_;
     ProgramSettings &settings_;
-    std::optional<std::uint32_t> codeTable_; // the hash of the table the year's code was made on
+    std::optional<YearCode> code_; // the year's code, whose table the file must be
 
     QLabel *heading;
     QLabel *cashHeading;

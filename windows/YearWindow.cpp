@@ -76,7 +76,7 @@ YearWindow::YearWindow()
     auto *codeRow = new QHBoxLayout;
     codeBox = new QLineEdit(codeGroup);
     codeBox->setObjectName(QStringLiteral("codeBox"));
-    codeBox->setPlaceholderText(QStringLiteral("XXXX-XXXX-XXXX-XXXX"));
+    codeBox->setPlaceholderText(QStringLiteral("XXXXX-XXXX-XXXX-XXXX"));
     codeBox->setMaxLength(40);
     codeRow->addWidget(codeBox, 1);
     playCodeButton = new QPushButton(tr("このコードで遊ぶ"), codeGroup);

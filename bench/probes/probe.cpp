@@ -6,6 +6,7 @@
 //   game   whole games of the computer players' rules, no window at all
 // Prints "key value" lines for bench/run.sh.
 #include "App.h"
+#include "Board.h"
 #include "EventFile.h"
 #include "GameFlow.h"
 #include "MarketWindow.h"
@@ -169,8 +170,8 @@ int modeWalk(QApplication &app, int walks)
             return 0;
         }
         // The square changes inside Timer2's own handler; look right after it.
-        // A square where the token wraps at the stage's edge takes 39 ticks by
-        // rule, so only the squares of 30 ticks measure the timer's pace.
+        // A square where the token wraps at the stage's edge takes longer by
+        // rule, so only the squares of kTicksPerSquare ticks measure the timer's pace.
         qint64 lastChange = t0;
         int last = from, ticks = 0;
         QObject::connect(walkTimer, &QTimer::timeout, [&] {
@@ -178,7 +179,7 @@ int modeWalk(QApplication &app, int walks)
             if (game().square != last) {
                 last = game().square;
                 const qint64 now = wall.nsecsElapsed();
-                if (ticks == 30) {
+                if (ticks == kTicksPerSquare) {
                     squareSeconds += double(now - lastChange) / 1e9;
                     ++squares;
                 }

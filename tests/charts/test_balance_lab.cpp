@@ -2,6 +2,7 @@
 // and lists the warnings, opened beside the editor and never over it.
 #include "BalanceLabWindow.h"
 #include "EventFile.h"
+#include "LabOptions.h"
 #include "LabVerdict.h"
 #include "RefusedTables.h"
 #include "TestSupport.h"
@@ -77,6 +78,21 @@ class TestBalanceLab : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { closeAllForms(); }
+
+    // The window's years and starting cash start where the command line's
+    // do, and its cash takes what the command line takes.
+    void theControlsTakeTheLabsOptions()
+    {
+        QPointer<BalanceLabWindow> lab = new BalanceLabWindow(sampleTable(), assetNames());
+        auto *years = lab->findChild<QSpinBox *>(QStringLiteral("years"));
+        auto *units = lab->findChild<QSpinBox *>(QStringLiteral("startUnits"));
+        QCOMPARE(quint64(years->value()), *kGamesOption.byDefault);
+        QVERIFY(quint64(years->minimum()) >= kGamesOption.lowest && quint64(years->maximum()) <= kGamesOption.highest);
+        QCOMPARE(quint64(units->value()), *kStartOption.byDefault);
+        QCOMPARE(quint64(units->minimum()), kStartOption.lowest);
+        QCOMPARE(quint64(units->maximum()), kStartOption.highest);
+        delete lab;
+    }
 
     void aRunFillsEveryChart()
     {

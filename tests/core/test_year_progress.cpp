@@ -356,6 +356,21 @@ private slots:
         QCOMPARE(s.name, QStringLiteral("as it was"));
     }
 
+    // A year of other rules is no damaged save: it is refused for its rules.
+    void aSaveOfOtherRulesIsRefusedForThem()
+    {
+        QJsonObject o = goodSave();
+        const YearCode other{1, 37, 633956, kRulesVersion + 1};
+        o[QStringLiteral("code")] = codeText(other);
+        const QString path = dir_.filePath(QStringLiteral("other.json"));
+        writeBytes(path, jsonOf(o));
+        YearSave s;
+        const FileResult r = readYearSave(path, s);
+        QCOMPARE(r.status, FileResult::Failed);
+        QCOMPARE(r.error, readCode(codeText(other)).error);
+        QVERIFY(r.error.contains(QStringLiteral("版%1").arg(kRulesVersion + 1)));
+    }
+
     // A save cut anywhere is refused; none crashes the reading.
     void aSaveCutShortIsRefused()
     {

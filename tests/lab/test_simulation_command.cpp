@@ -1,6 +1,8 @@
 #include "EventFile.h"
 #include "Files.h"
+#include "LabOptions.h"
 #include "SimulationCommand.h"
+#include "Tables.h"
 #include "Text.h"
 #include "YearCode.h"
 #include <QCommandLineParser>
@@ -101,8 +103,14 @@ private slots:
         QTest::newRow("a bad value before a good one") << simulate(kSample, {"--games", "x", "--games", "5"})
                                                        << QStringLiteral("「--games」の値「x」は使えません。");
         // readCode's reasons after the value.
-        QTest::newRow("a code a character short") << simulate(kSample, {"--code", "KB34-6R00-0000-001"})
-                                                  << QStringLiteral("「--code」の値「KB34-6R00-0000-001」は使えません。コードは16文字です（入力は15文字）。");
+        QTest::newRow("a code two characters short") << simulate(kSample, {"--code", "1KB34-6R00-0000-00"})
+                                                     << QStringLiteral("「--code」の値「1KB34-6R00-0000-00」は使えません。コードは17文字です（入力は15文字）。");
+        QTest::newRow("a code of other rules") << simulate(kSample, {"--code", codeText({1, 37, 633956, kRulesVersion + 1})})
+                                               << QStringLiteral("「--code」の値「%1」は使えません。このコードは別の版の規則（版%2）のものです。"
+                                                                 "このプログラムの規則は版%3なので、同じ一年になりません。")
+                                                      .arg(codeText({1, 37, 633956, kRulesVersion + 1}))
+                                                      .arg(kRulesVersion + 1)
+                                                      .arg(kRulesVersion);
         QTest::newRow("a mistyped code") << simulate(kSample, {"--code", "KB34-6R00-0000-001Z"})
                                          << QStringLiteral("「--code」の値「KB34-6R00-0000-001Z」は使えません。"
                                                            "コードのどこかが打ちまちがえられています（確かめの文字が合いません）。");
@@ -232,6 +240,20 @@ private slots:
         QCOMPARE(run(simulate(rough, {"--advise", code})).status, 1);
     }
 
+    // A code made before codes carried a version plays its year as the
+    // program of then played it: these totals are that program's.
+    void aCodeWithoutAVersionPlaysAsItDid()
+    {
+        const Run r = run(simulate(kSample, {"--code", "1F7K-5000-03NQ-K8N5", "--policy", "hold:2", "--per-game"}));
+        QCOMPARE(r.status, 0);
+        const QJsonObject game = QJsonDocument::fromJson(r.out.section(u'\n', 0, 0).toUtf8()).object();
+        QCOMPARE(game.value("seed").toInteger(), 123456789);
+        QCOMPARE(game.value("totals").toArray(), (QJsonArray{312000, 446662, 404619, 450794}));
+        QCOMPARE(game.value("winner").toInt(), 3);
+        // Its code now is this version's, of the same year.
+        QCOMPARE(readCode(game.value("code").toString()).code, (YearCode{123456789, 30, tableHash(readTable(kSample))}));
+    }
+
     void theUsageListsEveryOptionAndItsRange()
     {
         const QString usage = SimulationCommandLine().usage();
@@ -240,6 +262,55 @@ private slots:
                                     QStringLiteral("（0～3）"), QStringLiteral("--threads T"), QStringLiteral("1～1000000000000"), QStringLiteral("1～1024"), QStringLiteral("--start UNITS"),
                                     QStringLiteral("10～100"), QStringLiteral("--code CODE"), QStringLiteral("--json"), QStringLiteral("--per-game")})
             QVERIFY2(usage.contains(part), qPrintable(part + u'\n' + usage));
+    }
+
+    // Each number is read in the range its help tells, and without it is the
+    // default its help tells.
+    void aNumberIsReadInTheRangeItsHelpTells_data()
+    {
+        QTest::addColumn<int>("option"); // in kLabOptions
+        for (int k = 0; k < int(kLabOptions.size()); ++k)
+            if (kLabOptions[size_t(k)]->number)
+                QTest::newRow(kLabOptions[size_t(k)]->optionName) << k;
+    }
+    void aNumberIsReadInTheRangeItsHelpTells()
+    {
+        QFETCH(int, option);
+        const LabOption &o = *kLabOptions[size_t(option)];
+        // The value a command line gave it.
+        const auto given = [&o](const SimulationCommand &c) -> quint64 {
+            if (&o == &kGamesOption)
+                return quint64(c.options.games);
+            if (&o == &kSeedOption)
+                return c.options.seed;
+            if (&o == &kThreadsOption)
+                return quint64(c.options.threads);
+            if (&o == &kMonthOption)
+                return quint64(c.month);
+            return quint64(c.options.startUnits);
+        };
+        // A month is of an advice, which a code's year gives.
+        const QStringList with = &o == &kMonthOption ? QStringList{"--advise", codeText({1, 37, tableHash(readTable(kSample))})} : QStringList{};
+        const QString usage = SimulationCommandLine().usage();
+        QVERIFY2(usage.contains(QStringLiteral("%1～%2").arg(o.lowest).arg(o.highest)), qPrintable(usage));
+        QString why;
+        for (quint64 v : {o.lowest, o.highest}) {
+            const std::optional<SimulationCommand> c = read(simulate(kSample, with + QStringList{o.dashed(), QString::number(v)}), why);
+            QVERIFY2(c, qPrintable(why));
+            QCOMPARE(given(*c), v);
+        }
+        if (o.lowest > 0)
+            QVERIFY(!read(simulate(kSample, with + QStringList{o.dashed(), QString::number(o.lowest - 1)}), why));
+        if (o.highest < std::numeric_limits<quint64>::max())
+            QVERIFY(!read(simulate(kSample, with + QStringList{o.dashed(), QString::number(o.highest + 1)}), why));
+        const std::optional<SimulationCommand> without = read(simulate(kSample), why);
+        QVERIFY(without);
+        if (o.byDefault) {
+            QVERIFY2(o.description().contains(QStringLiteral("（既定 %1）").arg(*o.byDefault)), qPrintable(o.description()));
+            QCOMPARE(given(*without), *o.byDefault);
+        } else {
+            QCOMPARE(given(*without), 0u); // every core: the runner's to count
+        }
     }
 
     // The message the game select window shows for the same file.

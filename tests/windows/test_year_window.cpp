@@ -14,6 +14,8 @@
 #include <QDate>
 #include <QDir>
 #include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -200,8 +202,18 @@ private slots:
     // A ranked entry's year played again as a challenge, the human never
     // trading: it settles as the lab's game of its code, and the ranking
     // holds what a plain game of the same results would have written.
+    // An entry ranked before codes carried a version names its year in the
+    // code of then, and is played again all the same.
+    void aChallengeReplaysARankedYearAndRanksAsAPlainGame_data()
+    {
+        QTest::addColumn<QString>("codeOfThen"); // empty: ranked by this program
+        QTest::newRow("ranked now") << QString();
+        // Seed 20261220, 37 units on the sample.
+        QTest::newRow("ranked before versions") << QStringLiteral("1F7K-6R00-00KA-AB4J");
+    }
     void aChallengeReplaysARankedYearAndRanksAsAPlainGame()
     {
+        QFETCH(QString, codeOfThen);
         const std::uint64_t seed = 20261220;
         const int units = 37;
         const QDate today = QDate::currentDate();
@@ -218,6 +230,12 @@ private slots:
         QVERIFY_FILE(playedAndRanked(plain.filePath("ranking.dat")));
         QVERIFY_FILE(playedAndRanked(plain.filePath("ranking.dat")));
         const YearCode code{seed, units, tableHash(readTable(kSample))};
+        if (!codeOfThen.isEmpty()) {
+            const QString yearsPath = rankingYearsPath(testFlow().settings().rankingPath());
+            QByteArray years = bytesOf(yearsPath);
+            QCOMPARE(years.count(codeText(code).toLatin1()), kPlayers);
+            writeBytes(yearsPath, years.replace(codeText(code).toLatin1(), codeOfThen.toLatin1()));
+        }
 
         openForm<TitleWindow>();
         auto *list = control<QListWidget>("YearWindow", "rankedYears");
@@ -243,8 +261,10 @@ private slots:
         const std::vector<RankedYear> years = readRankingYears(testFlow().settings().rankingPath());
         RankingTable ranking{};
         QVERIFY_FILE(readRanking(testFlow().settings().rankingPath(), ranking));
-        for (int k = 0; k < 2 * kPlayers; ++k)
-            QCOMPARE(yearOfEntry(years, ranking[k]), codeText(code));
+        for (int k = 0; k < 2 * kPlayers; ++k) {
+            const QString named = yearOfEntry(years, ranking[k]);
+            QVERIFY2(named == codeText(code) || named == codeOfThen, qPrintable(named));
+        }
     }
 
     void todaysYearIsTheSameInTwoRuns()
@@ -308,10 +328,26 @@ private slots:
     // The title offers the year kept, and 「続きから」 puts it where it was:
     // the same month, prices, cash and holdings, the human's trades of the
     // month made, the play time.
+    // So does a year kept before codes carried a version, its code as that
+    // program wrote it.
+    void theTitleOffersTheKeptYearAndContinuesItWhereItWas_data()
+    {
+        QTest::addColumn<QString>("code"); // empty: as this program keeps it
+        QTest::newRow("kept now") << QString();
+        // Seed 4242, 55 units on the sample.
+        QTest::newRow("kept before versions") << QStringLiteral("1F7K-B800-0000-44JZ");
+    }
     void theTitleOffersTheKeptYearAndContinuesItWhereItWas()
     {
+        QFETCH(QString, code);
         const QList<HumanTrade> trades = {{0, 1, true, 12}, {2, 3, true, 40}, {3, 0, true, 300}, {3, 3, false, 5}};
         Year kept = keptYear(savePath(), kSample, 4242, 55, 3, trades);
+        if (!code.isEmpty()) {
+            QJsonObject save = QJsonDocument::fromJson(bytesOf(savePath())).object();
+            QVERIFY(save.contains(QStringLiteral("code")));
+            save[QStringLiteral("code")] = code;
+            writeBytes(savePath(), QJsonDocument(save).toJson());
+        }
         openForm<TitleWindow>();
         const QString told = control<QLabel>("YearWindow", "saveLabel")->text();
         for (const QString &part : {QStringLiteral("名無し様"), QStringLiteral("3月の取引"), QStringLiteral("sample.txt"), QStringLiteral("1秒")})

@@ -5,6 +5,7 @@
 #include "EditorWindow.h"
 #include "EventFile.h"
 #include "GameFlow.h"
+#include "SimulationStatistics.h"
 #include <QAction>
 #include <QApplication>
 #include <QSpinBox>
@@ -26,7 +27,7 @@ int main(int argc, char *argv[])
         args.remove(at, 2);
         return v;
     };
-    const int years = option("--years", 10000);
+    const int years = option("--years", int(kLabGames));
     const int tab = option("--tab", 0);
     const int quitAfter = option("--quit-after", 0);
 

@@ -1,0 +1,32 @@
+#include "LabOptions.h"
+#include <QCoreApplication>
+#include <algorithm>
+
+QString LabOption::description() const
+{
+    QString text = QCoreApplication::translate("SimulationCommand", help);
+    if (this == &kSimulateOption)
+        return text.arg(kLabOptions.size() - 1);
+    if (number) {
+        text = text.arg(lowest).arg(highest);
+        if (byDefault)
+            text = text.arg(*byDefault);
+    }
+    return text;
+}
+
+QCommandLineOption LabOption::commandLineOption() const
+{
+    return QCommandLineOption(name(), description(), QString::fromLatin1(valueName));
+}
+
+std::optional<quint64> LabOption::numberOf(const QString &text) const
+{
+    bool ok = false;
+    const quint64 v = text.toULongLong(&ok, 10);
+    // toULongLong takes a sign and blanks; an option takes digits only.
+    if (!ok || text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; })
+        || v < lowest || v > highest)
+        return std::nullopt;
+    return v;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The balance lab's options, each declared once: its name, its value, a
+// number's range and default, and its help. The command line's parser, its
+// usage and --help, and the lab window's controls are made from these; a new
+// option is one more declaration here, in kLabOptions, and its reading.
+#include "GameSizes.h"
+#include "SimulationStatistics.h"
+#include <QCommandLineOption>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+struct LabOption {
+    const char *optionName; // after the two dashes
+    const char *valueName; // the value as the usage names it; empty for a switch
+    // Translated in the context "SimulationCommand"; a number's lowest,
+    // highest and default value stand in it as %1, %2 and %3.
+    const char *help;
+    // A number: the range it is read in, and its default when the help tells it.
+    bool number = false;
+    quint64 lowest = 0;
+    quint64 highest = 0;
+    std::optional<quint64> byDefault;
+
+    QString name() const { return QString::fromLatin1(optionName); }
+    QString dashed() const { return QStringLiteral("--") + name(); }
+    // The help in the language in use, its numbers in.
+    QString description() const;
+    QCommandLineOption commandLineOption() const;
+    // The value of a number as the option takes it: digits only, within the range.
+    std::optional<quint64> numberOf(const QString &text) const;
+};
+
+// Days of games on every core; the limit keeps games x 12 walks, the chunks
+// and the progress in thousandths far inside 64 bits.
+constexpr qint64 kMostGames = 1'000'000'000'000;
+constexpr int kMostThreads = 1024;
+
+inline constexpr LabOption kSimulateOption{
+    "simulate", "FILE",
+    QT_TRANSLATE_NOOP("SimulationCommand",
+                      "バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の%1つはその設定です。")};
+inline constexpr LabOption kGamesOption{"games", "N", QT_TRANSLATE_NOOP("SimulationCommand", "遊ぶ年（ゲーム）の数、%1～%2（既定 %3）"),
+                                        true, 1, quint64(kMostGames), quint64(kLabGames)};
+inline constexpr LabOption kSeedOption{
+    "seed", "S", QT_TRANSLATE_NOOP("SimulationCommand", "最初のゲームのシード、%1～%2（既定 %3）。ゲームgはシードS+gで遊ぶ"),
+    true, 0, std::numeric_limits<quint64>::max(), kLabSeed};
+inline constexpr LabOption kPolicyOption{
+    "policy", "yen|hold:J",
+    QT_TRANSLATE_NOOP("SimulationCommand",
+                      "あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（1000まで）買って持つ")};
+inline constexpr LabOption kThreadsOption{"threads", "T", QT_TRANSLATE_NOOP("SimulationCommand", "使うスレッドの数、%1～%2（既定 すべてのコア）"),
+                                          true, 1, kMostThreads, std::nullopt};
+// The game select slider's range.
+inline constexpr LabOption kStartOption{"start", "UNITS", QT_TRANSLATE_NOOP("SimulationCommand", "開始資金、1万円単位で%1～%2（既定 %3）"),
+                                        true, kFewestUnits, kMostUnits, kLabStartUnits};
+inline constexpr LabOption kCodeOption{
+    "code", "CODE",
+    QT_TRANSLATE_NOOP("SimulationCommand",
+                      "一年のコード（XXXXX-XXXX-XXXX-XXXX）のその一年だけを遊ぶ。シードと開始資金はコードのもの、--games は1だけ")};
+inline constexpr LabOption kAdviseOption{
+    "advise", "CODE",
+    QT_TRANSLATE_NOOP("SimulationCommand",
+                      "コードの一年を --month の月の取引の初めまで遊び（それまで --policy で）、そこからの候補ごとの勝つ割合を書く。"
+                      "--games は候補ごとの未来の数（100万まで）")};
+inline constexpr LabOption kMonthOption{"month", "M", QT_TRANSLATE_NOOP("SimulationCommand", "--advise の月、%1～%2（既定 %3）"), true, 0,
+                                        kWalks - 1, 0};
+inline constexpr LabOption kJsonOption{"json", "", QT_TRANSLATE_NOOP("SimulationCommand", "結果を1つのJSONオブジェクトで書く")};
+inline constexpr LabOption kPerGameOption{"per-game", "",
+                                          QT_TRANSLATE_NOOP("SimulationCommand", "1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）")};
+
+// Every option of the lab, in the order --help lists them: --simulate, then
+// those of a run (which its help counts).
+inline constexpr std::array kLabOptions{&kSimulateOption, &kGamesOption,  &kSeedOption,    &kPolicyOption, &kThreadsOption,
+                                        &kStartOption,    &kCodeOption,   &kAdviseOption,  &kMonthOption,  &kJsonOption,
+                                        &kPerGameOption};
