@@ -126,7 +126,10 @@ FutureFigures figuresOf(const Outcomes &o, std::size_t candidate, qint64 asked, 
 std::vector<FutureFigures> playFutures(const FuturesRequest &r, const FuturesWatch &watch)
 {
     const std::size_t candidates = r.candidates.size();
-    const qint64 asked = std::max<qint64>(0, r.futures);
+    // Before a game there is no year to play on.
+    const YearPhase phase = r.position.phase;
+    const bool playable = phase == YearPhase::Trading || phase == YearPhase::Walk || phase == YearPhase::Settled;
+    const qint64 asked = playable ? std::max<qint64>(0, r.futures) : 0;
     Outcomes o;
     o.worth.assign(candidates * std::size_t(asked), 0);
     o.won.assign(candidates * std::size_t(asked), 0);
