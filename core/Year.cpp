@@ -143,17 +143,24 @@ qint64 Year::trade(int asset, bool buy, qint64 quantity)
     return units;
 }
 
-void Year::replay(const YearCode &code, const QString &name, const std::vector<TradeMade> &trades, int month, qint64 playSeconds)
+bool Year::replay(const YearCode &code, const QString &name, const std::vector<TradeMade> &trades, int month, qint64 playSeconds)
 {
+    if (month < 0 || month >= kWalks || playSeconds < 0 || playSeconds > kMostPlaySeconds)
+        return false;
     seed(code.seed);
     newGame(name, code.startUnits);
     // The human's trades draw nothing and the computer players never look
     // at them, so each month's may come before the computer players'.
+    size_t next = 0;
     for (;;) {
-        for (const TradeMade &t : trades)
-            if (t.month == m_.month)
-                trade(t.asset, t.buy, t.units);
-        if (m_.month >= month || m_.month >= kWalks)
+        for (; next < trades.size() && trades[next].month == m_.month; ++next) {
+            const TradeMade &t = trades[next];
+            // Only what the clamp would have let through, as it stood then.
+            if (t.asset < 0 || t.asset >= kAssets || t.units <= 0 || clampQuantity(t.asset, t.buy, t.units) != t.units)
+                return false;
+            trade(t.asset, t.buy, t.units);
+        }
+        if (m_.month >= month)
             break;
         beginComputerTrading();
         computerTrading();
@@ -162,6 +169,7 @@ void Year::replay(const YearCode &code, const QString &name, const std::vector<T
         walkToEnd();
     }
     playSeconds_ = playSeconds;
+    return next == trades.size();
 }
 
 int Year::startWalk()
@@ -207,9 +215,10 @@ Settlement Year::settle() { return ::settle(m_); }
 
 FileResult Year::readRanking(const QString &path) { return ::readRanking(path, ranking_); }
 
-FileResult Year::recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting)
+FileResult Year::recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting,
+                                 const QString &yearId)
 {
-    return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting, codeText(code()));
+    return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting, codeText(code()), yearId);
 }
 
 void Year::clockCheck(const QString &timeOfDay)

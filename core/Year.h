@@ -16,6 +16,9 @@
 #include <optional>
 #include <vector>
 
+// A century of play: a kept year's clock never comes near its end.
+constexpr qint64 kMostPlaySeconds = qint64(100) * 366 * 24 * 3600;
+
 // A trade the human made: what a year in progress keeps to be continued.
 struct TradeMade {
     int month = 0;
@@ -85,8 +88,12 @@ public:
     // A year in progress played again up to the trading of month, with the
     // human's trades as they were made: on the table as set, from its code.
     // Every month before is traded and walked at once; month's own trades
-    // of the human are made, and its trading phase is about to begin.
-    void replay(const YearCode &code, const QString &name, const std::vector<TradeMade> &trades, int month, qint64 playSeconds);
+    // of the human are made, and its trading phase is about to begin. False,
+    // the year then of no use, when it is no year the game could have come
+    // to: a trade beyond the cash or the holding of its moment (the clamp
+    // would have cut it), trades out of order or past month, a month outside
+    // the year, or a time of play outside 0 to kMostPlaySeconds.
+    bool replay(const YearCode &code, const QString &name, const std::vector<TradeMade> &trades, int month, qint64 playSeconds);
 
     // The computer players' trading of a month, from the first player.
     void beginComputerTrading();
@@ -118,7 +125,9 @@ public:
     // The settled totals entered into the ranking at path, and saved with
     // the year's code beside them; stillWaiting runs once when the save has
     // waited a second for another copy's.
-    FileResult recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting = {});
+    // yearId tells this playing of the year from another of the same code.
+    FileResult recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting = {},
+                               const QString &yearId = {});
 
     // The market's clock check: one second of play for every change of the
     // clock's second seen, at most one a check.

@@ -7,6 +7,7 @@
 #include "LabVerdict.h"
 #include "SimulationStatistics.h"
 #include "TableCheck.h"
+#include "YearKeeper.h"
 #include "Text.h"
 #include <QDir>
 #include <QElapsedTimer>
@@ -409,12 +410,12 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
         return 1;
     }
     const std::uint32_t hash = tableHash(table);
-    if (c.code && c.code->tableHash != hash) {
-        err << QCoreApplication::translate("SimulationCommand", "このコードは別のイベント表で作られたものです（イベントファイル「%1」の表ではありません）。\n")
-                   .arg(QDir::toNativeSeparators(QFileInfo(c.file).absoluteFilePath()));
-        err.flush();
-        return 1;
-    }
+    if (c.code)
+        if (const QString mismatch = codeTableMismatch(c.code->tableHash, table, QFileInfo(c.file).absoluteFilePath()); !mismatch.isEmpty()) {
+            err << mismatch << u'\n';
+            err.flush();
+            return 1;
+        }
 
     SimulationOptions options = c.options;
     if (options.threads <= 0)

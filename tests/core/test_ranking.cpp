@@ -592,7 +592,7 @@ private slots:
         }
         const std::vector<RankedYear> years = readRankingYears(path);
         // The second game's four and the first's one still ranked: 990500 pushed 975400 out.
-        QCOMPARE(int(years.size()), 4 + 1);
+        QCOMPARE(int(std::count_if(years.begin(), years.end(), [](const RankedYear &y) { return !y.code.isEmpty(); })), 4 + 1);
         QCOMPARE(yearOfEntry(years, rankingEntry(975500, 100000, QStringLiteral("名無し様"), kDay)), codeText({11, 10, 5}));
         QCOMPARE(yearOfEntry(years, rankingEntry(975400, 100000, QStringLiteral("ＣＯＰ－1"), kDay)), QString());
         QCOMPARE(yearOfEntry(years, rankingEntry(2000000, 100000, QStringLiteral("AB"), kDay.addDays(1))), codeText({12, 37, 5}));

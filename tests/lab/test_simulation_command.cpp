@@ -167,7 +167,7 @@ private slots:
         const Run other = run(simulate(kSample, {"--code", ofRough}));
         QCOMPARE(other.status, 1);
         QVERIFY(other.out.isEmpty());
-        QCOMPARE(other.err, QStringLiteral("このコードは別のイベント表で作られたものです（イベントファイル「%1」の表ではありません）。\n")
+        QCOMPARE(other.err, QStringLiteral("この一年は、イベントファイル「%1」の表で作られたものではありません（別の表か、一年を作ったあとで書きかえられた表です）。このままでは同じ一年にならないので、作ったときと同じ表を選んでください。\n")
                                 .arg(QDir::toNativeSeparators(QFileInfo(kSample).absoluteFilePath())));
         const Run own = run(simulate(rough, {"--code", ofRough}));
         QCOMPARE(own.status, 0);

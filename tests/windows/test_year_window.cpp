@@ -179,7 +179,7 @@ private slots:
         QVERIFY(!topWindow("Form4"));
         QTRY_VERIFY(!yearWindow());
         QTRY_VERIFY(control<QPushButton>("Form5", "Command1")->isEnabled());
-        QVERIFY2(refusal.startsWith(QStringLiteral("このコードは別のイベント表で作られたものです。")), qPrintable(refusal));
+        QVERIFY2(refusal.startsWith(QStringLiteral("この一年は、イベントファイル「")), qPrintable(refusal));
         QVERIFY2(refusal.contains(QDir::toNativeSeparators(kOtherTable)), qPrintable(refusal));
         auto *slider = control<QScrollBar>("Form5", "HScroll1");
         QCOMPARE(slider->value(), code.startUnits);
@@ -199,12 +199,13 @@ private slots:
 
     // A ranked entry's year played again as a challenge, the human never
     // trading: it settles as the lab's game of its code, and the ranking
-    // holds what a plain game of the same results would have written.
+    // holds what a plain game of the same results would have written: the
+    // year's code is ranked already, so only the human's total enters again.
     void aChallengeReplaysARankedYearAndRanksAsAPlainGame()
     {
         const std::uint64_t seed = 20261220;
         const int units = 37;
-        const QDate today = QDate::currentDate();
+        const QDate today = settlementDay();
         // The ranked year, and what two plain games of it leave in a ranking of their own.
         // Each game on an engine of its own: a missing file leaves an engine's ranking as it was.
         const auto playedAndRanked = [&](const QString &rankingPath) {
@@ -243,8 +244,10 @@ private slots:
         const std::vector<RankedYear> years = readRankingYears(testFlow().settings().rankingPath());
         RankingTable ranking{};
         QVERIFY_FILE(readRanking(testFlow().settings().rankingPath(), ranking));
-        for (int k = 0; k < 2 * kPlayers; ++k)
-            QCOMPARE(yearOfEntry(years, ranking[k]), codeText(code));
+        const auto paired = yearsOfRanking(ranking, years);
+        for (int k = 0; k < kPlayers + 1; ++k)
+            QCOMPARE(paired[size_t(k)].code, codeText(code));
+        QVERIFY(ranking[kPlayers + 1].isEmpty());
     }
 
     void todaysYearIsTheSameInTwoRuns()
@@ -342,7 +345,7 @@ private slots:
         QTest::newRow("gone") << QByteArray() << QStringLiteral("がありません");
         QByteArray changed = sample;
         changed.replace("\"5000\"", "\"5001\"");
-        QTest::newRow("changed") << changed << QStringLiteral("書きかえられています");
+        QTest::newRow("changed") << changed << QStringLiteral("書きかえられた表です");
         QTest::newRow("no longer a table") << QByteArray("\"1\"\r\n") << QStringLiteral("は使えません");
     }
     void aKeptYearWhoseTableIsGoneOrChangedIsKept()
@@ -386,8 +389,8 @@ private slots:
         QCOMPARE(control<QGroupBox>("YearWindow", "saveGroup")->isVisible(), !yes);
     }
 
-    // A save no year could come from is refused with why, kept aside once in
-    // place of one kept before, and not told again.
+    // A save no year could come from is refused with why, kept aside beside
+    // one kept before, and not told again.
     void aDamagedSaveIsToldOnceAndKeptAside()
     {
         const QByteArray damaged = "{\"format\": 1, \"code\": \"not a code\"";
@@ -403,7 +406,8 @@ private slots:
         QVERIFY2(message->text().startsWith(reading.error), qPrintable(message->text()));
         QVERIFY(control<QPushButton>("YearWindow", "continue")->isHidden());
         QVERIFY(!QFileInfo::exists(savePath()));
-        QCOMPARE(bytesOf(savePath() + ".damaged"), damaged);
+        QCOMPARE(bytesOf(savePath() + ".damaged"), QByteArray("an older one"));
+        QCOMPARE(bytesOf(savePath() + ".damaged2"), damaged);
 
         closeAllForms();
         openForm<TitleWindow>();
