@@ -14,6 +14,10 @@
 #include <algorithm>
 #include <cerrno>
 
+// The game writes entries of some 50 characters; one of a million would
+// freeze every window that lists it.
+constexpr qsizetype kMostEntryLength = 120;
+
 QString rankingObstacle(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -76,7 +80,7 @@ FileResult readRanking(const QString &path, RankingTable &ranking)
     if (passes > 0) {
         const qsizetype base = (passes - 1) * kRankingFields;
         for (int k = 0; k < kRankingFields; ++k)
-            ranking[k] = list.at(base + k);
+            ranking[k] = boundedText(list.at(base + k), kMostEntryLength);
     }
     return r;
 }
@@ -272,12 +276,15 @@ std::vector<RankedYear> readRankingYears(const QString &rankingPath)
 {
     std::vector<RankedYear> years;
     QStringList list;
+    // A code and an id are some 40 characters: a longer field is none of ours.
+    constexpr qsizetype kMostYearLength = 80;
     // Damage leaves the whole pairs before it; a missing file is no years yet.
     fields::load(rankingYearsPath(rankingPath), list);
     for (qsizetype k = 0; k + 1 < list.size(); k += 2) {
-        const QString &year = list.at(k + 1);
+        const QString year = list.at(k + 1).left(kMostYearLength);
         const qsizetype blank = year.indexOf(u' ');
-        years.push_back({list.at(k), blank < 0 ? year : year.left(blank), blank < 0 ? QString() : year.mid(blank + 1)});
+        years.push_back({boundedText(list.at(k), kMostEntryLength), blank < 0 ? year : year.left(blank),
+                         blank < 0 ? QString() : year.mid(blank + 1)});
     }
     return years;
 }

@@ -913,6 +913,23 @@ private slots:
             QCOMPARE(years[size_t(k)].code, first);
     }
 
+    // An entry far longer than any the game writes is read cut, so that no
+    // window that lists it freezes; its years pair with it alike.
+    void aLongEntryIsReadCut()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        QStringList fields{QString(1000000, u'x')};
+        for (int k = 1; k < kRankingFields; ++k)
+            fields << QString();
+        QVERIFY_FILE(fields::save(path, fields));
+        QVERIFY_FILE(fields::save(rankingYearsPath(path), {QString(1000000, u'x'), codeText({11, 10, 5}) + QStringLiteral(" id")}));
+        RankingTable ranking{};
+        QVERIFY_FILE(readRanking(path, ranking));
+        QCOMPARE(ranking[0], QString(120, u'x') + QStringLiteral("…"));
+        QCOMPARE(yearsOfRanking(ranking, readRankingYears(path))[0].code, codeText({11, 10, 5}));
+    }
+
     // A year whose code the ranking holds enters the human's total only: the
     // computer players' entries of that year are there already.
     void aReplayedYearEntersTheHumansTotalOnly()
