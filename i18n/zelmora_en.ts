@@ -1533,6 +1533,10 @@ Thank you for playing.</translation>
 [Verdict]
 </translation>
     </message>
+    <message>
+        <source>「%1」の値「%2」からでは、%3年のシードが%4を超えます。%3年なら最初のシードは%5までです。</source>
+        <translation>From the %1 value &quot;%2&quot;, the seeds of %3 years go past %4. For %3 years the first seed is at most %5.</translation>
+    </message>
 </context>
 <context>
     <name>SimulationStatistics</name>

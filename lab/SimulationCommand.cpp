@@ -584,6 +584,15 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
         o.seed = c.code->seed;
         o.startUnits = c.code->startUnits;
     }
+    // Game g plays seed S + g: a range past the last seed would wrap to seed 0.
+    const quint64 lastFirstSeed = std::numeric_limits<quint64>::max() - quint64(o.games - 1);
+    if (o.seed > lastFirstSeed) {
+        why = QCoreApplication::translate("SimulationCommand",
+                  "「%1」の値「%2」からでは、%3年のシードが%4を超えます。%3年なら最初のシードは%5までです。")
+                  .arg(dashed(seed_), QString::number(o.seed), QString::number(o.games),
+                       QString::number(std::numeric_limits<quint64>::max()), QString::number(lastFirstSeed));
+        return std::nullopt;
+    }
     return c;
 }
 

@@ -246,7 +246,7 @@ private slots:
         QTest::addColumn<QString>("nextSeed");
         QTest::newRow("2^53 + 1") << QStringLiteral("9007199254740993") << QStringLiteral("9007199254740994");
         QTest::newRow("2^63") << QStringLiteral("9223372036854775808") << QStringLiteral("9223372036854775809");
-        QTest::newRow("the last") << QStringLiteral("18446744073709551615") << QStringLiteral("0");
+        QTest::newRow("the last two") << QStringLiteral("18446744073709551614") << QStringLiteral("18446744073709551615");
     }
     void theSeedIsWrittenExactly()
     {

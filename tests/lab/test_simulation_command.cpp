@@ -107,6 +107,14 @@ private slots:
                                                            "コードのどこかが打ちまちがえられています（確かめの文字が合いません）。");
         QTest::newRow("a mistyped code before a good one") << simulate(kSample, {"--code", "KB34-6R00-0000-00UY", "--code", "KB34-6R00-0000-001Y"})
                                                            << QStringLiteral("「--code」の値「KB34-6R00-0000-00UY」は使えません。コードに使えない文字「U」があります。");
+        // Seeds past the last would wrap to 0 and play years already played.
+        QTest::newRow("seeds that wrap") << simulate(kSample, {"--seed", "18446744073709551615", "--games", "2"})
+                                         << QStringLiteral("「--seed」の値「18446744073709551615」からでは、2年のシードが18446744073709551615を超えます。"
+                                                           "2年なら最初のシードは18446744073709551614までです。");
+        QTest::newRow("the default ten thousand years from too late a seed")
+            << simulate(kSample, {"--seed", "18446744073709551000"})
+            << QStringLiteral("「--seed」の値「18446744073709551000」からでは、10000年のシードが18446744073709551615を超えます。"
+                              "10000年なら最初のシードは18446744073709541616までです。");
         QTest::newRow("a code and more games") << simulate(kSample, {"--code", "KB34-6R00-0000-001Y", "--games", "10"})
                                                << QStringLiteral("「--code」と一緒の「--games」は1だけです（コードは一年を決めます）。");
     }
@@ -123,12 +131,13 @@ private slots:
     {
         QString why;
         const std::optional<SimulationCommand> c = read({"--per-game", "--threads", "3", "--simulate", kSample, "--games", "7", "--seed",
-                                                         "18446744073709551615", "--policy", "hold:2", "--start=100", "--games", "9"},
+                                                         "18446744073709551607", "--policy", "hold:2", "--start=100", "--games", "9"},
                                                         why);
         QVERIFY2(c, qPrintable(why));
         QCOMPARE(c->file, kSample);
         QCOMPARE(c->options.games, 9);
-        QCOMPARE(c->options.seed, std::numeric_limits<quint64>::max());
+        // The largest first seed for nine games: the ninth plays the last seed.
+        QCOMPARE(c->options.seed, std::numeric_limits<quint64>::max() - 8);
         QCOMPARE(c->options.policy.kind, HumanPolicy::Hold);
         QCOMPARE(c->options.policy.asset, 2);
         QCOMPARE(c->options.threads, 3);
