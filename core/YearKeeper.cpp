@@ -61,8 +61,11 @@ YearKeeper::Hold YearKeeper::hold(QString *why)
             return Hold::Taken;
         }
         if (lock->error() != QLockFile::LockFailedError) {
-            if (why)
+            if (why) {
                 *why = whyNotWritable(lockPath());
+                if (why->isEmpty())
+                    *why = QCoreApplication::translate("YearKeeper", "ロックファイル %1 を作れません。").arg(QFileInfo(lockPath()).fileName());
+            }
             return Hold::Failed;
         }
         // A copy killed while making its lock leaves it naming no process.

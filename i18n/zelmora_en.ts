@@ -1798,6 +1798,10 @@ Put the file back where it was to continue.</translation>
         <source>この一年は、イベントファイル「%1」の表で作られたものではありません（別の表か、一年を作ったあとで書きかえられた表です）。このままでは同じ一年にならないので、作ったときと同じ表を選んでください。</source>
         <translation>This year was not made on the table of the event file &quot;%1&quot; (it is another table, or one changed since the year was made). It would not be the same year: choose the table it was made on.</translation>
     </message>
+    <message>
+        <source>ロックファイル %1 を作れません。</source>
+        <translation>Cannot make the lock file %1.</translation>
+    </message>
 </context>
 <context>
     <name>YearSave</name>

@@ -308,6 +308,37 @@ private slots:
         QVERIFY(!QFileInfo::exists(savePath()));
     }
 
+    // A ranking that cannot be saved loses no year: the settlement says the
+    // year is kept, and the title offers it again, to be ranked once the
+    // ranking can be saved.
+    void aYearTheRankingCannotTakeStaysKept()
+    {
+        keptYear(savePath(), kSample, 31, 10, kWalks - 1, {});
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("ranking.dat")));
+        openForm<TitleWindow>();
+        click("YearWindow", "continue");
+        QTRY_VERIFY(topWindow("Form3"));
+        QString message;
+        whenModal([&](QWidget *w) { message = answerMessage(w, QMessageBox::Ok); });
+        playToTheSettlement();
+        QTRY_VERIFY(!message.isEmpty());
+        QVERIFY2(message.contains(QStringLiteral("続きの記録に残してあります")), qPrintable(message));
+        QVERIFY(QFileInfo::exists(savePath()));
+
+        closeAllForms();
+        QVERIFY(QDir(dir_->path()).rmdir(QStringLiteral("ranking.dat")));
+        openForm<TitleWindow>();
+        QTRY_VERIFY(yearWindow());
+        QVERIFY(control<QLabel>("YearWindow", "saveLabel")->isVisible());
+        click("YearWindow", "continue");
+        QTRY_VERIFY(topWindow("Form3"));
+        playToTheSettlement();
+        QTRY_VERIFY(!QFileInfo::exists(savePath()));
+        RankingTable ranking{};
+        QVERIFY_FILE(readRanking(testFlow().settings().rankingPath(), ranking));
+        QVERIFY(!ranking[kPlayers - 1].isEmpty() && ranking[kPlayers].isEmpty());
+    }
+
     // The title offers the year kept, and 「続きから」 puts it where it was:
     // the same month, prices, cash and holdings, the human's trades of the
     // month made, the play time.
