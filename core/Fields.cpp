@@ -2,7 +2,6 @@
 #include <QCoreApplication>
 #include "Cp932.h"
 #include "FileAccess.h"
-#include <QSaveFile>
 #include <cerrno>
 
 namespace fields {
@@ -113,36 +112,7 @@ FileResult save(const QString &path, const QStringList &list)
     if (!e.bytes)
         return FileResult::failed(QCoreApplication::translate("Fields", "文字%1はシフトJIS（コードページ932）で書き込めません。")
                                       .arg(cp932::characterShown(e.badChar)));
-    if (const QString why = whyNotWritable(path); !why.isEmpty())
-        return FileResult::failed(why);
-    QSaveFile f(path);
-    // Unbuffered: a buffered QSaveFile loses a short write at commit (disk
-    // full, file size limit) and renames the truncated file into place.
-    errno = 0;
-    bool written = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    int error = errno;
-    bool whole = true;
-    if (written) {
-        errno = 0;
-        whole = f.write(*e.bytes) == e.bytes->size();
-        error = errno;
-        if (whole) {
-            written = f.commit();
-            error = errno;
-        } else {
-            written = false;
-        }
-    }
-    if (!written) {
-        const QString why = whole
-            ? QCoreApplication::translate("Fields", "書き込めません（%1）。").arg(failureReason(error, &f))
-            : QCoreApplication::translate("Fields", "書き込めません（途中までしか書けませんでした。%1）。")
-                  .arg(error ? failureReason(error)
-                             : QCoreApplication::translate("Fields", "ディスクの空きが足りない可能性があります"));
-        f.cancelWriting();
-        return FileResult::failed(why);
-    }
-    return {};
+    return saveWholeFile(path, *e.bytes);
 }
 
 } // namespace fields

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -310,7 +311,8 @@ FileResult copyToNewFile(const QString &from, const QString &to)
     if (!r.ok())
         return r.status == FileResult::Missing ? FileResult::failed(r.error) : r;
     const QByteArray target = nativePath(to);
-    Descriptor out(::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666));
+    // O_EXCL follows no link at the new name; the mode is the kept file's at most.
+    Descriptor out(::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, st.st_mode & 0666));
     if (out.fd < 0)
         return FileResult::failed(QCoreApplication::translate("FileAccess", "書き込めません（%1）。").arg(failureReason(errno)));
     QByteArray piece(kPiece, Qt::Uninitialized);
@@ -333,6 +335,51 @@ FileResult copyToNewFile(const QString &from, const QString &to)
     if (!failed.ok())
         ::unlink(target.constData());
     return failed;
+}
+
+FileResult saveWholeFile(const QString &path, const QByteArray &bytes)
+{
+    if (const QString why = whyNotWritable(path); !why.isEmpty())
+        return FileResult::failed(why);
+    QSaveFile f(path);
+    // Unbuffered: a buffered QSaveFile loses a short write at commit (disk
+    // full, file size limit) and renames the truncated file into place.
+    errno = 0;
+    bool written = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    int error = errno;
+    bool whole = true;
+    if (written) {
+        errno = 0;
+        whole = f.write(bytes) == bytes.size();
+        error = errno;
+        if (whole) {
+            written = f.commit();
+            error = errno;
+        } else {
+            written = false;
+        }
+    }
+    if (!written) {
+        const QString why = whole
+            ? QCoreApplication::translate("FileAccess", "書き込めません（%1）。").arg(failureReason(error, &f))
+            : QCoreApplication::translate("FileAccess", "書き込めません（途中までしか書けませんでした。%1）。")
+                  .arg(error ? failureReason(error)
+                             : QCoreApplication::translate("FileAccess", "ディスクの空きが足りない可能性があります"));
+        f.cancelWriting();
+        return FileResult::failed(why);
+    }
+    return {};
+}
+
+QString linkNotFollowed(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return QString();
+    return QCoreApplication::translate("FileAccess",
+        "%1 は %2 へのリンクです。リンクの先に書き込むと別のファイルを書きかえてしまうため、保存しません。"
+        "リンクを消すか、名前を変えてください。")
+        .arg(info.fileName(), QDir::toNativeSeparators(info.symLinkTarget()));
 }
 
 QString whyNotWritable(const QString &path)

@@ -43,8 +43,19 @@ bool isMadeWhenRead(const QString &path);
 bool sameBytes(const QString &a, const QString &b);
 
 // Copies a regular file to a name where nothing stands yet, never over
-// anything; the copy is on the disk before it returns.
+// anything, and never more readable than the file it copies; the copy is on
+// the disk before it returns.
 FileResult copyToNewFile(const QString &from, const QString &to);
+
+// Writes bytes over path atomically: the old file stays as it was unless
+// every byte of the new one was written. Unbuffered and checked, so that a
+// full disk or a file size limit leaves no cut file in its place.
+FileResult saveWholeFile(const QString &path, const QByteArray &bytes);
+
+// Why the program's own files (the ranking, its years, the year kept) are
+// not saved at path: a link there would have a save write over whatever it
+// points to. Empty when nothing at path is a link.
+QString linkNotFollowed(const QString &path);
 
 // Why a file could not be written at path, looked for before writing:
 // QSaveFile says it only in English, and some causes leave no errno behind.

@@ -11,7 +11,12 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
+
+// The game writes entries of some 50 characters; one of a million would
+// freeze every window that lists it.
+constexpr qsizetype kMostEntryLength = 120;
 
 QString rankingObstacle(const QString &path)
 {
@@ -41,6 +46,8 @@ QString rankingObstacle(const QString &path)
                 "置き換えのできるふつうのファイルではありません。")
                 .arg(name);
         }
+        if (const QString link = linkNotFollowed(path); !link.isEmpty())
+            return QCoreApplication::translate("Ranking", "ランキングのファイルを保存できません。\n") + link;
         // Only what the reader could take is copied aside: a backup is never
         // bigger than the limit, however big the file a user put there.
         if (QFileInfo(path).size() > kMaxFileSize)
@@ -50,6 +57,9 @@ QString rankingObstacle(const QString &path)
                 .arg(name);
         return QString();
     case FileKind::Nothing:
+        // A link to nothing yet: a save would make a file where it points.
+        if (const QString link = linkNotFollowed(path); !link.isEmpty())
+            return QCoreApplication::translate("Ranking", "ランキングのファイルを保存できません。\n") + link;
         return QString();
     }
     return QString();
@@ -70,7 +80,7 @@ FileResult readRanking(const QString &path, RankingTable &ranking)
     if (passes > 0) {
         const qsizetype base = (passes - 1) * kRankingFields;
         for (int k = 0; k < kRankingFields; ++k)
-            ranking[k] = list.at(base + k);
+            ranking[k] = boundedText(list.at(base + k), kMostEntryLength);
     }
     return r;
 }
@@ -95,19 +105,36 @@ QString rankingEntryShown(const QString &entry)
     return QCoreApplication::translate("Ranking", "%1/%2の時/%3").arg(m.captured(1), m.captured(2), m.captured(3));
 }
 
-void insertIntoRanking(RankingTable &ranking, const GameState &m, const QDate &date)
+namespace {
+// The years beside the entries, one a slot, moved as the entries are.
+using SlotYears = std::array<RankedYear, kRankingFields + 1>;
+
+void insertEntries(RankingTable &ranking, SlotYears *years, const GameState &m, const QDate &date, RankedPlayers players,
+                   const RankedYear &year)
 {
-    for (int i = 0; i < kPlayers; ++i) {
+    const int count = players == RankedPlayers::All ? kPlayers : 1;
+    for (int i = 0; i < count; ++i) {
         const qint64 total = m.playerMoney[i];
         for (int k = 0; k < kRankingFields; ++k) {
             if (numericValue(ranking[k]) < double(total)) {
-                for (int n = kRankingFields - 1; n >= k; --n)
+                for (int n = kRankingFields - 1; n >= k; --n) {
                     ranking[n + 1] = ranking[n];
+                    if (years)
+                        (*years)[n + 1] = (*years)[n];
+                }
                 ranking[k] = rankingEntry(total, m.startCash, m.playerName[i], date);
+                if (years)
+                    (*years)[k] = year;
                 break;
             }
         }
     }
+}
+} // namespace
+
+void insertIntoRanking(RankingTable &ranking, const GameState &m, const QDate &date, RankedPlayers players)
+{
+    insertEntries(ranking, nullptr, m, date, players, {});
 }
 
 static bool standsThere(const QString &path)
@@ -249,11 +276,36 @@ std::vector<RankedYear> readRankingYears(const QString &rankingPath)
 {
     std::vector<RankedYear> years;
     QStringList list;
+    // A code and an id are some 40 characters: a longer field is none of ours.
+    constexpr qsizetype kMostYearLength = 80;
     // Damage leaves the whole pairs before it; a missing file is no years yet.
     fields::load(rankingYearsPath(rankingPath), list);
-    for (qsizetype k = 0; k + 1 < list.size(); k += 2)
-        years.push_back({list.at(k), list.at(k + 1)});
+    for (qsizetype k = 0; k + 1 < list.size(); k += 2) {
+        const QString year = list.at(k + 1).left(kMostYearLength);
+        const qsizetype blank = year.indexOf(u' ');
+        years.push_back({boundedText(list.at(k), kMostEntryLength), blank < 0 ? year : year.left(blank),
+                         blank < 0 ? QString() : year.mid(blank + 1)});
+    }
     return years;
+}
+
+std::array<RankedYear, kRankingFields> yearsOfRanking(const RankingTable &ranking, const std::vector<RankedYear> &years)
+{
+    std::array<RankedYear, kRankingFields> paired;
+    std::vector<bool> taken(years.size(), false);
+    for (int k = 0; k < kRankingFields; ++k) {
+        paired[size_t(k)].entry = ranking[k];
+        if (ranking[k].isEmpty())
+            continue;
+        // In order: the first pair of this text not yet taken.
+        for (size_t y = 0; y < years.size(); ++y)
+            if (!taken[y] && years[y].entry == ranking[k]) {
+                taken[y] = true;
+                paired[size_t(k)] = years[y];
+                break;
+            }
+    }
+    return paired;
 }
 
 QString yearOfEntry(const std::vector<RankedYear> &years, const QString &entry)
@@ -264,33 +316,30 @@ QString yearOfEntry(const std::vector<RankedYear> &years, const QString &entry)
     return QString();
 }
 
-// The years of the entries the ranking holds now: those kept, this game's four.
-static FileResult recordYears(const QString &path, const RankingTable &ranking, const GameState &m, const QDate &date, const QString &code)
+// The years of the entries the ranking will hold, in its order.
+static FileResult recordYears(const QString &path, const RankingTable &ranking, const SlotYears &years)
 {
-    std::vector<RankedYear> known = readRankingYears(path);
-    if (!code.isEmpty())
-        for (int i = 0; i < kPlayers; ++i)
-            known.insert(known.begin(), {storedEntry(rankingEntry(m.playerMoney[i], m.startCash, m.playerName[i], date)), code});
+    const QString yearsPath = rankingYearsPath(path);
+    if (const QString link = linkNotFollowed(yearsPath); !link.isEmpty())
+        return FileResult::failed(link);
     QStringList list;
-    QStringList written;
+    bool anyYear = false;
     for (int k = 0; k < kRankingFields; ++k) {
-        const QString &entry = ranking[k];
-        if (entry.isEmpty() || written.contains(entry))
+        if (ranking[k].isEmpty())
             continue;
-        if (const QString year = yearOfEntry(known, entry); !year.isEmpty()) {
-            list << entry << year;
-            written << entry;
-        }
+        const RankedYear &y = years[size_t(k)];
+        anyYear = anyYear || !y.code.isEmpty();
+        list << ranking[k] << (y.id.isEmpty() ? y.code : y.code + u' ' + y.id);
     }
     // No file for a ranking that has never had a year.
-    const QString years = rankingYearsPath(path);
-    if (!list.isEmpty() || QFileInfo::exists(years))
-        return fields::save(years, list);
+    if (anyYear || QFileInfo::exists(yearsPath) || QFileInfo(yearsPath).isSymLink())
+        return fields::save(yearsPath, list);
     return {};
 }
 
 FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date, int lockWaitMs,
-                           const std::function<void()> &stillWaiting, const QString &yearCode)
+                           const std::function<void()> &stillWaiting, const QString &yearCode, const QString &yearId,
+                           const std::function<bool(const QString &code)> &sameYear)
 {
     const QString lockPath = path + QStringLiteral(".lock");
     // QLockFile reads a lock file it finds: never a FIFO.
@@ -305,21 +354,36 @@ FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QStr
         return locked;
     // No other copy is saving now: what such a file holds is no save in progress.
     removeSaveLeftovers(path, kRankingLeftoverSeconds);
+    removeSaveLeftovers(rankingYearsPath(path), kRankingLeftoverSeconds);
+    // Refused before anything is written, the years included.
+    if (const QString obstacle = rankingObstacle(path); !obstacle.isEmpty())
+        return FileResult::failed(obstacle);
     // What another copy saved since this game's ranking was read stays; a
     // file with no complete set leaves the ranking as this copy holds it, as
     // every read does.
     const FileResult asRead = readRanking(path, ranking);
-    insertIntoRanking(ranking, m, date);
+    const std::array<RankedYear, kRankingFields> known = yearsOfRanking(ranking, readRankingYears(path));
+    SlotYears years;
+    std::copy(known.begin(), known.end(), years.begin());
+    const bool ranked = !yearCode.isEmpty()
+        && std::any_of(known.begin(), known.end(),
+                       [&](const RankedYear &y) { return y.code == yearCode || (sameYear && !y.code.isEmpty() && sameYear(y.code)); });
+    insertEntries(ranking, &years, m, date, ranked ? RankedPlayers::HumanOnly : RankedPlayers::All,
+                  yearCode.isEmpty() ? RankedYear{} : RankedYear{QString(), yearCode, yearId});
     // The ranking shown from now on is the one written.
     for (int k = 0; k < kRankingFields; ++k)
         ranking[k] = storedEntry(ranking[k]);
+    // Under the same lock, so that copies saving at once lose no year either;
+    // first, so that a stop between the two files leaves every entry of the
+    // ranking its year (the years name the new entries too, which the
+    // ranking then does not hold).
+    const FileResult yearsWritten = recordYears(path, ranking, years);
     const FileResult written = writeRanking(path, ranking, asRead);
     if (!written.ok())
         return written;
-    // Under the same lock, so that copies saving at once lose no year either.
-    if (const FileResult years = recordYears(path, ranking, m, date, yearCode); !years.ok())
+    if (!yearsWritten.ok())
         return {FileResult::Partly,
                 QCoreApplication::translate("Ranking", "ランキングは保存しましたが、どの年の記録かを %1 に保存できませんでした。\n%2")
-                    .arg(QFileInfo(rankingYearsPath(path)).fileName(), years.error)};
+                    .arg(QFileInfo(rankingYearsPath(path)).fileName(), yearsWritten.error)};
     return written;
 }

@@ -32,7 +32,8 @@ constexpr int kRankingLeftoverSeconds = 60;
 // ranking as it was.
 FileResult readRanking(const QString &path, RankingTable &ranking);
 
-// Why no save can replace what stands at path: a folder, something that is
+// Why no save can replace what stands at path: a link (a save would write
+// over what it points to, a backup copy what it keeps), a folder, something that is
 // no regular file (a FIFO, a device), a file the system makes up as it is
 // read (/proc/cpuinfo, through a link), or a file above 1 MiB, none of which
 // could be kept as a copy first. Empty when a save may go ahead.
@@ -45,8 +46,10 @@ QString rankingEntry(qint64 total, qint64 startCash, const QString &name, const 
 // language in use (the name and the date as they are), any other as it is.
 QString rankingEntryShown(const QString &entry);
 
-// Inserts the four final totals (playerMoney, once settled) in player order.
-void insertIntoRanking(RankingTable &ranking, const GameState &m, const QDate &date);
+// Inserts the final totals (playerMoney, once settled) in player order: all
+// four, or the human's alone.
+enum class RankedPlayers { All, HumanOnly };
+void insertIntoRanking(RankingTable &ranking, const GameState &m, const QDate &date, RankedPlayers players = RankedPlayers::All);
 
 // The settlement's save. Under a lock beside the file (ranking.dat.lock), so
 // that two copies of the game never lose each other's entries: reads the
@@ -60,20 +63,33 @@ void insertIntoRanking(RankingTable &ranking, const GameState &m, const QDate &d
 // the table written, or that would have been, entries as the file holds
 // them. When the lock cannot be had within lockWaitMs, nothing is read or
 // written; stillWaiting runs once when the wait passes kRankingStillWaitingMs.
-// yearCode, when not empty, is kept beside the four new entries in
-// ranking.years (rankingYearsPath), for the entries the ranking still holds.
+// yearCode, when not empty, is kept beside the new entries in ranking.years
+// (rankingYearsPath), for the entries the ranking still holds, with yearId,
+// which tells one playing of a year from another. A year whose code the
+// ranking already holds (the same text, or a code sameYear reads as the same
+// year: one written before codes had versions) enters the human's total only:
+// the computer players' entries of that year are there already. The years are written before the
+// ranking, under the same lock, and its save cut short leaves nothing behind.
 FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date,
                            int lockWaitMs = kRankingLockWaitMs, const std::function<void()> &stillWaiting = {},
-                           const QString &yearCode = {});
+                           const QString &yearCode = {}, const QString &yearId = {},
+                           const std::function<bool(const QString &code)> &sameYear = {});
 
 // Which year each ranked entry came from, in a file of its own beside the
 // ranking, so that ranking.dat keeps its format: entry and code, pair by
-// pair. An entry from before there were codes has none.
+// pair, in the ranking's order; the code field holds the code and, after a
+// blank, the id of the playing. An entry from before there were codes has
+// an empty code.
 struct RankedYear {
     QString entry; // as the ranking file holds it
     QString code;
+    QString id;
 };
 QString rankingYearsPath(const QString &rankingPath);
 std::vector<RankedYear> readRankingYears(const QString &rankingPath);
 // The code of an entry, or an empty text.
 QString yearOfEntry(const std::vector<RankedYear> &years, const QString &entry);
+// The year of each entry of ranking: the n-th entry of a text is paired with
+// the n-th pair of that text, so that identical entries keep their own years.
+// An entry the years do not name has none.
+std::array<RankedYear, kRankingFields> yearsOfRanking(const RankingTable &ranking, const std::vector<RankedYear> &years);

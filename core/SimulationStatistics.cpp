@@ -302,10 +302,17 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
 {
     const qint64 games = std::max<qint64>(0, options.games);
     const qint64 chunks = (games + kChunkGames - 1) / kChunkGames;
-    const int threads = int(std::clamp<qint64>(options.threads > 0 ? options.threads : defaultThreads(), 1, std::max<qint64>(1, chunks)));
+    const bool text = bool(watch.format) && bool(watch.write);
+    const bool perGame = text || bool(watch.perGame);
     // With per-game lines, a worker waits when it runs this many chunks ahead
-    // of the lines written, so that memory stays bounded.
-    const qint64 ahead = 4 * qint64(threads);
+    // of the lines written, so that memory stays bounded by the output, not
+    // by the threads: a few chunks a core keep every core busy, and more
+    // workers than that could only wait.
+    const qint64 ahead = 4 * qint64(defaultThreads());
+    qint64 asked = std::clamp<qint64>(options.threads > 0 ? options.threads : defaultThreads(), 1, std::max<qint64>(1, chunks));
+    if (perGame)
+        asked = std::min(asked, ahead);
+    const int threads = int(asked);
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -315,8 +322,6 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
         QByteArray bytes;
     };
     std::map<qint64, Lines> ready; // by chunk
-    const bool text = bool(watch.format) && bool(watch.write);
-    const bool perGame = text || bool(watch.perGame);
     qint64 nextChunk = 0;
     qint64 written = 0; // chunks whose lines are out
     qint64 gamesDone = 0;

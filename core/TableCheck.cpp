@@ -17,7 +17,7 @@ QList<TableFinding> checkTable(const EventTable &table, const std::array<QString
             const double reading = numericValue(text);
             const std::optional<int> price = roundToInt(reading);
             const QString where
-                = QCoreApplication::translate("TableCheck", "イベント%1の%2の値「%3」").arg(i).arg(assetName[j], text);
+                = QCoreApplication::translate("TableCheck", "イベント%1の%2の値「%3」").arg(i).arg(assetName[j], quotedField(text));
             auto add = [&](TableFinding::Severity severity, TableFinding::Kind kind, const QString &message) {
                 (severity == TableFinding::Refuse ? refusals : warnings).append({severity, kind, i, j, text, message});
             };
@@ -33,7 +33,7 @@ QList<TableFinding> checkTable(const EventTable &table, const std::array<QString
                     add(TableFinding::Refuse, TableFinding::OpeningNotPositive,
                         QCoreApplication::translate(
                             "TableCheck", "最初の値段（イベント0）の%1が「%2」です。\n最初の値段には0より大きい数が要ります。")
-                            .arg(assetName[j], text));
+                            .arg(assetName[j], quotedField(text)));
                 continue;
             }
             if (!isNumber(text))

@@ -131,3 +131,30 @@ QString signedYenText(qint64 yen)
 
 QString shortDate(const QDate &d) { return japanese().toString(d, QLocale::ShortFormat); }
 QString timeOfDay(const QTime &t) { return japanese().toString(t, QStringLiteral("H:mm:ss")); }
+
+QString boundedText(const QString &text, qsizetype most)
+{
+    if (text.size() <= most)
+        return text;
+    // Never between the halves of a pair.
+    qsizetype cut = most;
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + QChar(u'…');
+}
+
+QString quotedField(const QString &text)
+{
+    constexpr qsizetype kMostQuoted = 40;
+    const QString cut = boundedText(text, kMostQuoted);
+    QString shown;
+    shown.reserve(cut.size());
+    for (const QChar c : cut) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
+            shown += QStringLiteral("\\x") + QString::number(u, 16).rightJustified(2, u'0').toUpper();
+        else
+            shown += c;
+    }
+    return shown;
+}

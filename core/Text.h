@@ -41,3 +41,12 @@ inline QString decimal(qint64 n) { return QString::number(n); }
 // Dates and times as a Japanese desktop writes them (2026/12/20, 9:05:07).
 QString shortDate(const QDate &d);
 QString timeOfDay(const QTime &t);
+
+// What a file's field may hold at most where the program shows it: a
+// longer one is cut there and ends in "…", so that a field of a million
+// characters neither freezes a window nor floods a message.
+QString boundedText(const QString &text, qsizetype most);
+// A cell of a file as a message quotes it: cut at 40 characters, each
+// control character (a NUL, an escape) written as \x00, so that what goes to
+// a terminal or a message box is text.
+QString quotedField(const QString &text);

@@ -90,7 +90,8 @@ qint64 clampQuantity(const GameState &m, int asset, bool buy, qint64 quantity)
     qint64 q = quantity;
     // Buying at 0 or below costs nothing, so only a positive price is limited
     // by the cash (and never divides by zero).
-    if (buy && p > 0 && p * q > money)
+    // By division: a quantity asked for may be of any size, and p * q would overflow.
+    if (buy && p > 0 && q > money / p)
         q = money / p;
     if (!buy && q > m.holding[0][asset])
         q = m.holding[0][asset];

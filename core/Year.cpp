@@ -146,6 +146,7 @@ bool Year::newGame(const QString &name, int startUnits)
         m_.price[j][0] = m_.events.opening[j];
     humanThrough_ = false;
     settled_ = false;
+    ordersCut_ = 0;
     if (keepRecord_)
         startRecord(m_);
     phase_ = YearPhase::Trading;
@@ -240,6 +241,15 @@ bool Year::replay(const YearCode &code, const QString &name, const std::vector<T
 {
     if (!inPhase(phase_ == YearPhase::Title || phase_ == YearPhase::GameSelect || phase_ == YearPhase::Settled))
         return false;
+    if (month < 0 || month >= kWalks || playSeconds < 0 || playSeconds > kMostPlaySeconds)
+        return false;
+    // In order, each of an asset and a unit at least, within the months asked for.
+    for (size_t k = 0; k < trades.size(); ++k) {
+        const TradeMade &t = trades[k];
+        if (t.asset < 0 || t.asset >= kAssets || t.units <= 0 || t.month < 0 || t.month > month
+            || (k > 0 && t.month < trades[k - 1].month))
+            return false;
+    }
     seed(code.seed);
     newGame(name, code.startUnits);
     const TradesAsMade asMade{trades};
@@ -249,10 +259,12 @@ bool Year::replay(const YearCode &code, const QString &name, const std::vector<T
         orders_.clear();
         asMade.orders(Sight(*this), orders_);
         for (const Order &o : orders_)
-            trade(o.asset, o.buy, o.quantity);
+            if (trade(o.asset, o.buy, o.quantity) != o.quantity)
+                ++ordersCut_;
     }
     playSeconds_ = playSeconds;
-    return true;
+    // Each only what the clamp let through as it stood then.
+    return ordersCut_ == 0;
 }
 
 int Year::startWalk()
@@ -321,9 +333,15 @@ std::optional<Settlement> Year::settle()
 
 FileResult Year::readRanking(const QString &path) { return ::readRanking(path, ranking_); }
 
-FileResult Year::recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting)
+FileResult Year::recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting,
+                                 const QString &yearId)
 {
-    return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting, codeText(code()));
+    // A code of this year as an older version wrote it names the same year.
+    const auto sameYear = [this](const QString &text) {
+        const CodeReading r = readCode(text);
+        return r.status == CodeReading::Ok && r.code.seed == yearSeed_ && r.code.startUnits == startUnits_ && codeFitsTable(r.code, table_);
+    };
+    return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting, codeText(code()), yearId, sameYear);
 }
 
 void Year::clockCheck(const QString &timeOfDay)

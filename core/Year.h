@@ -17,6 +17,9 @@
 #include <optional>
 #include <vector>
 
+// A century of play: a kept year's clock never comes near its end.
+constexpr qint64 kMostPlaySeconds = qint64(100) * 366 * 24 * 3600;
+
 class Year {
 public:
     // The balance lab keeps no record of its games: only the windows show one.
@@ -87,7 +90,11 @@ public:
     // A year in progress played again up to the trading of month, with the
     // human's trades as they were made: on the table as set, from its code.
     // Every month before is traded and walked at once; month's own trades
-    // of the human are made, and its trading phase is about to begin.
+    // of the human are made, and its trading phase is about to begin. False,
+    // the year then of no use, when it is no year the game could have come
+    // to: a trade beyond the cash or the holding of its moment (the clamp
+    // would have cut it), trades out of order or past month, a month outside
+    // the year, or a time of play outside 0 to kMostPlaySeconds.
     bool replay(const YearCode &code, const QString &name, const std::vector<TradeMade> &trades, int month, qint64 playSeconds);
     // A future of a position: the position's figures, and what it does not
     // show (the temperaments, and from them on every draw) drawn afresh from
@@ -115,7 +122,8 @@ public:
             orders_.clear();
             policy.orders(Sight(*this), orders_);
             for (const Order &o : orders_)
-                trade(o.asset, o.buy, o.quantity);
+                if (trade(o.asset, o.buy, o.quantity) != o.quantity)
+                    ++ordersCut_;
             finishHumanTrading();
         }
         if (pace == Pace::Steps) {
@@ -197,7 +205,9 @@ public:
     // The settled totals entered into the ranking at path, and saved with
     // the year's code beside them; stillWaiting runs once when the save has
     // waited a second for another copy's.
-    FileResult recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting = {});
+    // yearId tells this playing of the year from another of the same code.
+    FileResult recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting = {},
+                               const QString &yearId = {});
 
     // The market's clock check: one second of play for every change of the
     // clock's second seen, at most one a check.
@@ -264,6 +274,8 @@ private:
     GameState m_;
     EventTable table_;
     Orders orders_;
+    // The policy's orders of this year that the clamp cut short.
+    qint64 ordersCut_ = 0;
     std::uint32_t tableHash_ = 0;
     std::optional<std::uint64_t> pinned_;
     std::uint64_t yearSeed_ = 1;

@@ -4,12 +4,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <limits>
 
 namespace {
 constexpr int kFormat = 1;
+constexpr int kMostIdLength = 32;
 
-FileResult damaged(const QString &why) { return FileResult::failed(QCoreApplication::translate("YearSave", "続きの記録が壊れています（%1）。").arg(why)); }
+FileResult damagedSave(const QString &why) { return FileResult::failed(QCoreApplication::translate("YearSave", "続きの記録が壊れています（%1）。").arg(why)); }
 } // namespace
 
 YearSave progressOf(const Year &year, const QString &tablePath)
@@ -26,64 +28,90 @@ YearSave progressOf(const Year &year, const QString &tablePath)
 
 FileResult writeYearSave(const QString &path, const YearSave &save)
 {
+    if (save.trades.size() > size_t(kMostKeptTrades))
+        return FileResult::failed(QCoreApplication::translate("YearSave", "取引が%1回を超えたため、続きの記録に残せません。").arg(kMostKeptTrades));
+    if (const QString link = linkNotFollowed(path); !link.isEmpty())
+        return FileResult::failed(link);
     QJsonArray trades;
     for (const TradeMade &t : save.trades)
         trades.append(QJsonArray{t.month, t.asset, t.buy ? 1 : 0, t.units});
     const QJsonObject o{
         {QStringLiteral("format"), kFormat},
         {QStringLiteral("code"), codeText(save.code)},
+        {QStringLiteral("id"), save.id},
         {QStringLiteral("table"), save.tablePath},
         {QStringLiteral("name"), save.name},
         {QStringLiteral("month"), save.month},
         {QStringLiteral("playSeconds"), save.playSeconds},
         {QStringLiteral("trades"), trades},
     };
-    if (const QString why = whyNotWritable(path); !why.isEmpty())
-        return FileResult::failed(why);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return FileResult::failed(QCoreApplication::translate("YearSave", "続きの記録を書けません（%1）。").arg(f.errorString()));
-    f.write(QJsonDocument(o).toJson());
-    if (!f.commit())
-        return FileResult::failed(QCoreApplication::translate("YearSave", "続きの記録を書けません（%1）。").arg(f.errorString()));
+    // Compact: indented, a trade takes some 70 bytes, and the save outgrows what its reader takes.
+    const FileResult r = saveWholeFile(path, QJsonDocument(o).toJson(QJsonDocument::Compact));
+    if (!r.ok())
+        return FileResult::failed(QCoreApplication::translate("YearSave", "続きの記録を書けません。\n%1").arg(r.error));
     return {};
 }
 
-FileResult readYearSave(const QString &path, YearSave &save)
+namespace {
+// A whole number from 0 to most, else -1: a text, a fraction, or nothing there is no number of a save.
+qint64 countIn(const QJsonValue &v, qint64 most)
 {
+    if (!v.isDouble())
+        return -1;
+    const qint64 n = v.toInteger(-1);
+    return n >= 0 && n <= most ? n : -1;
+}
+} // namespace
+
+FileResult readYearSave(const QString &path, YearSave &save, bool *damaged)
+{
+    if (damaged)
+        *damaged = false;
     QByteArray bytes;
     const FileResult r = readWholeFile(path, bytes);
-    if (!r.ok())
+    if (!r.ok()) {
+        // A file above the limit was read far enough to know it is none of ours.
+        if (damaged && r.status == FileResult::Failed && kindOf(path) == FileKind::Regular && QFileInfo(path).size() > kMaxFileSize)
+            *damaged = true;
         return r;
+    }
+    if (damaged)
+        *damaged = true;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return damaged(QCoreApplication::translate("YearSave", "JSONとして読めません"));
+        return damagedSave(QCoreApplication::translate("YearSave", "JSONとして読めません"));
     const QJsonObject o = doc.object();
     if (o.value(QStringLiteral("format")).toInt() != kFormat)
-        return damaged(QCoreApplication::translate("YearSave", "知らない形式です"));
+        return damagedSave(QCoreApplication::translate("YearSave", "知らない形式です"));
     YearSave s;
     const CodeReading code = readCode(o.value(QStringLiteral("code")).toString());
     // A year of other rules is whole: it only cannot be played here.
     if (code.status == CodeReading::OtherRules)
         return FileResult::failed(code.error);
     if (code.status != CodeReading::Ok)
-        return damaged(QCoreApplication::translate("YearSave", "一年のコードが読めません"));
+        return damagedSave(QCoreApplication::translate("YearSave", "一年のコードが読めません"));
     s.code = code.code;
+    // A save from before there were ids has none: its year is told by its code alone.
+    s.id = o.value(QStringLiteral("id")).toString().left(kMostIdLength);
     s.tablePath = o.value(QStringLiteral("table")).toString();
     s.name = o.value(QStringLiteral("name")).toString();
-    s.month = o.value(QStringLiteral("month")).toInt(-1);
-    s.playSeconds = o.value(QStringLiteral("playSeconds")).toInteger(-1);
-    if (s.tablePath.isEmpty() || s.month < 0 || s.month >= kWalks || s.playSeconds < 0 || s.name.size() > 8)
-        return damaged(QCoreApplication::translate("YearSave", "月、時間、名前か表の場所がありえない値です"));
-    for (const QJsonValue v : o.value(QStringLiteral("trades")).toArray()) {
+    s.month = int(countIn(o.value(QStringLiteral("month")), kWalks - 1));
+    s.playSeconds = countIn(o.value(QStringLiteral("playSeconds")), kMostPlaySeconds);
+    if (s.tablePath.isEmpty() || s.month < 0 || s.playSeconds < 0 || s.name.size() > 8)
+        return damagedSave(QCoreApplication::translate("YearSave", "月、時間、名前か表の場所がありえない値です"));
+    const QJsonValue trades = o.value(QStringLiteral("trades"));
+    if (!trades.isArray() || trades.toArray().size() > kMostKeptTrades)
+        return damagedSave(QCoreApplication::translate("YearSave", "取引の記録がありえない形です"));
+    for (const QJsonValue v : trades.toArray()) {
         const QJsonArray t = v.toArray();
-        const int month = t.at(0).toInt(-1);
-        const int asset = t.at(1).toInt(-1);
-        const qint64 units = t.at(3).toInteger(-1);
-        if (t.size() != 4 || month < 0 || month > s.month || asset < 0 || asset >= kAssets || units <= 0)
-            return damaged(QCoreApplication::translate("YearSave", "取引がありえない値です"));
-        s.trades.push_back({month, asset, t.at(2).toInt() != 0, units});
+        const qint64 month = t.size() == 4 ? countIn(t.at(0), kWalks - 1) : -1;
+        const qint64 asset = t.size() == 4 ? countIn(t.at(1), kAssets - 1) : -1;
+        const qint64 buy = t.size() == 4 ? countIn(t.at(2), 1) : -1;
+        const qint64 units = t.size() == 4 ? countIn(t.at(3), std::numeric_limits<qint64>::max()) : -1;
+        if (month < 0 || month > s.month || asset < 0 || buy < 0 || units <= 0)
+            return damagedSave(QCoreApplication::translate("YearSave", "取引がありえない値です"));
+        s.trades.push_back({int(month), int(asset), buy == 1, units});
     }
     save = s;
     return {};

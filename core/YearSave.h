@@ -6,8 +6,13 @@
 #include <QString>
 #include <vector>
 
+// The most trades a kept year holds: written compact, every one of them at
+// its longest, they stay well under the readers' 1 MiB.
+constexpr int kMostKeptTrades = 25000;
+
 struct YearSave {
     YearCode code;
+    QString id;         // this playing of the year, kept by the ranking beside its entries
     QString tablePath;  // the event file the year is played on
     QString name;       // the human's
     int month = 0;      // the trading phase it stands in
@@ -18,10 +23,13 @@ struct YearSave {
 // The year as the engine holds it now, on the table read from tablePath.
 YearSave progressOf(const Year &year, const QString &tablePath);
 
-// Written whole or not at all.
+// Written whole or not at all, compact; never through a link, nor with more
+// than kMostKeptTrades trades.
 FileResult writeYearSave(const QString &path, const YearSave &save);
 
 // Missing when there is none; Failed, with why, when it cannot be read or
 // holds what no year could (a month outside 0 to 11, a trade of another
-// month, a code of no year).
-FileResult readYearSave(const QString &path, YearSave &save);
+// month, a code of no year, a field of the wrong kind). damaged, when given,
+// tells a file read whole that holds no save from one that could not be
+// read (a folder, no permission), which may be intact.
+FileResult readYearSave(const QString &path, YearSave &save, bool *damaged = nullptr);

@@ -538,18 +538,6 @@ Save it as it is?</translation>
         <source>文字%1はシフトJIS（コードページ932）で書き込めません。</source>
         <translation>The character%1 cannot be written in Shift JIS (code page 932).</translation>
     </message>
-    <message>
-        <source>書き込めません（%1）。</source>
-        <translation>Cannot write (%1).</translation>
-    </message>
-    <message>
-        <source>書き込めません（途中までしか書けませんでした。%1）。</source>
-        <translation>Cannot write (only part of it was written. %1).</translation>
-    </message>
-    <message>
-        <source>ディスクの空きが足りない可能性があります</source>
-        <translation>the disk may be full</translation>
-    </message>
 </context>
 <context>
     <name>FileAccess</name>
@@ -596,6 +584,18 @@ Save it as it is?</translation>
     <message>
         <source>書き込めません（保存先がフォルダではありません）。</source>
         <translation>Cannot write (the place to save in is no folder).</translation>
+    </message>
+    <message>
+        <source>書き込めません（途中までしか書けませんでした。%1）。</source>
+        <translation>Cannot write (only part of it was written. %1).</translation>
+    </message>
+    <message>
+        <source>ディスクの空きが足りない可能性があります</source>
+        <translation>the disk may be full</translation>
+    </message>
+    <message>
+        <source>%1 は %2 へのリンクです。リンクの先に書き込むと別のファイルを書きかえてしまうため、保存しません。リンクを消すか、名前を変えてください。</source>
+        <translation>%1 is a link to %2. Writing through it would change another file, so nothing is saved there. Remove the link or rename it.</translation>
     </message>
 </context>
 <context>
@@ -735,30 +735,6 @@ Save it as it is?</translation>
 </translation>
     </message>
     <message>
-        <source>この記録は %1 として残し、続きからは遊べません。</source>
-        <translation>The record is kept as %1; it cannot be continued.</translation>
-    </message>
-    <message>
-        <source>この記録は続きからは遊べません。</source>
-        <translation>This record cannot be continued.</translation>
-    </message>
-    <message>
-        <source>続きの記録はそのまま残してあります。</source>
-        <translation>The saved year is kept as it is.</translation>
-    </message>
-    <message>
-        <source>この一年のイベントファイル「%1」がありません。
-ファイルを元の場所に戻すと続けられます。</source>
-        <translation>The event file of this year, &quot;%1&quot;, is gone.
-Put the file back where it was to continue.</translation>
-    </message>
-    <message>
-        <source>この一年のイベントファイル「%1」は、一年を始めたあとで書きかえられています。
-このままでは同じ一年にならないので続けられません。元の内容に戻すと続けられます。</source>
-        <translation>The event file of this year, &quot;%1&quot;, was changed after the year began.
-It would not be the same year, so it cannot be continued. Restore its contents to continue.</translation>
-    </message>
-    <message>
         <source>この一年の続きを保存できませんでした。このまま遊べますが、途中でやめると続きからは遊べません。
 </source>
         <translation>The year in progress could not be saved. You can play on, but if you stop, the year cannot be continued.
@@ -828,12 +804,6 @@ Once dropped, it cannot be continued.</translation>
     <message>
         <source>%1\</source>
         <translation>¥%1</translation>
-    </message>
-    <message>
-        <source>このコードは別のイベント表で作られたものです。
-イベントファイル「%1」では同じ一年になりません。コードを作ったときと同じイベントファイルを選んでください。</source>
-        <translation>This code was made on another event table.
-The event file &quot;%1&quot; would not give the same year. Choose the event file the code was made on.</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1281,12 @@ The game so far will be thrown away...</translation>
         <translation>The ranking was saved, but which year each entry came from could not be saved to %1.
 %2</translation>
     </message>
+    <message>
+        <source>ランキングのファイルを保存できません。
+</source>
+        <translation>The ranking file cannot be saved.
+</translation>
+    </message>
 </context>
 <context>
     <name>RivalsWindow</name>
@@ -1576,12 +1552,6 @@ Thank you for playing.</translation>
 </translation>
     </message>
     <message>
-        <source>このコードは別のイベント表で作られたものです（イベントファイル「%1」の表ではありません）。
-</source>
-        <translation>This code was made on another event table (not the table of the event file &quot;%1&quot;).
-</translation>
-    </message>
-    <message>
         <source>「%1」の値「%2」は使えません。%3</source>
         <translation>The value &quot;%2&quot; of &quot;%1&quot; cannot be used. %3</translation>
     </message>
@@ -1639,7 +1609,11 @@ Thank you for playing.</translation>
     </message>
     <message>
         <source>コードの一年を --month の月の取引の初めまで遊び（それまで --policy で）、そこからの候補ごとの勝つ割合を書く。--games は候補ごとの未来の数（100万まで）</source>
-        <translation>Plays the code's year to the start of month --month's trading (by --policy until then) and writes each candidate's share of futures won from there; --games is the futures a candidate (at most a million)</translation>
+        <translation>Plays the code&apos;s year to the start of month --month&apos;s trading (by --policy until then) and writes each candidate&apos;s share of futures won from there; --games is the futures a candidate (at most a million)</translation>
+    </message>
+    <message>
+        <source>「%1」の値「%2」からでは、%3年のシードが%4を超えます。%3年なら最初のシードは%5までです。</source>
+        <translation>From the %1 value &quot;%2&quot;, the seeds of %3 years go past %4. For %3 years the first seed is at most %5.</translation>
     </message>
     <message>
         <source>--advise の月、%1～%2（既定 %3）</source>
@@ -1863,14 +1837,63 @@ After: ¥%3</translation>
     </message>
 </context>
 <context>
+    <name>YearKeeper</name>
+    <message>
+        <source>続きの一年は、ほかに開いているZELMORAが遊んでいます。そちらを閉じると、ここで続けられます。</source>
+        <translation>The saved year is being played in another open ZELMORA. Close that one to continue it here.</translation>
+    </message>
+    <message>
+        <source>ロックファイル %1 の場所に、ふつうのファイルではないものがあります。</source>
+        <translation>Something that is no ordinary file stands where the lock file %1 should be.</translation>
+    </message>
+    <message>
+        <source>この記録は続きからは遊べません。</source>
+        <translation>This record cannot be continued.</translation>
+    </message>
+    <message>
+        <source>この記録は %1 として残し、続きからは遊べません。</source>
+        <translation>The record is kept as %1; it cannot be continued.</translation>
+    </message>
+    <message>
+        <source>続きの記録 %1 を読めません。
+%2
+この記録はそのまま残してあります。読めるようにすると、続きから遊べます。</source>
+        <translation>The saved year %1 cannot be read.
+%2
+It is left as it is: once it can be read, it can be continued.</translation>
+    </message>
+    <message>
+        <source>続きの記録はそのまま残してあります。</source>
+        <translation>The saved year is kept as it is.</translation>
+    </message>
+    <message>
+        <source>この一年のイベントファイル「%1」がありません。
+ファイルを元の場所に戻すと続けられます。</source>
+        <translation>The event file of this year, &quot;%1&quot;, is gone.
+Put the file back where it was to continue.</translation>
+    </message>
+    <message>
+        <source>続きの記録が壊れています（この一年ではできない取引か時間が記録されています）。</source>
+        <translation>The saved year is damaged (it holds a trade or a time this year could not have).</translation>
+    </message>
+    <message>
+        <source>この一年は続きの記録に残してあります。タイトルの「続きから」で最後の月から続けると、もう一度ランキングに記録できます。</source>
+        <translation>This year is still saved. Continue it from the title and play its last month again to enter it in the ranking then.</translation>
+    </message>
+    <message>
+        <source>この一年は、イベントファイル「%1」の表で作られたものではありません（別の表か、一年を作ったあとで書きかえられた表です）。このままでは同じ一年にならないので、作ったときと同じ表を選んでください。</source>
+        <translation>This year was not made on the table of the event file &quot;%1&quot; (it is another table, or one changed since the year was made). It would not be the same year: choose the table it was made on.</translation>
+    </message>
+    <message>
+        <source>ロックファイル %1 を作れません。</source>
+        <translation>Cannot make the lock file %1.</translation>
+    </message>
+</context>
+<context>
     <name>YearSave</name>
     <message>
         <source>続きの記録が壊れています（%1）。</source>
         <translation>The saved year is damaged (%1).</translation>
-    </message>
-    <message>
-        <source>続きの記録を書けません（%1）。</source>
-        <translation>The year in progress cannot be saved (%1).</translation>
     </message>
     <message>
         <source>JSONとして読めません</source>
@@ -1891,6 +1914,20 @@ After: ¥%3</translation>
     <message>
         <source>取引がありえない値です</source>
         <translation>a trade is impossible</translation>
+    </message>
+    <message>
+        <source>取引が%1回を超えたため、続きの記録に残せません。</source>
+        <translation>More than %1 trades: the year cannot be saved any more.</translation>
+    </message>
+    <message>
+        <source>続きの記録を書けません。
+%1</source>
+        <translation>The year cannot be saved.
+%1</translation>
+    </message>
+    <message>
+        <source>取引の記録がありえない形です</source>
+        <translation>the trades are not kept in a form any year has</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "LabVerdict.h"
 #include "SimulationStatistics.h"
 #include "TableCheck.h"
+#include "YearKeeper.h"
 #include "Text.h"
 #include <QDir>
 #include <QElapsedTimer>
@@ -400,12 +401,13 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
         return 1;
     }
     const std::uint32_t hash = tableHash(table);
-    if ((c.code && !codeFitsTable(*c.code, table)) || (c.advise && !codeFitsTable(*c.advise, table))) {
-        err << QCoreApplication::translate("SimulationCommand", "このコードは別のイベント表で作られたものです（イベントファイル「%1」の表ではありません）。\n")
-                   .arg(QDir::toNativeSeparators(QFileInfo(c.file).absoluteFilePath()));
-        err.flush();
-        return 1;
-    }
+    for (const std::optional<YearCode> &code : {c.code, c.advise})
+        if (code)
+            if (const QString mismatch = codeTableMismatch(*code, table, QFileInfo(c.file).absoluteFilePath()); !mismatch.isEmpty()) {
+                err << mismatch << u'\n';
+                err.flush();
+                return 1;
+            }
 
     if (c.advise)
         return runAdviseCommand(c, table, out, err);
@@ -574,6 +576,15 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
         o.games = 1;
         o.seed = c.code->seed;
         o.startUnits = c.code->startUnits;
+    }
+    // Game g plays seed S + g: a range past the last seed would wrap to seed 0.
+    const quint64 lastFirstSeed = std::numeric_limits<quint64>::max() - quint64(o.games - 1);
+    if (o.seed > lastFirstSeed) {
+        why = QCoreApplication::translate("SimulationCommand",
+                  "「%1」の値「%2」からでは、%3年のシードが%4を超えます。%3年なら最初のシードは%5までです。")
+                  .arg(kSeedOption.dashed(), QString::number(o.seed), QString::number(o.games),
+                       QString::number(std::numeric_limits<quint64>::max()), QString::number(lastFirstSeed));
+        return std::nullopt;
     }
     return c;
 }

@@ -15,7 +15,6 @@
 #include "FileAccess.h"
 #include "Ranking.h"
 #include "TableCheck.h"
-#include "YearSave.h"
 #include "YearWindow.h"
 #include <QApplication>
 #include <QDate>
@@ -124,7 +123,7 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
             year_.seed(seedOfTheDay(QDate::currentDate(), year_.tableHash()));
         }
         year_.newGame(name, startUnits);
-        yearSaved_ = false;
+        keeper().beginYear();
         saveFailureTold_ = false;
         handOver(w, &GameFlow::openTradingPhase)();
     });
@@ -175,7 +174,7 @@ MarketWindow *GameFlow::openMarket()
     connect(w, &MarketWindow::clockRead, this, [this](const QString &timeOfDay) { year_.clockCheck(timeOfDay); });
     // A year given up keeps no save.
     connect(w, &MarketWindow::endConfirmed, this, [this] {
-        removeYearSave();
+        keeper().giveUp();
         endProgram();
     });
     w->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -198,8 +197,6 @@ BoardWindow *GameFlow::openBoard()
 
 SettlementWindow *GameFlow::openSettlement()
 {
-    // The year is over: nothing of it is left to continue.
-    removeYearSave();
     // The last walk's end settled the year; only the totals are left to take.
     auto *w = new SettlementWindow(year_, year_.settle().value_or(Settlement{}), settings_.timerScale);
     connect(w, &SettlementWindow::theEndClicked, this, &GameFlow::closeCharts);
@@ -211,7 +208,9 @@ SettlementWindow *GameFlow::openSettlement()
         QDir().mkpath(settings_.rankingFolder);
     const QString path = settings_.rankingPath();
     WaitNotice notice(w, tr("ほかのZELMORAがランキングを保存し終わるのを待っています…"));
-    w->showSaveResult(year_.recordInRanking(path, QDate::currentDate(), [&notice] { notice.show(); }), path);
+    // The kept year goes only once the ranking holds it.
+    const QDate date = settings_.settlementDate.isValid() ? settings_.settlementDate : QDate::currentDate();
+    w->showSaveResult(keeper().recordInRanking(year_, date, [&notice] { notice.show(); }), path);
     // The year in hindsight, beside the settlement, where the chart of the
     // months stood: the chart goes with the months' windows, and the
     // hindsight shows its lines for the whole year, and more.
@@ -417,11 +416,11 @@ YearWindow *GameFlow::openYearWindow()
     QList<YearWindow::RankedChoice> ranked;
     RankingTable ranking{};
     ::readRanking(settings_.rankingPath(), ranking);
-    const std::vector<RankedYear> years = readRankingYears(settings_.rankingPath());
+    const auto years = yearsOfRanking(ranking, readRankingYears(settings_.rankingPath()));
     for (int k = 0; k < kRankingShown; ++k) {
         if (ranking[k].isEmpty())
             continue;
-        const CodeReading code = readCode(yearOfEntry(years, ranking[k]));
+        const CodeReading code = readCode(years[size_t(k)].code);
         if (code.status == CodeReading::Ok)
             ranked.append({k + 1, ranking[k], code.code});
     }
@@ -446,6 +445,13 @@ YearWindow *GameFlow::openYearWindow()
     return w;
 }
 
+YearKeeper &GameFlow::keeper()
+{
+    if (!keeper_ || keeper_->rankingPath() != settings_.rankingPath() || keeper_->savePath() != settings_.yearSavePath())
+        keeper_ = std::make_unique<YearKeeper>(settings_.rankingPath(), settings_.yearSavePath());
+    return *keeper_;
+}
+
 QWidget *GameFlow::yearWindow() const { return yearWindow_; }
 
 void GameFlow::chooseYear(const YearChoice &choice)
@@ -457,57 +463,28 @@ void GameFlow::chooseYear(const YearChoice &choice)
 
 void GameFlow::showYearSave(YearWindow *w)
 {
-    const QString path = settings_.yearSavePath();
-    YearSave save;
-    const FileResult r = readYearSave(path, save);
-    if (r.ok()) {
-        w->showSave(save);
+    const YearKeeper::Kept kept = keeper().look();
+    if (kept.state == YearKeeper::Kept::Saved) {
+        w->showSave(kept.save);
         return;
     }
-    if (r.status == FileResult::Failed) {
-        // Kept aside once, in place of one kept before, so that it is told only this time.
-        const QString aside = path + QStringLiteral(".damaged");
-        QFile::remove(aside);
-        const bool kept = QFile::rename(path, aside);
-        saveProblem_ = r.error + u'\n' +
-            (kept ? tr("この記録は %1 として残し、続きからは遊べません。").arg(QDir::toNativeSeparators(aside))
-                  : tr("この記録は続きからは遊べません。"));
-    }
-    w->showNoSave(saveProblem_);
+    // What happened to a damaged save is told until the title opens again.
+    if (kept.state == YearKeeper::Kept::Damaged)
+        saveProblem_ = kept.message;
+    w->showNoSave(kept.state == YearKeeper::Kept::Damaged || kept.state == YearKeeper::Kept::None ? saveProblem_ : kept.message);
 }
 
 void GameFlow::continueYear()
 {
     YearWindow *w = yearWindow_;
-    YearSave save;
-    const FileResult kept = readYearSave(settings_.yearSavePath(), save);
-    if (!kept.ok()) {
+    QString tablePath;
+    if (const FileResult r = keeper().continueInto(year_, tablePath); !r.ok()) {
+        showError(w, r.error);
         if (w)
             showYearSave(w);
         return;
     }
-    const QString table = QDir::toNativeSeparators(save.tablePath);
-    const QString stays = tr("続きの記録はそのまま残してあります。");
-    if (kindOf(save.tablePath) == FileKind::Nothing) {
-        showError(w, tr("この一年のイベントファイル「%1」がありません。\nファイルを元の場所に戻すと続けられます。").arg(table) + u'\n' + stays);
-        return;
-    }
-    EventTable events = year_.table();
-    const FileResult read = readPlayableTable(save.tablePath, events, year_.state().assetName);
-    if (!read.ok()) {
-        showError(w, unusableEventFileMessage(save.tablePath, read.error) + u'\n' + stays);
-        return;
-    }
-    if (!codeFitsTable(save.code, events)) {
-        showError(w, tr("この一年のイベントファイル「%1」は、一年を始めたあとで書きかえられています。\n"
-                        "このままでは同じ一年にならないので続けられません。元の内容に戻すと続けられます。")
-                         .arg(table) + u'\n' + stays);
-        return;
-    }
-    year_.setTable(events);
-    year_.replay(save.code, save.name, save.trades, save.month, save.playSeconds);
-    tablePath_ = save.tablePath;
-    yearSaved_ = true;
+    tablePath_ = tablePath;
     saveFailureTold_ = false;
     QPointer<TitleWindow> title = title_;
     openTradingPhase();
@@ -520,11 +497,9 @@ void GameFlow::saveYear()
         return;
     if (settings_.makeRankingFolder)
         QDir().mkpath(settings_.rankingFolder);
-    const FileResult r = writeYearSave(settings_.yearSavePath(), progressOf(year_, tablePath_));
-    if (r.ok()) {
-        yearSaved_ = true;
+    const FileResult r = keeper().keep(year_, tablePath_);
+    if (r.ok())
         return;
-    }
     // Once a year: the game goes on, only its continuing is at stake.
     if (!saveFailureTold_) {
         saveFailureTold_ = true;
@@ -532,19 +507,12 @@ void GameFlow::saveYear()
     }
 }
 
-void GameFlow::removeYearSave()
-{
-    if (yearSaved_)
-        QFile::remove(settings_.yearSavePath());
-    yearSaved_ = false;
-}
-
 void GameFlow::dropYearSave()
 {
     if (!askYesNo(yearWindow_, tr("続きの一年を捨てますか？\n捨てると、その一年は続きから遊べなくなります。")))
         return;
-    QFile::remove(settings_.yearSavePath());
-    yearSaved_ = false;
+    if (const FileResult r = keeper().drop(); !r.ok())
+        showError(yearWindow_, r.error);
     if (yearWindow_)
-        yearWindow_->showNoSave();
+        showYearSave(yearWindow_);
 }

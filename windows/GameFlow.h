@@ -21,9 +21,11 @@
 #include "PlayerChoices.h"
 #include "ProgramSettings.h"
 #include "Year.h"
+#include "YearKeeper.h"
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class BoardWindow;
 class EditorWindow;
@@ -108,11 +110,10 @@ private:
     // The title hands over to the game select for a year it chose.
     void chooseYear(const YearChoice &choice);
     // The year in progress kept after each trade and walk, so that it
-    // outlives END, a crash or a power cut; gone once the year ends.
+    // outlives END, a crash or a power cut; gone once the year is ranked.
     void saveYear();
-    void removeYearSave();
     void dropYearSave();
-    // The kept year, told in the year window; a damaged one is moved aside.
+    // The kept year, told in the year window.
     void showYearSave(YearWindow *w);
     // The market right under the trade window, the computer players right
     // under the market, by frame geometry, so that title bars meet.
@@ -136,8 +137,9 @@ private:
     // The event file of the year in play, that its save names; empty in a
     // scene a test arranged on no file, which keeps no save.
     QString tablePath_;
-    // The save on disk is this year's: only then do END and the year's end remove it.
-    bool yearSaved_ = false;
+    // The keeping of the years in the ranking's folder, made anew when the folder changes.
+    YearKeeper &keeper();
+    std::unique_ptr<YearKeeper> keeper_;
     bool saveFailureTold_ = false;
 
     QPointer<RivalsWindow> rivals_;

@@ -7,6 +7,7 @@
 #include "ProgramSettings.h"
 #include "Ranking.h"
 #include "TableCheck.h"
+#include "YearKeeper.h"
 #include "Text.h"
 #include "TextBoxes.h"
 #include "Sliders.h"
@@ -130,13 +131,8 @@ QString GameSelectWindow::readEvents(const QString &path)
 {
     // The game's table changes only once the whole file has been read and checked.
     EventTable table = year_.table();
-    const FileResult r = readPlayableTable(path, table, year_.state().assetName);
-    if (!r.ok())
-        return unusableEventFileMessage(path, r.error);
-    if (code_ && !codeFitsTable(*code_, table))
-        return tr("このコードは別のイベント表で作られたものです。\n"
-                  "イベントファイル「%1」では同じ一年になりません。コードを作ったときと同じイベントファイルを選んでください。")
-            .arg(QDir::toNativeSeparators(path));
+    if (const FileResult r = readTableOfYear(path, table, year_.state().assetName, code_); !r.ok())
+        return r.error;
     emit tableChosen(table, path);
     return QString();
 }

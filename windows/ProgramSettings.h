@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 
 // What the running program is set to, handed to the windows that need it.
@@ -9,6 +10,7 @@ struct ProgramSettings {
     double timerScale = 1.0; // tests run every timer faster; the program never does
     QString dialogFolder;    // where the next file dialog starts
     QString choicesFile;     // the player's choices kept between runs; empty: the user's config folder
+    QDate settlementDate;    // the ranking's date of a settlement; empty: the clock's (tests fix it)
 
     QString rankingPath() const { return rankingFolder + QStringLiteral("/ranking.dat"); }
     // The year in progress, kept beside the ranking.

@@ -246,7 +246,7 @@ private slots:
         QTest::addColumn<QString>("nextSeed");
         QTest::newRow("2^53 + 1") << QStringLiteral("9007199254740993") << QStringLiteral("9007199254740994");
         QTest::newRow("2^63") << QStringLiteral("9223372036854775808") << QStringLiteral("9223372036854775809");
-        QTest::newRow("the last") << QStringLiteral("18446744073709551615") << QStringLiteral("0");
+        QTest::newRow("the last two") << QStringLiteral("18446744073709551614") << QStringLiteral("18446744073709551615");
     }
     void theSeedIsWrittenExactly()
     {
@@ -328,7 +328,7 @@ private slots:
         QTest::addColumn<QString>("err");
         const QString rough = QStringLiteral(FIXTURES "/lab/events_rough.txt");
         QTest::newRow("a code of another table") << QStringList{"--simulate", rough, "--code", "KB34-6R00-0000-001Y"} << 1
-                                                 << QStringLiteral("このコードは別のイベント表で作られたものです（イベントファイル「%1」の表ではありません）。\n")
+                                                 << QStringLiteral("この一年は、イベントファイル「%1」の表で作られたものではありません（別の表か、一年を作ったあとで書きかえられた表です）。このままでは同じ一年にならないので、作ったときと同じ表を選んでください。\n")
                                                         .arg(QFileInfo(rough).absoluteFilePath());
         QTest::newRow("a mistyped code") << QStringList{"--simulate", SAMPLE, "--code", "KB34-6R00-0000-010Y"} << 2
                                          << QStringLiteral("「--code」の値「KB34-6R00-0000-010Y」は使えません。"

@@ -592,7 +592,7 @@ private slots:
         }
         const std::vector<RankedYear> years = readRankingYears(path);
         // The second game's four and the first's one still ranked: 990500 pushed 975400 out.
-        QCOMPARE(int(years.size()), 4 + 1);
+        QCOMPARE(int(std::count_if(years.begin(), years.end(), [](const RankedYear &y) { return !y.code.isEmpty(); })), 4 + 1);
         QCOMPARE(yearOfEntry(years, rankingEntry(975500, 100000, QStringLiteral("名無し様"), kDay)), codeText({11, 10, 5}));
         QCOMPARE(yearOfEntry(years, rankingEntry(975400, 100000, QStringLiteral("ＣＯＰ－1"), kDay)), QString());
         QCOMPARE(yearOfEntry(years, rankingEntry(2000000, 100000, QStringLiteral("AB"), kDay.addDays(1))), codeText({12, 37, 5}));
@@ -839,6 +839,7 @@ private slots:
         QTest::newRow("another file's") << "events.txt.dqQOKJ" << "file" << 120 << false;
         QTest::newRow("a link") << "ranking.dat.fgsAAY" << "link" << 120 << false;
         QTest::newRow("a folder") << "ranking.dat.nJUhQb" << "folder" << 120 << false;
+        QTest::newRow("the years' temporary file") << "ranking.years.kWqPzA" << "file" << 120 << true;
     }
     void leftoversOfSavesCutShortAreRemoved()
     {
@@ -876,6 +877,111 @@ private slots:
         QCOMPARE(QFileInfo::exists(left) || QFileInfo(left).isSymLink(), !removed);
         QCOMPARE(bytesOf(target), QByteArray("\"target\"\r\n"));
         QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_one_game.dat"));
+    }
+
+    // Identical entries (two untraded years of one day) each keep their own
+    // year, and a stop between the years' save and the ranking's leaves
+    // every entry the ranking holds its year.
+    void eachEntryKeepsItsOwnYear()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        const QString first = codeText({11, 10, 5}), second = codeText({12, 10, 5});
+        FinishedGame a = finishedGame({100000, 100000, 100000, 100000}, {});
+        QVERIFY_FILE(recordInRanking(a.ranking, a, path, kDay, kRankingLockWaitMs, {}, first, QStringLiteral("a")));
+        const QByteArray rankingOfOne = bytesOf(path);
+        FinishedGame b = finishedGame({100000, 100000, 100000, 100000}, {});
+        QVERIFY_FILE(recordInRanking(b.ranking, b, path, kDay, kRankingLockWaitMs, {}, second, QStringLiteral("b")));
+        RankingTable ranking{};
+        QVERIFY_FILE(readRanking(path, ranking));
+        auto years = yearsOfRanking(ranking, readRankingYears(path));
+        for (int k = 0; k < 2 * kPlayers; ++k) {
+            QCOMPARE(years[size_t(k)].code, k < kPlayers ? first : second);
+            QCOMPARE(years[size_t(k)].id, k < kPlayers ? QStringLiteral("a") : QStringLiteral("b"));
+        }
+
+        // The years written, the ranking not: the first game's entries keep theirs.
+        writeBytes(path, rankingOfOne);
+        QVERIFY_FILE(readRanking(path, ranking));
+        years = yearsOfRanking(ranking, readRankingYears(path));
+        for (int k = 0; k < kPlayers; ++k)
+            QCOMPARE(years[size_t(k)].code, first);
+        FinishedGame c = finishedGame({5, 4, 3, 2}, {});
+        QVERIFY_FILE(recordInRanking(c.ranking, c, path, kDay, kRankingLockWaitMs, {}, codeText({13, 10, 5})));
+        years = yearsOfRanking(c.ranking, readRankingYears(path));
+        for (int k = 0; k < kPlayers; ++k)
+            QCOMPARE(years[size_t(k)].code, first);
+    }
+
+    // An entry far longer than any the game writes is read cut, so that no
+    // window that lists it freezes; its years pair with it alike.
+    void aLongEntryIsReadCut()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        QStringList fields{QString(1000000, u'x')};
+        for (int k = 1; k < kRankingFields; ++k)
+            fields << QString();
+        QVERIFY_FILE(fields::save(path, fields));
+        QVERIFY_FILE(fields::save(rankingYearsPath(path), {QString(1000000, u'x'), codeText({11, 10, 5}) + QStringLiteral(" id")}));
+        RankingTable ranking{};
+        QVERIFY_FILE(readRanking(path, ranking));
+        QCOMPARE(ranking[0], QString(120, u'x') + QStringLiteral("…"));
+        QCOMPARE(yearsOfRanking(ranking, readRankingYears(path))[0].code, codeText({11, 10, 5}));
+    }
+
+    // A year whose code the ranking holds enters the human's total only: the
+    // computer players' entries of that year are there already.
+    void aReplayedYearEntersTheHumansTotalOnly()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        const QString code = codeText({11, 10, 5});
+        for (qint64 human : {300000, 350000, 250000}) {
+            FinishedGame m = finishedGame({human, 654640, 200000, 100000}, {});
+            QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay, kRankingLockWaitMs, {}, code));
+        }
+        RankingTable ranking{};
+        QVERIFY_FILE(readRanking(path, ranking));
+        QCOMPARE(std::count_if(ranking.begin(), ranking.end(), [](const QString &e) { return e.contains(QStringLiteral("ＣＯＰ")); }), kPlayers - 1);
+        QCOMPARE(std::count_if(ranking.begin(), ranking.end(), [](const QString &e) { return e.contains(QStringLiteral("名無し様")); }), 3);
+        // Another year's code, or none, enters all four.
+        FinishedGame other = finishedGame({1, 2, 3, 4}, {});
+        QVERIFY_FILE(recordInRanking(other.ranking, other, path, kDay, kRankingLockWaitMs, {}, codeText({12, 10, 5})));
+        QCOMPARE(std::count_if(other.ranking.begin(), other.ranking.end(), [](const QString &e) { return !e.isEmpty(); }), 6 + kPlayers);
+    }
+
+    // A ranking that is a link is neither written through nor copied aside:
+    // the file it points to stays as it was, and no backup is more readable
+    // than the file it keeps.
+    void noSaveFollowsALinkNorOpensABackup()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        const QString secret = folder.filePath("secret");
+        writeBytes(secret, "\"private\"\r\n");
+        QVERIFY(QFile::setPermissions(secret, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::link(secret, path));
+        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+        const FileResult r = recordInRanking(m.ranking, m, path, kDay);
+        QCOMPARE(r.status, FileResult::Failed);
+        QVERIFY2(r.error.contains(QStringLiteral("リンク")) && r.error.contains(secret), qPrintable(r.error));
+        QCOMPARE(bytesOf(secret), QByteArray("\"private\"\r\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+        QVERIFY(!rankingObstacle(path).isEmpty());
+
+        // A damaged private ranking is kept aside as private as it was.
+        QVERIFY(QFile::remove(path));
+        writeBytes(path, "\"one\"\r\n\"two");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay));
+        QCOMPARE(QFileInfo(path + ".bak").permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+        // A link to where no file is yet is no place to save either.
+        const QString dangling = folder.filePath("dangling.dat");
+        QVERIFY(QFile::link(folder.filePath("nowhere/ranking.dat"), dangling));
+        QVERIFY(!rankingObstacle(dangling).isEmpty());
     }
 
     // The ranking this copy holds after its save is the one in the file, so

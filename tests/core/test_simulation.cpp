@@ -5,6 +5,8 @@
 #include "Text.h"
 #include "Tables.h"
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <algorithm>
 #include <random>
 
@@ -376,6 +378,29 @@ private slots:
             const GameOutcome want = sim.play(o.seed + quint64(g));
             QVERIFY2(lines[g].total == want.total && lines[g].winner == want.winner, qPrintable(QStringLiteral("game %1").arg(g)));
         }
+    }
+
+    // However many threads are asked for, the lines of a slow output wait in
+    // a few chunks a core, not in chunks for every thread.
+    void linesWaitingForTheOutputAreBoundedByTheCores()
+    {
+        SimulationOptions o;
+        o.games = 200 * qint64(kChunkGames);
+        o.threads = 1024;
+        std::atomic<int> outstanding = 0;
+        int most = 0;
+        SimulationWatch watch;
+        watch.format = [&](qint64, const std::vector<SimulationWatch::GameTotals> &games, QByteArray &bytes) {
+            bytes = QByteArray(qsizetype(games.size()), 'x');
+            outstanding += 1;
+        };
+        watch.write = [&](const QByteArray &) {
+            most = std::max(most, outstanding.load());
+            outstanding -= 1;
+            QThread::msleep(1);
+        };
+        QCOMPARE(runSimulation(sampleTable(), o, watch).games, o.games);
+        QVERIFY2(most <= 4 * defaultThreads() + 1, qPrintable(QString::number(most)));
     }
 
     void theStatisticsDoNotDependOnTheThreads()

@@ -110,6 +110,12 @@ private slots:
         QTest::newRow("no number, no reading")
             << 8 << 1 << "9e99x"
             << QStringList{QStringLiteral("イベント8のＡ株の値「9e99x」は大きすぎます。"), QStringLiteral("イベント8のＡ株の値「9e99x」は数ではありません。")};
+        // A message quotes a cell's first 40 characters, and control characters as text.
+        QTest::newRow("a million digits") << 12 << 2 << QString(1000000, u'9')
+                                          << QStringList{QStringLiteral("イベント12のＢ株の値「") + QString(40, u'9') + QStringLiteral("…」は大きすぎます。")};
+        QTest::newRow("a NUL and an escape")
+            << 0 << 1 << QStringLiteral("1") + QChar(u'\0') + QStringLiteral("\x1b[2J")
+            << QStringList{QStringLiteral("最初の値段（イベント0）のＡ株が「1\\x00\\x1B[2J」です。\n最初の値段には0より大きい数が要ります。")};
     }
     void messagesSayWhereAndWhy()
     {

@@ -116,6 +116,14 @@ private slots:
                                                            "コードのどこかが打ちまちがえられています（確かめの文字が合いません）。");
         QTest::newRow("a mistyped code before a good one") << simulate(kSample, {"--code", "KB34-6R00-0000-00UY", "--code", "KB34-6R00-0000-001Y"})
                                                            << QStringLiteral("「--code」の値「KB34-6R00-0000-00UY」は使えません。コードに使えない文字「U」があります。");
+        // Seeds past the last would wrap to 0 and play years already played.
+        QTest::newRow("seeds that wrap") << simulate(kSample, {"--seed", "18446744073709551615", "--games", "2"})
+                                         << QStringLiteral("「--seed」の値「18446744073709551615」からでは、2年のシードが18446744073709551615を超えます。"
+                                                           "2年なら最初のシードは18446744073709551614までです。");
+        QTest::newRow("the default ten thousand years from too late a seed")
+            << simulate(kSample, {"--seed", "18446744073709551000"})
+            << QStringLiteral("「--seed」の値「18446744073709551000」からでは、10000年のシードが18446744073709551615を超えます。"
+                              "10000年なら最初のシードは18446744073709541616までです。");
         QTest::newRow("a code and more games") << simulate(kSample, {"--code", "KB34-6R00-0000-001Y", "--games", "10"})
                                                << QStringLiteral("「--code」と一緒の「--games」は1だけです（コードは一年を決めます）。");
     }
@@ -132,12 +140,13 @@ private slots:
     {
         QString why;
         const std::optional<SimulationCommand> c = read({"--per-game", "--threads", "3", "--simulate", kSample, "--games", "7", "--seed",
-                                                         "18446744073709551615", "--policy", "hold:2", "--start=100", "--games", "9"},
+                                                         "18446744073709551607", "--policy", "hold:2", "--start=100", "--games", "9"},
                                                         why);
         QVERIFY2(c, qPrintable(why));
         QCOMPARE(c->file, kSample);
         QCOMPARE(c->options.games, 9);
-        QCOMPARE(c->options.seed, std::numeric_limits<quint64>::max());
+        // The largest first seed for nine games: the ninth plays the last seed.
+        QCOMPARE(c->options.seed, std::numeric_limits<quint64>::max() - 8);
         QCOMPARE(c->options.policy.kind, HumanPolicy::Hold);
         QCOMPARE(c->options.policy.asset, 2);
         QCOMPARE(c->options.threads, 3);
@@ -176,7 +185,7 @@ private slots:
         const Run other = run(simulate(kSample, {"--code", ofRough}));
         QCOMPARE(other.status, 1);
         QVERIFY(other.out.isEmpty());
-        QCOMPARE(other.err, QStringLiteral("このコードは別のイベント表で作られたものです（イベントファイル「%1」の表ではありません）。\n")
+        QCOMPARE(other.err, QStringLiteral("この一年は、イベントファイル「%1」の表で作られたものではありません（別の表か、一年を作ったあとで書きかえられた表です）。このままでは同じ一年にならないので、作ったときと同じ表を選んでください。\n")
                                 .arg(QDir::toNativeSeparators(QFileInfo(kSample).absoluteFilePath())));
         const Run own = run(simulate(rough, {"--code", ofRough}));
         QCOMPARE(own.status, 0);
@@ -290,7 +299,10 @@ private slots:
             return quint64(c.options.startUnits);
         };
         // A month is of an advice, which a code's year gives.
-        const QStringList with = &o == &kMonthOption ? QStringList{"--advise", codeText({1, 37, tableHash(readTable(kSample))})} : QStringList{};
+        // A first seed at the top leaves room for one game.
+        const QStringList with = &o == &kMonthOption ? QStringList{"--advise", codeText({1, 37, tableHash(readTable(kSample))})}
+            : &o == &kSeedOption                     ? QStringList{"--games", "1"}
+                                                     : QStringList{};
         const QString usage = SimulationCommandLine().usage();
         QVERIFY2(usage.contains(QStringLiteral("%1～%2").arg(o.lowest).arg(o.highest)), qPrintable(usage));
         QString why;

@@ -12,9 +12,12 @@ HEAD = "tempo 120\ntime 2/4\ntrack mel program 0\ntrack bass program 32 pattern 
 
 
 def piece(text):
-    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
-        f.write(text)
-    return midigen.Piece(pathlib.Path(f.name))
+    # A folder of its own, gone with the piece read (or refused): nothing of
+    # the tests stays in the temporary folder.
+    with tempfile.TemporaryDirectory() as folder:
+        path = pathlib.Path(folder) / "piece.txt"
+        path.write_text(text, encoding="utf-8")
+        return midigen.Piece(path)
 
 
 class Refused(unittest.TestCase):

@@ -8,10 +8,21 @@ program="$1"
 work="$(mktemp -d)"
 trap 'kill "${xvfb:-}" "${wm:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-display=":$((200 + RANDOM % 500))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display and writes its number once it takes
+# connections: a display picked here may be taken, and a socket seen may not
+# answer yet.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "FAIL: Xvfb did not start"
+  exit 1
+fi
+display=":$(head -n 1 "$work/display")"
 DISPLAY="$display" openbox >/dev/null 2>&1 &
 wm=$!
 

@@ -17,6 +17,7 @@
 #include "TradeWindow.h"
 #include "Twips.h"
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -128,6 +129,8 @@ inline void setProgramFolder(const QString &dir)
     testFlow().settings().rankingFolder = dir;
     testFlow().settings().dialogFolder = dir;
 }
+// The date the test flow's settlements enter into the ranking, whenever the test runs.
+inline QDate settlementDay() { return QDate(2026, 12, 20); }
 inline void setTimerScale(double scale) { testFlow().settings().timerScale = scale; }
 inline void showHelp() { testFlow().showHelp(); }
 
@@ -200,6 +203,7 @@ W *findForm()
         StartOptions options;                                                           \
         options.folder = dir.path();                                                    \
         testFlowSlot() = startGame(options, false);                                     \
+        testFlow().settings().settlementDate = settlementDay();                         \
         int status = 0;                                                                 \
         {                                                                               \
             TestObject tc;                                                              \

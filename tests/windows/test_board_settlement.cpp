@@ -390,7 +390,7 @@ private slots:
         QStringList saved;
         QVERIFY_FILE(fields::load(path, saved));
         QCOMPARE(saved.size(), 31);
-        const QDate today = QDate::currentDate();
+        const QDate today = settlementDay();
         const GameState &m = game();
         QCOMPARE(saved[0], rankingEntry(250300, 100000, m.playerName[2], today));
         QCOMPARE(saved[1], rankingEntry(35000, 100000, m.playerName[1], today));
@@ -443,7 +443,7 @@ private slots:
         QVERIFY(f->isVisible());
         QStringList saved;
         QVERIFY_FILE(fields::load(path, saved));
-        QCOMPARE(saved[0], rankingEntry(250300, 100000, game().playerName[2], QDate::currentDate()));
+        QCOMPARE(saved[0], rankingEntry(250300, 100000, game().playerName[2], settlementDay()));
     }
 
     void anUnwritableRankingIsReportedAndTheOldFileKept_data()

@@ -98,7 +98,7 @@ private slots:
             record << QStringLiteral("settlement ") + oneLine(control<QPlainTextEdit>("Form8", column)->toPlainText());
         record << QStringLiteral("winner ") + oneLine(control<QLabel>("Form8", "Label1")->text());
 
-        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+        const QString today = settlementDay().toString(QStringLiteral("yyyy/MM/dd"));
         QString ranking = QString::fromUtf8(bytesOf(dir_.path() + "/ranking.dat").toHex());
         record << QStringLiteral("ranking.dat ") + QString(ranking).replace(QString::fromLatin1(today.toLatin1().toHex()), QStringLiteral("<date>"));
 

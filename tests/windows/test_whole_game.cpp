@@ -128,7 +128,7 @@ private slots:
         QList<int> order{0, 1, 2, 3};
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return totals[a] > totals[b]; });
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(saved[k], rankingEntry(totals[order[k]], 100000, m.playerName[order[k]], QDate::currentDate()));
+            QCOMPARE(saved[k], rankingEntry(totals[order[k]], 100000, m.playerName[order[k]], settlementDay()));
         for (int k = 4; k < 31; ++k)
             QVERIFY(saved[k].isEmpty());
 

@@ -181,7 +181,7 @@ private slots:
         QVERIFY(!topWindow("Form4"));
         QTRY_VERIFY(!yearWindow());
         QTRY_VERIFY(control<QPushButton>("Form5", "Command1")->isEnabled());
-        QVERIFY2(refusal.startsWith(QStringLiteral("このコードは別のイベント表で作られたものです。")), qPrintable(refusal));
+        QVERIFY2(refusal.startsWith(QStringLiteral("この一年は、イベントファイル「")), qPrintable(refusal));
         QVERIFY2(refusal.contains(QDir::toNativeSeparators(kOtherTable)), qPrintable(refusal));
         auto *slider = control<QScrollBar>("Form5", "HScroll1");
         QCOMPARE(slider->value(), code.startUnits);
@@ -201,7 +201,8 @@ private slots:
 
     // A ranked entry's year played again as a challenge, the human never
     // trading: it settles as the lab's game of its code, and the ranking
-    // holds what a plain game of the same results would have written.
+    // holds what a plain game of the same results would have written: the
+    // year's code is ranked already, so only the human's total enters again.
     // An entry ranked before codes carried a version names its year in the
     // code of then, and is played again all the same.
     void aChallengeReplaysARankedYearAndRanksAsAPlainGame_data()
@@ -216,7 +217,7 @@ private slots:
         QFETCH(QString, codeOfThen);
         const std::uint64_t seed = 20261220;
         const int units = 37;
-        const QDate today = QDate::currentDate();
+        const QDate today = settlementDay();
         // The ranked year, and what two plain games of it leave in a ranking of their own.
         // Each game on an engine of its own: a missing file leaves an engine's ranking as it was.
         const auto playedAndRanked = [&](const QString &rankingPath) {
@@ -261,10 +262,10 @@ private slots:
         const std::vector<RankedYear> years = readRankingYears(testFlow().settings().rankingPath());
         RankingTable ranking{};
         QVERIFY_FILE(readRanking(testFlow().settings().rankingPath(), ranking));
-        for (int k = 0; k < 2 * kPlayers; ++k) {
-            const QString named = yearOfEntry(years, ranking[k]);
-            QVERIFY2(named == codeText(code) || named == codeOfThen, qPrintable(named));
-        }
+        const auto paired = yearsOfRanking(ranking, years);
+        for (int k = 0; k < kPlayers + 1; ++k)
+            QVERIFY2(paired[size_t(k)].code == codeText(code) || paired[size_t(k)].code == codeOfThen, qPrintable(paired[size_t(k)].code));
+        QVERIFY(ranking[kPlayers + 1].isEmpty());
     }
 
     void todaysYearIsTheSameInTwoRuns()
@@ -325,6 +326,39 @@ private slots:
         QVERIFY(!QFileInfo::exists(savePath()));
     }
 
+    // A ranking that cannot be saved loses no year: the settlement says the
+    // year is kept, and the title offers it again, to be ranked once the
+    // ranking can be saved.
+    void aYearTheRankingCannotTakeStaysKept()
+    {
+        // The ranking a test before left in the program stays out of this one.
+        year().rankingToArrange() = {};
+        keptYear(savePath(), kSample, 31, 10, kWalks - 1, {});
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("ranking.dat")));
+        openForm<TitleWindow>();
+        click("YearWindow", "continue");
+        QTRY_VERIFY(topWindow("Form3"));
+        QString message;
+        whenModal([&](QWidget *w) { message = answerMessage(w, QMessageBox::Ok); });
+        playToTheSettlement();
+        QTRY_VERIFY(!message.isEmpty());
+        QVERIFY2(message.contains(QStringLiteral("続きの記録に残してあります")), qPrintable(message));
+        QVERIFY(QFileInfo::exists(savePath()));
+
+        closeAllForms();
+        QVERIFY(QDir(dir_->path()).rmdir(QStringLiteral("ranking.dat")));
+        openForm<TitleWindow>();
+        QTRY_VERIFY(yearWindow());
+        QVERIFY(control<QLabel>("YearWindow", "saveLabel")->isVisible());
+        click("YearWindow", "continue");
+        QTRY_VERIFY(topWindow("Form3"));
+        playToTheSettlement();
+        QTRY_VERIFY(!QFileInfo::exists(savePath()));
+        RankingTable ranking{};
+        QVERIFY_FILE(readRanking(testFlow().settings().rankingPath(), ranking));
+        QVERIFY(!ranking[kPlayers - 1].isEmpty() && ranking[kPlayers].isEmpty());
+    }
+
     // The title offers the year kept, and 「続きから」 puts it where it was:
     // the same month, prices, cash and holdings, the human's trades of the
     // month made, the play time.
@@ -377,7 +411,7 @@ private slots:
         QTest::newRow("gone") << QByteArray() << QStringLiteral("がありません");
         QByteArray changed = sample;
         changed.replace("\"5000\"", "\"5001\"");
-        QTest::newRow("changed") << changed << QStringLiteral("書きかえられています");
+        QTest::newRow("changed") << changed << QStringLiteral("書きかえられた表です");
         QTest::newRow("no longer a table") << QByteArray("\"1\"\r\n") << QStringLiteral("は使えません");
     }
     void aKeptYearWhoseTableIsGoneOrChangedIsKept()
@@ -421,8 +455,8 @@ private slots:
         QCOMPARE(control<QGroupBox>("YearWindow", "saveGroup")->isVisible(), !yes);
     }
 
-    // A save no year could come from is refused with why, kept aside once in
-    // place of one kept before, and not told again.
+    // A save no year could come from is refused with why, kept aside beside
+    // one kept before, and not told again.
     void aDamagedSaveIsToldOnceAndKeptAside()
     {
         const QByteArray damaged = "{\"format\": 1, \"code\": \"not a code\"";
@@ -438,7 +472,8 @@ private slots:
         QVERIFY2(message->text().startsWith(reading.error), qPrintable(message->text()));
         QVERIFY(control<QPushButton>("YearWindow", "continue")->isHidden());
         QVERIFY(!QFileInfo::exists(savePath()));
-        QCOMPARE(bytesOf(savePath() + ".damaged"), damaged);
+        QCOMPARE(bytesOf(savePath() + ".damaged"), QByteArray("an older one"));
+        QCOMPARE(bytesOf(savePath() + ".damaged2"), damaged);
 
         closeAllForms();
         openForm<TitleWindow>();

@@ -1,0 +1,270 @@
+#include "YearKeeper.h"
+#include "FileAccess.h"
+#include "Ranking.h"
+#include "TableCheck.h"
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <algorithm>
+
+namespace {
+QString newYearId()
+{
+    return QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, u'0');
+}
+
+QString elsewhereMessage()
+{
+    return QCoreApplication::translate("YearKeeper", "続きの一年は、ほかに開いているZELMORAが遊んでいます。そちらを閉じると、ここで続けられます。");
+}
+
+bool standsThere(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+} // namespace
+
+YearKeeper::YearKeeper(QString rankingPath, QString savePath) : rankingPath_(std::move(rankingPath)), savePath_(std::move(savePath))
+{
+}
+
+YearKeeper::~YearKeeper() { release(); }
+
+bool YearKeeper::holds() const { return hold_ && hold_->isLocked(); }
+
+YearKeeper::Hold YearKeeper::hold(QString *why)
+{
+    if (holds())
+        return Hold::Taken;
+    // QLockFile reads a lock file it finds: never a FIFO.
+    const FileKind kind = kindOf(lockPath());
+    if (kind == FileKind::Folder || kind == FileKind::Special) {
+        if (why)
+            *why = QCoreApplication::translate("YearKeeper", "ロックファイル %1 の場所に、ふつうのファイルではないものがあります。")
+                       .arg(QFileInfo(lockPath()).fileName());
+        return Hold::Failed;
+    }
+    auto lock = std::make_unique<QLockFile>(lockPath());
+    // Held for as long as the year is played: only a holder that is gone
+    // leaves a lock that may be taken over, never an old one.
+    lock->setStaleLockTime(0);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (lock->tryLock(0)) {
+            hold_ = std::move(lock);
+            // No other copy writes the save now: what such a file holds is no save in progress.
+            removeSaveLeftovers(savePath_, kRankingLeftoverSeconds);
+            return Hold::Taken;
+        }
+        if (lock->error() != QLockFile::LockFailedError) {
+            if (why) {
+                *why = whyNotWritable(lockPath());
+                if (why->isEmpty())
+                    *why = QCoreApplication::translate("YearKeeper", "ロックファイル %1 を作れません。").arg(QFileInfo(lockPath()).fileName());
+            }
+            return Hold::Failed;
+        }
+        // A copy killed while making its lock leaves it naming no process.
+        qint64 pid = 0;
+        QString host, application;
+        if (lock->getLockInfo(&pid, &host, &application))
+            break;
+        const FileStamp seen = stampOf(lockPath());
+        const QDateTime changed = QFileInfo(lockPath()).lastModified();
+        if (!seen.exists() || changed.msecsTo(QDateTime::currentDateTime()) < kRankingNamelessLockMs
+            || !removeUnheldLockFile(lockPath(), seen))
+            break;
+    }
+    if (why)
+        *why = elsewhereMessage();
+    return Hold::Elsewhere;
+}
+
+void YearKeeper::release()
+{
+    if (hold_)
+        hold_->unlock();
+    hold_.reset();
+}
+
+QString YearKeeper::moveAside()
+{
+    QString aside = savePath_ + QStringLiteral(".damaged");
+    for (int n = 2; standsThere(aside); ++n)
+        aside = savePath_ + QStringLiteral(".damaged") + QString::number(n);
+    // QFile::rename never replaces what stands at the new name.
+    return QFile::rename(savePath_, aside) ? aside : QString();
+}
+
+bool YearKeeper::rankingHolds(const QString &id) const
+{
+    if (id.isEmpty())
+        return false;
+    RankingTable ranking{};
+    if (readRanking(rankingPath_, ranking).status == FileResult::Missing)
+        return false;
+    const auto years = yearsOfRanking(ranking, readRankingYears(rankingPath_));
+    return std::any_of(years.begin(), years.end(), [&](const RankedYear &y) { return y.id == id; });
+}
+
+YearKeeper::Kept YearKeeper::look()
+{
+    Kept kept;
+    if (!standsThere(savePath_))
+        return kept;
+    const bool mine = holds();
+    QString why;
+    if (!mine && hold(&why) == Hold::Elsewhere) {
+        kept.state = Kept::Elsewhere;
+        kept.message = why;
+        return kept;
+    }
+    bool damaged = false;
+    const FileResult r = readYearSave(savePath_, kept.save, &damaged);
+    if (r.ok() && rankingHolds(kept.save.id)) {
+        // Its end was saved into the ranking: nothing of it is left to continue.
+        QFile::remove(savePath_);
+        kept = {};
+    } else if (r.ok()) {
+        kept.state = Kept::Saved;
+    } else if (r.status == FileResult::Missing) {
+        // A dangling link: nothing there to keep or move.
+        kept = {};
+    } else if (damaged) {
+        const QString aside = moveAside();
+        kept.state = Kept::Damaged;
+        kept.message = r.error + u'\n'
+            + (aside.isEmpty() ? QCoreApplication::translate("YearKeeper", "この記録は続きからは遊べません。")
+                               : QCoreApplication::translate("YearKeeper", "この記録は %1 として残し、続きからは遊べません。").arg(QDir::toNativeSeparators(aside)));
+    } else {
+        kept.state = Kept::Unreadable;
+        kept.message = QCoreApplication::translate("YearKeeper", "続きの記録 %1 を読めません。\n%2\nこの記録はそのまま残してあります。読めるようにすると、続きから遊べます。")
+                           .arg(QDir::toNativeSeparators(savePath_), r.error);
+    }
+    if (!mine)
+        release();
+    return kept;
+}
+
+void YearKeeper::beginYear()
+{
+    release();
+    id_ = newYearId();
+    saved_ = false;
+}
+
+FileResult YearKeeper::keep(const Year &year, const QString &tablePath)
+{
+    QString why;
+    if (hold(&why) != Hold::Taken)
+        return FileResult::failed(why);
+    YearSave save = progressOf(year, tablePath);
+    save.id = id_;
+    const FileResult r = writeYearSave(savePath_, save);
+    if (r.ok())
+        saved_ = true;
+    return r;
+}
+
+FileResult YearKeeper::continueInto(Year &year, QString &tablePath)
+{
+    QString why;
+    if (hold(&why) != Hold::Taken)
+        return FileResult::failed(why);
+    const auto refuse = [this](const QString &message) {
+        release();
+        return FileResult::failed(message);
+    };
+    YearSave save;
+    bool damaged = false;
+    if (const FileResult r = readYearSave(savePath_, save, &damaged); !r.ok())
+        return refuse(r.error);
+    const QString stays = QCoreApplication::translate("YearKeeper", "続きの記録はそのまま残してあります。");
+    if (kindOf(save.tablePath) == FileKind::Nothing)
+        return refuse(QCoreApplication::translate("YearKeeper", "この一年のイベントファイル「%1」がありません。\nファイルを元の場所に戻すと続けられます。")
+                          .arg(QDir::toNativeSeparators(save.tablePath))
+                      + u'\n' + stays);
+    EventTable events = year.table();
+    if (const FileResult read = readTableOfYear(save.tablePath, events, year.state().assetName, save.code); !read.ok())
+        return refuse(read.error + u'\n' + stays);
+    // Tried first on a year of its own: a save the game could not have made
+    // leaves the year in play untouched.
+    Year trial(Year::Record::Skip);
+    trial.setTable(events);
+    if (!trial.replay(save.code, save.name, save.trades, save.month, save.playSeconds)) {
+        const QString aside = moveAside();
+        return refuse(QCoreApplication::translate("YearKeeper", "続きの記録が壊れています（この一年ではできない取引か時間が記録されています）。") + u'\n'
+                      + (aside.isEmpty() ? QCoreApplication::translate("YearKeeper", "この記録は続きからは遊べません。")
+                                         : QCoreApplication::translate("YearKeeper", "この記録は %1 として残し、続きからは遊べません。")
+                                               .arg(QDir::toNativeSeparators(aside))));
+    }
+    year.setTable(events);
+    year.replay(save.code, save.name, save.trades, save.month, save.playSeconds);
+    tablePath = save.tablePath;
+    id_ = save.id.isEmpty() ? newYearId() : save.id;
+    saved_ = true;
+    return {};
+}
+
+void YearKeeper::giveUp()
+{
+    if (saved_ && holds())
+        QFile::remove(savePath_);
+    saved_ = false;
+    release();
+}
+
+FileResult YearKeeper::drop()
+{
+    QString why;
+    if (hold(&why) == Hold::Elsewhere)
+        return FileResult::failed(why);
+    QFile::remove(savePath_);
+    saved_ = false;
+    release();
+    return {};
+}
+
+FileResult YearKeeper::recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting)
+{
+    FileResult r = year.recordInRanking(rankingPath_, date, stillWaiting, id_);
+    if (r.ok() || r.status == FileResult::Partly) {
+        // Only now is the year safe in the ranking.
+        if (saved_ && holds())
+            QFile::remove(savePath_);
+    } else if (saved_) {
+        r.error += u'\n'
+            + QCoreApplication::translate("YearKeeper", "この一年は続きの記録に残してあります。タイトルの「続きから」で最後の月から続けると、"
+                         "もう一度ランキングに記録できます。");
+    }
+    saved_ = false;
+    release();
+    return r;
+}
+
+QString codeTableMismatch(const YearCode &code, const EventTable &table, const QString &path)
+{
+    if (codeFitsTable(code, table))
+        return QString();
+    return QCoreApplication::translate("YearKeeper", "この一年は、イベントファイル「%1」の表で作られたものではありません"
+                      "（別の表か、一年を作ったあとで書きかえられた表です）。"
+                      "このままでは同じ一年にならないので、作ったときと同じ表を選んでください。")
+        .arg(QDir::toNativeSeparators(shownPath(path)));
+}
+
+FileResult readTableOfYear(const QString &path, EventTable &table, const std::array<QString, kAssets> &assetName,
+                           std::optional<YearCode> code)
+{
+    EventTable read = table;
+    if (const FileResult r = readPlayableTable(path, read, assetName); !r.ok())
+        return FileResult::failed(unusableEventFileMessage(path, r.error));
+    if (code)
+        if (const QString mismatch = codeTableMismatch(*code, read, path); !mismatch.isEmpty())
+            return FileResult::failed(mismatch);
+    table = read;
+    return {};
+}

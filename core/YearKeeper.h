@@ -1,0 +1,98 @@
+#pragma once
+// The keeping of a player's years, in the folder of the ranking: the year in
+// progress (year.json), held by the copy of the game that plays it and saved
+// after each trade and walk, continued, given up; at its end the ranking and
+// the years of its entries. The flow and the lab call it; neither touches
+// these files itself.
+#include "FileResult.h"
+#include "GameState.h"
+#include "Year.h"
+#include "YearSave.h"
+#include <QDate>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLockFile;
+
+class YearKeeper {
+public:
+    YearKeeper(QString rankingPath, QString savePath);
+    ~YearKeeper();
+    YearKeeper(const YearKeeper &) = delete;
+    YearKeeper &operator=(const YearKeeper &) = delete;
+
+    const QString &rankingPath() const { return rankingPath_; }
+    const QString &savePath() const { return savePath_; }
+    QString lockPath() const { return savePath_ + QStringLiteral(".lock"); }
+
+    struct Kept {
+        enum State {
+            None,       // nothing to continue
+            Saved,      // save holds the year
+            Elsewhere,  // another copy of the game plays it now
+            Unreadable, // left as it is: it may be whole
+            Damaged,    // moved aside
+        };
+        State state = None;
+        YearSave save;   // of Saved
+        QString message; // for the player, but for None and Saved
+    };
+    // The year the title offers to continue. A damaged save is moved aside
+    // (year.json.damaged, or .damaged2, ... beside older ones, never over
+    // them); one that cannot be read is left; one that another copy plays is
+    // told so; one whose playing the ranking already holds (the program
+    // stopped between the ranking's save and the save's removal) is removed.
+    Kept look();
+
+    // A new year begins: its first keep holds the save for this copy.
+    void beginYear();
+    // The year as it stands now, kept. Failed when it cannot be (another
+    // copy plays the kept year, the disk, too many trades); the year plays on.
+    FileResult keep(const Year &year, const QString &tablePath);
+    // The kept year played again into year to where it stood, on its table,
+    // held by this copy; tablePath is then its table's. Failed with one
+    // message, year as it was: the save is held elsewhere or cannot be read,
+    // its table is gone or not its own (the save kept), or it holds what the
+    // game could not have done (the save moved aside as damaged).
+    FileResult continueInto(Year &year, QString &tablePath);
+    // The year given up (END): its save removed when it is this year's.
+    void giveUp();
+    // The kept year thrown away from the year window, unless another copy plays it.
+    FileResult drop();
+    // The settled year into the ranking, then its save removed; when the
+    // ranking cannot be saved, the save stays to be continued and the last
+    // month played again, so that no year is lost at its end.
+    FileResult recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting = {});
+
+    // Whether this copy holds the kept year.
+    bool holds() const;
+
+private:
+    enum class Hold { Taken, Elsewhere, Failed };
+    Hold hold(QString *why = nullptr);
+    void release();
+    // Moves the save aside under the next free .damaged name; its name, or empty.
+    QString moveAside();
+    bool rankingHolds(const QString &id) const;
+
+    QString rankingPath_;
+    QString savePath_;
+    std::unique_ptr<QLockFile> hold_;
+    QString id_;          // of the year in play
+    bool saved_ = false;  // the save on disk is this year's
+};
+
+// The one message of a year's code on a table it was not made on; empty when
+// the table is the code's.
+QString codeTableMismatch(const YearCode &code, const EventTable &table, const QString &path);
+
+// An event file read for a game, as readPlayableTable takes it, and, for a
+// code, checked to be the code's table. Failed with one message for the
+// player: the file's fault, its first refusing finding, or the mismatch;
+// table as it was.
+FileResult readTableOfYear(const QString &path, EventTable &table, const std::array<QString, kAssets> &assetName,
+                           std::optional<YearCode> code = {});
