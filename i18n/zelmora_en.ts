@@ -134,8 +134,8 @@
         <translation>Square</translation>
     </message>
     <message>
-        <source>先見の一年（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です。</source>
-        <translation>Foresight year (the worth had you known the prices and moved each month into the asset that rises most): mean %1, median %2. Your total was on average %3 of it.</translation>
+        <source>先読みの上限（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です。</source>
+        <translation>Foresight ceiling (the worth had you known the prices and moved each month into the asset that rises most): mean %1, median %2. Your total was on average %3 of it.</translation>
     </message>
 </context>
 <context>
@@ -281,10 +281,6 @@ Since the month before: %1</translation>
         <translation>&apos;%1&apos; is an argument too many.</translation>
     </message>
     <message>
-        <source>「%1」の値「%2」は使えません。</source>
-        <translation>&quot;%2&quot; is no value for &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>「%1」は --simulate と一緒にだけ使えます。</source>
         <translation>&quot;%1&quot; goes only with --simulate.</translation>
     </message>
@@ -315,6 +311,18 @@ Since the month before: %1</translation>
     <message>
         <source>--simulate（バランス検証）と --help、--version、--where は画面なしで使えます。</source>
         <translation>--simulate (the balance lab), --help, --version and --where work without one.</translation>
+    </message>
+    <message>
+        <source>「%1」の値「%2」は使えません。%3</source>
+        <translation>&quot;%2&quot; is no value for &quot;%1&quot;. %3</translation>
+    </message>
+    <message>
+        <source>使えるのは ja と en です。</source>
+        <translation>It takes ja or en.</translation>
+    </message>
+    <message>
+        <source>使い方は「zelmora --help」で表示されます。</source>
+        <translation>Try &quot;zelmora --help&quot; for the usage.</translation>
     </message>
 </context>
 <context>
@@ -1364,12 +1372,6 @@ Thank you for playing.</translation>
 </translation>
     </message>
     <message>
-        <source>%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4
-</source>
-        <translation>%1 years (games) from seed %2, starting cash ¥%3, you: %4
-</translation>
-    </message>
-    <message>
         <source>
 【優勝の割合と年末の総資産（円）】
 </source>
@@ -1418,12 +1420,6 @@ Thank you for playing.</translation>
     <message>
         <source>%1マス</source>
         <translation>square %1</translation>
-    </message>
-    <message>
-        <source>  一度も月末にならなかったマス：%1
-</source>
-        <translation>  Squares that never ended a month: %1
-</translation>
     </message>
     <message>
         <source>なし</source>
@@ -1500,18 +1496,6 @@ Thank you for playing.</translation>
         <translation>Name an event file.</translation>
     </message>
     <message>
-        <source>「%1」の値「%2」は使えません。</source>
-        <translation>&quot;%2&quot; is no value for &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>使い方: zelmora </source>
-        <translation>Usage: zelmora </translation>
-    </message>
-    <message>
-        <source>イベントファイル（*.txt、シフトJIS）</source>
-        <translation>an event file (*.txt, Shift JIS)</translation>
-    </message>
-    <message>
         <source>検証中 [</source>
         <translation>Playing [</translation>
     </message>
@@ -1519,18 +1503,6 @@ Thank you for playing.</translation>
         <source>一年のコード %1
 </source>
         <translation>Year&apos;s code %1
-</translation>
-    </message>
-    <message>
-        <source>先見の一年</source>
-        <translation>Foresight</translation>
-    </message>
-    <message>
-        <source>  先見の一年：値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産（その年の上限）。
-  あなたの総資産は平均してその%1です。
-</source>
-        <translation>  Foresight: the worth had the prices been known and each month moved into the asset that rises most (the year&apos;s ceiling).
-  Your total is on average %1 of it.
 </translation>
     </message>
     <message>
@@ -1549,7 +1521,7 @@ Thank you for playing.</translation>
     </message>
     <message>
         <source>「%1」の値「%2」は使えません。%3</source>
-        <translation>The value &quot;%2&quot; of &quot;%1&quot; cannot be used. %3</translation>
+        <translation>&quot;%2&quot; is no value for &quot;%1&quot;. %3</translation>
     </message>
     <message>
         <source>「%1」と一緒の「%2」は1だけです（コードは一年を決めます）。</source>
@@ -1562,6 +1534,34 @@ Thank you for playing.</translation>
         <translation>
 [Verdict]
 </translation>
+    </message>
+    <message>
+        <source>先読みの上限</source>
+        <translation>Foresight ceiling</translation>
+    </message>
+    <message>
+        <source>先読みの上限：値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産（その年に届きうる最高）。</source>
+        <translation>Foresight ceiling: the worth had the prices been known and each month moved into the asset that rises most (the most the year could give).</translation>
+    </message>
+    <message>
+        <source>あなたの総資産は平均してその%1です。</source>
+        <translation>Your total is on average %1 of it.</translation>
+    </message>
+    <message>
+        <source>一度も月末にならなかったマス：%1</source>
+        <translation>Squares that never ended a month: %1</translation>
+    </message>
+    <message>
+        <source>使えるのは%1～%2（数字だけ）です。</source>
+        <translation>It takes %1 to %2 (digits only).</translation>
+    </message>
+    <message>
+        <source>使えるのは yen と hold:0～hold:3 です。</source>
+        <translation>It takes yen or hold:0 to hold:3.</translation>
+    </message>
+    <message>
+        <source>%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4</source>
+        <translation>%1 years (games) from seed %2, starting cash ¥%3, you: %4</translation>
     </message>
 </context>
 <context>

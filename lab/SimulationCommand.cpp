@@ -78,9 +78,59 @@ int displayWidth(const QString &s)
     return w;
 }
 
+QStringList wrappedLines(const QString &text, int width)
+{
+    struct Break {
+        qsizetype end;  // the line ends before this
+        qsizetype next; // the next line starts here
+    };
+    const auto narrow = [&text](qsizetype i) { return i >= 0 && i < text.size() && displayWidth(QString(text.at(i))) == 1; };
+    QList<Break> breaks;
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'(' || c == u'（')
+            ++depth;
+        else if (c == u')' || c == u'）')
+            depth = std::max(0, depth - 1);
+        else if (depth > 0)
+            continue;
+        else if (c == u'、' || c == u'。' || c == u'：' || c == u'，')
+            breaks.append({i + 1, i + 1});
+        else if (c == u' ' && narrow(i - 1) && narrow(i + 1))
+            breaks.append({i, i + 1});
+    }
+    breaks.append({text.size(), text.size()});
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        std::optional<Break> line;
+        for (const Break &b : breaks) {
+            if (b.end <= start)
+                continue;
+            if (line && displayWidth(text.mid(start, b.end - start)) > width)
+                break;
+            line = b;
+        }
+        lines << text.mid(start, line->end - start);
+        start = line->next;
+    }
+    return lines;
+}
+
 namespace {
 
 QString padRight(const QString &s, int width) { return s + QString(std::max(0, width - displayWidth(s)), u' '); }
+
+// A paragraph of the summary for a terminal of 80 columns, as the usage
+// keeps it: lead (blanks or a mark) before its first line, its other lines
+// indented as far, each line ending in a line break.
+QString paragraph(const QString &lead, const QString &text)
+{
+    constexpr int lineWidth = 79;
+    const int indent = displayWidth(lead);
+    return lead + wrappedLines(text, lineWidth - indent).join(u'\n' + QString(indent, u' ')) + u'\n';
+}
 QString padLeft(const QString &s, int width) { return QString(std::max(0, width - displayWidth(s)), u' ') + s; }
 
 // A table whose first column is left-aligned and the others right-aligned.
@@ -118,16 +168,20 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
     const SimulationOptions &o = c.options;
     QString t;
     t += QCoreApplication::translate("SimulationCommand", "バランス検証：%1\n").arg(shownPath(QFileInfo(c.file).fileName()));
-    t += QCoreApplication::translate("SimulationCommand", "%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4\n")
+    t += paragraph(QString(), QCoreApplication::translate("SimulationCommand", "%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4")
              .arg(groupedDecimal(s.games), QString::number(o.seed), groupedDecimal(startCashOf(o.startUnits)),
-                 policyText(o.policy, names));
+                 policyText(o.policy, names)));
     if (c.code)
         t += QCoreApplication::translate("SimulationCommand", "一年のコード %1\n").arg(codeText(*c.code));
 
     // What the figures below say, first.
     t += QCoreApplication::translate("SimulationCommand", "\n【判定】\n");
-    for (const VerdictPoint &v : verdict)
-        t += QStringLiteral("  ") + verdictMark(v.judgement) + u' ' + v.text + u'\n';
+    for (const VerdictPoint &v : verdict) {
+        // One year says nothing of what rests on chance.
+        if (s.games == 1 && v.judgement == VerdictPoint::TooFewYears)
+            continue;
+        t += paragraph(QStringLiteral("  ") + verdictMark(v.judgement) + u' ', v.text);
+    }
 
     t += QCoreApplication::translate("SimulationCommand", "\n【優勝の割合と年末の総資産（円）】\n");
     QList<QStringList> seats{{QString(), QCoreApplication::translate("SimulationCommand", "優勝"),
@@ -139,12 +193,12 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
                       groupedDecimal(d.percentile(0.05)), groupedDecimal(d.percentile(0.95))});
     }
     const TotalsDistribution &f = s.foresight;
-    seats.append({QCoreApplication::translate("SimulationCommand", "先見の一年"), QString(), groupedDecimal(f.mean()), groupedDecimal(f.percentile(0.5)),
+    seats.append({QCoreApplication::translate("SimulationCommand", "先読みの上限"), QString(), groupedDecimal(f.mean()), groupedDecimal(f.percentile(0.5)),
                   groupedDecimal(f.percentile(0.05)), groupedDecimal(f.percentile(0.95))});
-    t += table(seats);
-    t += QCoreApplication::translate("SimulationCommand", "  先見の一年：値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産（その年の上限）。\n"
-                        "  あなたの総資産は平均してその%1です。\n")
-             .arg(percent(s.humanShareOfForesight()));
+    t += table(seats, 1);
+    t += paragraph(QStringLiteral("  "), QCoreApplication::translate("SimulationCommand", "先読みの上限：値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産（その年に届きうる最高）。"));
+    t += paragraph(QStringLiteral("  "), QCoreApplication::translate("SimulationCommand", "あなたの総資産は平均してその%1です。")
+                                              .arg(percent(s.humanShareOfForesight())));
 
     t += QCoreApplication::translate("SimulationCommand", "\n【月ごとの値段（最安 中央値 最高、円）】\n");
     for (int pair = 0; pair < kAssets; pair += 2) {
@@ -190,15 +244,15 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
     for (int sq = 1; sq <= kSquares; ++sq)
         if (s.monthEnds[sq] == 0)
             never << QString::number(sq);
-    t += QCoreApplication::translate("SimulationCommand", "  一度も月末にならなかったマス：%1\n")
-             .arg(never.isEmpty() ? QCoreApplication::translate("SimulationCommand", "なし")
-                                  : never.join(QCoreApplication::translate("SimulationCommand", "、")));
+    t += paragraph(QStringLiteral("  "), QCoreApplication::translate("SimulationCommand", "一度も月末にならなかったマス：%1")
+                                              .arg(never.isEmpty() ? QCoreApplication::translate("SimulationCommand", "なし")
+                                                                   : never.join(QCoreApplication::translate("SimulationCommand", "、"))));
 
     t += QCoreApplication::translate("SimulationCommand", "\n【表の警告（%1件）】\n").arg(warnings.size());
     if (warnings.isEmpty())
         t += QCoreApplication::translate("SimulationCommand", "  なし\n");
     for (const TableFinding &w : warnings)
-        t += QStringLiteral("  ") + w.message + u'\n';
+        t += paragraph(QStringLiteral("  "), w.message);
     return t;
 }
 
@@ -524,14 +578,6 @@ QString SimulationCommandLine::firstRunOptionSet(const QCommandLineParser &parse
     return QString();
 }
 
-bool SimulationCommandLine::owns(const QString &name) const
-{
-    for (const QCommandLineOption &o : options())
-        if (o.names().contains(name))
-            return true;
-    return false;
-}
-
 std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineParser &parser, QString &why) const
 {
     SimulationCommand c;
@@ -543,11 +589,12 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
     c.json = parser.isSet(json_);
     c.perGame = parser.isSet(perGame_);
     // Each value of an option given more than once is checked, in order.
-    auto check = [&](const QCommandLineOption &o, auto read, auto apply) {
+    // A value refused says which values the option takes.
+    auto check = [&](const QCommandLineOption &o, auto read, const QString &takes, auto apply) {
         for (const QString &v : parser.values(o)) {
             const auto value = read(v);
             if (!value) {
-                why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。").arg(dashed(o), v);
+                why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。%3").arg(dashed(o), v, takes);
                 return false;
             }
             apply(*value);
@@ -555,13 +602,18 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
         return true;
     };
     auto inRange = [](quint64 lowest, quint64 highest) { return [=](const QString &v) { return unsignedValue(v, lowest, highest); }; };
+    auto range = [](quint64 lowest, quint64 highest) {
+        return QCoreApplication::translate("SimulationCommand", "使えるのは%1～%2（数字だけ）です。").arg(lowest).arg(highest);
+    };
     SimulationOptions &o = c.options;
-    const bool ok = check(games_, inRange(1, kMostGames), [&](quint64 n) { o.games = qint64(n); })
-        && check(seed_, inRange(0, std::numeric_limits<quint64>::max()), [&](quint64 n) { o.seed = n; })
-        && check(policy_, policyValue, [&](HumanPolicy p) { o.policy = p; })
-        && check(threads_, inRange(1, 1024), [&](quint64 n) { o.threads = int(n); })
+    const bool ok = check(games_, inRange(1, kMostGames), range(1, kMostGames), [&](quint64 n) { o.games = qint64(n); })
+        && check(seed_, inRange(0, std::numeric_limits<quint64>::max()), range(0, std::numeric_limits<quint64>::max()),
+                 [&](quint64 n) { o.seed = n; })
+        && check(policy_, policyValue, QCoreApplication::translate("SimulationCommand", "使えるのは yen と hold:0～hold:3 です。"),
+                 [&](HumanPolicy p) { o.policy = p; })
+        && check(threads_, inRange(1, 1024), range(1, 1024), [&](quint64 n) { o.threads = int(n); })
         // The game select slider's range.
-        && check(start_, inRange(10, 100), [&](quint64 n) { o.startUnits = int(n); });
+        && check(start_, inRange(10, 100), range(10, 100), [&](quint64 n) { o.startUnits = int(n); });
     if (!ok)
         return std::nullopt;
     for (const QString &v : parser.values(code_)) {
@@ -584,31 +636,4 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
         o.startUnits = c.code->startUnits;
     }
     return c;
-}
-
-QString SimulationCommandLine::usage() const
-{
-    QString text
-        = QCoreApplication::translate("SimulationCommand", "使い方: zelmora ") + dashed(simulate_) + u' ' + simulate_.valueName();
-    int column = displayWidth(text);
-    for (const QCommandLineOption &o : options().mid(1)) {
-        const QString item = QStringLiteral("[%1]").arg(o.valueName().isEmpty() ? dashed(o) : dashed(o) + u' ' + o.valueName());
-        if (column + 1 + displayWidth(item) > 80) {
-            text += u'\n' + QString(15, u' ');
-            column = 15;
-        }
-        text += u' ' + item;
-        column += 1 + displayWidth(item);
-    }
-    text += u'\n';
-    QList<QStringList> rows{
-        {QStringLiteral("FILE"), QCoreApplication::translate("SimulationCommand", "イベントファイル（*.txt、シフトJIS）")}};
-    for (const QCommandLineOption &o : options().mid(1))
-        rows.append({o.valueName().isEmpty() ? dashed(o) : dashed(o) + u' ' + o.valueName(), o.description()});
-    int width = 0;
-    for (const QStringList &r : rows)
-        width = std::max(width, displayWidth(r[0]));
-    for (const QStringList &r : rows)
-        text += QStringLiteral("  ") + padRight(r[0], width) + QStringLiteral("  ") + r[1] + u'\n';
-    return text;
 }

@@ -103,7 +103,7 @@ private slots:
         // How much skill the table rewards: the first of the figures, under the verdict.
         auto *foresight = lab->findChild<QLabel *>(QStringLiteral("foresight"));
         QVERIFY(foresight->isVisible());
-        QVERIFY(foresight->text().startsWith(QStringLiteral("先見の一年")) && foresight->text().contains(QStringLiteral("あなたの総資産は平均してその")));
+        QVERIFY(foresight->text().startsWith(QStringLiteral("先読みの上限")) && foresight->text().contains(QStringLiteral("あなたの総資産は平均してその")));
         QVERIFY(foresight->geometry().top() > lab->findChild<QLabel *>(QStringLiteral("verdictText(%1)").arg(kVerdictPoints - 1))->geometry().bottom());
         auto point = [&](int k) {
             return lab->findChild<QLabel *>(QStringLiteral("verdictMark(%1)").arg(k))->text() + u' '
