@@ -45,10 +45,8 @@ struct BalanceLabWindow::Run {
 namespace {
 
 // The editor stands at 95, 116 and is 372 pixels wide: the lab opens to its right.
-constexpr int kLabLeft = 490;
-constexpr int kLabTop = 116;
 constexpr int kLabWidth = 780;
-constexpr int kLabHeight = 640;
+constexpr int kLabHeight = 700;
 
 const QColor kRefusalColour(0xC0, 0x1C, 0x28);
 const QColor kFineColour(0x1E, 0x7B, 0x34);
@@ -97,10 +95,10 @@ void replaceChart(QChartView *view, QChart *chart)
 
 // Its labels written as every other amount of money is; a value axis
 // would print them through a format of its own.
-QCategoryAxis *yenAxis(double low, double high)
+QCategoryAxis *yenAxis(double low, double high, int lines = 5)
 {
     QCategoryAxis *axis = makeYenAxis();
-    setYenRange(axis, qint64(std::floor(low)), qint64(std::ceil(high)));
+    setYenRange(axis, qint64(std::floor(low)), qint64(std::ceil(high)), lines);
     return axis;
 }
 
@@ -229,6 +227,10 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     auto *pricePage = new QWidget;
     auto *priceGrid = new QGridLayout(pricePage);
     priceGrid->setContentsMargins(0, 0, 0, 0);
+    // The months along the bottom of all four, said once.
+    auto *monthsNote = new QLabel(QCoreApplication::translate("BalanceLabWindow", "月（0 は開始の値段）"));
+    monthsNote->setObjectName(QStringLiteral("priceMonths"));
+    priceGrid->addWidget(monthsNote, 2, 0, 1, 2);
     for (int j = 0; j < kAssets; ++j) {
         prices_[j] = chartView(QStringLiteral("prices(%1)").arg(j));
         priceGrid->addWidget(prices_[j], j / 2, j % 2);
@@ -270,7 +272,8 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     connect(runButton_, &QPushButton::clicked, this, &BalanceLabWindow::start);
     connect(cancelButton_, &QPushButton::clicked, this, &BalanceLabWindow::cancel);
 
-    placeBesideTheEditor();
+    // The program places it, beside the editor.
+    resize(kLabWidth, kLabHeight);
     showFindings();
     QTimer::singleShot(0, this, &BalanceLabWindow::start);
 }
@@ -282,21 +285,6 @@ BalanceLabWindow::~BalanceLabWindow()
     if (worker_) {
         worker_->wait();
         delete worker_;
-    }
-}
-
-void BalanceLabWindow::placeBesideTheEditor()
-{
-    QRect room(0, 0, 1280, 1024);
-    if (const QScreen *s = screen())
-        room = s->availableGeometry();
-    const int width = std::min(kLabWidth, room.right() - kLabLeft);
-    if (width >= 600) {
-        setGeometry(kLabLeft, kLabTop, width, std::min(kLabHeight, room.bottom() - kLabTop));
-    } else {
-        // No room to the right: under the editor and its menu bar instead.
-        const int top = kLabTop + 154 + 60;
-        setGeometry(room.left(), top, std::min(kLabWidth, room.width()), std::max(300, std::min(kLabHeight, room.bottom() - top)));
     }
 }
 
@@ -569,10 +557,10 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         for (int month = 0; month < kMonths; ++month)
             x->append(QString::number(month), month);
         x->setRange(0, 12);
-        x->setTitleText(QCoreApplication::translate("BalanceLabWindow", "月（0 は開始の値段）"));
         attach(c, x, Qt::AlignBottom, {band, median});
         const double pad = std::max(1.0, (high - low) * 0.1);
-        attach(c, yenAxis(low >= 0 ? std::max(0.0, low - pad) : low - pad, high + pad), Qt::AlignLeft, {band, median});
+        // A quarter of the page is short: a label a few lines apart.
+        attach(c, yenAxis(low >= 0 ? std::max(0.0, low - pad) : low - pad, high + pad, 3), Qt::AlignLeft, {band, median});
         c->legend()->setAlignment(Qt::AlignBottom);
         replaceChart(prices_[j], c);
     }

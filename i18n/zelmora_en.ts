@@ -966,6 +966,26 @@ You: %3</translation>
         <translation>Foresight ceiling %1
 %2: %3 (%4 of the ceiling)</translation>
     </message>
+    <message>
+        <source>\$為替</source>
+        <comment>short, in a month&apos;s cell</comment>
+        <translation>USD</translation>
+    </message>
+    <message>
+        <source>Ａ株</source>
+        <comment>short, in a month&apos;s cell</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ｂ株</source>
+        <comment>short, in a month&apos;s cell</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Ｃ株</source>
+        <comment>short, in a month&apos;s cell</comment>
+        <translation>C</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>

@@ -215,7 +215,7 @@ SettlementWindow *GameFlow::openSettlement()
     // months stood: the chart goes with the months' windows, and the
     // hindsight shows its lines for the whole year, and more.
     closeCharts();
-    hindsight_ = openHindsightWindow(year_.state(), codeText(year_.code()));
+    hindsight_ = openHindsightWindow(year_.state(), codeText(year_.code()), w);
     return w;
 }
 
@@ -356,7 +356,7 @@ void GameFlow::openBalanceLabFor(EditorWindow *editor, const EventTable &table)
     // One lab at a time, on the table as it stands now.
     if (balanceLab_)
         balanceLab_->close();
-    balanceLab_ = openBalanceLab(table, year_.state().assetName);
+    balanceLab_ = openBalanceLab(table, year_.state().assetName, editor);
     if (!balanceLab_) {
         showError(editor, tr("バランス検証を開けません。\n") + chartLibraryError());
         return;

@@ -1,4 +1,5 @@
 #include "YearWindow.h"
+#include "OwnWindowPlace.h"
 #include "Text.h"
 #include "WaitNotice.h"
 #include "YearSave.h"
@@ -190,11 +191,7 @@ void YearWindow::showEvent(QShowEvent *e)
 
 void YearWindow::standBeside(const QWidget *w)
 {
-    QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // Its own frame too, before it has one; a window's position is its frame's.
-    move(placeBeside(frameOf(w), frameOf(this).size(), screen->availableGeometry(), Beside::RightFirst));
+    placeOwnWindow(this, w);
 }
 
 void YearWindow::onPlayCodeClicked()

@@ -84,8 +84,7 @@ private slots:
         QSignalSpy ended(lab, &BalanceLabWindow::runEnded);
         QCOMPARE(lab->objectName(), QStringLiteral("BalanceLab"));
         QCOMPARE(lab->windowTitle(), QStringLiteral("バランス検証"));
-        // The editor's window with its menu bar: the lab stands clear of it.
-        QVERIFY(!lab->frameGeometry().intersects(QRect(95, 116, 372, 154 + 40)));
+        // Where it stands beside the editor is the program's: test_own_windows.
         QTRY_COMPARE(ended.count(), 1);
         QCOMPARE(ended.at(0).at(0).toBool(), true);
         QCOMPARE(lab->findChild<QProgressBar *>(QStringLiteral("progress"))->value(), 1000);
