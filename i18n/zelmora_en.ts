@@ -1890,8 +1890,8 @@ Starting another year replaces this one at its first trade.</translation>
         <translation>This year&apos;s code: %1</translation>
     </message>
     <message>
-        <source>%1位</source>
-        <translation>#%1 </translation>
+        <source>%1位%2</source>
+        <translation>%1.%2</translation>
     </message>
 </context>
 </TS>

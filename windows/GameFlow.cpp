@@ -390,11 +390,15 @@ void GameFlow::setLanguage(Language language, KeepChoice keep)
     year_.nameInLanguageInUse();
     if (keep == KeepChoice::Yes)
         choices_.setLanguage(language);
-    // After the menu that chose it has gone.
+    // After the menu that chose it has gone. The year window beside the
+    // title is made again with it, in the new words.
     if (isOpen(title_))
         QTimer::singleShot(0, this, [this] {
-            if (isOpen(title_))
-                handOver(title_, &GameFlow::openTitle)();
+            if (!isOpen(title_))
+                return;
+            if (yearWindow_)
+                yearWindow_->hide();
+            handOver(title_, &GameFlow::openTitle)();
         });
 }
 

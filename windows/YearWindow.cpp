@@ -1,5 +1,6 @@
 #include "YearWindow.h"
 #include "OwnWindowPlace.h"
+#include "Ranking.h"
 #include "Text.h"
 #include "WaitNotice.h"
 #include "YearSave.h"
@@ -156,7 +157,8 @@ void YearWindow::showRankedYears(const QList<RankedChoice> &years)
     ranked_ = years;
     rankedList->clear();
     for (const RankedChoice &c : years) {
-        auto *item = new QListWidgetItem(tr("%1位").arg(c.place) + c.entry, rankedList);
+        // Told as the game select tells the ranking, in the language in use.
+        auto *item = new QListWidgetItem(tr("%1位%2").arg(decimal(c.place), rankingEntryShown(c.entry)), rankedList);
         item->setToolTip(tr("この年のコード：%1").arg(codeText(c.code)));
     }
     rankedList->setVisible(!years.isEmpty());

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -134,6 +135,29 @@ private slots:
         click("Form4", "Command4");
         QTRY_VERIFY(topWindow("Form7"));
         QTRY_VERIFY(!beside || !beside->isVisible());
+    }
+
+    // A change of language keeps the window beside the title, in the new
+    // words, its ranked years told as the game select tells them.
+    void theYearWindowStaysThroughAChangeOfLanguage()
+    {
+        Year played;
+        playGame(played, 20261220, readTable(kSample), kWalks, {}, 37);
+        played.settle();
+        QVERIFY_FILE(played.recordInRanking(testFlow().settings().rankingPath(), QDate(2026, 12, 20)));
+        openForm<TitleWindow>();
+        QVERIFY(yearWindow());
+        testFlow().setLanguage(Language::English, GameFlow::KeepChoice::No);
+        QTRY_COMPARE(yearWindow() ? yearWindow()->windowTitle() : QString(), QStringLiteral("Choose a year"));
+        QVERIFY(topWindow("Form4"));
+        auto *list = control<QListWidget>("YearWindow", "rankedYears");
+        QCOMPARE(list->count(), kPlayers);
+        QVERIFY2(QRegularExpression(QStringLiteral("^1\\. \\d+ \\(from 370000\\) \\S+  2026/12/20$")).match(list->item(0)->text()).hasMatch(),
+                 qPrintable(list->item(0)->text()));
+        testFlow().setLanguage(Language::Japanese, GameFlow::KeepChoice::No);
+        QTRY_COMPARE(yearWindow() ? yearWindow()->windowTitle() : QString(), QStringLiteral("一年を選ぶ"));
+        QVERIFY2(control<QListWidget>("YearWindow", "rankedYears")->item(0)->text().startsWith(QStringLiteral("1位 ")),
+                 qPrintable(control<QListWidget>("YearWindow", "rankedYears")->item(0)->text()));
     }
 
     void aMistypedCodeIsToldInTheYearWindow_data()
