@@ -1144,6 +1144,14 @@ Since the month before: %1</translation>
         <source>小</source>
         <translation>Soft</translation>
     </message>
+    <message>
+        <source>中断して保存</source>
+        <translation>Save and quit</translation>
+    </message>
+    <message>
+        <source>この一年を保存して終わります。次にタイトルの「一年を選ぶ」から続けられます。</source>
+        <translation>Ends the program keeping this year; &quot;Choose a year&quot; at the next title continues it.</translation>
+    </message>
 </context>
 <context>
     <name>MarketWindow</name>

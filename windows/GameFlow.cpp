@@ -323,6 +323,13 @@ void GameFlow::endProgram()
     QCoreApplication::exit(0);
 }
 
+void GameFlow::quitKeepingYear()
+{
+    if (!isOpen(board_))
+        saveYear();
+    endProgram();
+}
+
 void GameFlow::showHelp() { ::showHelp(help_, settings_.folder); }
 
 void GameFlow::toggleHistory()
@@ -376,6 +383,8 @@ void GameFlow::closeCharts()
 void GameFlow::showMarketMenu(const QPoint &globalPos)
 {
     ::showMarketMenu(globalPos, choices_, history_ != nullptr, [this] { toggleHistory(); },
+                     // After the menu has gone.
+                     [this] { QTimer::singleShot(0, this, &GameFlow::quitKeepingYear); },
                      [this](Language language) { setLanguage(language); });
 }
 

@@ -16,6 +16,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QTimer>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
@@ -438,6 +440,48 @@ private slots:
     // Last: END ends the application's event loops, and no modal dialog
     // runs after it in this process. A year given up removes its own save;
     // another year's stays until this one keeps itself.
+    // 「中断して保存」 in the market's menu ends the program keeping the year
+    // as it stands, and the next title offers it.
+    void saveAndQuitKeepsTheYearForTheTitle()
+    {
+        openForm<TitleWindow>();
+        whenModal(pick(kSample));
+        click("Form4", "Command3");
+        startFromTheGameSelect();
+        control<QScrollBar>("Form3", "HScroll1")->setValue(2);
+        click("Form3", "Command2");
+        const GameState before = gameState();
+        QWidget *market = findForm<MarketWindow>();
+        QVERIFY(market);
+        auto *picker = new QTimer(market);
+        connect(picker, &QTimer::timeout, picker, [picker] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                picker->stop();
+                QAction *quit = menu->findChild<QAction *>(QStringLiteral("saveAndQuit"));
+                menu->close();
+                QVERIFY(quit);
+                quit->trigger();
+            }
+        });
+        picker->start(20);
+        QTimer::singleShot(0, market, [market] { emit market->customContextMenuRequested(QPoint(10, 10)); });
+        // The program ends: its event loop stops with 0. Only a safety net, stopped after.
+        QTimer safety;
+        safety.setSingleShot(true);
+        connect(&safety, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        safety.start(10000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        safety.stop();
+        QVERIFY(!topWindow("Form2") && !topWindow("Form3"));
+        QVERIFY(QFileInfo::exists(savePath()));
+
+        openForm<TitleWindow>();
+        QVERIFY(control<QLabel>("YearWindow", "saveLabel")->isVisible());
+        click("YearWindow", "continue");
+        QTRY_VERIFY(topWindow("Form3"));
+        compareYears(gameState(), before);
+    }
+
     void endGivesUpTheYearAndOnlyItsOwnSave()
     {
         keptYear(savePath(), kSample, 77, 20, 2, {{0, 1, true, 3}});
