@@ -781,6 +781,10 @@ Once dropped, it cannot be continued.</translation>
         <translation>This code was made on another event table.
 The event file &quot;%1&quot; would not give the same year. Choose the event file the code was made on.</translation>
     </message>
+    <message>
+        <source>コードの一年は開始資金もコードで決まっているので、変えられません。</source>
+        <translation>A year from a code has its starting cash set by the code: it cannot be changed.</translation>
+    </message>
 </context>
 <context>
     <name>GameState</name>
@@ -1760,6 +1764,10 @@ USD: %4
         <translation>Cash: ¥%1
 Amount: ¥%2
 After: ¥%3</translation>
+    </message>
+    <message>
+        <source>%1の値段が0なので、いまは売り買いできません。「やめておく」で次のものに移れます。</source>
+        <translation>%1 is priced 0, so it cannot be traded now. &quot;Skip&quot; moves on to the next one.</translation>
     </message>
 </context>
 <context>

@@ -150,8 +150,9 @@ void GameSelectWindow::playYearOf(const YearCode &code)
 {
     codeTable_ = code.tableHash;
     cashSlider->setValue(code.startUnits);
-    // The code holds the units: the slider shows them and stays.
+    // The code holds the units: the slider shows them and stays, and says why.
     cashSlider->setEnabled(false);
+    cashSlider->setToolTip(tr("コードの一年は開始資金もコードで決まっているので、変えられません。"));
 }
 
 void GameSelectWindow::onStartClicked()

@@ -210,6 +210,7 @@ private slots:
         auto *slider = control<QScrollBar>("Form5", "HScroll1");
         QCOMPARE(slider->value(), code.startUnits);
         QVERIFY(!slider->isEnabled());
+        QCOMPARE(slider->toolTip(), QStringLiteral("コードの一年は開始資金もコードで決まっているので、変えられません。"));
         QCOMPARE(control<QLabel>("Form5", "Label3")->text(), QStringLiteral("420000\\"));
 
         startFromTheGameSelect();
@@ -285,6 +286,7 @@ private slots:
             // Its units are the player's.
             auto *slider = control<QScrollBar>("Form5", "HScroll1");
             QVERIFY(slider->isEnabled());
+            QVERIFY(slider->toolTip().isEmpty());
             slider->setValue(25);
             startFromTheGameSelect();
             codes << year().code();
