@@ -112,13 +112,15 @@ void GameSelectWindow::onDialogTimer()
     if (!obstacle.isEmpty())
         showError(this, tr("このままではゲームの結果を記録できません。\n") + obstacle);
     for (;;) {
-        const QString path = chooseFile(this, tr("txtﾌｧｲﾙ |*.txt"), false, settings_.dialogFolder);
+        // The last table read is offered again, where it is.
+        const QString path = chooseFile(this, tr("txtﾌｧｲﾙ |*.txt"), false, settings_.dialogFolder, settings_.lastTable);
         if (path.isEmpty()) {
             emit cancelled();
             return;
         }
         const QString message = readEvents(path);
         if (message.isEmpty()) {
+            settings_.lastTable = path;
             startButton->setEnabled(true);
             return;
         }

@@ -8,6 +8,7 @@ struct ProgramSettings {
     bool makeRankingFolder = false; // the per-user folder is made when first saved into
     double timerScale = 1.0; // tests run every timer faster; the program never does
     QString dialogFolder;    // where the next file dialog starts
+    QString lastTable;       // the table the game select read last, which its dialog offers again
     QString choicesFile;     // the player's choices kept between runs; empty: the user's config folder
 
     QString rankingPath() const { return rankingFolder + QStringLiteral("/ranking.dat"); }
