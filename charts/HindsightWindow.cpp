@@ -260,8 +260,16 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, QW
         auto *copy = new QPushButton(tr("コピー"), this);
         copy->setObjectName(QStringLiteral("copyCode"));
         copy->setToolTip(tr("友だちに渡すと、タイトルの「一年を選ぶ」で同じ一年を遊べます。"));
-        connect(copy, &QPushButton::clicked, this, [code] { QGuiApplication::clipboard()->setText(code); });
         codeRow->addWidget(copy);
+        // Says that it copied: the clipboard shows nothing of itself.
+        auto *copied = new QLabel(this);
+        copied->setObjectName(QStringLiteral("copied"));
+        copied->setFont(chartFont(10));
+        codeRow->addWidget(copied);
+        connect(copy, &QPushButton::clicked, this, [code, copied] {
+            QGuiApplication::clipboard()->setText(code);
+            copied->setText(QCoreApplication::translate("HindsightWindow", "コピーしました。"));
+        });
         codeRow->addStretch(1);
         layout->addLayout(codeRow);
     }

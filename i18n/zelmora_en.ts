@@ -990,6 +990,10 @@ You: %3</translation>
         <comment>short, in a month&apos;s cell</comment>
         <translation>C</translation>
     </message>
+    <message>
+        <source>コピーしました。</source>
+        <translation>Copied.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -1685,7 +1689,8 @@ An opening price must be a number above 0.</translation>
     </message>
     <message>
         <source>ゼルモラ工房 2026 監督Z</source>
-        <translation>Zelmora Works 2026, Z</translation>
+        <translation>Directed by Z
+Zelmora Works 2026</translation>
     </message>
 </context>
 <context>
@@ -1863,7 +1868,7 @@ After: ¥%3</translation>
     </message>
     <message>
         <source>振り返りの画面のコードを入れると、その一年をもう一度遊べます。同じコードと同じイベントファイルなら、だれが遊んでも同じ一年です。</source>
-        <translation>Type the code from the look-back window to play that year again. The same code and the same event file give everyone the same year.</translation>
+        <translation>Type the code from the Hindsight window to play that year again. The same code and the same event file give everyone the same year.</translation>
     </message>
     <message>
         <source>このコードで遊ぶ</source>
@@ -1897,7 +1902,7 @@ After: ¥%3</translation>
         <source>%1の一年が%2月の取引から続けられます。
 イベントファイル：%3&#x3000;プレイ時間：%4秒
 ほかの一年を始めると、その最初の売り買いでこの続きは上書きされます。</source>
-        <translation>%1&apos;s year can be continued from the trading of month %2.
+        <translation>%1&apos;s year is kept at month %2&apos;s trading.
 Event file: %3  Play time: %4 s
 Starting another year replaces this one at its first trade.</translation>
     </message>

@@ -155,7 +155,10 @@ private slots:
         // The year's code, to be copied and passed on.
         QCOMPARE(w->findChild<QLabel *>(QStringLiteral("code"))->text(), codeText(y.code()));
         QGuiApplication::clipboard()->clear();
+        auto *copied = w->findChild<QLabel *>(QStringLiteral("copied"));
+        QVERIFY(copied && copied->text().isEmpty());
         QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("copyCode")), Qt::LeftButton);
+        QCOMPARE(copied->text(), QStringLiteral("コピーしました。"));
         QCOMPARE(QGuiApplication::clipboard()->text(), codeText(y.code()));
 
         // The best play beside the human's worth, month by month, on a scale of logarithms.
