@@ -1083,28 +1083,32 @@ Since the month before: %1</translation>
         <translation>No month ever ends on square(s) %1.</translation>
     </message>
     <message>
-        <source>この表ではゲームを始められません（警告%1件、うち始められないもの%2件）。</source>
-        <translation>No game can start on this table (warnings: %1, of which %2 stop a game).</translation>
-    </message>
-    <message>
-        <source>表に警告が%1件あります。</source>
-        <translation>Warnings about the table: %1.</translation>
-    </message>
-    <message>
         <source>表に警告はありません。</source>
         <translation>No warnings about the table.</translation>
     </message>
     <message>
         <source>○</source>
-        <translation>ok</translation>
+        <translation>[+]</translation>
     </message>
     <message>
         <source>×</source>
-        <translation>NO</translation>
+        <translation>[!]</translation>
     </message>
     <message>
         <source>△</source>
-        <translation>??</translation>
+        <translation>[?]</translation>
+    </message>
+    <message>
+        <source>ほか%1件。</source>
+        <translation> And %1 more.</translation>
+    </message>
+    <message>
+        <source>この表ではゲームを始められません（警告%1件、うち始められないもの%2件）。%3</source>
+        <translation>No game can start on this table (warnings: %1, of which %2 stop a game). %3</translation>
+    </message>
+    <message>
+        <source>表に警告が%1件あります。%2</source>
+        <translation>Warnings about the table: %1. %2</translation>
     </message>
 </context>
 <context>

@@ -112,7 +112,7 @@ private slots:
         QVERIFY2(point(1).startsWith(QStringLiteral("○ あなた（取引しない）は優勝できます（700年のうち")), qPrintable(point(1)));
         QCOMPARE(point(2), QStringLiteral("○ 上がるばかり、下がるばかりの資産はありません。"));
         QCOMPARE(point(3), QStringLiteral("○ どのマスにも月末に止まります。"));
-        QCOMPARE(point(4), QStringLiteral("× 表に警告が3件あります。"));
+        QVERIFY2(point(4).startsWith(QStringLiteral("× 表に警告が3件あります。イベント")), qPrintable(point(4)));
 
         // One bar a seat; the shares add up to all the games.
         auto *wins = qobject_cast<QStackedBarSeries *>(chartOf(lab, "winShares")->series().value(0));

@@ -80,8 +80,8 @@ private slots:
                                          << "^$";
         QTest::newRow("the lab in English") << lab << "en_US.UTF-8" << "" << 0
                                             << "(?s)^Balance lab: sample\\.txt\\n300 years \\(games\\) from seed 1, starting cash ¥370,000, you: never trade\\n"
-                                               "\\n\\[Verdict\\]\\n  \\?\\? Too few years to tell whether the three computer players are even.*\\n"
-                                               "  ok You \\(never trade\\) can win .*  ok No warnings about the table\\.\\n\\n"
+                                               "\\n\\[Verdict\\]\\n  \\[\\?\\] Too few years to tell whether the three computer players are even.*\\n"
+                                               "  \\[\\+\\] You \\(never trade\\) can win .*  \\[\\+\\] No warnings about the table\\.\\n\\n"
                                                ".*COP-3.*USD +Stock A.*\\[Warnings about the table \\(0\\)\\]\\n  none\\n$"
                                             << "^$";
         QTest::newRow("--where in Japanese") << QStringList{"--where"} << "C" << "" << 0
