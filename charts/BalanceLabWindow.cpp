@@ -46,15 +46,13 @@ struct BalanceLabWindow::Run {
 namespace {
 
 // The editor stands at 95, 116 and is 372 pixels wide: the lab opens to its right.
-constexpr int kLabLeft = 490;
-constexpr int kLabTop = 116;
 constexpr int kLabWidth = 780;
 // The window's own bounds on the years, inside the command line's: fewer
 // make charts of noise, more keep the editor waiting for long.
 constexpr int kFewestYears = 100;
 constexpr int kMostYears = 10'000'000;
 constexpr int kYearsStep = 10'000;
-constexpr int kLabHeight = 640;
+constexpr int kLabHeight = 700;
 
 const QColor kRefusalColour(0xC0, 0x1C, 0x28);
 const QColor kFineColour(0x1E, 0x7B, 0x34);
@@ -103,10 +101,10 @@ void replaceChart(QChartView *view, QChart *chart)
 
 // Its labels written as every other amount of money is; a value axis
 // would print them through a format of its own.
-QCategoryAxis *yenAxis(double low, double high)
+QCategoryAxis *yenAxis(double low, double high, int lines = 5)
 {
     QCategoryAxis *axis = makeYenAxis();
-    setYenRange(axis, qint64(std::floor(low)), qint64(std::ceil(high)));
+    setYenRange(axis, qint64(std::floor(low)), qint64(std::ceil(high)), lines);
     return axis;
 }
 
@@ -235,6 +233,10 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     auto *pricePage = new QWidget;
     auto *priceGrid = new QGridLayout(pricePage);
     priceGrid->setContentsMargins(0, 0, 0, 0);
+    // The months along the bottom of all four, said once.
+    auto *monthsNote = new QLabel(QCoreApplication::translate("BalanceLabWindow", "月（0 は開始の値段）"));
+    monthsNote->setObjectName(QStringLiteral("priceMonths"));
+    priceGrid->addWidget(monthsNote, 2, 0, 1, 2);
     for (int j = 0; j < kAssets; ++j) {
         prices_[j] = chartView(QStringLiteral("prices(%1)").arg(j));
         priceGrid->addWidget(prices_[j], j / 2, j % 2);
@@ -276,7 +278,8 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     connect(runButton_, &QPushButton::clicked, this, &BalanceLabWindow::start);
     connect(cancelButton_, &QPushButton::clicked, this, &BalanceLabWindow::cancel);
 
-    placeBesideTheEditor();
+    // The program places it, beside the editor.
+    resize(kLabWidth, kLabHeight);
     showFindings();
     QTimer::singleShot(0, this, &BalanceLabWindow::start);
 }
@@ -288,21 +291,6 @@ BalanceLabWindow::~BalanceLabWindow()
     if (worker_) {
         worker_->wait();
         delete worker_;
-    }
-}
-
-void BalanceLabWindow::placeBesideTheEditor()
-{
-    QRect room(0, 0, 1280, 1024);
-    if (const QScreen *s = screen())
-        room = s->availableGeometry();
-    const int width = std::min(kLabWidth, room.right() - kLabLeft);
-    if (width >= 600) {
-        setGeometry(kLabLeft, kLabTop, width, std::min(kLabHeight, room.bottom() - kLabTop));
-    } else {
-        // No room to the right: under the editor and its menu bar instead.
-        const int top = kLabTop + 154 + 60;
-        setGeometry(room.left(), top, std::min(kLabWidth, room.width()), std::max(300, std::min(kLabHeight, room.bottom() - top)));
     }
 }
 
@@ -461,7 +449,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         QCoreApplication::translate("BalanceLabWindow", "%1年を検証しました（シード 1 から、開始資金 %2、あなたは%3）。")
             .arg(groupedDecimal(s.games), yenText(startCashOf(o.startUnits)), policyText(o.policy, assetName_)));
     // How much skill the table rewards: the ceiling of each year against the human's total.
-    foresight_->setText(tr("先見の一年（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です。")
+    foresight_->setText(tr("先読みの上限（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です。")
                            .arg(yen(s.foresight.mean()), yen(double(s.foresight.percentile(0.5))), percentText(s.humanShareOfForesight())));
     auto share = [&](qint64 n) { return s.games > 0 ? double(n) / double(s.games) : 0.0; };
 
@@ -575,10 +563,10 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         for (int month = 0; month < kMonths; ++month)
             x->append(QString::number(month), month);
         x->setRange(0, 12);
-        x->setTitleText(QCoreApplication::translate("BalanceLabWindow", "月（0 は開始の値段）"));
         attach(c, x, Qt::AlignBottom, {band, median});
         const double pad = std::max(1.0, (high - low) * 0.1);
-        attach(c, yenAxis(low >= 0 ? std::max(0.0, low - pad) : low - pad, high + pad), Qt::AlignLeft, {band, median});
+        // A quarter of the page is short: a label a few lines apart.
+        attach(c, yenAxis(low >= 0 ? std::max(0.0, low - pad) : low - pad, high + pad, 3), Qt::AlignLeft, {band, median});
         c->legend()->setAlignment(Qt::AlignBottom);
         replaceChart(prices_[j], c);
     }

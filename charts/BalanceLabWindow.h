@@ -53,7 +53,6 @@ private:
     void showFindings();
     void showRefusal();
     void clearStatistics();
-    void placeBesideTheEditor();
 
     EventTable table_;
     std::array<QString, kAssets> assetName_;

@@ -41,7 +41,6 @@ const Look playerLook[kPlayers] = {
 };
 
 constexpr int kMarkerSize = 9;
-constexpr QSize kSideMinimum(380, 320);
 
 QImage markerImage(const Look &look)
 {
@@ -165,14 +164,14 @@ QCategoryAxis *makeYenAxis()
     return axis;
 }
 
-void setYenRange(QCategoryAxis *axis, qint64 lo, qint64 hi)
+void setYenRange(QCategoryAxis *axis, qint64 lo, qint64 hi, int lines)
 {
     if (hi <= lo) {
         lo -= 1000;
         hi += 1000;
     }
-    // A step of 1, 2 or 5 times a power of ten that gives four to eight lines.
-    const double raw = double(hi - lo) / 5.0;
+    // A step of 1, 2 or 5 times a power of ten: some lines to twice as many.
+    const double raw = double(hi - lo) / double(std::max(1, lines));
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     double step = power;
     for (double f : {1.0, 2.0, 5.0, 10.0})
@@ -224,34 +223,11 @@ QString worthTipText(const GameRecord &r, int player, int month)
     return text;
 }
 
-QRect sideWindowRect(const QRect &available, int left, int top, int width, int height)
-{
-    // Room for the frame: a little at the sides, a title bar's worth below.
-    const QRect avail = available.adjusted(8, 8, -8, -40);
-    QRect r(left, top, width, height);
-    r.setWidth(qMax(qMin(width, avail.right() + 1 - left), kSideMinimum.width()));
-    r.setHeight(qMax(qMin(height, avail.bottom() + 1 - top), kSideMinimum.height()));
-    r.setSize(r.size().boundedTo(avail.size()));
-    if (r.right() > avail.right())
-        r.moveRight(avail.right());
-    if (r.bottom() > avail.bottom())
-        r.moveBottom(avail.bottom());
-    // A screen that starts right of or below the given place.
-    if (r.left() < avail.left())
-        r.moveLeft(avail.left());
-    if (r.top() < avail.top())
-        r.moveTop(avail.top());
-    return r;
-}
-
-void setUpSideWindow(QWidget *w, const QString &objectName, const QString &title, int left, int top, int width, int height)
+void setUpSideWindow(QWidget *w, const QString &objectName, const QString &title, int width, int height)
 {
     w->setObjectName(objectName);
     w->setWindowTitle(title);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setAttribute(Qt::WA_QuitOnClose, false);
-    QRect r(left, top, width, height);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        r = sideWindowRect(screen->availableGeometry(), left, top, width, height);
-    w->setGeometry(r);
+    w->resize(width, height);
 }

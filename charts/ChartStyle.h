@@ -36,8 +36,9 @@ void matchLegendMarkers(QChart *chart);
 QCategoryAxis *makeMonthAxis();
 // An axis of yen at the left, its range set by setYenRange or setLogYenRange.
 QCategoryAxis *makeYenAxis();
-// A value axis of yen from lo to hi in round steps, every label in yen.
-void setYenRange(QCategoryAxis *axis, qint64 lo, qint64 hi);
+// A value axis of yen from lo to hi in round steps, every label in yen:
+// about lines of them, fewer on a short chart, whose labels would not stack.
+void setYenRange(QCategoryAxis *axis, qint64 lo, qint64 hi, int lines = 5);
 
 QFont chartFont(double points, bool bold = false);
 
@@ -56,9 +57,5 @@ QString descriptionText(const MonthRecord &mr);
 QString monthHeading(const GameRecord &r, int month);
 
 // A side window never keeps the program alive, goes when closed, and opens
-// at left, top: right of the game's windows, moved back inside a small screen.
-void setUpSideWindow(QWidget *w, const QString &objectName, const QString &title, int left, int top, int width, int height);
-// Where it stands on a screen whose free area is available: narrower and
-// shorter first, moved left over the game's windows only when even its
-// smallest size does not fit.
-QRect sideWindowRect(const QRect &available, int left, int top, int width, int height);
+// at this size; the program places it.
+void setUpSideWindow(QWidget *w, const QString &objectName, const QString &title, int width, int height);

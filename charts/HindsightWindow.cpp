@@ -69,7 +69,18 @@ QString shareText(qint64 total, qint64 best)
 
 // What to hold, -1 the yen; in a table cell, the shorter.
 QString heldText(const GameRecord &r, int asset) { return asset < 0 ? QObject::tr("円のまま") : r.assetName[asset]; }
-QString heldCell(const GameRecord &r, int asset) { return asset < 0 ? QObject::tr("円") : r.assetName[asset]; }
+// A month's cell is narrow: the asset's short name there, the whole in its tip.
+QString heldCell(const GameRecord &r, int asset)
+{
+    if (asset < 0)
+        return QObject::tr("円");
+    const QString shortName[kAssets] = {QCoreApplication::translate("HindsightWindow", "\\$為替", "short, in a month's cell"),
+        QCoreApplication::translate("HindsightWindow", "Ａ株", "short, in a month's cell"),
+        QCoreApplication::translate("HindsightWindow", "Ｂ株", "short, in a month's cell"),
+        QCoreApplication::translate("HindsightWindow", "Ｃ株", "short, in a month's cell")};
+    // A game's own names have their short forms; any other stays whole.
+    return r.assetName[asset] == assetNames()[size_t(asset)] ? shortName[asset] : r.assetName[asset];
+}
 
 QString monthsText(int m) { return QObject::tr("%1→%2月").arg(m).arg(m + 1); }
 
@@ -184,7 +195,7 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, QW
     : QWidget(parent, Qt::Window), record_(state.record), foresight_(foresightOf(record_)), cost_(choiceCost(record_, 0, foresight_))
 {
     setUpSideWindow(
-        this, QStringLiteral("Hindsight"), QCoreApplication::translate("HindsightWindow", "振り返り"), kLeft, kTop, 620, 720);
+        this, QStringLiteral("Hindsight"), QCoreApplication::translate("HindsightWindow", "振り返り"), 620, 720);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
@@ -249,8 +260,16 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, QW
         auto *copy = new QPushButton(tr("コピー"), this);
         copy->setObjectName(QStringLiteral("copyCode"));
         copy->setToolTip(tr("友だちに渡すと、タイトルの「一年を選ぶ」で同じ一年を遊べます。"));
-        connect(copy, &QPushButton::clicked, this, [code] { QGuiApplication::clipboard()->setText(code); });
         codeRow->addWidget(copy);
+        // Says that it copied: the clipboard shows nothing of itself.
+        auto *copied = new QLabel(this);
+        copied->setObjectName(QStringLiteral("copied"));
+        copied->setFont(chartFont(10));
+        codeRow->addWidget(copied);
+        connect(copy, &QPushButton::clicked, this, [code, copied] {
+            QGuiApplication::clipboard()->setText(code);
+            copied->setText(QCoreApplication::translate("HindsightWindow", "コピーしました。"));
+        });
         codeRow->addStretch(1);
         layout->addLayout(codeRow);
     }

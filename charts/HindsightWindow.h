@@ -15,10 +15,6 @@ class QTableWidget;
 class HindsightWindow : public QWidget {
     Q_OBJECT
 public:
-    // Right of the settlement window, which stands at x = 95 and is 476 wide.
-    static constexpr int kLeft = 630;
-    static constexpr int kTop = 97;
-
     // code: the year's code, to be copied; none shown when empty.
     HindsightWindow(const GameState &state, const QString &code, QWidget *parent = nullptr);
 

@@ -33,7 +33,7 @@ double priceIndex(const GameRecord &r, int asset, int month)
 HistoryWindow::HistoryWindow(const GameState &state, QWidget *parent) : QWidget(parent, Qt::Window), state_(state)
 {
     setUpSideWindow(
-        this, QStringLiteral("History"), QCoreApplication::translate("HistoryWindow", "グラフ"), kLeft, kTop, 620, 700);
+        this, QStringLiteral("History"), QCoreApplication::translate("HistoryWindow", "グラフ"), 620, 700);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);

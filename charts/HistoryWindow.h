@@ -14,10 +14,6 @@ class QValueAxis;
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
-    // Where it opens: right of the game's windows, which end near x = 590.
-    static constexpr int kLeft = 630;
-    static constexpr int kTop = 97;
-
     explicit HistoryWindow(const GameState &state, QWidget *parent = nullptr);
 
 public slots:

@@ -95,14 +95,38 @@ VerdictPoint everySquareEndsAMonth(const RunStatistics &s)
     return {VerdictPoint::EverySquareEndsAMonth, VerdictPoint::Fault, QCoreApplication::translate("LabVerdict", "%1マスには一度も月末に止まりません。").arg(list)};
 }
 
+// The first findings, those that refuse first, in the verdict's line itself:
+// the author sees what to mend without looking for it.
+QString firstFindings(const QList<TableFinding> &findings)
+{
+    constexpr qsizetype kNamed = 2;
+    QList<TableFinding> ordered;
+    for (const TableFinding &f : findings)
+        if (f.severity == TableFinding::Refuse)
+            ordered << f;
+    for (const TableFinding &f : findings)
+        if (f.severity != TableFinding::Refuse)
+            ordered << f;
+    QString text;
+    for (qsizetype k = 0; k < std::min(kNamed, ordered.size()); ++k)
+        text = text.isEmpty() ? ordered[k].message : QCoreApplication::translate("LabVerdict", "%1%2").arg(text, ordered[k].message);
+    if (ordered.size() > kNamed)
+        text += QCoreApplication::translate("LabVerdict", "ほか%1件。").arg(ordered.size() - kNamed);
+    return text;
+}
+
 VerdictPoint noWarnings(const QList<TableFinding> &findings)
 {
     const auto refusing = std::count_if(findings.begin(), findings.end(), [](const TableFinding &f) { return f.severity == TableFinding::Refuse; });
     if (refusing > 0)
         return {VerdictPoint::NoWarnings, VerdictPoint::Fault,
-                QCoreApplication::translate("LabVerdict", "この表ではゲームを始められません（警告%1件、うち始められないもの%2件）。").arg(findings.size()).arg(refusing)};
+                QCoreApplication::translate("LabVerdict", "この表ではゲームを始められません（警告%1件、うち始められないもの%2件）。%3")
+                    .arg(findings.size())
+                    .arg(refusing)
+                    .arg(firstFindings(findings))};
     if (!findings.isEmpty())
-        return {VerdictPoint::NoWarnings, VerdictPoint::Fault, QCoreApplication::translate("LabVerdict", "表に警告が%1件あります。").arg(findings.size())};
+        return {VerdictPoint::NoWarnings, VerdictPoint::Fault,
+                QCoreApplication::translate("LabVerdict", "表に警告が%1件あります。%2").arg(findings.size()).arg(firstFindings(findings))};
     return {VerdictPoint::NoWarnings, VerdictPoint::Fine, QCoreApplication::translate("LabVerdict", "表に警告はありません。")};
 }
 

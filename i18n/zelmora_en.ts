@@ -173,8 +173,8 @@ afresh in every future, and you trade no more after this month.
         <translation>Square</translation>
     </message>
     <message>
-        <source>先見の一年（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です。</source>
-        <translation>Foresight year (the worth had you known the prices and moved each month into the asset that rises most): mean %1, median %2. Your total was on average %3 of it.</translation>
+        <source>先読みの上限（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です。</source>
+        <translation>Foresight ceiling (the worth had you known the prices and moved each month into the asset that rises most): mean %1, median %2. Your total was on average %3 of it.</translation>
     </message>
 </context>
 <context>
@@ -320,10 +320,6 @@ Since the month before: %1</translation>
         <translation>&apos;%1&apos; is an argument too many.</translation>
     </message>
     <message>
-        <source>「%1」の値「%2」は使えません。</source>
-        <translation>&quot;%2&quot; is no value for &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>「%1」は --simulate と一緒にだけ使えます。</source>
         <translation>&quot;%1&quot; goes only with --simulate.</translation>
     </message>
@@ -354,6 +350,18 @@ Since the month before: %1</translation>
     <message>
         <source>--simulate（バランス検証）と --help、--version、--where は画面なしで使えます。</source>
         <translation>--simulate (the balance lab), --help, --version and --where work without one.</translation>
+    </message>
+    <message>
+        <source>「%1」の値「%2」は使えません。%3</source>
+        <translation>&quot;%2&quot; is no value for &quot;%1&quot;. %3</translation>
+    </message>
+    <message>
+        <source>使えるのは ja と en です。</source>
+        <translation>It takes ja or en.</translation>
+    </message>
+    <message>
+        <source>使い方は「zelmora --help」で表示されます。</source>
+        <translation>Try &quot;zelmora --help&quot; for the usage.</translation>
     </message>
 </context>
 <context>
@@ -805,6 +813,10 @@ Once dropped, it cannot be continued.</translation>
         <source>%1\</source>
         <translation>¥%1</translation>
     </message>
+    <message>
+        <source>コードの一年は開始資金もコードで決まっているので、変えられません。</source>
+        <translation>A year from a code has its starting cash set by the code: it cannot be changed.</translation>
+    </message>
 </context>
 <context>
     <name>GameState</name>
@@ -990,6 +1002,30 @@ You: %3</translation>
         <translation>Foresight ceiling %1
 %2: %3 (%4 of the ceiling)</translation>
     </message>
+    <message>
+        <source>\$為替</source>
+        <comment>short, in a month&apos;s cell</comment>
+        <translation>USD</translation>
+    </message>
+    <message>
+        <source>Ａ株</source>
+        <comment>short, in a month&apos;s cell</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ｂ株</source>
+        <comment>short, in a month&apos;s cell</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Ｃ株</source>
+        <comment>short, in a month&apos;s cell</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>コピーしました。</source>
+        <translation>Copied.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -1079,28 +1115,32 @@ Since the month before: %1</translation>
         <translation>No month ever ends on square(s) %1.</translation>
     </message>
     <message>
-        <source>この表ではゲームを始められません（警告%1件、うち始められないもの%2件）。</source>
-        <translation>No game can start on this table (warnings: %1, of which %2 stop a game).</translation>
-    </message>
-    <message>
-        <source>表に警告が%1件あります。</source>
-        <translation>Warnings about the table: %1.</translation>
-    </message>
-    <message>
         <source>表に警告はありません。</source>
         <translation>No warnings about the table.</translation>
     </message>
     <message>
         <source>○</source>
-        <translation>ok</translation>
+        <translation>[+]</translation>
     </message>
     <message>
         <source>×</source>
-        <translation>NO</translation>
+        <translation>[!]</translation>
     </message>
     <message>
         <source>△</source>
-        <translation>??</translation>
+        <translation>[?]</translation>
+    </message>
+    <message>
+        <source>ほか%1件。</source>
+        <translation> And %1 more.</translation>
+    </message>
+    <message>
+        <source>この表ではゲームを始められません（警告%1件、うち始められないもの%2件）。%3</source>
+        <translation>No game can start on this table (warnings: %1, of which %2 stop a game). %3</translation>
+    </message>
+    <message>
+        <source>表に警告が%1件あります。%2</source>
+        <translation>Warnings about the table: %1. %2</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1187,14 @@ Since the month before: %1</translation>
     <message>
         <source>小</source>
         <translation>Soft</translation>
+    </message>
+    <message>
+        <source>中断して保存</source>
+        <translation>Save and quit</translation>
+    </message>
+    <message>
+        <source>この一年を保存して終わります。次にタイトルの「一年を選ぶ」から続けられます。</source>
+        <translation>Ends the program keeping this year; &quot;Choose a year&quot; at the next title continues it.</translation>
     </message>
 </context>
 <context>
@@ -1402,12 +1450,6 @@ Thank you for playing.</translation>
 </translation>
     </message>
     <message>
-        <source>%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4
-</source>
-        <translation>%1 years (games) from seed %2, starting cash ¥%3, you: %4
-</translation>
-    </message>
-    <message>
         <source>
 【優勝の割合と年末の総資産（円）】
 </source>
@@ -1456,12 +1498,6 @@ Thank you for playing.</translation>
     <message>
         <source>%1マス</source>
         <translation>square %1</translation>
-    </message>
-    <message>
-        <source>  一度も月末にならなかったマス：%1
-</source>
-        <translation>  Squares that never ended a month: %1
-</translation>
     </message>
     <message>
         <source>なし</source>
@@ -1518,18 +1554,6 @@ Thank you for playing.</translation>
         <translation>Name an event file.</translation>
     </message>
     <message>
-        <source>「%1」の値「%2」は使えません。</source>
-        <translation>&quot;%2&quot; is no value for &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>使い方: zelmora </source>
-        <translation>Usage: zelmora </translation>
-    </message>
-    <message>
-        <source>イベントファイル（*.txt、シフトJIS）</source>
-        <translation>an event file (*.txt, Shift JIS)</translation>
-    </message>
-    <message>
         <source>検証中 [</source>
         <translation>Playing [</translation>
     </message>
@@ -1540,20 +1564,8 @@ Thank you for playing.</translation>
 </translation>
     </message>
     <message>
-        <source>先見の一年</source>
-        <translation>Foresight</translation>
-    </message>
-    <message>
-        <source>  先見の一年：値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産（その年の上限）。
-  あなたの総資産は平均してその%1です。
-</source>
-        <translation>  Foresight: the worth had the prices been known and each month moved into the asset that rises most (the year&apos;s ceiling).
-  Your total is on average %1 of it.
-</translation>
-    </message>
-    <message>
         <source>「%1」の値「%2」は使えません。%3</source>
-        <translation>The value &quot;%2&quot; of &quot;%1&quot; cannot be used. %3</translation>
+        <translation>&quot;%2&quot; is no value for &quot;%1&quot;. %3</translation>
     </message>
     <message>
         <source>「%1」と一緒の「%2」は1だけです（コードは一年を決めます）。</source>
@@ -1614,6 +1626,34 @@ Thank you for playing.</translation>
     <message>
         <source>「%1」の値「%2」からでは、%3年のシードが%4を超えます。%3年なら最初のシードは%5までです。</source>
         <translation>From the %1 value &quot;%2&quot;, the seeds of %3 years go past %4. For %3 years the first seed is at most %5.</translation>
+    </message>
+    <message>
+        <source>先読みの上限</source>
+        <translation>Foresight ceiling</translation>
+    </message>
+    <message>
+        <source>先読みの上限：値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産（その年に届きうる最高）。</source>
+        <translation>Foresight ceiling: the worth had the prices been known and each month moved into the asset that rises most (the most the year could give).</translation>
+    </message>
+    <message>
+        <source>あなたの総資産は平均してその%1です。</source>
+        <translation>Your total is on average %1 of it.</translation>
+    </message>
+    <message>
+        <source>一度も月末にならなかったマス：%1</source>
+        <translation>Squares that never ended a month: %1</translation>
+    </message>
+    <message>
+        <source>使えるのは%1～%2（数字だけ）です。</source>
+        <translation>It takes %1 to %2 (digits only).</translation>
+    </message>
+    <message>
+        <source>使えるのは yen と hold:0～hold:3 です。</source>
+        <translation>It takes yen or hold:0 to hold:3.</translation>
+    </message>
+    <message>
+        <source>%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4</source>
+        <translation>%1 years (games) from seed %2, starting cash ¥%3, you: %4</translation>
     </message>
     <message>
         <source>--advise の月、%1～%2（既定 %3）</source>
@@ -1709,7 +1749,8 @@ An opening price must be a number above 0.</translation>
     </message>
     <message>
         <source>ゼルモラ工房 2026 監督Z</source>
-        <translation>Zelmora Works 2026, Z</translation>
+        <translation>Directed by Z
+Zelmora Works 2026</translation>
     </message>
 </context>
 <context>
@@ -1788,6 +1829,10 @@ USD: %4
         <translation>Cash: ¥%1
 Amount: ¥%2
 After: ¥%3</translation>
+    </message>
+    <message>
+        <source>%1の値段が0なので、いまは売り買いできません。「やめておく」で次のものに移れます。</source>
+        <translation>%1 is priced 0, so it cannot be traded now. &quot;Skip&quot; moves on to the next one.</translation>
     </message>
 </context>
 <context>
@@ -1950,7 +1995,7 @@ Put the file back where it was to continue.</translation>
     </message>
     <message>
         <source>振り返りの画面のコードを入れると、その一年をもう一度遊べます。同じコードと同じイベントファイルなら、だれが遊んでも同じ一年です。</source>
-        <translation>Type the code from the look-back window to play that year again. The same code and the same event file give everyone the same year.</translation>
+        <translation>Type the code from the Hindsight window to play that year again. The same code and the same event file give everyone the same year.</translation>
     </message>
     <message>
         <source>このコードで遊ぶ</source>
@@ -1984,7 +2029,7 @@ Put the file back where it was to continue.</translation>
         <source>%1の一年が%2月の取引から続けられます。
 イベントファイル：%3&#x3000;プレイ時間：%4秒
 ほかの一年を始めると、その最初の売り買いでこの続きは上書きされます。</source>
-        <translation>%1&apos;s year can be continued from the trading of month %2.
+        <translation>%1&apos;s year is kept at month %2&apos;s trading.
 Event file: %3  Play time: %4 s
 Starting another year replaces this one at its first trade.</translation>
     </message>
@@ -1993,8 +2038,8 @@ Starting another year replaces this one at its first trade.</translation>
         <translation>This year&apos;s code: %1</translation>
     </message>
     <message>
-        <source>%1位</source>
-        <translation>#%1 </translation>
+        <source>%1位%2</source>
+        <translation>%1.%2</translation>
     </message>
 </context>
 </TS>

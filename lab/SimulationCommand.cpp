@@ -64,9 +64,59 @@ int displayWidth(const QString &s)
     return w;
 }
 
+QStringList wrappedLines(const QString &text, int width)
+{
+    struct Break {
+        qsizetype end;  // the line ends before this
+        qsizetype next; // the next line starts here
+    };
+    const auto narrow = [&text](qsizetype i) { return i >= 0 && i < text.size() && displayWidth(QString(text.at(i))) == 1; };
+    QList<Break> breaks;
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'(' || c == u'（')
+            ++depth;
+        else if (c == u')' || c == u'）')
+            depth = std::max(0, depth - 1);
+        else if (depth > 0)
+            continue;
+        else if (c == u'、' || c == u'。' || c == u'：' || c == u'，')
+            breaks.append({i + 1, i + 1});
+        else if (c == u' ' && narrow(i - 1) && narrow(i + 1))
+            breaks.append({i, i + 1});
+    }
+    breaks.append({text.size(), text.size()});
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        std::optional<Break> line;
+        for (const Break &b : breaks) {
+            if (b.end <= start)
+                continue;
+            if (line && displayWidth(text.mid(start, b.end - start)) > width)
+                break;
+            line = b;
+        }
+        lines << text.mid(start, line->end - start);
+        start = line->next;
+    }
+    return lines;
+}
+
 namespace {
 
 QString padRight(const QString &s, int width) { return s + QString(std::max(0, width - displayWidth(s)), u' '); }
+
+// A paragraph of the summary for a terminal of 80 columns, as the usage
+// keeps it: lead (blanks or a mark) before its first line, its other lines
+// indented as far, each line ending in a line break.
+QString paragraph(const QString &lead, const QString &text)
+{
+    constexpr int lineWidth = 79;
+    const int indent = displayWidth(lead);
+    return lead + wrappedLines(text, lineWidth - indent).join(u'\n' + QString(indent, u' ')) + u'\n';
+}
 QString padLeft(const QString &s, int width) { return QString(std::max(0, width - displayWidth(s)), u' ') + s; }
 
 // A table whose first column is left-aligned and the others right-aligned.
@@ -110,16 +160,20 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
     const SimulationOptions &o = c.options;
     QString t;
     t += QCoreApplication::translate("SimulationCommand", "バランス検証：%1\n").arg(shownPath(QFileInfo(c.file).fileName()));
-    t += QCoreApplication::translate("SimulationCommand", "%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4\n")
+    t += paragraph(QString(), QCoreApplication::translate("SimulationCommand", "%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4")
              .arg(groupedDecimal(s.games), QString::number(o.seed), groupedDecimal(startCashOf(o.startUnits)),
-                 policyText(o.policy, names));
+                 policyText(o.policy, names)));
     if (c.code)
         t += QCoreApplication::translate("SimulationCommand", "一年のコード %1\n").arg(codeText(*c.code));
 
     // What the figures below say, first.
     t += QCoreApplication::translate("SimulationCommand", "\n【判定】\n");
-    for (const VerdictPoint &v : verdict)
-        t += QStringLiteral("  ") + verdictMark(v.judgement) + u' ' + v.text + u'\n';
+    for (const VerdictPoint &v : verdict) {
+        // One year says nothing of what rests on chance.
+        if (s.games == 1 && v.judgement == VerdictPoint::TooFewYears)
+            continue;
+        t += paragraph(QStringLiteral("  ") + verdictMark(v.judgement) + u' ', v.text);
+    }
 
     t += QCoreApplication::translate("SimulationCommand", "\n【優勝の割合と年末の総資産（円）】\n");
     QList<QStringList> seats{{QString(), QCoreApplication::translate("SimulationCommand", "優勝"),
@@ -131,12 +185,12 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
                       groupedDecimal(d.percentile(0.05)), groupedDecimal(d.percentile(0.95))});
     }
     const TotalsDistribution &f = s.foresight;
-    seats.append({QCoreApplication::translate("SimulationCommand", "先見の一年"), QString(), groupedDecimal(f.mean()), groupedDecimal(f.percentile(0.5)),
+    seats.append({QCoreApplication::translate("SimulationCommand", "先読みの上限"), QString(), groupedDecimal(f.mean()), groupedDecimal(f.percentile(0.5)),
                   groupedDecimal(f.percentile(0.05)), groupedDecimal(f.percentile(0.95))});
-    t += table(seats);
-    t += QCoreApplication::translate("SimulationCommand", "  先見の一年：値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産（その年の上限）。\n"
-                        "  あなたの総資産は平均してその%1です。\n")
-             .arg(percent(s.humanShareOfForesight()));
+    t += table(seats, 1);
+    t += paragraph(QStringLiteral("  "), QCoreApplication::translate("SimulationCommand", "先読みの上限：値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産（その年に届きうる最高）。"));
+    t += paragraph(QStringLiteral("  "), QCoreApplication::translate("SimulationCommand", "あなたの総資産は平均してその%1です。")
+                                              .arg(percent(s.humanShareOfForesight())));
 
     t += QCoreApplication::translate("SimulationCommand", "\n【月ごとの値段（最安 中央値 最高、円）】\n");
     for (int pair = 0; pair < kAssets; pair += 2) {
@@ -182,15 +236,15 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
     for (int sq = 1; sq <= kSquares; ++sq)
         if (s.monthEnds[sq] == 0)
             never << QString::number(sq);
-    t += QCoreApplication::translate("SimulationCommand", "  一度も月末にならなかったマス：%1\n")
-             .arg(never.isEmpty() ? QCoreApplication::translate("SimulationCommand", "なし")
-                                  : never.join(QCoreApplication::translate("SimulationCommand", "、")));
+    t += paragraph(QStringLiteral("  "), QCoreApplication::translate("SimulationCommand", "一度も月末にならなかったマス：%1")
+                                              .arg(never.isEmpty() ? QCoreApplication::translate("SimulationCommand", "なし")
+                                                                   : never.join(QCoreApplication::translate("SimulationCommand", "、"))));
 
     t += QCoreApplication::translate("SimulationCommand", "\n【表の警告（%1件）】\n").arg(warnings.size());
     if (warnings.isEmpty())
         t += QCoreApplication::translate("SimulationCommand", "  なし\n");
     for (const TableFinding &w : warnings)
-        t += QStringLiteral("  ") + w.message + u'\n';
+        t += paragraph(QStringLiteral("  "), w.message);
     return t;
 }
 
@@ -495,11 +549,6 @@ QString SimulationCommandLine::firstRunOptionSet(const QCommandLineParser &parse
     return QString();
 }
 
-bool SimulationCommandLine::owns(const QString &name) const
-{
-    return std::any_of(kLabOptions.begin(), kLabOptions.end(), [&](const LabOption *o) { return o->name() == name; });
-}
-
 std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineParser &parser, QString &why) const
 {
     SimulationCommand c;
@@ -511,11 +560,12 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
     c.json = parser.isSet(kJsonOption.name());
     c.perGame = parser.isSet(kPerGameOption.name());
     // Each value of an option given more than once is checked, in order.
-    auto check = [&](const LabOption &o, auto read, auto apply) {
+    // A value refused says which values the option takes.
+    auto check = [&](const LabOption &o, auto read, const QString &takes, auto apply) {
         for (const QString &v : parser.values(o.name())) {
             const auto value = read(v);
             if (!value) {
-                why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。").arg(o.dashed(), v);
+                why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。%3").arg(o.dashed(), v, takes);
                 return false;
             }
             apply(*value);
@@ -523,12 +573,16 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
         return true;
     };
     auto inRange = [](const LabOption &o) { return [&o](const QString &v) { return o.numberOf(v); }; };
+    auto range = [](const LabOption &o) {
+        return QCoreApplication::translate("SimulationCommand", "使えるのは%1～%2（数字だけ）です。").arg(o.lowest).arg(o.highest);
+    };
     SimulationOptions &o = c.options;
-    const bool ok = check(kGamesOption, inRange(kGamesOption), [&](quint64 n) { o.games = qint64(n); })
-        && check(kSeedOption, inRange(kSeedOption), [&](quint64 n) { o.seed = n; })
-        && check(kPolicyOption, policyValue, [&](HumanPolicy p) { o.policy = p; })
-        && check(kThreadsOption, inRange(kThreadsOption), [&](quint64 n) { o.threads = int(n); })
-        && check(kStartOption, inRange(kStartOption), [&](quint64 n) { o.startUnits = int(n); });
+    const bool ok = check(kGamesOption, inRange(kGamesOption), range(kGamesOption), [&](quint64 n) { o.games = qint64(n); })
+        && check(kSeedOption, inRange(kSeedOption), range(kSeedOption), [&](quint64 n) { o.seed = n; })
+        && check(kPolicyOption, policyValue, QCoreApplication::translate("SimulationCommand", "使えるのは yen と hold:0～hold:3 です。"),
+                 [&](HumanPolicy p) { o.policy = p; })
+        && check(kThreadsOption, inRange(kThreadsOption), range(kThreadsOption), [&](quint64 n) { o.threads = int(n); })
+        && check(kStartOption, inRange(kStartOption), range(kStartOption), [&](quint64 n) { o.startUnits = int(n); });
     if (!ok)
         return std::nullopt;
     for (const QString &v : parser.values(kCodeOption.name())) {
@@ -547,7 +601,7 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
         }
         c.advise = code.code;
     }
-    if (!check(kMonthOption, inRange(kMonthOption), [&](quint64 n) { c.month = int(n); }))
+    if (!check(kMonthOption, inRange(kMonthOption), range(kMonthOption), [&](quint64 n) { c.month = int(n); }))
         return std::nullopt;
     if (parser.isSet(kMonthOption.name()) && !c.advise) {
         why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」と一緒にだけ使えます。").arg(kMonthOption.dashed(), kAdviseOption.dashed());
@@ -587,35 +641,4 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
         return std::nullopt;
     }
     return c;
-}
-
-QString SimulationCommandLine::usage() const
-{
-    // An option with its value, as the usage names it.
-    const auto named = [](const LabOption &o) {
-        return *o.valueName ? o.dashed() + u' ' + QString::fromLatin1(o.valueName) : o.dashed();
-    };
-    QString text = QCoreApplication::translate("SimulationCommand", "使い方: zelmora ") + named(kSimulateOption);
-    int column = displayWidth(text);
-    const QList<const LabOption *> run(kLabOptions.begin() + 1, kLabOptions.end());
-    for (const LabOption *o : run) {
-        const QString item = QStringLiteral("[%1]").arg(named(*o));
-        if (column + 1 + displayWidth(item) > kTerminalColumns) {
-            text += u'\n' + QString(15, u' ');
-            column = 15;
-        }
-        text += u' ' + item;
-        column += 1 + displayWidth(item);
-    }
-    text += u'\n';
-    QList<QStringList> rows{
-        {QStringLiteral("FILE"), QCoreApplication::translate("SimulationCommand", "イベントファイル（*.txt、シフトJIS）")}};
-    for (const LabOption *o : run)
-        rows.append({named(*o), o->description()});
-    int width = 0;
-    for (const QStringList &r : rows)
-        width = std::max(width, displayWidth(r[0]));
-    for (const QStringList &r : rows)
-        text += QStringLiteral("  ") + padRight(r[0], width) + QStringLiteral("  ") + r[1] + u'\n';
-    return text;
 }

@@ -40,16 +40,10 @@ public:
     bool isSet(const QCommandLineParser &parser) const;
     // The first of the run's options that is set, with its dashes; empty when none is.
     QString firstRunOptionSet(const QCommandLineParser &parser) const;
-    // Whether a name the parser reports (without dashes) is one of the lab's.
-    bool owns(const QString &name) const;
 
     // The run the parsed command line asks for; on a bad value, nothing and
     // the complaint in why. Every value given is checked, the last one counts.
     std::optional<SimulationCommand> read(const QCommandLineParser &parser, QString &why) const;
-
-    // The usage that follows a complaint: the options, their values and ranges.
-    QString usage() const;
-
 };
 
 // A terminal's width, which the usage, --help and the progress bar keep within.
@@ -60,6 +54,13 @@ QString alignedColumns(const QList<QStringList> &rows, int gap = 2);
 
 // Columns text takes on a terminal: the full-width characters take two.
 int displayWidth(const QString &text);
+
+// Text broken into lines of at most width columns. A line ends after a
+// full-width comma, stop or colon, or at a space between words (not one
+// beside a full-width character, which would part a value from its words);
+// never inside parentheses, so that a range or a default stays whole. A part
+// too long for a line stands alone on one.
+QStringList wrappedLines(const QString &text, int width);
 
 // What standard error says of a standard output that could not be written.
 QString lostOutputText(const CheckedOutput &out);

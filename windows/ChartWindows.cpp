@@ -1,6 +1,7 @@
 #include "ChartWindows.h"
 #include "BuildInfo.h"
 #include "ChartLibrary.h"
+#include "OwnWindowPlace.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QPluginLoader>
@@ -50,18 +51,20 @@ ChartLibrary *chartLibrary()
     return nullptr;
 }
 
-QWidget *shown(QWidget *w)
+QWidget *shown(QWidget *w, const QWidget *owner)
 {
-    if (w)
+    if (w) {
+        placeOwnWindow(w, owner);
         w->show();
+    }
     return w;
 }
 } // namespace
 
-QWidget *openHistoryWindow(const GameState &state)
+QWidget *openHistoryWindow(const GameState &state, const QWidget *owner)
 {
     ChartLibrary *charts = chartLibrary();
-    return charts ? shown(charts->newHistoryWindow(state)) : nullptr;
+    return charts ? shown(charts->newHistoryWindow(state), owner) : nullptr;
 }
 
 void refreshHistoryWindow(QWidget *history)
@@ -71,16 +74,16 @@ void refreshHistoryWindow(QWidget *history)
             charts->refreshHistoryWindow(history);
 }
 
-QWidget *openHindsightWindow(const GameState &state, const QString &code)
+QWidget *openHindsightWindow(const GameState &state, const QString &code, const QWidget *owner)
 {
     ChartLibrary *charts = chartLibrary();
-    return charts ? shown(charts->newHindsightWindow(state, code)) : nullptr;
+    return charts ? shown(charts->newHindsightWindow(state, code), owner) : nullptr;
 }
 
-QWidget *openBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName)
+QWidget *openBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName, const QWidget *owner)
 {
     ChartLibrary *charts = chartLibrary();
-    return charts ? shown(charts->newBalanceLab(table, assetName)) : nullptr;
+    return charts ? shown(charts->newBalanceLab(table, assetName), owner) : nullptr;
 }
 
 QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent)

@@ -11,20 +11,22 @@
 class QObject;
 class QWidget;
 
-// The history of the game in state so far, right of the game's windows (x 630,
-// y 97, within the screen). Shown. nullptr when the library cannot be loaded.
-QWidget *openHistoryWindow(const GameState &state);
+// Each window opens where placeOwnWindow puts it beside owner (beside the
+// game's windows without one).
+
+// The history of the game in state so far. Shown. nullptr when the library
+// cannot be loaded.
+QWidget *openHistoryWindow(const GameState &state, const QWidget *owner = nullptr);
 // Shows the record as it stands now; call it when a month's prices are set.
 void refreshHistoryWindow(QWidget *history);
 
-// The finished year of the game in state, beside the settlement window (x 630,
-// y 97), with the year's code to copy. It keeps its own copy of the record.
-// Shown. nullptr as above.
-QWidget *openHindsightWindow(const GameState &state, const QString &code);
+// The finished year of the game in state, with the year's code to copy. It
+// keeps its own copy of the record. Shown. nullptr as above.
+QWidget *openHindsightWindow(const GameState &state, const QString &code, const QWidget *owner = nullptr);
 
 // The balance lab on an event table: it plays the table at once, in the
 // background. Shown. nullptr as above.
-QWidget *openBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName);
+QWidget *openBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName, const QWidget *owner = nullptr);
 // Calls goToEvent with an event's number each time the author asks the lab
 // for that event's page, for as long as receiver lives.
 QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent);

@@ -30,19 +30,36 @@ QString whereText(const ProgramSettings &settings)
         + QCoreApplication::translate("CommandLine", "ランキング：%1").arg(ranking) + u'\n';
 }
 
-// QGuiApplication takes -platform NAME (or --platform NAME) out of the
-// arguments for itself, the last one counting; so does the program, so that
-// the parser never sees it.
-QStringList withoutPlatform(const QStringList &arguments, QString &platform)
+// Qt's standard options, which QApplication takes out of the arguments for
+// itself (with one dash or two): those that take the next argument, and
+// those that stand alone. The parser never sees them.
+const QStringList qtOptionsWithValue{
+    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"), QStringLiteral("qwindowtitle"), QStringLiteral("session"),
+    QStringLiteral("display"), QStringLiteral("geometry"), QStringLiteral("style"), QStringLiteral("stylesheet"),
+    QStringLiteral("qmljsdebugger")};
+const QStringList qtSwitches{QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("testability")};
+// Of those, the ones Qt also takes as -name=VALUE.
+const QStringList qtOptionsWithEquals{QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("qmljsdebugger")};
+
+// The arguments without Qt's standard options; platform is the last
+// -platform's value, which is the one Qt uses.
+QStringList withoutQtOptions(const QStringList &arguments, QString &platform)
 {
     QStringList rest;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (i > 0 && (arguments[i] == QLatin1String("-platform") || arguments[i] == QLatin1String("--platform"))) {
-            if (++i < arguments.size())
+        const QString &a = arguments[i];
+        const QString name = a.startsWith(QLatin1String("--")) ? a.mid(2) : a.startsWith(u'-') ? a.mid(1) : QString();
+        if (i == 0 || name.isEmpty()) {
+            rest << a;
+        } else if (qtOptionsWithValue.contains(name)) {
+            if (++i < arguments.size() && name == QLatin1String("platform"))
                 platform = arguments[i];
-            continue;
+        } else if (!qtSwitches.contains(name)
+                   && !std::any_of(qtOptionsWithEquals.begin(), qtOptionsWithEquals.end(),
+                                   [&name](const QString &o) { return name.startsWith(o + u'='); })) {
+            rest << a;
         }
-        rest << arguments[i];
     }
     return rest;
 }
@@ -76,51 +93,6 @@ QString namesOf(const QCommandLineOption &o)
     return names.join(QStringLiteral(", ")) + (o.valueName().isEmpty() ? QString() : QStringLiteral(" <%1>").arg(o.valueName()));
 }
 
-// A description broken into lines of at most width columns. A line ends after
-// a full-width comma, stop or colon, or at a space between words (not one
-// beside a full-width character, which would part a value from its words);
-// never inside parentheses, so that a range or a default stays whole. A part
-// too long for a line stands alone on one.
-QStringList wrapped(const QString &text, int width)
-{
-    struct Break {
-        qsizetype end;  // the line ends before this
-        qsizetype next; // the next line starts here
-    };
-    const auto narrow = [&text](qsizetype i) { return i >= 0 && i < text.size() && displayWidth(QString(text.at(i))) == 1; };
-    QList<Break> breaks;
-    int depth = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'(' || c == u'（')
-            ++depth;
-        else if (c == u')' || c == u'）')
-            depth = std::max(0, depth - 1);
-        else if (depth > 0)
-            continue;
-        else if (c == u'、' || c == u'。' || c == u'：' || c == u'，')
-            breaks.append({i + 1, i + 1});
-        else if (c == u' ' && narrow(i - 1) && narrow(i + 1))
-            breaks.append({i, i + 1});
-    }
-    breaks.append({text.size(), text.size()});
-    QStringList lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        std::optional<Break> line;
-        for (const Break &b : breaks) {
-            if (b.end <= start)
-                continue;
-            if (line && displayWidth(text.mid(start, b.end - start)) > width)
-                break;
-            line = b;
-        }
-        lines << text.mid(start, line->end - start);
-        start = line->next;
-    }
-    return lines;
-}
-
 // The parser names an unknown option without its dashes; compacted short
 // options are the parser's way, so a name of one letter came after one dash.
 QString dashed(const QString &name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
@@ -143,7 +115,7 @@ CommandLine::CommandLine(const QStringList &given, const QProcessEnvironment &en
                       QStringLiteral("ja|en"))
 {
     QString platform;
-    const QStringList arguments = withoutPlatform(given, platform);
+    const QStringList arguments = withoutQtOptions(given, platform);
     parser_.setApplicationDescription(tr("ZELMORA: 株とドルを売り買いして１年を競うゲーム"));
     // Qt's usage writes only the head; helpText() lays the options out.
     for (QCommandLineOption o : QList<QCommandLineOption>{help_, version_, muteOption_, where_, languageOption_} + lab_.options()) {
@@ -152,7 +124,12 @@ CommandLine::CommandLine(const QStringList &given, const QProcessEnvironment &en
     }
 
     run_ = Run::Refuse;
-    if (!parser_.parse(arguments)) {
+    const bool parsed = parser_.parse(arguments);
+    // A refusal speaks the language asked for, wherever --lang stands.
+    for (const QString &v : parser_.values(languageOption_))
+        if (const std::optional<Language> l = languageNamed(v))
+            language_ = l;
+    if (!parsed) {
         const QStringList unknown = parser_.unknownOptionNames();
         QString name;
         if (!unknown.isEmpty()) {
@@ -174,20 +151,16 @@ CommandLine::CommandLine(const QStringList &given, const QProcessEnvironment &en
             else
                 why_ = tr("「%1」は値をとりません。").arg(quoted);
         }
-        labUsage_ = lab_.isSet(parser_) || !lab_.firstRunOptionSet(parser_).isEmpty() || lab_.owns(name);
         return;
     }
     if (!parser_.positionalArguments().isEmpty()) {
         why_ = tr("'%1' は余分な引数です。").arg(parser_.positionalArguments().first());
-        labUsage_ = lab_.isSet(parser_);
         return;
     }
     mute_ = parser_.isSet(muteOption_);
     for (const QString &v : parser_.values(languageOption_)) {
-        language_ = languageNamed(v);
-        if (!language_) {
-            why_ = tr("「%1」の値「%2」は使えません。").arg(QStringLiteral("--lang"), v);
-            labUsage_ = lab_.isSet(parser_);
+        if (!languageNamed(v)) {
+            why_ = tr("「%1」の値「%2」は使えません。%3").arg(QStringLiteral("--lang"), v, tr("使えるのは ja と en です。"));
             return;
         }
     }
@@ -199,14 +172,12 @@ CommandLine::CommandLine(const QStringList &given, const QProcessEnvironment &en
         const QString stray = lab_.firstRunOptionSet(parser_);
         if (!stray.isEmpty()) {
             why_ = tr("「%1」は --simulate と一緒にだけ使えます。").arg(stray);
-            labUsage_ = true;
             return;
         }
         run_ = displayMissing(platform, environment) ? Run::NoDisplay : Run::Game;
         return;
     }
     const std::optional<SimulationCommand> lab = lab_.read(parser_, why_);
-    labUsage_ = true;
     if (!lab)
         return;
     simulation_ = *lab;
@@ -231,6 +202,12 @@ int CommandLine::exitCode() const
 QString CommandLine::helpText() const
 {
     QString text = parser_.helpText();
+    // Qt names the program by the path it was started from, as long as the
+    // folder is deep; the usage names it as it is installed.
+    const qsizetype headEnd = text.indexOf(u'\n');
+    const qsizetype program = text.left(headEnd).indexOf(QCoreApplication::arguments().value(0));
+    if (program >= 0 && !QCoreApplication::arguments().value(0).isEmpty())
+        text.replace(program, QCoreApplication::arguments().value(0).size(), QStringLiteral("zelmora"));
     const QList<QCommandLineOption> own{help_, version_, muteOption_, where_, languageOption_};
     qsizetype nameWidth = 0;
     for (const QCommandLineOption &o : own)
@@ -238,13 +215,13 @@ QString CommandLine::helpText() const
     const QString indent(2 + nameWidth + 2, u' ');
     for (const QCommandLineOption &o : own)
         text += QStringLiteral("  ") + namesOf(o).leftJustified(nameWidth + 2)
-            + wrapped(o.description(), usageWidth - indent.size()).join(u'\n' + indent) + u'\n';
+            + wrappedLines(o.description(), usageWidth - indent.size()).join(u'\n' + indent) + u'\n';
     // The lab's descriptions are long: each stands under its option, on lines of its own.
     text += u'\n';
     const QString labIndent(6, u' ');
     for (const QCommandLineOption &o : lab_.options())
         text += QStringLiteral("  ") + namesOf(o) + u'\n' + labIndent
-            + wrapped(o.description(), usageWidth - labIndent.size()).join(u'\n' + labIndent) + u'\n';
+            + wrappedLines(o.description(), usageWidth - labIndent.size()).join(u'\n' + labIndent) + u'\n';
     return text;
 }
 
@@ -266,7 +243,9 @@ QString CommandLine::errors() const
             + tr("--simulate（バランス検証）と --help、--version、--where は画面なしで使えます。") + u'\n';
     if (run_ != Run::Refuse)
         return QString();
-    return labUsage_ ? why_ + u'\n' + lab_.usage() : why_ + QStringLiteral("\n\n") + helpText();
+    // The mistake and where the usage is: the usage itself would scroll the
+    // mistake out of a terminal.
+    return why_ + u'\n' + tr("使い方は「zelmora --help」で表示されます。") + u'\n';
 }
 
 int CommandLine::answer(const ProgramSettings &settings) const

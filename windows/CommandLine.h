@@ -26,8 +26,8 @@ public:
         NoDisplay, // a game with no display for its windows: errors() says so, status 1
     };
 
-    // arguments as the program got them, its own name first; Qt's -platform
-    // NAME among them is left to Qt. environment says whether a game would
+    // arguments as the program got them, its own name first; Qt's standard
+    // options among them (-platform NAME, -style NAME, -reverse...) are left to Qt. environment says whether a game would
     // find a display.
     explicit CommandLine(const QStringList &arguments,
                          const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
@@ -66,8 +66,6 @@ private:
     bool mute_ = false;
     std::optional<Language> language_;
     SimulationCommand simulation_;
-    // A refusal: what was wrong, and whether the lab's usage follows it
-    // rather than the program's.
+    // A refusal: what was wrong.
     QString why_;
-    bool labUsage_ = false;
 };

@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 #include <QCoreApplication>
 #include "FileAccess.h"
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -68,7 +69,7 @@ void showError(QWidget *parent, const QString &text)
     box.exec();
 }
 
-QString chooseFile(QWidget *parent, const QString &filter, bool save, QString &startFolder)
+QString chooseFile(QWidget *parent, const QString &filter, bool save, QString &startFolder, const QString &selected)
 {
     // "txtﾌｧｲﾙ |*.txt" becomes Qt's "txtﾌｧｲﾙ (*.txt)".
     const qsizetype bar = filter.indexOf(u'|');
@@ -82,8 +83,11 @@ QString chooseFile(QWidget *parent, const QString &filter, bool save, QString &s
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save)
         dlg.setDefaultSuffix(QStringLiteral("txt"));
+    if (!selected.isEmpty() && QFileInfo(selected).isFile() && QFileInfo(selected).dir() == QDir(startFolder))
+        dlg.selectFile(QFileInfo(selected).fileName());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return QString();
-    startFolder = dlg.directory().absolutePath();
+    // The folder of the file, also when its whole path was typed in.
+    startFolder = QFileInfo(dlg.selectedFiles().first()).absolutePath();
     return dlg.selectedFiles().first();
 }

@@ -215,7 +215,7 @@ SettlementWindow *GameFlow::openSettlement()
     // months stood: the chart goes with the months' windows, and the
     // hindsight shows its lines for the whole year, and more.
     closeCharts();
-    hindsight_ = openHindsightWindow(year_.state(), codeText(year_.code()));
+    hindsight_ = openHindsightWindow(year_.state(), codeText(year_.code()), w);
     return w;
 }
 
@@ -323,6 +323,13 @@ void GameFlow::endProgram()
     QCoreApplication::exit(0);
 }
 
+void GameFlow::quitKeepingYear()
+{
+    if (!isOpen(board_))
+        saveYear();
+    endProgram();
+}
+
 void GameFlow::showHelp() { ::showHelp(help_, settings_.folder); }
 
 void GameFlow::toggleHistory()
@@ -356,7 +363,7 @@ void GameFlow::openBalanceLabFor(EditorWindow *editor, const EventTable &table)
     // One lab at a time, on the table as it stands now.
     if (balanceLab_)
         balanceLab_->close();
-    balanceLab_ = openBalanceLab(table, year_.state().assetName);
+    balanceLab_ = openBalanceLab(table, year_.state().assetName, editor);
     if (!balanceLab_) {
         showError(editor, tr("バランス検証を開けません。\n") + chartLibraryError());
         return;
@@ -376,6 +383,8 @@ void GameFlow::closeCharts()
 void GameFlow::showMarketMenu(const QPoint &globalPos)
 {
     ::showMarketMenu(globalPos, choices_, history_ != nullptr, [this] { toggleHistory(); },
+                     // After the menu has gone.
+                     [this] { QTimer::singleShot(0, this, &GameFlow::quitKeepingYear); },
                      [this](Language language) { setLanguage(language); });
 }
 
@@ -390,11 +399,15 @@ void GameFlow::setLanguage(Language language, KeepChoice keep)
     year_.nameInLanguageInUse();
     if (keep == KeepChoice::Yes)
         choices_.setLanguage(language);
-    // After the menu that chose it has gone.
+    // After the menu that chose it has gone. The year window beside the
+    // title is made again with it, in the new words.
     if (isOpen(title_))
         QTimer::singleShot(0, this, [this] {
-            if (isOpen(title_))
-                handOver(title_, &GameFlow::openTitle)();
+            if (!isOpen(title_))
+                return;
+            if (yearWindow_)
+                yearWindow_->hide();
+            handOver(title_, &GameFlow::openTitle)();
         });
 }
 

@@ -82,6 +82,9 @@ public:
 
     // Ends the program at once: every window closes, nothing is saved.
     void endProgram();
+    // Ends it keeping the year for the title to offer next time: saved as it
+    // stands, or during a walk as it was kept before the walk.
+    void quitKeepingYear();
     void showHelp();
 
     // What the player chose for the music and the language, kept between runs.

@@ -113,13 +113,15 @@ void GameSelectWindow::onDialogTimer()
     if (!obstacle.isEmpty())
         showError(this, tr("このままではゲームの結果を記録できません。\n") + obstacle);
     for (;;) {
-        const QString path = chooseFile(this, tr("txtﾌｧｲﾙ |*.txt"), false, settings_.dialogFolder);
+        // The last table read is offered again, where it is.
+        const QString path = chooseFile(this, tr("txtﾌｧｲﾙ |*.txt"), false, settings_.dialogFolder, settings_.lastTable);
         if (path.isEmpty()) {
             emit cancelled();
             return;
         }
         const QString message = readEvents(path);
         if (message.isEmpty()) {
+            settings_.lastTable = path;
             startButton->setEnabled(true);
             return;
         }
@@ -146,8 +148,9 @@ void GameSelectWindow::playYearOf(const YearCode &code)
 {
     code_ = code;
     cashSlider->setValue(code.startUnits);
-    // The code holds the units: the slider shows them and stays.
+    // The code holds the units: the slider shows them and stays, and says why.
     cashSlider->setEnabled(false);
+    cashSlider->setToolTip(tr("コードの一年は開始資金もコードで決まっているので、変えられません。"));
 }
 
 void GameSelectWindow::onStartClicked()

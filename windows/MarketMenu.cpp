@@ -29,7 +29,7 @@ void addLanguageItems(QMenu *menu, const std::function<void(Language)> &chooseLa
 } // namespace
 
 void showMarketMenu(const QPoint &globalPos, PlayerChoices &choices, bool chartOpen, const std::function<void()> &toggleChart,
-                    const std::function<void(Language)> &chooseLanguage)
+                    const std::function<void()> &saveAndQuit, const std::function<void(Language)> &chooseLanguage)
 {
     QMenu menu;
     menu.setObjectName(QStringLiteral("MarketMenu"));
@@ -58,6 +58,12 @@ void showMarketMenu(const QPoint &globalPos, PlayerChoices &choices, bool chartO
         QObject::connect(a, &QAction::triggered, &menu, [&choices, v] { choices.setVolume(PlayerChoices::Volume(v)); });
     }
     addLanguageItems(&menu, chooseLanguage);
+    // END throws the year away, as designed; this keeps it.
+    menu.addSeparator();
+    QAction *quit = menu.addAction(QCoreApplication::translate("MarketMenu", "中断して保存"));
+    quit->setObjectName(QStringLiteral("saveAndQuit"));
+    quit->setToolTip(QCoreApplication::translate("MarketMenu", "この一年を保存して終わります。次にタイトルの「一年を選ぶ」から続けられます。"));
+    QObject::connect(quit, &QAction::triggered, &menu, [&saveAndQuit] { saveAndQuit(); });
     menu.exec(globalPos);
 }
 

@@ -9,6 +9,7 @@ struct ProgramSettings {
     bool makeRankingFolder = false; // the per-user folder is made when first saved into
     double timerScale = 1.0; // tests run every timer faster; the program never does
     QString dialogFolder;    // where the next file dialog starts
+    QString lastTable;       // the table the game select read last, which its dialog offers again
     QString choicesFile;     // the player's choices kept between runs; empty: the user's config folder
     QDate settlementDate;    // the ranking's date of a settlement; empty: the clock's (tests fix it)
 

@@ -97,7 +97,14 @@ bool TradeWindow::buying() const { return buyOption->isChecked(); }
 
 void TradeWindow::enablePanel()
 {
-    panel->setEnabled(canTrade(year_.state(), asset_));
+    const bool open = canTrade(year_.state(), asset_);
+    panel->setEnabled(open);
+    // A control greyed out says why, in its tip.
+    const QString why = open ? QString()
+                             : tr("%1の値段が0なので、いまは売り買いできません。「やめておく」で次のものに移れます。")
+                                   .arg(year_.state().assetName[asset_]);
+    for (QWidget *w : {static_cast<QWidget *>(executeButton), static_cast<QWidget *>(buyOption), static_cast<QWidget *>(sellOption)})
+        w->setToolTip(why);
 }
 
 void TradeWindow::load()

@@ -1,4 +1,6 @@
 #include "YearWindow.h"
+#include "OwnWindowPlace.h"
+#include "Ranking.h"
 #include "Text.h"
 #include "WaitNotice.h"
 #include "YearSave.h"
@@ -155,7 +157,8 @@ void YearWindow::showRankedYears(const QList<RankedChoice> &years)
     ranked_ = years;
     rankedList->clear();
     for (const RankedChoice &c : years) {
-        auto *item = new QListWidgetItem(tr("%1位").arg(c.place) + c.entry, rankedList);
+        // Told as the game select tells the ranking, in the language in use.
+        auto *item = new QListWidgetItem(tr("%1位%2").arg(decimal(c.place), rankingEntryShown(c.entry)), rankedList);
         item->setToolTip(tr("この年のコード：%1").arg(codeText(c.code)));
     }
     rankedList->setVisible(!years.isEmpty());
@@ -190,11 +193,7 @@ void YearWindow::showEvent(QShowEvent *e)
 
 void YearWindow::standBeside(const QWidget *w)
 {
-    QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // Its own frame too, before it has one; a window's position is its frame's.
-    move(placeBeside(frameOf(w), frameOf(this).size(), screen->availableGeometry(), Beside::RightFirst));
+    placeOwnWindow(this, w);
 }
 
 void YearWindow::onPlayCodeClicked()

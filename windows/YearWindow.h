@@ -33,7 +33,7 @@ public:
     void showNoSave(const QString &message = {});
     void showRankedYears(const QList<RankedChoice> &years);
 
-    // Right of w's frame, else beside it elsewhere, within the screen; never over it.
+    // Beside w's frame within the screen, where it covers the least of the game's windows.
     void standBeside(const QWidget *w);
 
 signals:

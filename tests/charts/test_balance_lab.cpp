@@ -100,8 +100,7 @@ private slots:
         QSignalSpy ended(lab, &BalanceLabWindow::runEnded);
         QCOMPARE(lab->objectName(), QStringLiteral("BalanceLab"));
         QCOMPARE(lab->windowTitle(), QStringLiteral("バランス検証"));
-        // The editor's window with its menu bar: the lab stands clear of it.
-        QVERIFY(!lab->frameGeometry().intersects(QRect(95, 116, 372, 154 + 40)));
+        // Where it stands beside the editor is the program's: test_own_windows.
         QTRY_COMPARE(ended.count(), 1);
         QCOMPARE(ended.at(0).at(0).toBool(), true);
         QCOMPARE(lab->findChild<QProgressBar *>(QStringLiteral("progress"))->value(), 1000);
@@ -119,7 +118,7 @@ private slots:
         // How much skill the table rewards: the first of the figures, under the verdict.
         auto *foresight = lab->findChild<QLabel *>(QStringLiteral("foresight"));
         QVERIFY(foresight->isVisible());
-        QVERIFY(foresight->text().startsWith(QStringLiteral("先見の一年")) && foresight->text().contains(QStringLiteral("あなたの総資産は平均してその")));
+        QVERIFY(foresight->text().startsWith(QStringLiteral("先読みの上限")) && foresight->text().contains(QStringLiteral("あなたの総資産は平均してその")));
         QVERIFY(foresight->geometry().top() > lab->findChild<QLabel *>(QStringLiteral("verdictText(%1)").arg(kVerdictPoints - 1))->geometry().bottom());
         auto point = [&](int k) {
             return lab->findChild<QLabel *>(QStringLiteral("verdictMark(%1)").arg(k))->text() + u' '
@@ -129,7 +128,7 @@ private slots:
         QVERIFY2(point(1).startsWith(QStringLiteral("○ あなた（取引しない）は優勝できます（700年のうち")), qPrintable(point(1)));
         QCOMPARE(point(2), QStringLiteral("○ 上がるばかり、下がるばかりの資産はありません。"));
         QCOMPARE(point(3), QStringLiteral("○ どのマスにも月末に止まります。"));
-        QCOMPARE(point(4), QStringLiteral("× 表に警告が3件あります。"));
+        QVERIFY2(point(4).startsWith(QStringLiteral("× 表に警告が3件あります。イベント")), qPrintable(point(4)));
 
         // One bar a seat; the shares add up to all the games.
         auto *wins = qobject_cast<QStackedBarSeries *>(chartOf(lab, "winShares")->series().value(0));

@@ -155,7 +155,10 @@ private slots:
         // The year's code, to be copied and passed on.
         QCOMPARE(w->findChild<QLabel *>(QStringLiteral("code"))->text(), codeText(y.code()));
         QGuiApplication::clipboard()->clear();
+        auto *copied = w->findChild<QLabel *>(QStringLiteral("copied"));
+        QVERIFY(copied && copied->text().isEmpty());
         QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("copyCode")), Qt::LeftButton);
+        QCOMPARE(copied->text(), QStringLiteral("コピーしました。"));
         QCOMPARE(QGuiApplication::clipboard()->text(), codeText(y.code()));
 
         // The best play beside the human's worth, month by month, on a scale of logarithms.
@@ -252,25 +255,6 @@ private slots:
         texts << priceTip << tipOn(seriesOf(history, "worth")[0], 6);
         for (const QString &text : texts)
             QVERIFY2(!text.contains(QChar(0x00A5)), qPrintable(text));
-    }
-
-    // Right of the game's windows (x 94 to 590) on a screen wide enough, and
-    // always on the screen.
-    void sideWindowsStandClearOfTheGameWindows_data()
-    {
-        QTest::addColumn<QRect>("screen");
-        QTest::addColumn<QRect>("expected");
-        QTest::newRow("1280 x 1024: as asked") << QRect(0, 0, 1280, 1024) << QRect(630, 97, 620, 700);
-        QTest::newRow("1366 x 768: shorter") << QRect(0, 0, 1366, 768) << QRect(630, 97, 620, 631);
-        QTest::newRow("1024 x 768: narrower and shorter") << QRect(0, 0, 1024, 768) << QRect(630, 97, 386, 631);
-        QTest::newRow("800 x 600: smallest, moved left") << QRect(0, 0, 800, 600) << QRect(412, 97, 380, 463);
-        QTest::newRow("the screen starts further right") << QRect(1280, 0, 1920, 1080) << QRect(1288, 97, 620, 700);
-    }
-    void sideWindowsStandClearOfTheGameWindows()
-    {
-        QFETCH(QRect, screen);
-        QFETCH(QRect, expected);
-        QCOMPARE(sideWindowRect(screen, 630, 97, 620, 700), expected);
     }
 };
 

@@ -62,11 +62,17 @@ private slots:
         QTest::newRow("--lang en under C") << QStringList{"--lang", "en", "--help"} << "C" << "" << 0 << englishHelp << "^$";
         QTest::newRow("--lang=ja under English") << QStringList{"--help", "--lang=ja"} << "en_US.UTF-8" << "" << 0 << japaneseHelp << "^$";
         QTest::newRow("a language we do not have") << QStringList{"--lang", "fr"} << "en_US.UTF-8" << "" << 2 << "^$"
-                                                   << "(?s)^\"fr\" is no value for \"--lang\"\\.\\n\\nUsage: ";
-        QTest::newRow("a refusal in Japanese") << QStringList{"--loud"} << "C" << "" << 2 << "^$" << "^知らないオプション「--loud」です。";
-        QTest::newRow("a refusal in English") << QStringList{"--loud"} << "en_US.UTF-8" << "" << 2 << "^$" << "^Unknown option \"--loud\"\\.";
+                                                   << "^\"fr\" is no value for \"--lang\"\\. It takes ja or en\\.\\nTry \"zelmora --help\" for the usage\\.\\n$";
+        QTest::newRow("a refusal in Japanese") << QStringList{"--loud"} << "C" << "" << 2 << "^$"
+                                               << "^知らないオプション「--loud」です。\\n使い方は「zelmora --help」で表示されます。\\n$";
+        QTest::newRow("a refusal in English") << QStringList{"--loud"} << "en_US.UTF-8" << "" << 2 << "^$"
+                                              << "^Unknown option \"--loud\"\\.\\nTry \"zelmora --help\" for the usage\\.\\n$";
+        QTest::newRow("a refusal after --lang en") << QStringList{"--bogus", "--lang", "en"} << "C" << "" << 2 << "^$"
+                                                   << "^Unknown option \"--bogus\"\\.\\n";
         QTest::newRow("the lab's refusal in English") << QStringList{"--simulate", SAMPLE, "--games", "0"} << "en_US.UTF-8" << "" << 2 << "^$"
-                                                      << "(?s)^\"0\" is no value for \"--games\"\\.\\nUsage: zelmora --simulate FILE .*Years \\(games\\) to play";
+                                                      << "^\"0\" is no value for \"--games\"\\. It takes 1 to 1000000000000 \\(digits only\\)\\.\\n"
+                                                         "Try \"zelmora --help\" for the usage\\.\\n$";
+        QTest::newRow("Qt's own options") << QStringList{"-style", "fusion", "-reverse", "--version"} << "C" << "" << 0 << "^ZELMORA " << "^$";
         QTest::newRow("the lab under C") << lab << "C" << "" << 0
                                          << "(?s)^バランス検証：sample\\.txt\\n300年（ゲーム）、シード 1 から、開始資金 370,000円、あなたは取引しない\\n"
                                             "\\n【判定】\\n  △ コンピュータの3人が互角かは.*\\n  ○ 表に警告はありません。\\n\\n"
@@ -74,8 +80,8 @@ private slots:
                                          << "^$";
         QTest::newRow("the lab in English") << lab << "en_US.UTF-8" << "" << 0
                                             << "(?s)^Balance lab: sample\\.txt\\n300 years \\(games\\) from seed 1, starting cash ¥370,000, you: never trade\\n"
-                                               "\\n\\[Verdict\\]\\n  \\?\\? Too few years to tell whether the three computer players are even.*\\n"
-                                               "  ok You \\(never trade\\) can win .*  ok No warnings about the table\\.\\n\\n"
+                                               "\\n\\[Verdict\\]\\n  \\[\\?\\] Too few years to tell whether the three computer players are even.*\\n"
+                                               "  \\[\\+\\] You \\(never trade\\) can win .*  \\[\\+\\] No warnings about the table\\.\\n\\n"
                                                ".*COP-3.*USD +Stock A.*\\[Warnings about the table \\(0\\)\\]\\n  none\\n$"
                                             << "^$";
         QTest::newRow("--where in Japanese") << QStringList{"--where"} << "C" << "" << 0
@@ -99,27 +105,37 @@ private slots:
         QVERIFY2(QRegularExpression(err).match(r.err).hasMatch(), qPrintable(r.err));
     }
 
-    // The usage as a terminal of 80 columns shows it: every line within them,
-    // and no description broken inside its parentheses (a range, a default).
-    void theUsageFitsEightyColumnsInEveryLanguage_data()
+    // What the command line prints, as a terminal of 80 columns shows it:
+    // every line within them, and no text broken inside its parentheses (a
+    // range, a default). The usage names the program as installed, so its
+    // width does not depend on the folder the program runs from.
+    void theOutputFitsEightyColumnsInEveryLanguage_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("lang");
-        QTest::newRow("--help in Japanese") << QStringList{"--help"} << "C";
-        QTest::newRow("--help in English") << QStringList{"--help"} << "en_US.UTF-8";
-        QTest::newRow("a refusal in Japanese") << QStringList{"--loud"} << "C";
-        QTest::newRow("a refusal in English") << QStringList{"--loud"} << "en_US.UTF-8";
+        const QStringList years{"--simulate", SAMPLE, "--games", "2000"};
+        const QStringList code{"--simulate", SAMPLE, "--code", "1F7K-6R00-0000-0018"};
+        for (const char *lang : {"C", "en_US.UTF-8"}) {
+            const QString in = QLatin1String(lang) == QLatin1String("C") ? QStringLiteral(" in Japanese") : QStringLiteral(" in English");
+            QTest::newRow(qPrintable("--help" + in)) << QStringList{"--help"} << lang;
+            QTest::newRow(qPrintable("a refusal" + in)) << QStringList{"--loud"} << lang;
+            QTest::newRow(qPrintable("a mistyped code" + in)) << QStringList{"--simulate", SAMPLE, "--code", "XXXX"} << lang;
+            QTest::newRow(qPrintable("2,000 years" + in)) << years << lang;
+            QTest::newRow(qPrintable("2,000 years holding Stock A" + in)) << years + QStringList{"--policy", "hold:1"} << lang;
+            QTest::newRow(qPrintable("one year of a code" + in)) << code << lang;
+        }
     }
-    void theUsageFitsEightyColumnsInEveryLanguage()
+    void theOutputFitsEightyColumnsInEveryLanguage()
     {
         QFETCH(QStringList, args);
         QFETCH(QString, lang);
         const Result r = zelmora(args, lang);
-        const QString usage = r.out + r.err;
-        QVERIFY2(usage.contains(QLatin1String("--per-game")), qPrintable(usage));
+        QVERIFY(r.status >= 0);
+        const QString output = r.out + r.err;
+        QVERIFY(!output.isEmpty());
         // The terminal's own measure of a line: wide characters take two columns.
         QVERIFY(std::setlocale(LC_CTYPE, "C.UTF-8"));
-        for (const QString &line : usage.split(u'\n')) {
+        for (const QString &line : output.split(u'\n')) {
             int columns = 0;
             for (const char32_t c : line.toUcs4())
                 columns += std::max(0, ::wcwidth(wchar_t(c)));
@@ -129,10 +145,24 @@ private slots:
             };
             QVERIFY2(count(u"(（") == count(u")）"), qPrintable(line));
         }
+        if (args != QStringList{"--help"})
+            return;
+        QVERIFY2(output.startsWith(lang == QLatin1String("C") ? QStringLiteral("使い方: zelmora [オプション]\n") : QStringLiteral("Usage: zelmora [options]\n")),
+                 qPrintable(output));
         // The lab's options each on a line of its own, its description below it.
         for (const char *name : {"--simulate <FILE>", "--games <N>", "--seed <S>", "--policy <yen|hold:J>", "--threads <T>", "--start <UNITS>",
                                  "--code <CODE>", "--json", "--per-game"})
-            QVERIFY2(usage.contains(QStringLiteral("\n  %1\n      ").arg(QLatin1String(name))), name);
+            QVERIFY2(output.contains(QStringLiteral("\n  %1\n      ").arg(QLatin1String(name))), name);
+    }
+
+    // One year tells only what that year shows: the points that rest on
+    // chance are left out of its verdict.
+    void oneYearsVerdictLeavesOutWhatRestsOnChance()
+    {
+        const Result r = zelmora({"--simulate", SAMPLE, "--code", "1F7K-6R00-0000-0018"}, QStringLiteral("C"));
+        QCOMPARE(r.status, 0);
+        const QString verdict = r.out.section(QStringLiteral("【判定】\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
+        QCOMPARE(verdict, QStringLiteral("  ○ 表に警告はありません。"));
     }
 
     void theLabsJsonKeepsItsKeysInEveryLanguage()

@@ -70,20 +70,20 @@ private slots:
         QTest::newRow("a run") << QStringList{"--simulate", SAMPLE, "--games", "1500", "--json"} << 0 << QString();
         QTest::newRow("a file the game refuses") << QStringList{"--simulate", "/nonexistent/events.txt"} << 1
                                                  << QStringLiteral("イベントファイル「/nonexistent/events.txt」は使えません。\n");
-        QTest::newRow("a bad option") << QStringList{"--simulate", SAMPLE, "--games", "-3"} << 2 << QStringLiteral("「--games」の値「-3」は使えません。\n使い方:");
+        QTest::newRow("a bad option") << QStringList{"--simulate", SAMPLE, "--games", "-3"} << 2 << QStringLiteral("「--games」の値「-3」は使えません。使えるのは1～1000000000000（数字だけ）です。\n使い方は「zelmora --help」で表示されます。\n");
         // One command line: the game's options and the lab's mix in any order.
         QTest::newRow("--mute, then the lab") << QStringList{"--mute", "--simulate", SAMPLE, "--games", "1500", "--json"} << 0 << QString();
         QTest::newRow("the lab's options first") << QStringList{"--json", "--games", "1500", "--mute", "--simulate", SAMPLE} << 0 << QString();
         QTest::newRow("an unknown option of the lab") << QStringList{"--mute", "--simulate", SAMPLE, "--nonsense"} << 2
-                                                      << QStringLiteral("知らないオプション「--nonsense」です。\n使い方: zelmora --simulate FILE");
-        QTest::newRow("an unknown option") << QStringList{"--nonsense"} << 2 << QStringLiteral("知らないオプション「--nonsense」です。\n\n使い方: ");
+                                                      << QStringLiteral("知らないオプション「--nonsense」です。\n使い方は「zelmora --help」で表示されます。\n");
+        QTest::newRow("an unknown option") << QStringList{"--nonsense"} << 2 << QStringLiteral("知らないオプション「--nonsense」です。\n使い方は「zelmora --help」で表示されます。\n");
         // As many games as can be played, and no more.
         QTest::newRow("games past the limit") << QStringList{"--simulate", SAMPLE, "--games", "1000000000001"} << 2
-                                              << QStringLiteral("「--games」の値「1000000000001」は使えません。\n使い方:");
+                                              << QStringLiteral("「--games」の値「1000000000001」は使えません。使えるのは1～1000000000000（数字だけ）です。\n使い方は「zelmora --help」で表示されます。\n");
         QTest::newRow("games at the 64-bit edge") << QStringList{"--simulate", SAMPLE, "--games", "9223372036854775807"} << 2
-                                                  << QStringLiteral("「--games」の値「9223372036854775807」は使えません。\n使い方:");
+                                                  << QStringLiteral("「--games」の値「9223372036854775807」は使えません。使えるのは1～1000000000000（数字だけ）です。\n使い方は「zelmora --help」で表示されます。\n");
         QTest::newRow("a lab option alone") << QStringList{"--mute", "--games", "1500"} << 2
-                                            << QStringLiteral("「--games」は --simulate と一緒にだけ使えます。\n使い方: zelmora --simulate FILE");
+                                            << QStringLiteral("「--games」は --simulate と一緒にだけ使えます。\n使い方は「zelmora --help」で表示されます。\n");
     }
     void exitStatusesOfTheBalanceLab()
     {
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(r.status, status);
         QVERIFY2(QString::fromUtf8(r.out).contains(outPart), r.out.constData());
         if (status != 0)
-            QVERIFY2(r.err.contains("--mute"), r.err.constData());
+            QVERIFY2(r.err.endsWith("zelmora --help」で表示されます。\n"), r.err.constData());
     }
 
     // A result that never arrives is an error, whatever the output and wherever it goes.
@@ -332,9 +332,9 @@ private slots:
                                                         .arg(QFileInfo(rough).absoluteFilePath());
         QTest::newRow("a mistyped code") << QStringList{"--simulate", SAMPLE, "--code", "KB34-6R00-0000-010Y"} << 2
                                          << QStringLiteral("「--code」の値「KB34-6R00-0000-010Y」は使えません。"
-                                                           "コードのどこかが打ちまちがえられています（確かめの文字が合いません）。\n使い方:");
+                                                           "コードのどこかが打ちまちがえられています（確かめの文字が合いません）。\n使い方は「zelmora --help」で表示されます。\n");
         QTest::newRow("more years than the code's one") << QStringList{"--simulate", SAMPLE, "--code", "KB34-6R00-0000-001Y", "--games", "2"} << 2
-                                                         << QStringLiteral("「--code」と一緒の「--games」は1だけです（コードは一年を決めます）。\n使い方:");
+                                                         << QStringLiteral("「--code」と一緒の「--games」は1だけです（コードは一年を決めます）。\n使い方は「zelmora --help」で表示されます。\n");
     }
     void aCodeThatIsNoYearOfTheFileIsRefused()
     {
@@ -361,7 +361,8 @@ private slots:
             "\n【判定】\n"
             "  ○ (コンピュータの3人は互角です（ＣＯＰ－1～3の優勝 [0-9.]+%、[0-9.]+%、[0-9.]+%）。)\n"
             "  ○ (あなた（取引しない）は優勝できます（10,000年のうち[0-9,]+年、[0-9.]+%）。)\n"
-            "  × (Ｂ株は上がるばかりです（どの年のどの月も下がりません）。Ｃ株は下がるばかりです（どの年のどの月も上がりません）。)\n"
+            // A point too long for a terminal's line goes on, indented, on the next.
+            "  × (Ｂ株は上がるばかりです（どの年のどの月も下がりません）。\n    Ｃ株は下がるばかりです（どの年のどの月も上がりません）。)\n"
             "  ○ (どのマスにも月末に止まります。)\n"
             "  ○ (表に警告はありません。)\n"
             "\n【優勝の割合と年末の総資産（円）】\n"
@@ -384,7 +385,7 @@ private slots:
             const QJsonObject point = verdict[k].toObject();
             QCOMPARE(point.value("point").toString(), points[k]);
             QCOMPARE(point.value("ok"), QJsonValue(k != 2));
-            QCOMPARE(point.value("text").toString(), said.captured(k + 1));
+            QCOMPARE(point.value("text").toString(), said.captured(k + 1).remove(QStringLiteral("\n    ")));
         }
         QCOMPARE(o.value("seats").toArray().at(0).toObject().value("name").toString(), QStringLiteral("あなた"));
 

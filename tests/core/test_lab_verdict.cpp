@@ -41,9 +41,9 @@ QList<TableFinding> findings(const Counts &c)
 {
     QList<TableFinding> f;
     for (int k = 0; k < c.refusing; ++k)
-        f.append({TableFinding::Refuse, TableFinding::Outside32Bits, 0, 1, QStringLiteral("1e10"), QString()});
+        f.append({TableFinding::Refuse, TableFinding::Outside32Bits, 0, 1, QStringLiteral("1e10"), QStringLiteral("イベント0のＡ株の値「1e10」は大きすぎます。")});
     for (int k = 0; k < c.warning; ++k)
-        f.append({TableFinding::Warn, TableFinding::NotANumber, 5, 2, QStringLiteral("abc"), QString()});
+        f.append({TableFinding::Warn, TableFinding::NotANumber, 5, 2, QStringLiteral("abc"), QStringLiteral("イベント5のＢ株の値「abc」は数ではありません。")});
     return f;
 }
 
@@ -130,10 +130,13 @@ private slots:
         QTest::newRow("no findings") << Counts() << int(VerdictPoint::NoWarnings) << int(VerdictPoint::Fine) << QStringLiteral("表に警告はありません。");
         Counts warned;
         warned.warning = 2;
-        QTest::newRow("warnings") << warned << int(VerdictPoint::NoWarnings) << int(VerdictPoint::Fault) << QStringLiteral("表に警告が2件あります。");
+        // The first findings are named in the line, those that refuse first.
+        QTest::newRow("warnings") << warned << int(VerdictPoint::NoWarnings) << int(VerdictPoint::Fault)
+                                  << QStringLiteral("表に警告が2件あります。イベント5のＢ株の値「abc」は数ではありません。イベント5のＢ株の値「abc」は数ではありません。");
         warned.refusing = 1;
         QTest::newRow("a refusal") << warned << int(VerdictPoint::NoWarnings) << int(VerdictPoint::Fault)
-                                   << QStringLiteral("この表ではゲームを始められません（警告3件、うち始められないもの1件）。");
+                                   << QStringLiteral("この表ではゲームを始められません（警告3件、うち始められないもの1件）。"
+                                                     "イベント0のＡ株の値「1e10」は大きすぎます。イベント5のＢ株の値「abc」は数ではありません。ほか1件。");
     }
     void eachPointIsJudgedOnItsThreshold()
     {

@@ -72,7 +72,7 @@ rc=$?
 set -e
 [ "$rc" = 2 ] || fail "an unknown option ended with $rc, not 2"
 [ ! -s "$tmp/out" ] || fail "an unknown option wrote to standard output"
-grep -q -- --where "$tmp/err" || fail "an unknown option printed no usage"
+grep -q -- "zelmora --help" "$tmp/err" || fail "an unknown option did not name --help"
 
 # where COMMAND...: the --where lines of the command as "key folder" (in English).
 where() { run "$@" --where --lang en | sed 's/: / /'; }

@@ -84,24 +84,24 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("an option for a file") << QStringList{"--simulate", "--json"} << QStringLiteral("イベントファイルを指定してください。");
         QTest::newRow("an empty file name") << simulate(QString()) << QStringLiteral("イベントファイルを指定してください。");
-        QTest::newRow("no games") << simulate(kSample, {"--games", "0"}) << QStringLiteral("「--games」の値「0」は使えません。");
+        QTest::newRow("no games") << simulate(kSample, {"--games", "0"}) << QStringLiteral("「--games」の値「0」は使えません。使えるのは1～1000000000000（数字だけ）です。");
         QTest::newRow("games past the limit") << simulate(kSample, {"--games", "1000000000001"})
-                                              << QStringLiteral("「--games」の値「1000000000001」は使えません。");
-        QTest::newRow("games not a number") << simulate(kSample, {"--games", "many"}) << QStringLiteral("「--games」の値「many」は使えません。");
-        QTest::newRow("games with a sign") << simulate(kSample, {"--games", "+5"}) << QStringLiteral("「--games」の値「+5」は使えません。");
-        QTest::newRow("games with a blank") << simulate(kSample, {"--games= 5"}) << QStringLiteral("「--games」の値「 5」は使えません。");
-        QTest::newRow("full-width digits") << simulate(kSample, {"--games", "５"}) << QStringLiteral("「--games」の値「５」は使えません。");
-        QTest::newRow("a seed below 0") << simulate(kSample, {"--seed", "-1"}) << QStringLiteral("「--seed」の値「-1」は使えません。");
+                                              << QStringLiteral("「--games」の値「1000000000001」は使えません。使えるのは1～1000000000000（数字だけ）です。");
+        QTest::newRow("games not a number") << simulate(kSample, {"--games", "many"}) << QStringLiteral("「--games」の値「many」は使えません。使えるのは1～1000000000000（数字だけ）です。");
+        QTest::newRow("games with a sign") << simulate(kSample, {"--games", "+5"}) << QStringLiteral("「--games」の値「+5」は使えません。使えるのは1～1000000000000（数字だけ）です。");
+        QTest::newRow("games with a blank") << simulate(kSample, {"--games= 5"}) << QStringLiteral("「--games」の値「 5」は使えません。使えるのは1～1000000000000（数字だけ）です。");
+        QTest::newRow("full-width digits") << simulate(kSample, {"--games", "５"}) << QStringLiteral("「--games」の値「５」は使えません。使えるのは1～1000000000000（数字だけ）です。");
+        QTest::newRow("a seed below 0") << simulate(kSample, {"--seed", "-1"}) << QStringLiteral("「--seed」の値「-1」は使えません。使えるのは0～18446744073709551615（数字だけ）です。");
         QTest::newRow("a seed past 64 bits") << simulate(kSample, {"--seed", "18446744073709551616"})
-                                             << QStringLiteral("「--seed」の値「18446744073709551616」は使えません。");
-        QTest::newRow("no threads") << simulate(kSample, {"--threads", "0"}) << QStringLiteral("「--threads」の値「0」は使えません。");
-        QTest::newRow("too many threads") << simulate(kSample, {"--threads", "1025"}) << QStringLiteral("「--threads」の値「1025」は使えません。");
-        QTest::newRow("an unknown policy") << simulate(kSample, {"--policy", "buy"}) << QStringLiteral("「--policy」の値「buy」は使えません。");
-        QTest::newRow("a fifth asset") << simulate(kSample, {"--policy", "hold:4"}) << QStringLiteral("「--policy」の値「hold:4」は使えません。");
-        QTest::newRow("under the slider") << simulate(kSample, {"--start", "9"}) << QStringLiteral("「--start」の値「9」は使えません。");
-        QTest::newRow("over the slider") << simulate(kSample, {"--start", "101"}) << QStringLiteral("「--start」の値「101」は使えません。");
+                                             << QStringLiteral("「--seed」の値「18446744073709551616」は使えません。使えるのは0～18446744073709551615（数字だけ）です。");
+        QTest::newRow("no threads") << simulate(kSample, {"--threads", "0"}) << QStringLiteral("「--threads」の値「0」は使えません。使えるのは1～1024（数字だけ）です。");
+        QTest::newRow("too many threads") << simulate(kSample, {"--threads", "1025"}) << QStringLiteral("「--threads」の値「1025」は使えません。使えるのは1～1024（数字だけ）です。");
+        QTest::newRow("an unknown policy") << simulate(kSample, {"--policy", "buy"}) << QStringLiteral("「--policy」の値「buy」は使えません。使えるのは yen と hold:0～hold:3 です。");
+        QTest::newRow("a fifth asset") << simulate(kSample, {"--policy", "hold:4"}) << QStringLiteral("「--policy」の値「hold:4」は使えません。使えるのは yen と hold:0～hold:3 です。");
+        QTest::newRow("under the slider") << simulate(kSample, {"--start", "9"}) << QStringLiteral("「--start」の値「9」は使えません。使えるのは10～100（数字だけ）です。");
+        QTest::newRow("over the slider") << simulate(kSample, {"--start", "101"}) << QStringLiteral("「--start」の値「101」は使えません。使えるのは10～100（数字だけ）です。");
         QTest::newRow("a bad value before a good one") << simulate(kSample, {"--games", "x", "--games", "5"})
-                                                       << QStringLiteral("「--games」の値「x」は使えません。");
+                                                       << QStringLiteral("「--games」の値「x」は使えません。使えるのは1～1000000000000（数字だけ）です。");
         // readCode's reasons after the value.
         QTest::newRow("a code two characters short") << simulate(kSample, {"--code", "1KB34-6R00-0000-00"})
                                                      << QStringLiteral("「--code」の値「1KB34-6R00-0000-00」は使えません。コードは17文字です（入力は15文字）。");
@@ -241,7 +241,7 @@ private slots:
         // Refused: a month past the last trading, a month without a code, another table's code, too many futures.
         QString why;
         QVERIFY(!read(simulate(kSample, {"--advise", code, "--month", "12"}), why));
-        QCOMPARE(why, QStringLiteral("「--month」の値「12」は使えません。"));
+        QCOMPARE(why, QStringLiteral("「--month」の値「12」は使えません。使えるのは0～11（数字だけ）です。"));
         QVERIFY(!read(simulate(kSample, {"--month", "3"}), why));
         QCOMPARE(why, QStringLiteral("「--month」は「--advise」と一緒にだけ使えます。"));
         QVERIFY(!read(simulate(kSample, {"--advise", code, "--games", "1000001"}), why));
@@ -261,16 +261,6 @@ private slots:
         QCOMPARE(game.value("winner").toInt(), 3);
         // Its code now is this version's, of the same year.
         QCOMPARE(readCode(game.value("code").toString()).code, (YearCode{123456789, 30, tableHash(readTable(kSample))}));
-    }
-
-    void theUsageListsEveryOptionAndItsRange()
-    {
-        const QString usage = SimulationCommandLine().usage();
-        QVERIFY2(usage.startsWith(QStringLiteral("使い方: zelmora --simulate FILE [--games N]")), qPrintable(usage));
-        for (const QString &part : {QStringLiteral("--seed S"), QStringLiteral("0～18446744073709551615"), QStringLiteral("--policy yen|hold:J"),
-                                    QStringLiteral("（0～3）"), QStringLiteral("--threads T"), QStringLiteral("1～1000000000000"), QStringLiteral("1～1024"), QStringLiteral("--start UNITS"),
-                                    QStringLiteral("10～100"), QStringLiteral("--code CODE"), QStringLiteral("--json"), QStringLiteral("--per-game")})
-            QVERIFY2(usage.contains(part), qPrintable(part + u'\n' + usage));
     }
 
     // Each number is read in the range its help tells, and without it is the
@@ -303,8 +293,7 @@ private slots:
         const QStringList with = &o == &kMonthOption ? QStringList{"--advise", codeText({1, 37, tableHash(readTable(kSample))})}
             : &o == &kSeedOption                     ? QStringList{"--games", "1"}
                                                      : QStringList{};
-        const QString usage = SimulationCommandLine().usage();
-        QVERIFY2(usage.contains(QStringLiteral("%1～%2").arg(o.lowest).arg(o.highest)), qPrintable(usage));
+        QVERIFY2(o.description().contains(QStringLiteral("%1～%2").arg(o.lowest).arg(o.highest)), qPrintable(o.description()));
         QString why;
         for (quint64 v : {o.lowest, o.highest}) {
             const std::optional<SimulationCommand> c = read(simulate(kSample, with + QStringList{o.dashed(), QString::number(v)}), why);
@@ -478,7 +467,7 @@ private slots:
         for (const QString &part : {QStringLiteral("バランス検証：warned.txt"), QStringLiteral("500年（ゲーム）、シード 1 から、開始資金 370,000円"),
                                     QStringLiteral("【優勝の割合と年末の総資産（円）】"), QStringLiteral("【月ごとの値段（最安 中央値 最高、円）】"),
                                     QStringLiteral("【月末に止まったマス（6,000回のうち）】"), QStringLiteral("【表の警告（3件）】"),
-                                    QStringLiteral("  先見の一年 "), QStringLiteral("あなたの総資産は平均してその"),
+                                    QStringLiteral("  先読みの上限 "), QStringLiteral("あなたの総資産は平均してその"),
                                     QStringLiteral("イベント5のＡ株の値「0」：このマスで値段が0になり、0より大きくありません。"),
                                     QStringLiteral("イベント12のＣ株の値「abc」は数ではありません（ゲームでは0として読みます）。")})
             QVERIFY2(r.out.contains(part), qPrintable(part + u'\n' + r.out));

@@ -16,6 +16,7 @@
 #include "TitleWindow.h"
 #include "TradeWindow.h"
 #include "Twips.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
@@ -64,6 +65,11 @@ inline void chooseFile(QWidget *w, const QString &path)
     QVERIFY2(dlg, "expected a file dialog");
     if (QWidget *f = dlg->focusWidget())
         f->clearFocus();
+    // A file the dialog selected itself would stand over the name typed, as
+    // it does not when a person types with the name box focused.
+    for (const char *view : {"listView", "treeView"})
+        if (auto *v = dlg->findChild<QAbstractItemView *>(QLatin1String(view)))
+            v->clearSelection();
     if (auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
         name->setText(path);
     else

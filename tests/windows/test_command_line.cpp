@@ -16,8 +16,10 @@ private slots:
         QTest::addColumn<QString>("errors");
         QTest::addColumn<bool>("mute");
         using Run = CommandLine::Run;
-        const QString usage = QStringLiteral("(?s).*--mute.*--where.*");
-        const QString labUsage = QStringLiteral("\\n使い方: zelmora --simulate FILE \\[--games N\\]");
+        // The usage names the program as installed, whatever folder it runs from.
+        const QString usage = QStringLiteral("(?s)^使い方: zelmora \\[オプション\\]\\n.*--mute.*--where.*");
+        // A refusal is the mistake and one line naming --help, not the usage.
+        const QString seeHelp = QStringLiteral("\\n使い方は「zelmora --help」で表示されます。\\n$");
         const QString file = QStringLiteral("events.txt");
         QTest::newRow("nothing: play") << QStringList() << Run::Game << 0 << "^$" << "^$" << false;
         QTest::newRow("--mute: play silent") << QStringList{"--mute"} << Run::Game << 0 << "^$" << "^$" << true;
@@ -35,33 +37,47 @@ private slots:
         QTest::newRow("the lab, then --mute") << QStringList{"--games", "5", "--simulate", file, "--mute"} << Run::Lab << 0 << "^$" << "^$"
                                               << true;
 
-        QTest::newRow("unknown option") << QStringList{"--loud"} << Run::Refuse << 2 << "^$"
-                                        << "(?s)^知らないオプション「--loud」です。\\n\\n.*--mute.*" << false;
-        QTest::newRow("unknown short option") << QStringList{"-x"} << Run::Refuse << 2 << "^$"
-                                              << "(?s)^知らないオプション「-x」です。\\n\\n.*--where.*" << false;
-        QTest::newRow("--help with an unknown option") << QStringList{"--help", "--nonsense"} << Run::Refuse << 2 << "^$"
-                                                       << "(?s)^知らないオプション「--nonsense」です。.*--mute.*" << false;
-        QTest::newRow("value given to a switch") << QStringList{"--mute=yes"} << Run::Refuse << 2 << "^$"
-                                                 << "(?s)^「--mute」は値をとりません。\\n\\n.*--where.*" << false;
-        QTest::newRow("stray argument") << QStringList{"sample.txt"} << Run::Refuse << 2 << "^$" << "(?s)^[^\\n]*sample\\.txt.*--mute.*"
+        QTest::newRow("unknown option") << QStringList{"--loud"} << Run::Refuse << 2 << "^$" << "^知らないオプション「--loud」です。" + seeHelp
                                         << false;
-        // A wrong lab command line ends with the lab's usage.
+        QTest::newRow("unknown short option") << QStringList{"-x"} << Run::Refuse << 2 << "^$" << "^知らないオプション「-x」です。" + seeHelp << false;
+        QTest::newRow("--help with an unknown option") << QStringList{"--help", "--nonsense"} << Run::Refuse << 2 << "^$"
+                                                       << "^知らないオプション「--nonsense」です。" + seeHelp << false;
+        QTest::newRow("value given to a switch") << QStringList{"--mute=yes"} << Run::Refuse << 2 << "^$" << "^「--mute」は値をとりません。" + seeHelp
+                                                 << false;
+        QTest::newRow("stray argument") << QStringList{"sample.txt"} << Run::Refuse << 2 << "^$" << "^'sample\\.txt' は余分な引数です。" + seeHelp
+                                        << false;
+        QTest::newRow("a language we do not have") << QStringList{"--lang", "fr"} << Run::Refuse << 2 << "^$"
+                                                   << "^「--lang」の値「fr」は使えません。使えるのは ja と en です。" + seeHelp << false;
+        // Qt's standard options are Qt's, as in any Qt program.
+        QTest::newRow("-style NAME") << QStringList{"-style", "fusion", "--mute"} << Run::Game << 0 << "^$" << "^$" << true;
+        QTest::newRow("--style=NAME, -reverse") << QStringList{"--style=fusion", "-reverse"} << Run::Game << 0 << "^$" << "^$" << false;
+        QTest::newRow("Qt's options around an answer")
+            << QStringList{"-stylesheet", "a.qss", "-widgetcount", "--version", "-qwindowtitle", "Z", "-session", "s"} << Run::Answer << 0
+            << "^ZELMORA \\d" << "^$" << false;
+        QTest::newRow("Qt's options around the lab") << QStringList{"-reverse", "--simulate", file, "-style", "fusion"} << Run::Lab << 0
+                                                     << "^$" << "^$" << false;
+        // A wrong lab command line is told the same way.
         QTest::newRow("unknown option of the lab") << QStringList{"--mute", "--simulate", file, "--nonsense"} << Run::Refuse << 2 << "^$"
-                                                   << "^知らないオプション「--nonsense」です。" + labUsage << false;
-        QTest::newRow("no file") << QStringList{"--simulate"} << Run::Refuse << 2 << "^$" << "^「--simulate」のあとに値がありません。" + labUsage
+                                                   << "^知らないオプション「--nonsense」です。" + seeHelp << false;
+        QTest::newRow("no file") << QStringList{"--simulate"} << Run::Refuse << 2 << "^$" << "^「--simulate」のあとに値がありません。" + seeHelp
                                  << false;
         QTest::newRow("a value missing") << QStringList{"--simulate", file, "--games"} << Run::Refuse << 2 << "^$"
-                                         << "^「--games」のあとに値がありません。" + labUsage << false;
+                                         << "^「--games」のあとに値がありません。" + seeHelp << false;
         QTest::newRow("a bad value") << QStringList{"--simulate", file, "--games", "-3"} << Run::Refuse << 2 << "^$"
-                                     << "^「--games」の値「-3」は使えません。" + labUsage << false;
+                                     << "^「--games」の値「-3」は使えません。使えるのは1～1000000000000（数字だけ）です。" + seeHelp << false;
+        QTest::newRow("a number with separators") << QStringList{"--simulate", file, "--start", "1,000"} << Run::Refuse << 2 << "^$"
+                                                  << "^「--start」の値「1,000」は使えません。使えるのは10～100（数字だけ）です。" + seeHelp << false;
+        QTest::newRow("a policy we do not have") << QStringList{"--simulate", file, "--policy", "hold:4"} << Run::Refuse << 2 << "^$"
+                                                 << "^「--policy」の値「hold:4」は使えません。使えるのは yen と hold:0～hold:3 です。" + seeHelp
+                                                 << false;
         QTest::newRow("a value given to a lab switch") << QStringList{"--simulate", file, "--json=yes"} << Run::Refuse << 2 << "^$"
-                                                       << "^「--json」は値をとりません。" + labUsage << false;
+                                                       << "^「--json」は値をとりません。" + seeHelp << false;
         QTest::newRow("a lab option without --simulate") << QStringList{"--mute", "--games", "5"} << Run::Refuse << 2 << "^$"
-                                                         << "^「--games」は --simulate と一緒にだけ使えます。" + labUsage << true;
+                                                         << "^「--games」は --simulate と一緒にだけ使えます。" + seeHelp << true;
         QTest::newRow("a lab switch without --simulate") << QStringList{"--per-game"} << Run::Refuse << 2 << "^$"
-                                                         << "^「--per-game」は --simulate と一緒にだけ使えます。" + labUsage << false;
+                                                         << "^「--per-game」は --simulate と一緒にだけ使えます。" + seeHelp << false;
         QTest::newRow("a stray argument to the lab") << QStringList{"--simulate", file, "more.txt"} << Run::Refuse << 2 << "^$"
-                                                     << "^'more.txt' は余分な引数です。" + labUsage << false;
+                                                     << "^'more.txt' は余分な引数です。" + seeHelp << false;
     }
     void commandLineAnswersPlaysOrRunsTheLab()
     {
@@ -78,6 +94,37 @@ private slots:
         QVERIFY2(QRegularExpression(output).match(out).hasMatch(), qPrintable(out));
         QVERIFY2(QRegularExpression(errors).match(c.errors()).hasMatch(), qPrintable(c.errors()));
         QCOMPARE(c.mute(), mute);
+    }
+
+    // The lab's options and their ranges are in --help, the one usage.
+    void theHelpListsEveryLabOptionAndItsRange()
+    {
+        const CommandLine c({QStringLiteral("zelmora"), QStringLiteral("--help")});
+        const QString usage = c.output(testFlow().settings());
+        for (const QString &part : {QStringLiteral("--simulate <FILE>"), QStringLiteral("--seed <S>"), QStringLiteral("0～18446744073709551615"),
+                                    QStringLiteral("--policy <yen|hold:J>"), QStringLiteral("（0～3）"), QStringLiteral("--threads <T>"),
+                                    QStringLiteral("1～1000000000000"), QStringLiteral("1～1024"), QStringLiteral("--start <UNITS>"),
+                                    QStringLiteral("10～100"), QStringLiteral("--code <CODE>"), QStringLiteral("--json"), QStringLiteral("--per-game")})
+            QVERIFY2(usage.contains(part), qPrintable(part + u'\n' + usage));
+    }
+
+    // A refusal is told in the language --lang asks for, wherever it stands.
+    void aRefusalSpeaksTheLanguageAskedFor_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("--lang after the mistake") << QStringList{"--bogus", "--lang", "en"} << true;
+        QTest::newRow("--lang= before it") << QStringList{"--lang=en", "--simulate"} << true;
+        QTest::newRow("a bad value") << QStringList{"--simulate", "t.txt", "--games", "x", "--lang", "en"} << true;
+        QTest::newRow("a language we do not have") << QStringList{"--bogus", "--lang", "fr"} << false;
+    }
+    void aRefusalSpeaksTheLanguageAskedFor()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, english);
+        const CommandLine c(QStringList{QStringLiteral("zelmora")} + arguments);
+        QCOMPARE(c.run(), CommandLine::Run::Refuse);
+        QCOMPARE(c.language() == Language::English, english);
     }
 
     // The lab's options go anywhere on the line, before --simulate or after.

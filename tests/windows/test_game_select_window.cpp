@@ -213,6 +213,31 @@ private slots:
         QVERIFY(open);
     }
 
+    // The dialog offers the last table read again, in its folder.
+    void theDialogOffersTheLastTableWhereItIs()
+    {
+        QTemporaryDir elsewhere;
+        const QString table = QDir(elsewhere.path()).filePath(QStringLiteral("mine.txt"));
+        QVERIFY(QFile::copy(QStringLiteral(FIXTURES "/events_sample.txt"), table));
+        QVERIFY(openWithEvents(table));
+        closeAllForms();
+        QString folder;
+        QStringList selected;
+        whenModal([&](QWidget *w) {
+            if (auto *dlg = qobject_cast<QFileDialog *>(w)) {
+                folder = dlg->directory().absolutePath();
+                selected = dlg->selectedFiles();
+            }
+            cancelDialog(w);
+        });
+        openForm<GameSelectWindow>();
+        QTRY_VERIFY(openWindow("Form4"));
+        QCOMPARE(folder, QFileInfo(table).absolutePath());
+        QCOMPARE(selected, QStringList{QFileInfo(table).absoluteFilePath()});
+        testFlow().settings().dialogFolder = programFolder();
+        testFlow().settings().lastTable.clear();
+    }
+
     void cancelledDialogReturnsToTheTitle()
     {
         arrangeTable([&](EventTable &t) { t[0][4] = QStringLiteral("前の表"); });

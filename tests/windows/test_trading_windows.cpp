@@ -393,6 +393,10 @@ private slots:
             QCOMPARE(f->asset(), assetAt[step]);
             QCOMPARE(panel->isEnabled(), enabledAt[step]);
             QVERIFY(skip->isEnabled());
+            // What is greyed out says why.
+            for (const char *name : {"Command2", "kai(1)", "kai(0)"})
+                QCOMPARE(child<QWidget>(f, name)->toolTip(),
+                         enabledAt[step] ? QString() : QStringLiteral("Ｂ株の値段が0なので、いまは売り買いできません。「やめておく」で次のものに移れます。"));
             QTest::mouseClick(skip, Qt::LeftButton);
         }
         // Opened on an asset priced 0, the panel starts disabled.

@@ -18,7 +18,10 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QTimer>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -138,6 +141,29 @@ private slots:
         QTRY_VERIFY(!beside || !beside->isVisible());
     }
 
+    // A change of language keeps the window beside the title, in the new
+    // words, its ranked years told as the game select tells them.
+    void theYearWindowStaysThroughAChangeOfLanguage()
+    {
+        Year played;
+        playGame(played, 20261220, readTable(kSample), kWalks, {}, 37);
+        played.settle();
+        QVERIFY_FILE(played.recordInRanking(testFlow().settings().rankingPath(), QDate(2026, 12, 20)));
+        openForm<TitleWindow>();
+        QVERIFY(yearWindow());
+        testFlow().setLanguage(Language::English, GameFlow::KeepChoice::No);
+        QTRY_COMPARE(yearWindow() ? yearWindow()->windowTitle() : QString(), QStringLiteral("Choose a year"));
+        QVERIFY(topWindow("Form4"));
+        auto *list = control<QListWidget>("YearWindow", "rankedYears");
+        QCOMPARE(list->count(), kPlayers);
+        QVERIFY2(QRegularExpression(QStringLiteral("^1\\. \\d+ \\(from 370000\\) \\S+  2026/12/20$")).match(list->item(0)->text()).hasMatch(),
+                 qPrintable(list->item(0)->text()));
+        testFlow().setLanguage(Language::Japanese, GameFlow::KeepChoice::No);
+        QTRY_COMPARE(yearWindow() ? yearWindow()->windowTitle() : QString(), QStringLiteral("一年を選ぶ"));
+        QVERIFY2(control<QListWidget>("YearWindow", "rankedYears")->item(0)->text().startsWith(QStringLiteral("1位 ")),
+                 qPrintable(control<QListWidget>("YearWindow", "rankedYears")->item(0)->text()));
+    }
+
     void aMistypedCodeIsToldInTheYearWindow_data()
     {
         const QString good = codeText(YearCode{123456789, 30, 0xABCDE});
@@ -186,6 +212,7 @@ private slots:
         auto *slider = control<QScrollBar>("Form5", "HScroll1");
         QCOMPARE(slider->value(), code.startUnits);
         QVERIFY(!slider->isEnabled());
+        QCOMPARE(slider->toolTip(), QStringLiteral("コードの一年は開始資金もコードで決まっているので、変えられません。"));
         QCOMPARE(control<QLabel>("Form5", "Label3")->text(), QStringLiteral("420000\\"));
 
         startFromTheGameSelect();
@@ -280,6 +307,7 @@ private slots:
             // Its units are the player's.
             auto *slider = control<QScrollBar>("Form5", "HScroll1");
             QVERIFY(slider->isEnabled());
+            QVERIFY(slider->toolTip().isEmpty());
             slider->setValue(25);
             startFromTheGameSelect();
             codes << year().code();
@@ -484,6 +512,48 @@ private slots:
     // Last: END ends the application's event loops, and no modal dialog
     // runs after it in this process. A year given up removes its own save;
     // another year's stays until this one keeps itself.
+    // 「中断して保存」 in the market's menu ends the program keeping the year
+    // as it stands, and the next title offers it.
+    void saveAndQuitKeepsTheYearForTheTitle()
+    {
+        openForm<TitleWindow>();
+        whenModal(pick(kSample));
+        click("Form4", "Command3");
+        startFromTheGameSelect();
+        control<QScrollBar>("Form3", "HScroll1")->setValue(2);
+        click("Form3", "Command2");
+        const GameState before = gameState();
+        QWidget *market = findForm<MarketWindow>();
+        QVERIFY(market);
+        auto *picker = new QTimer(market);
+        connect(picker, &QTimer::timeout, picker, [picker] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                picker->stop();
+                QAction *quit = menu->findChild<QAction *>(QStringLiteral("saveAndQuit"));
+                menu->close();
+                QVERIFY(quit);
+                quit->trigger();
+            }
+        });
+        picker->start(20);
+        QTimer::singleShot(0, market, [market] { emit market->customContextMenuRequested(QPoint(10, 10)); });
+        // The program ends: its event loop stops with 0. Only a safety net, stopped after.
+        QTimer safety;
+        safety.setSingleShot(true);
+        connect(&safety, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        safety.start(10000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        safety.stop();
+        QVERIFY(!topWindow("Form2") && !topWindow("Form3"));
+        QVERIFY(QFileInfo::exists(savePath()));
+
+        openForm<TitleWindow>();
+        QVERIFY(control<QLabel>("YearWindow", "saveLabel")->isVisible());
+        click("YearWindow", "continue");
+        QTRY_VERIFY(topWindow("Form3"));
+        compareYears(gameState(), before);
+    }
+
     void endGivesUpTheYearAndOnlyItsOwnSave()
     {
         keptYear(savePath(), kSample, 77, 20, 2, {{0, 1, true, 3}});

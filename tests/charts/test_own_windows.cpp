@@ -1,0 +1,263 @@
+// The windows of our own (the year window, the chart, the hindsight and the
+// balance lab) as the program opens them beside the designed windows, on the
+// screen the offscreen platform is given: each inside the screen's free area,
+// beside what it belongs to where there is room, else where it covers the
+// least of the designed windows; and every text of theirs whole, in both
+// languages: no cell, header, tab, button or axis label cut short.
+#include "ChartWindows.h"
+#include "OwnWindowPlace.h"
+#include "PlayedGame.h"
+#include "Tables.h"
+#include "TestSupport.h"
+#include "WaitNotice.h"
+#include <QAction>
+#include <QChartView>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionHeader>
+#include <QTabBar>
+#include <QTableWidget>
+
+Q_DECLARE_METATYPE(Language)
+
+namespace {
+qint64 coveredArea(const QRect &r, const QList<QRect> &designed)
+{
+    qint64 sum = 0;
+    for (const QRect &d : designed) {
+        const QRect i = r.intersected(d);
+        sum += i.isEmpty() ? 0 : qint64(i.width()) * i.height();
+    }
+    return sum;
+}
+
+// The least any place of that size inside available covers, tried every 4 pixels.
+qint64 leastCoverable(const QSize &size, const QRect &available, const QList<QRect> &designed)
+{
+    qint64 least = std::numeric_limits<qint64>::max();
+    for (int x = available.left(); x + size.width() <= available.right() + 1; x += 4)
+        for (int y = available.top(); y + size.height() <= available.bottom() + 1; y += 4)
+            least = std::min(least, coveredArea(QRect(QPoint(x, y), size), designed));
+    return least;
+}
+
+int gapBetween(const QRect &a, const QRect &b)
+{
+    const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
+    const int dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
+    return dx + dy;
+}
+
+// Every text of the window that a person would see cut short.
+QStringList cutTexts(QWidget *window)
+{
+    QStringList cut;
+    const QString name = window->objectName();
+    for (auto *t : window->findChildren<QTableWidget *>()) {
+        if (!t->isVisibleTo(window))
+            continue;
+        const int grid = t->showGrid() ? 1 : 0;
+        QStyleOptionViewItem option;
+        option.initFrom(t->viewport());
+        option.font = t->font();
+        option.fontMetrics = QFontMetrics(t->font());
+        option.decorationSize = t->iconSize().isValid() ? t->iconSize() : QSize(16, 16);
+        option.widget = t;
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c) {
+                const QModelIndex index = t->model()->index(r, c);
+                const int needed = t->itemDelegate()->sizeHint(option, index).width();
+                if (!index.data().toString().isEmpty() && needed > t->columnWidth(c) - grid)
+                    cut << QStringLiteral("%1 %2 cell \"%3\": %4 px in %5")
+                               .arg(name, t->objectName(), index.data().toString())
+                               .arg(needed)
+                               .arg(t->columnWidth(c) - grid);
+            }
+        for (QHeaderView *h : {t->horizontalHeader(), t->verticalHeader()}) {
+            if (!h->isVisibleTo(window))
+                continue;
+            for (int s = 0; s < h->count(); ++s) {
+                QStyleOptionHeader o;
+                o.initFrom(h);
+                o.text = h->model()->headerData(s, h->orientation()).toString();
+                o.icon = h->model()->headerData(s, h->orientation(), Qt::DecorationRole).value<QIcon>();
+                o.fontMetrics = QFontMetrics(h->font());
+                const QSize needed = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &o, QSize(), h);
+                const int room = h->sectionSize(s);
+                const int wanted = h->orientation() == Qt::Horizontal ? needed.width() : std::max(needed.width(), 0);
+                const int have = h->orientation() == Qt::Horizontal ? room : h->width();
+                if (wanted > have)
+                    cut << QStringLiteral("%1 %2 header \"%3\": %4 px in %5").arg(name, t->objectName(), o.text).arg(wanted).arg(have);
+            }
+        }
+    }
+    for (auto *v : window->findChildren<QChartView *>()) {
+        if (!v->isVisibleTo(window))
+            continue;
+        for (QGraphicsItem *item : v->scene()->items()) {
+            QString text;
+            if (auto *t = dynamic_cast<QGraphicsTextItem *>(item))
+                text = t->toPlainText();
+            else if (auto *t = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+                text = t->text();
+            if (item->isVisible() && (text.contains(QChar(0x2026)) || text.contains(QLatin1String("..."))))
+                cut << QStringLiteral("%1 %2 label \"%3\"").arg(name, v->objectName(), text);
+        }
+    }
+    for (auto *b : window->findChildren<QPushButton *>()) {
+        if (!b->isVisibleTo(window) || b->text().isEmpty())
+            continue;
+        QStyleOptionButton o;
+        o.initFrom(b);
+        const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width();
+        const int needed = b->fontMetrics().horizontalAdvance(b->text().remove(u'&'));
+        if (needed > room)
+            cut << QStringLiteral("%1 button \"%2\": %3 px in %4").arg(name, b->text()).arg(needed).arg(room);
+    }
+    for (auto *l : window->findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(window) || l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText)
+            continue;
+        const int needed = l->fontMetrics().boundingRect(QRect(), 0, l->text()).width();
+        if (needed > l->contentsRect().width())
+            cut << QStringLiteral("%1 label \"%2\": %3 px in %4").arg(name, l->text()).arg(needed).arg(l->contentsRect().width());
+    }
+    for (auto *tabs : window->findChildren<QTabBar *>()) {
+        if (!tabs->isVisibleTo(window))
+            continue;
+        for (int i = 0; i < tabs->count(); ++i) {
+            const int needed = tabs->fontMetrics().horizontalAdvance(tabs->tabText(i));
+            if (needed > tabs->tabRect(i).width())
+                cut << QStringLiteral("%1 tab \"%2\": %3 px in %4").arg(name, tabs->tabText(i)).arg(needed).arg(tabs->tabRect(i).width());
+        }
+    }
+    return cut;
+}
+
+EventTable tableIn(Language language)
+{
+    return readTable(QStringLiteral(FIXTURES "/../../data/%1").arg(language == Language::English ? "sample_en.txt" : "sample.txt"));
+}
+
+void settle()
+{
+    // Laid out, and the charts drawn once.
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    }
+}
+} // namespace
+
+class TestOwnWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        closeAllForms();
+        testFlow().setLanguage(Language::Japanese, GameFlow::KeepChoice::No);
+    }
+
+    void eachOpensOnTheScreenBesideItsOwnerWithEveryTextWhole_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<Language>("language");
+        for (const char *scene : {"year window beside the title", "chart beside the market", "hindsight beside the settlement",
+                                  "lab beside the editor"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, ja").arg(QLatin1String(scene)))) << QString::fromLatin1(scene) << Language::Japanese;
+            QTest::newRow(qPrintable(QStringLiteral("%1, en").arg(QLatin1String(scene)))) << QString::fromLatin1(scene) << Language::English;
+        }
+    }
+    void eachOpensOnTheScreenBesideItsOwnerWithEveryTextWhole()
+    {
+        QFETCH(QString, scene);
+        QFETCH(Language, language);
+        testFlow().setLanguage(language, GameFlow::KeepChoice::No);
+        QWidget *owner = nullptr;
+        QPointer<QWidget> own;
+        if (scene.startsWith(QLatin1String("year window"))) {
+            owner = openForm<TitleWindow>();
+            own = testFlow().yearWindow();
+        } else if (scene.startsWith(QLatin1String("chart"))) {
+            playGame(year(), 11, tableIn(language), 6, sampleHumanTrades(), 30);
+            openForm<RivalsWindow>();
+            openForm<TradeWindow>();
+            openForm<MarketWindow>();
+            testFlow().toggleHistory();
+            own = topWindow("History");
+        } else if (scene.startsWith(QLatin1String("hindsight"))) {
+            playGame(year(), 11, tableIn(language), 12, sampleHumanTrades(), 30);
+            owner = openForm<SettlementWindow>();
+            own = topWindow("Hindsight");
+        } else {
+            owner = openForm<EditorWindow>();
+            QAction *lab = owner->findChild<QAction *>(QStringLiteral("balanceLab"));
+            QVERIFY(lab);
+            lab->trigger();
+            own = topWindow("BalanceLab");
+        }
+        QVERIFY2(own, qPrintable(scene));
+        settle();
+        // The chart goes with the month's windows, all of them.
+        QRect ownerFrame;
+        if (owner)
+            ownerFrame = frameOf(owner);
+        else
+            for (const QRect &d : designedWindowFrames())
+                ownerFrame = ownerFrame.united(d);
+
+        const QRect available = own->screen()->availableGeometry();
+        const QRect frame = frameOf(own);
+        const QList<QRect> designed = designedWindowFrames();
+        QVERIFY(!designed.isEmpty());
+        QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1 x %2 at %3, %4").arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y())));
+        const qint64 covered = coveredArea(frame, designed);
+        QVERIFY2(covered <= leastCoverable(frame.size(), available, designed),
+                 qPrintable(QStringLiteral("covers %1 px² of the designed windows").arg(covered)));
+        if (covered == 0)
+            QVERIFY2(gapBetween(frame, ownerFrame) <= 8, qPrintable(QStringLiteral("%1 px from its owner").arg(gapBetween(frame, ownerFrame))));
+        // Each page of a window's tabs in turn.
+        const QList<QTabWidget *> tabs = own->findChildren<QTabWidget *>();
+        QStringList cut = cutTexts(own);
+        for (QTabWidget *t : tabs)
+            for (int i = 1; i < t->count(); ++i) {
+                t->setCurrentIndex(i);
+                settle();
+                cut += cutTexts(own);
+            }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
+    // The rule itself, on the cases that matter.
+    void aPlaceBesideTheOwnerElseTheLeastCovered_data()
+    {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QList<QRect>>("designed");
+        QTest::addColumn<QRect>("expected");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("right of it") << QRect(100, 100, 400, 300) << QList<QRect>{QRect(100, 100, 400, 300)} << QRect(504, 100, 600, 700);
+        QTest::newRow("left of it when the right is taken") << QRect(640, 100, 400, 300)
+                                                             << QList<QRect>{QRect(640, 100, 400, 300), QRect(1044, 0, 236, 1024)}
+                                                             << QRect(36, 100, 600, 700);
+        QTest::newRow("below it, at its left") << QRect(300, 0, 700, 250) << QList<QRect>{QRect(300, 0, 700, 250)} << QRect(300, 254, 600, 700);
+        QTest::newRow("over the least when no place is free")
+            << QRect(0, 0, 1280, 400) << QList<QRect>{QRect(0, 0, 1280, 400), QRect(700, 400, 580, 624)} << QRect(0, 324, 600, 700);
+    }
+    void aPlaceBesideTheOwnerElseTheLeastCovered()
+    {
+        QFETCH(QRect, owner);
+        QFETCH(QList<QRect>, designed);
+        QFETCH(QRect, expected);
+        const QRect screen(0, 0, 1280, 1024);
+        const QRect placed = ownWindowFrame(QSize(600, 700), screen, owner, designed);
+        QCOMPARE(placed, expected);
+        QCOMPARE(coveredArea(placed, designed), leastCoverable(placed.size(), screen, designed));
+    }
+};
+
+ZELMORA_TEST_MAIN(TestOwnWindows)
+#include "test_own_windows.moc"
