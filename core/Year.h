@@ -202,6 +202,13 @@ public:
 
     // The ranking as the file at path holds it (a missing file leaves it as it is).
     FileResult readRanking(const QString &path);
+    // The same from nothing: a missing file leaves no ranking (a continued
+    // year, whose ranking no game select read, starts from the file's).
+    FileResult readRankingAfresh(const QString &path)
+    {
+        ranking_ = {};
+        return readRanking(path);
+    }
     // The settled totals entered into the ranking at path, and saved with
     // the year's code beside them; stillWaiting runs once when the save has
     // waited a second for another copy's.

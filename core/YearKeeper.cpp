@@ -204,6 +204,8 @@ FileResult YearKeeper::continueInto(Year &year, QString &tablePath)
     }
     year.setTable(events);
     year.replay(save.code, save.name, save.trades, save.month, save.playSeconds);
+    // Not the entries of an earlier game of this run, nor of a save that failed.
+    year.readRankingAfresh(rankingPath_);
     tablePath = save.tablePath;
     id_ = save.id.isEmpty() ? newYearId() : save.id;
     saved_ = true;

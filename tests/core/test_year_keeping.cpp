@@ -46,6 +46,15 @@ int entriesIn(const QString &rankingPath)
     return int(std::count_if(ranking.begin(), ranking.end(), [](const QString &e) { return !e.isEmpty(); }));
 }
 
+// A list of trades: braces alone would take a list of one for a copy of it.
+QJsonValue tradesOf(std::initializer_list<QJsonArray> trades)
+{
+    QJsonArray list;
+    for (const QJsonArray &t : trades)
+        list.append(t);
+    return list;
+}
+
 QJsonObject jsonIn(const QString &path) { return QJsonDocument::fromJson(bytesOf(path)).object(); }
 
 } // namespace
@@ -170,19 +179,19 @@ private slots:
         const QString trade = QStringLiteral("取引がありえない値です");
         const QJsonValue seconds(95);
         QTest::newRow("a purchase beyond the cash")
-            << QJsonValue(QJsonArray{QJsonArray{0, 1, 1, qint64(103301766812773490)}}) << seconds << replay;
-        QTest::newRow("one unit more than the cash buys") << QJsonValue(QJsonArray{QJsonArray{0, 1, 1, 21}}) << seconds << replay;
-        QTest::newRow("a sale of what is not held") << QJsonValue(QJsonArray{QJsonArray{0, 2, 0, 1}}) << seconds << replay;
+            << tradesOf({{0, 1, 1, qint64(103301766812773490)}}) << seconds << replay;
+        QTest::newRow("one unit more than the cash buys") << tradesOf({{0, 1, 1, 21}}) << seconds << replay;
+        QTest::newRow("a sale of what is not held") << tradesOf({{0, 2, 0, 1}}) << seconds << replay;
         QTest::newRow("a sale beyond the holding")
-            << QJsonValue(QJsonArray{QJsonArray{0, 1, 1, 3}, QJsonArray{1, 1, 0, 4}}) << seconds << replay;
+            << tradesOf({{0, 1, 1, 3}, {1, 1, 0, 4}}) << seconds << replay;
         QTest::newRow("months out of order")
-            << QJsonValue(QJsonArray{QJsonArray{2, 1, 1, 1}, QJsonArray{0, 1, 1, 1}}) << seconds << replay;
+            << tradesOf({{2, 1, 1, 1}, {0, 1, 1, 1}}) << seconds << replay;
         QTest::newRow("the longest time of play") << QJsonValue(QJsonArray{}) << QJsonValue(std::numeric_limits<qint64>::max()) << values;
         QTest::newRow("trades that are an object") << QJsonValue(QJsonObject{}) << seconds << form;
         QTest::newRow("trades that are null") << QJsonValue(QJsonValue::Null) << seconds << form;
         QTest::newRow("no trades") << QJsonValue(QJsonValue::Undefined) << seconds << form;
-        QTest::newRow("a sale told as 2") << QJsonValue(QJsonArray{QJsonArray{0, 1, 2, 1}}) << seconds << trade;
-        QTest::newRow("units as a fraction") << QJsonValue(QJsonArray{QJsonArray{0, 1, 1, 1.5}}) << seconds << trade;
+        QTest::newRow("a sale told as 2") << tradesOf({{0, 1, 2, 1}}) << seconds << trade;
+        QTest::newRow("units as a fraction") << tradesOf({{0, 1, 1, 1.5}}) << seconds << trade;
     }
     void aCraftedSaveIsRefused()
     {

@@ -384,7 +384,10 @@ private slots:
         QTRY_VERIFY(!QFileInfo::exists(savePath()));
         RankingTable ranking{};
         QVERIFY_FILE(readRanking(testFlow().settings().rankingPath(), ranking));
+        // Ranked once: its four entries, no more, and none of a game before.
         QVERIFY(!ranking[kPlayers - 1].isEmpty() && ranking[kPlayers].isEmpty());
+        const auto years = yearsOfRanking(ranking, readRankingYears(testFlow().settings().rankingPath()));
+        QCOMPARE(std::count_if(years.begin(), years.end(), [](const RankedYear &y) { return y.code == codeText(year().code()); }), kPlayers);
     }
 
     // The title offers the year kept, and 「続きから」 puts it where it was:
