@@ -393,6 +393,95 @@ To open one of them, rename it.</translation>
     </message>
 </context>
 <context>
+    <name>DoctorCommand</name>
+    <message>
+        <source>%1±%2</source>
+        <translation>%1±%2</translation>
+    </message>
+    <message>
+        <source>  決算の平均の変化（円）
+</source>
+        <translation>  Change of the mean worth (yen)
+</translation>
+    </message>
+    <message>
+        <source>診断中… %1%</source>
+        <translation>Weighing the table… %1%</translation>
+    </message>
+    <message>
+        <source>表の診断：%1
+</source>
+        <translation>Table doctor: %1
+</translation>
+    </message>
+    <message>
+        <source>表ごとに%1年、シード %2 から、あなたは%3
+</source>
+        <translation>%1 years a table from seed %2, you: %3
+</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>この表の優勝：%1
+</source>
+        <translation>Wins on this table: %1
+</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>
+【マスの重み】そのマスの値段をすべて「変化なし」にすると
+  優勝の割合がどれだけ変わるか（ポイント、±は95%区間）
+</source>
+        <translation>
+[Weight of each square] how the win shares change (in points, ± the 95 %
+  interval) when the square&apos;s prices are all made &quot;no change&quot;
+</translation>
+    </message>
+    <message>
+        <source>マス</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>%1（値段なし）</source>
+        <translation>%1 (no price)</translation>
+    </message>
+    <message>
+        <source>
+【資産の重み】その資産の値段を一年じゅう始値のままにすると
+</source>
+        <translation>
+[Weight of each asset] the same when the asset keeps its opening price
+</translation>
+    </message>
+    <message>
+        <source>資産</source>
+        <translation>Asset</translation>
+    </message>
+    <message>
+        <source>
+どの表も同じ年（シード）で遊んで比べています。区間はいちばん広いもので
+±%1ポイント、別々の年で比べれば±%2ポイントです。
+</source>
+        <translation>
+Every table plays the same years (seeds). The widest interval is ±%1
+points; on years of their own it would be ±%2 points.
+</translation>
+    </message>
+    <message>
+        <source>途中で止めたので、終わった分だけです。
+</source>
+        <translation>Stopped before the end: only the weights finished are shown.
+</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>イベント発生内容エディタ</source>
@@ -1132,6 +1221,34 @@ Since the month before: %1</translation>
         <source>△</source>
         <translation>??</translation>
     </message>
+    <message>
+        <source>どの資産の値段も動きます。</source>
+        <translation>Every asset&apos;s price moves.</translation>
+    </message>
+    <message>
+        <source>%1の値段は動きませんでしたが、年数が少なくて言い切れません。</source>
+        <translation>The price of %1 did not move, but that is too few years to be sure.</translation>
+    </message>
+    <message>
+        <source>%1の値段はどの年も動きません（取引しても勝ち負けに関わりません）。</source>
+        <translation>The price of %1 moves in no year (trading it never decides who wins).</translation>
+    </message>
+    <message>
+        <source>%1年のうち%2年、%3</source>
+        <translation>%2 of %1 years, %3</translation>
+    </message>
+    <message>
+        <source>%1は勝ちすぎです（%2。%3を超えます）。</source>
+        <translation>%1 win too often (%2, above %3).</translation>
+    </message>
+    <message>
+        <source>%1は勝ちすぎではありません（%2）。</source>
+        <translation>%1 do not win too often (%2).</translation>
+    </message>
+    <message>
+        <source>%1が勝ちすぎかは、年数が少なくて分かりません（%2）。</source>
+        <translation>Too few years to tell whether %1 win too often (%2).</translation>
+    </message>
 </context>
 <context>
     <name>Market</name>
@@ -1644,6 +1761,18 @@ Thank you for playing.</translation>
     <message>
         <source>あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（%1まで）買って持つ</source>
         <translation>How you play: yen never trades (default), hold:J buys in month 0 all of asset J (0 to 3) that one trade buys (at most %1) and holds it</translation>
+    </message>
+    <message>
+        <source>表の診断：マスごと、資産ごとに値段を動かさない表と元の表を同じ年で比べ、優勝の割合の差を書く。--games は表ごとの年、1～%1（既定 %2）</source>
+        <translation>table doctor: for each square and each asset, compare the table with its prices kept still against the table as it is on the same years, and write the change of the win shares; --games is the years a table, 1 to %1 (default %2)</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」「%3」「%4」と一緒には使えません。</source>
+        <translation>%1 cannot be used with %2, %3 or %4.</translation>
+    </message>
+    <message>
+        <source>「%1」と一緒の「%2」は1～%3です（表の年はひとつずつ覚えておくので）。</source>
+        <translation>With %1, %2 is 1 to %3 (every year of the table is kept until the end).</translation>
     </message>
 </context>
 <context>

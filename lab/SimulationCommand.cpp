@@ -1,5 +1,7 @@
 #include "SimulationCommand.h"
 #include "AdviseCommand.h"
+#include "DoctorCommand.h"
+#include "TableDoctor.h"
 #include <QCoreApplication>
 #include "CheckedOutput.h"
 #include "EventFile.h"
@@ -425,6 +427,8 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
 
     if (c.advise)
         return runAdviseCommand(c, table, out, err);
+    if (c.doctor)
+        return runDoctorCommand(c, table, out, err, errIsTerminal);
 
     SimulationOptions options = c.options;
     if (options.threads <= 0)
@@ -520,6 +524,10 @@ SimulationCommandLine::SimulationCommandLine()
                   .arg(kMostFutures),
               QStringLiteral("CODE")),
       month_(QStringLiteral("month"), QCoreApplication::translate("SimulationCommand", "--advise の月、0～11（既定 0）"), QStringLiteral("M")),
+      doctor_(QStringLiteral("doctor"),
+              QCoreApplication::translate("SimulationCommand",
+                                          "表の診断：マスごと、資産ごとに値段を動かさない表と元の表を同じ年で比べ、優勝の割合の差を書く。--games は表ごとの年、1～%1（既定 %2）")
+                  .arg(groupedDecimal(doctor::kMostYears), groupedDecimal(kDoctorYears))),
       json_(QStringLiteral("json"), QCoreApplication::translate("SimulationCommand", "結果を1つのJSONオブジェクトで書く")),
       perGame_(QStringLiteral("per-game"),
                QCoreApplication::translate("SimulationCommand", "1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）"))
@@ -528,7 +536,7 @@ SimulationCommandLine::SimulationCommandLine()
 
 QList<QCommandLineOption> SimulationCommandLine::options() const
 {
-    return {simulate_, games_, seed_, policy_, threads_, start_, code_, advise_, month_, json_, perGame_};
+    return {simulate_, games_, seed_, policy_, threads_, start_, code_, advise_, month_, doctor_, json_, perGame_};
 }
 
 bool SimulationCommandLine::isSet(const QCommandLineParser &parser) const { return parser.isSet(simulate_); }
@@ -613,6 +621,21 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
                       .arg(dashed(advise_), dashed(games_), groupedDecimal(kMostFutures));
             return std::nullopt;
         }
+    }
+    c.doctor = parser.isSet(doctor_);
+    if (c.doctor) {
+        if (c.code || c.advise || c.perGame) {
+            why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」「%3」「%4」と一緒には使えません。")
+                      .arg(dashed(doctor_), dashed(code_), dashed(advise_), dashed(perGame_));
+            return std::nullopt;
+        }
+        if (o.games > doctor::kMostYears) {
+            why = QCoreApplication::translate("SimulationCommand", "「%1」と一緒の「%2」は1～%3です（表の年はひとつずつ覚えておくので）。")
+                      .arg(dashed(doctor_), dashed(games_), groupedDecimal(doctor::kMostYears));
+            return std::nullopt;
+        }
+        if (!parser.isSet(games_))
+            o.games = kDoctorYears;
     }
     if (c.code) {
         // A code is one year: more would be other years, not the one asked for.
