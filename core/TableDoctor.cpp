@@ -1,4 +1,7 @@
 #include "TableDoctor.h"
+#include "Text.h"
+#include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -216,4 +219,57 @@ DoctorReport weighTable(const EventTable &table, const SimulationOptions &option
     std::stable_sort(r.squares.begin(), r.squares.end(), order);
     std::stable_sort(r.assets.begin(), r.assets.end(), order);
     return r;
+}
+
+std::vector<const TableWeight *> decidingSquares(const DoctorReport &r, int most)
+{
+    // A square decides when some seat's share moves beyond its interval.
+    std::vector<const TableWeight *> out;
+    for (const TableWeight &w : r.squares) {
+        if (int(out.size()) >= most)
+            break;
+        bool beyond = false;
+        for (const SeatDifference &d : w.change.seat)
+            beyond = beyond || std::abs(d.difference) > d.halfWidth;
+        if (beyond && !w.unchanged)
+            out.push_back(&w);
+    }
+    return out;
+}
+
+QString decidingSquaresText(const DoctorReport &r)
+{
+    const std::vector<const TableWeight *> squares = decidingSquares(r);
+    if (squares.empty())
+        return QCoreApplication::translate("TableDoctor", "ひとつだけで勝ち負けを変えるマスはありません（どの変化も区間のうちです）。");
+    QStringList names;
+    QStringList points;
+    for (const TableWeight *w : squares) {
+        names << QString::number(w->index);
+        points << QString::number(100 * w->change.largestChange(), 'f', 1);
+    }
+    const QString comma = QCoreApplication::translate("TableDoctor", "、");
+    return QCoreApplication::translate("TableDoctor", "勝ち負けをいちばん決めるマスは%1です（値段を「変化なし」にすると、優勝の割合が%2ポイント変わります）。")
+        .arg(names.join(comma), points.join(comma));
+}
+
+std::vector<PolicyShare> policyWinShares(const EventTable &table, const SimulationOptions &options, const DoctorWatch &watch)
+{
+    std::vector<PolicyShare> out;
+    const SimulationOptions o = bounded(options);
+    const qint64 total = (kAssets + 1) * o.games;
+    for (int k = 0; k <= kAssets; ++k) {
+        SimulationOptions p = o;
+        p.policy = k == 0 ? HumanPolicy{} : HumanPolicy{HumanPolicy::Hold, k - 1};
+        SimulationWatch w;
+        w.cancel = watch.cancel;
+        if (watch.progress)
+            w.progress = [&](qint64 done) { watch.progress(k * o.games + done, total); };
+        const RunStatistics s = runSimulation(table, p, w);
+        if (s.games < o.games)
+            break;
+        const double share = s.games > 0 ? double(s.wins[0]) / double(s.games) : 0.0;
+        out.push_back({p.policy, share, doctor::kInterval95 * std::sqrt(share * (1 - share) / double(std::max<qint64>(1, s.games)))});
+    }
+    return out;
 }

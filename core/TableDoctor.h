@@ -68,6 +68,23 @@ struct DoctorWatch {
     const std::atomic<bool> *cancel = nullptr;
 };
 
+// The squares that decide most, at most `most` of them, each named with the
+// change it makes beyond its interval; the largest first.
+std::vector<const TableWeight *> decidingSquares(const DoctorReport &r, int most = 3);
+
+// The verdict's sentence on them: "勝ち負けをいちばん決めるマスは17、3です（…）。"
+QString decidingSquaresText(const DoctorReport &r);
+
+// The human's win share under each simple policy (never trade, then hold
+// each asset), side by side, on the same years.
+struct PolicyShare {
+    HumanPolicy policy;
+    double winShare = 0;
+    double halfWidth = 0; // of its 95 % interval
+};
+std::vector<PolicyShare> policyWinShares(const EventTable &table, const SimulationOptions &options,
+                                         const DoctorWatch &watch = {});
+
 // The table with a square's prices all "no change" (-1), its description kept.
 EventTable withoutSquare(const EventTable &table, int square);
 // The table with an asset's price fixed at its opening price all year.

@@ -176,6 +176,98 @@ afresh in every future, and you trade no more after this month.
         <source>先見の一年（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です。</source>
         <translation>Foresight year (the worth had you known the prices and moved each month into the asset that rises most): mean %1, median %2. Your total was on average %3 of it.</translation>
     </message>
+    <message>
+        <source>マスの重み</source>
+        <translation>Squares</translation>
+    </message>
+    <message>
+        <source>%1 ±%2</source>
+        <translation>%1 ±%2</translation>
+    </message>
+    <message>
+        <source>重みを量る</source>
+        <translation>Weigh</translation>
+    </message>
+    <message>
+        <source>元の表と比べる</source>
+        <translation>Compare with the table as it was</translation>
+    </message>
+    <message>
+        <source>いまの表を、読み込んだとき（保存したとき）の表と同じ年で比べます。保存はしません。</source>
+        <translation>Plays the table as it stands against the table as last loaded or saved, on the same years. Nothing is saved.</translation>
+    </message>
+    <message>
+        <source>マスごとに値段をすべて「変化なし」にした表を、いまの表と同じ年で遊んで比べます。</source>
+        <translation>Each square&apos;s prices are made &quot;no change&quot; in turn, and that table is played against this one on the same years.</translation>
+    </message>
+    <message>
+        <source>元の表</source>
+        <translation>As it was</translation>
+    </message>
+    <message>
+        <source>いまの表</source>
+        <translation>As it stands</translation>
+    </message>
+    <message>
+        <source>差（ポイント、95%区間）</source>
+        <translation>Change (points, 95 % interval)</translation>
+    </message>
+    <message>
+        <source>表ごとの年数</source>
+        <translation>Years a table</translation>
+    </message>
+    <message>
+        <source>元の表といまの表を%1年ずつ比べています…</source>
+        <translation>Comparing the table as it was and as it stands, %1 years each…</translation>
+    </message>
+    <message>
+        <source>35マスと4つの資産の重みを、表ごとに%1年で量っています…</source>
+        <translation>Weighing 35 squares and 4 assets, %1 years a table…</translation>
+    </message>
+    <message>
+        <source>中止しました。</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>マス%1：値段を決めないマスです</source>
+        <translation>Square %1 sets no price</translation>
+    </message>
+    <message>
+        <source>マス%1：優勝の割合が最大%2ポイント変わります（ダブルクリックでそのページへ）</source>
+        <translation>Square %1 moves a win share by up to %2 points (double-click for its page)</translation>
+    </message>
+    <message>
+        <source>%1（始値のまま）</source>
+        <translation>%1 (opening price kept)</translation>
+    </message>
+    <message>
+        <source>%1（値段なし）</source>
+        <translation>%1 (no price)</translation>
+    </message>
+    <message>
+        <source>%1 → %2、決算の平均 %3円</source>
+        <translation>%1 → %2, mean worth %3 yen</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>あなたの遊び方ごとの優勝：%1</source>
+        <translation>Your wins by way of playing: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>表ごとに%1年で量りました。差はポイント、±は95%区間です（どの表も同じ年で遊んでいます）。</source>
+        <translation>Weighed on %1 years a table. Changes in points, ± the 95 % interval (every table plays the same years).</translation>
+    </message>
+    <message>
+        <source>いまの表を元の表と%1年ずつ、同じ年で比べました（保存はしていません）。</source>
+        <translation>The table as it stands against the table as it was, %1 years each on the same years (nothing saved).</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -479,6 +571,18 @@ points; on years of their own it would be ±%2 points.
 </source>
         <translation>Stopped before the end: only the weights finished are shown.
 </translation>
+    </message>
+    <message>
+        <source>
+【あなたの遊び方ごとの優勝】
+</source>
+        <translation>
+[Your wins by way of playing]
+</translation>
+    </message>
+    <message>
+        <source>%1 ±%2</source>
+        <translation>%1 ±%2</translation>
     </message>
 </context>
 <context>
@@ -1831,6 +1935,21 @@ Thank you for playing.</translation>
 最初の値段には0より大きい数が要ります。</source>
         <translation>The opening price (event 0) of %1 is &quot;%2&quot;.
 An opening price must be a number above 0.</translation>
+    </message>
+</context>
+<context>
+    <name>TableDoctor</name>
+    <message>
+        <source>ひとつだけで勝ち負けを変えるマスはありません（どの変化も区間のうちです）。</source>
+        <translation>No square alone changes who wins (every change is within its interval).</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>勝ち負けをいちばん決めるマスは%1です（値段を「変化なし」にすると、優勝の割合が%2ポイント変わります）。</source>
+        <translation>The squares that decide most are %1 (made &quot;no change&quot;, they move a win share by %2 points).</translation>
     </message>
 </context>
 <context>

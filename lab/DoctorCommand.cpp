@@ -86,6 +86,41 @@ QString weightsText(const std::vector<TableWeight> &weights, const QString &firs
     return alignedColumns(shares) + QCoreApplication::translate("DoctorCommand", "  決算の平均の変化（円）\n") + alignedColumns(worth);
 }
 
+// A sentence broken into lines of at most 78 columns after two spaces: at
+// a space where there is one (English), else between any two characters.
+QString wrapped(const QString &sentence)
+{
+    constexpr int kColumns = 78;
+    QString out;
+    QString line;
+    for (const QString &word : sentence.split(u' ')) {
+        QString rest = word;
+        while (!rest.isEmpty()) {
+            const QString joined = line.isEmpty() ? rest : line + u' ' + rest;
+            if (displayWidth(joined) <= kColumns) {
+                line = joined;
+                break;
+            }
+            if (!line.isEmpty() && displayWidth(rest) <= kColumns) {
+                out += QStringLiteral("  ") + line + u'\n';
+                line.clear();
+                continue;
+            }
+            // A run without spaces: as many characters as fit.
+            QString head = line.isEmpty() ? QString() : line + u' ';
+            int k = 0;
+            while (k < rest.size() && displayWidth(head + rest.left(k + 1)) <= kColumns)
+                ++k;
+            out += QStringLiteral("  ") + head + rest.left(k) + u'\n';
+            line.clear();
+            rest = rest.mid(k);
+        }
+    }
+    if (!line.isEmpty())
+        out += QStringLiteral("  ") + line + u'\n';
+    return out;
+}
+
 QString policyName(const HumanPolicy &p)
 {
     return p.kind == HumanPolicy::Yen ? QStringLiteral("yen") : QStringLiteral("hold:%1").arg(p.asset);
@@ -117,6 +152,8 @@ int runDoctorCommand(const SimulationCommand &c, const EventTable &table, Checke
             err.flush();
         };
     const DoctorReport r = weighTable(table, o, watch);
+    // Where the simple ways of playing stand, beside one another.
+    const std::vector<PolicyShare> policies = r.complete ? policyWinShares(table, o, watch) : std::vector<PolicyShare>();
     if (errIsTerminal) {
         err << u'\r' << QString(40, u' ') << u'\r';
         err.flush();
@@ -157,6 +194,16 @@ int runDoctorCommand(const SimulationCommand &c, const EventTable &table, Checke
         for (const TableWeight &w : r.assets)
             assets.append(weightJson(w, names));
         root[QStringLiteral("assets")] = assets;
+        QJsonArray ways;
+        for (const PolicyShare &p : policies)
+            ways.append(QJsonObject{{QStringLiteral("policy"), policyName(p.policy)},
+                                    {QStringLiteral("winShare"), p.winShare},
+                                    {QStringLiteral("halfWidth"), p.halfWidth}});
+        root[QStringLiteral("policies")] = ways;
+        QJsonArray deciding;
+        for (const TableWeight *w : decidingSquares(r))
+            deciding.append(w->index);
+        root[QStringLiteral("decidingSquares")] = deciding;
         root[QStringLiteral("widestHalfWidth")] = paired;
         root[QStringLiteral("widestUnpairedHalfWidth")] = unpaired;
         out.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
@@ -168,6 +215,15 @@ int runDoctorCommand(const SimulationCommand &c, const EventTable &table, Checke
         for (int i = 0; i < kPlayers; ++i)
             shares << QCoreApplication::translate("DoctorCommand", "%1 %2").arg(seatName(i), percentText(r.winShare[size_t(i)]));
         t += QCoreApplication::translate("DoctorCommand", "この表の優勝：%1\n").arg(shares.join(QCoreApplication::translate("DoctorCommand", "、")));
+        t += wrapped(decidingSquaresText(r));
+        if (!policies.empty()) {
+            t += QCoreApplication::translate("DoctorCommand", "\n【あなたの遊び方ごとの優勝】\n");
+            QList<QStringList> rows;
+            for (const PolicyShare &p : policies)
+                rows.append({policyLabel(p.policy, names),
+                             QCoreApplication::translate("DoctorCommand", "%1 ±%2").arg(percentText(p.winShare), QString::number(100 * p.halfWidth, 'f', 1))});
+            t += alignedColumns(rows);
+        }
         t += QCoreApplication::translate("DoctorCommand", "\n【マスの重み】そのマスの値段をすべて「変化なし」にすると\n"
                 "  優勝の割合がどれだけ変わるか（ポイント、±は95%区間）\n");
         t += weightsText(r.squares, QCoreApplication::translate("DoctorCommand", "マス"), [](const TableWeight &w) {

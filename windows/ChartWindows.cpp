@@ -77,10 +77,10 @@ QWidget *openHindsightWindow(const GameState &state, const QString &code)
     return charts ? shown(charts->newHindsightWindow(state, code)) : nullptr;
 }
 
-QWidget *openBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName)
+QWidget *openBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName)
 {
     ChartLibrary *charts = chartLibrary();
-    return charts ? shown(charts->newBalanceLab(table, assetName)) : nullptr;
+    return charts ? shown(charts->newBalanceLab(table, asItWas, assetName)) : nullptr;
 }
 
 QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent)
