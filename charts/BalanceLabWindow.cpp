@@ -329,6 +329,9 @@ void BalanceLabWindow::placeBesideTheEditor()
 void BalanceLabWindow::setTable(const EventTable &table)
 {
     table_ = table;
+    // The weights shown were of the table before: they go, and a run of it stops.
+    stopDoctor();
+    clearWeights();
     compareButton_->setEnabled(!doctorWorker_ && table_ != asItWas_);
     showFindings();
     if (worker_) {
@@ -774,6 +777,16 @@ QWidget *BalanceLabWindow::doctorPage()
     return page;
 }
 
+void BalanceLabWindow::clearWeights()
+{
+    squareStrip_->clearContents();
+    squareWeights_->setRowCount(0);
+    comparison_->hide();
+    policies_->clear();
+    deciding_->clear();
+    deciding_->hide();
+}
+
 void BalanceLabWindow::weigh() { startDoctor(false); }
 
 void BalanceLabWindow::compareWithTheTableAsItWas() { startDoctor(true); }
@@ -837,7 +850,7 @@ void BalanceLabWindow::doctorOver(const std::shared_ptr<DoctorRun> &run)
     stopDoctorButton_->setEnabled(false);
     weighButton_->setEnabled(true);
     compareButton_->setEnabled(table_ != asItWas_);
-    if (!run->completed) {
+    if (!run->completed || run->table != table_) {
         doctorStatus_->setText(QCoreApplication::translate("BalanceLabWindow", "中止しました。"));
     } else {
         doctorProgress_->setValue(1000);
@@ -846,7 +859,7 @@ void BalanceLabWindow::doctorOver(const std::shared_ptr<DoctorRun> &run)
         else
             showWeights(run->report, run->policies);
     }
-    emit doctorEnded(run->completed);
+    emit doctorEnded(run->completed && run->table == table_);
 }
 
 void BalanceLabWindow::showWeights(const DoctorReport &r, const std::vector<PolicyShare> &policies)

@@ -70,6 +70,7 @@ private:
     void doctorOver(const std::shared_ptr<DoctorRun> &run);
     void showWeights(const DoctorReport &r, const std::vector<PolicyShare> &policies);
     void showComparison(const TableComparison &c);
+    void clearWeights();
     QWidget *doctorPage();
 
     EventTable table_;

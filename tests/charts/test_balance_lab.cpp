@@ -285,9 +285,11 @@ private slots:
             QCOMPARE(table->item(i, 1)->text(), percentText(c.seat[size_t(i)].after));
             QVERIFY(table->item(i, 2)->text().endsWith(QStringLiteral(" ±%1").arg(QString::number(100 * c.seat[size_t(i)].halfWidth, 'f', 1))));
         }
-        // The table put back as it was: nothing to compare.
+        // The table put back as it was: nothing to compare, and the figures
+        // of the edit are gone.
         lab->setTable(asItWas);
         QVERIFY(!compare->isEnabled());
+        QVERIFY(table->isHidden());
     }
 
     // No game starts on such a table, so no year of it is played: the lab
