@@ -43,6 +43,18 @@ struct BalanceLabWindow::Run {
     bool completed = false;
 };
 
+struct BalanceLabWindow::DoctorRun {
+    bool compare = false;
+    SimulationOptions options;
+    EventTable table;
+    EventTable asItWas;
+    std::atomic<bool> cancel = false;
+    DoctorReport report;
+    std::vector<PolicyShare> policies;
+    TableComparison comparison;
+    bool completed = false;
+};
+
 namespace {
 
 // The editor stands at 95, 116 and is 372 pixels wide: the lab opens to its right.
@@ -120,8 +132,9 @@ QChartView *chartView(const QString &name)
 
 } // namespace
 
-BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QString, kAssets> &assetName, QWidget *parent)
-    : QWidget(parent, Qt::Window), table_(table), assetName_(assetName)
+BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QString, kAssets> &assetName, QWidget *parent,
+                                   const EventTable *asItWas)
+    : QWidget(parent, Qt::Window), table_(table), assetName_(assetName), asItWas_(asItWas ? *asItWas : table)
 {
     setObjectName(QStringLiteral("BalanceLab"));
     setWindowTitle(QCoreApplication::translate("BalanceLabWindow", "バランス検証"));
@@ -190,6 +203,12 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     foresight_->setWordWrap(true);
     foresight_->setContentsMargins(0, 4, 0, 0);
     verdictGrid->addWidget(foresight_, kVerdictPoints, 0, 1, 2);
+    // The squares that decide most, once the doctor has weighed them.
+    deciding_ = new QLabel;
+    deciding_->setObjectName(QStringLiteral("decidingSquares"));
+    deciding_->setWordWrap(true);
+    deciding_->hide();
+    verdictGrid->addWidget(deciding_, kVerdictPoints + 1, 0, 1, 2);
     verdict_->hide();
 
     auto *settings = new QHBoxLayout;
@@ -266,6 +285,7 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     tabs_->addTab(totals_, QCoreApplication::translate("BalanceLabWindow", "総資産の幅"));
     tabs_->addTab(pricePage, QCoreApplication::translate("BalanceLabWindow", "値段の帯"));
     tabs_->addTab(monthEnds_, QCoreApplication::translate("BalanceLabWindow", "月末のマス"));
+    tabs_->addTab(doctorPage(), QCoreApplication::translate("BalanceLabWindow", "マスの重み"));
     tabs_->addTab(warningPage, QCoreApplication::translate("BalanceLabWindow", "警告"));
 
     auto *layout = new QVBoxLayout(this);
@@ -286,6 +306,12 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
 
 BalanceLabWindow::~BalanceLabWindow()
 {
+    if (doctorRun_)
+        doctorRun_->cancel = true;
+    if (doctorWorker_) {
+        doctorWorker_->wait();
+        delete doctorWorker_;
+    }
     if (run_)
         run_->cancel = true;
     if (worker_) {
@@ -297,6 +323,10 @@ BalanceLabWindow::~BalanceLabWindow()
 void BalanceLabWindow::setTable(const EventTable &table)
 {
     table_ = table;
+    // The weights shown were of the table before: they go, and a run of it stops.
+    stopDoctor();
+    clearWeights();
+    compareButton_->setEnabled(!doctorWorker_ && table_ != asItWas_);
     showFindings();
     if (worker_) {
         // The run of the old table ends first; the new one starts after it.
@@ -612,4 +642,282 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         c->legend()->setAlignment(Qt::AlignBottom);
         replaceChart(monthEnds_, c);
     }
+}
+
+namespace {
+
+// A change of a share in points and its interval: "+5.3 ±0.8".
+QString changeCell(const SeatDifference &d)
+{
+    const QString size = QString::number(std::abs(100 * d.difference), 'f', 1);
+    const QString sign = size == QLatin1String("0.0") ? QString() : d.difference > 0 ? QStringLiteral("+") : QStringLiteral("-");
+    return QCoreApplication::translate("BalanceLabWindow", "%1 ±%2").arg(sign + size, QString::number(100 * d.halfWidth, 'f', 1));
+}
+
+QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(align);
+    return item;
+}
+
+} // namespace
+
+QWidget *BalanceLabWindow::doctorPage()
+{
+    doctorYears_ = new QSpinBox;
+    doctorYears_->setObjectName(QStringLiteral("doctorYears"));
+    doctorYears_->setRange(100, int(doctor::kMostYears));
+    doctorYears_->setSingleStep(5'000);
+    doctorYears_->setValue(10'000);
+    doctorYears_->setGroupSeparatorShown(true);
+    doctorYears_->setSuffix(QCoreApplication::translate("BalanceLabWindow", " 年"));
+    weighButton_ = new QPushButton(QCoreApplication::translate("BalanceLabWindow", "重みを量る"));
+    weighButton_->setObjectName(QStringLiteral("weigh"));
+    compareButton_ = new QPushButton(QCoreApplication::translate("BalanceLabWindow", "元の表と比べる"));
+    compareButton_->setObjectName(QStringLiteral("compare"));
+    compareButton_->setToolTip(QCoreApplication::translate("BalanceLabWindow", "いまの表を、読み込んだとき（保存したとき）の表と同じ年で比べます。保存はしません。"));
+    compareButton_->setEnabled(table_ != asItWas_);
+    stopDoctorButton_ = new QPushButton(QCoreApplication::translate("BalanceLabWindow", "中止"));
+    stopDoctorButton_->setObjectName(QStringLiteral("stopDoctor"));
+    stopDoctorButton_->setEnabled(false);
+    doctorProgress_ = new QProgressBar;
+    doctorProgress_->setObjectName(QStringLiteral("doctorProgress"));
+    doctorProgress_->setRange(0, 1000);
+    doctorProgress_->setFormat(QStringLiteral("%p%"));
+    doctorStatus_ = new QLabel(QCoreApplication::translate(
+        "BalanceLabWindow", "マスごとに値段をすべて「変化なし」にした表を、いまの表と同じ年で遊んで比べます。"));
+    doctorStatus_->setObjectName(QStringLiteral("doctorStatus"));
+    doctorStatus_->setWordWrap(true);
+
+    // The strip: a square a cell, the deeper the colour the more it decides.
+    squareStrip_ = new QTableWidget(1, kSquares);
+    squareStrip_->setObjectName(QStringLiteral("squareStrip"));
+    QStringList numbers;
+    for (int square = 1; square <= kSquares; ++square)
+        numbers << QString::number(square);
+    squareStrip_->setHorizontalHeaderLabels(numbers);
+    squareStrip_->verticalHeader()->hide();
+    squareStrip_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    squareStrip_->horizontalHeader()->setMinimumSectionSize(8);
+    squareStrip_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    squareStrip_->setSelectionMode(QAbstractItemView::NoSelection);
+    squareStrip_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    squareStrip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    squareStrip_->setRowHeight(0, 26);
+    squareStrip_->setFixedHeight(squareStrip_->horizontalHeader()->sizeHint().height() + 26 + 2 * squareStrip_->frameWidth());
+    connect(squareStrip_, &QTableWidget::cellDoubleClicked, this, [this](int, int column) { emit goToEvent(column + 1); });
+
+    squareWeights_ = new QTableWidget(0, 1 + kPlayers);
+    squareWeights_->setObjectName(QStringLiteral("squareWeights"));
+    QStringList heads{QCoreApplication::translate("BalanceLabWindow", "マス")};
+    for (int i = 0; i < kPlayers; ++i)
+        heads << seatName(i);
+    squareWeights_->setHorizontalHeaderLabels(heads);
+    squareWeights_->verticalHeader()->hide();
+    squareWeights_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    squareWeights_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    squareWeights_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(squareWeights_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        const QVariant square = squareWeights_->item(row, 0)->data(Qt::UserRole);
+        if (square.isValid())
+            emit goToEvent(square.toInt());
+    });
+
+    policies_ = new QLabel;
+    policies_->setObjectName(QStringLiteral("policies"));
+    policies_->setWordWrap(true);
+    policies_->setTextFormat(Qt::PlainText);
+
+    comparison_ = new QTableWidget(kPlayers, 3);
+    comparison_->setObjectName(QStringLiteral("comparison"));
+    comparison_->setHorizontalHeaderLabels({QCoreApplication::translate("BalanceLabWindow", "元の表"),
+                                            QCoreApplication::translate("BalanceLabWindow", "いまの表"),
+                                            QCoreApplication::translate("BalanceLabWindow", "差（ポイント、95%区間）")});
+    QStringList seats;
+    for (int i = 0; i < kPlayers; ++i)
+        seats << seatName(i);
+    comparison_->setVerticalHeaderLabels(seats);
+    comparison_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    comparison_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    comparison_->setSelectionMode(QAbstractItemView::NoSelection);
+    comparison_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int height = comparison_->horizontalHeader()->sizeHint().height() + 2 * comparison_->frameWidth();
+    for (int i = 0; i < kPlayers; ++i)
+        height += comparison_->rowHeight(i);
+    comparison_->setFixedHeight(height);
+    comparison_->hide();
+
+    auto *controls = new QHBoxLayout;
+    controls->addWidget(new QLabel(QCoreApplication::translate("BalanceLabWindow", "表ごとの年数")));
+    controls->addWidget(doctorYears_);
+    controls->addWidget(weighButton_);
+    controls->addWidget(compareButton_);
+    controls->addWidget(doctorProgress_, 1);
+    controls->addWidget(stopDoctorButton_);
+
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(controls);
+    layout->addWidget(doctorStatus_);
+    layout->addWidget(squareStrip_);
+    layout->addWidget(comparison_);
+    layout->addWidget(squareWeights_, 1);
+    layout->addWidget(policies_);
+
+    connect(weighButton_, &QPushButton::clicked, this, &BalanceLabWindow::weigh);
+    connect(compareButton_, &QPushButton::clicked, this, &BalanceLabWindow::compareWithTheTableAsItWas);
+    connect(stopDoctorButton_, &QPushButton::clicked, this, &BalanceLabWindow::stopDoctor);
+    return page;
+}
+
+void BalanceLabWindow::clearWeights()
+{
+    squareStrip_->clearContents();
+    squareWeights_->setRowCount(0);
+    comparison_->hide();
+    policies_->clear();
+    deciding_->clear();
+    deciding_->hide();
+}
+
+void BalanceLabWindow::weigh() { startDoctor(false); }
+
+void BalanceLabWindow::compareWithTheTableAsItWas() { startDoctor(true); }
+
+void BalanceLabWindow::stopDoctor()
+{
+    if (doctorRun_)
+        doctorRun_->cancel = true;
+}
+
+void BalanceLabWindow::startDoctor(bool compare)
+{
+    if (doctorWorker_ || firstRefusal(findings_) || firstRefusal(checkTable(asItWas_, assetName_)))
+        return;
+    auto run = std::make_shared<DoctorRun>();
+    run->compare = compare;
+    run->options.games = doctorYears_->value();
+    run->options.seed = 1;
+    run->options.startUnits = startUnits_->value();
+    run->options.policy = policy_->currentIndex() == 0 ? HumanPolicy{} : HumanPolicy{HumanPolicy::Hold, policy_->currentIndex() - 1};
+    run->options.threads = std::max(1, defaultThreads() - 1);
+    run->table = table_;
+    run->asItWas = asItWas_;
+    doctorRun_ = run;
+    doctorWorker_ = QThread::create([this, run] {
+        DoctorWatch watch;
+        watch.cancel = &run->cancel;
+        // The weights first, then the simple policies: a tenth of the bar.
+        auto progress = [this](double share) {
+            QMetaObject::invokeMethod(this, [this, share] { doctorProgress_->setValue(int(share * 1000)); }, Qt::QueuedConnection);
+        };
+        if (run->compare) {
+            watch.progress = [&](qint64 done, qint64 total) { progress(double(done) / double(std::max<qint64>(1, total))); };
+            run->comparison = compareTables(run->asItWas, run->table, run->options, watch);
+        } else {
+            watch.progress = [&](qint64 done, qint64 total) { progress(0.9 * double(done) / double(std::max<qint64>(1, total))); };
+            run->report = weighTable(run->table, run->options, watch);
+            watch.progress = [&](qint64 done, qint64 total) { progress(0.9 + 0.1 * double(done) / double(std::max<qint64>(1, total))); };
+            if (run->report.complete)
+                run->policies = policyWinShares(run->table, run->options, watch);
+        }
+        run->completed = !run->cancel;
+    });
+    connect(doctorWorker_, &QThread::finished, this, [this, run] { doctorOver(run); });
+    weighButton_->setEnabled(false);
+    compareButton_->setEnabled(false);
+    stopDoctorButton_->setEnabled(true);
+    doctorProgress_->setValue(0);
+    doctorStatus_->setText(compare ? QCoreApplication::translate("BalanceLabWindow", "元の表といまの表を%1年ずつ比べています…")
+                                         .arg(groupedDecimal(run->options.games))
+                                   : QCoreApplication::translate("BalanceLabWindow", "35マスと4つの資産の重みを、表ごとに%1年で量っています…")
+                                         .arg(groupedDecimal(run->options.games)));
+    doctorWorker_->start();
+}
+
+void BalanceLabWindow::doctorOver(const std::shared_ptr<DoctorRun> &run)
+{
+    doctorWorker_->wait();
+    delete doctorWorker_;
+    doctorWorker_ = nullptr;
+    stopDoctorButton_->setEnabled(false);
+    weighButton_->setEnabled(true);
+    compareButton_->setEnabled(table_ != asItWas_);
+    if (!run->completed || run->table != table_) {
+        doctorStatus_->setText(QCoreApplication::translate("BalanceLabWindow", "中止しました。"));
+    } else {
+        doctorProgress_->setValue(1000);
+        if (run->compare)
+            showComparison(run->comparison);
+        else
+            showWeights(run->report, run->policies);
+    }
+    emit doctorEnded(run->completed && run->table == table_);
+}
+
+void BalanceLabWindow::showWeights(const DoctorReport &r, const std::vector<PolicyShare> &policies)
+{
+    double most = 0;
+    for (const TableWeight &w : r.squares)
+        most = std::max(most, w.change.largestChange());
+    for (const TableWeight &w : r.squares) {
+        // White for nothing, a deep red for the square that decides most.
+        const double x = most > 0 ? w.change.largestChange() / most : 0.0;
+        const QColor colour = w.unchanged ? QColor(0xD0, 0xD0, 0xD0)
+                                          : QColor::fromRgbF(1.0, float(1.0 - 0.75 * x), float(1.0 - 0.8 * x));
+        auto *item = new QTableWidgetItem;
+        item->setBackground(colour);
+        item->setData(Qt::UserRole, w.change.largestChange());
+        item->setToolTip(w.unchanged ? QCoreApplication::translate("BalanceLabWindow", "マス%1：値段を決めないマスです").arg(w.index)
+                                     : QCoreApplication::translate("BalanceLabWindow", "マス%1：優勝の割合が最大%2ポイント変わります（ダブルクリックでそのページへ）")
+                                           .arg(w.index)
+                                           .arg(QString::number(100 * w.change.largestChange(), 'f', 1)));
+        squareStrip_->setItem(0, w.index - 1, item);
+    }
+    squareWeights_->setRowCount(int(r.squares.size() + r.assets.size()));
+    int row = 0;
+    for (const auto *list : {&r.squares, &r.assets}) {
+        for (const TableWeight &w : *list) {
+            const QString name = w.kind == TableWeight::Asset
+                ? QCoreApplication::translate("BalanceLabWindow", "%1（始値のまま）").arg(shownAssetName(assetName_[size_t(w.index)]))
+                : w.unchanged ? QCoreApplication::translate("BalanceLabWindow", "%1（値段なし）").arg(w.index)
+                              : QString::number(w.index);
+            QTableWidgetItem *first = cell(name, Qt::AlignLeft | Qt::AlignVCenter);
+            if (w.kind == TableWeight::Square)
+                first->setData(Qt::UserRole, w.index);
+            squareWeights_->setItem(row, 0, first);
+            for (int i = 0; i < kPlayers; ++i) {
+                const SeatDifference &d = w.change.seat[size_t(i)];
+                QTableWidgetItem *c = cell(changeCell(d));
+                c->setToolTip(QCoreApplication::translate("BalanceLabWindow", "%1 → %2、決算の平均 %3円")
+                                  .arg(percentText(d.before), percentText(d.after),
+                                       (d.meanWorthChange > 0 ? QStringLiteral("+") : QString()) + groupedDecimal(d.meanWorthChange)));
+                squareWeights_->setItem(row, 1 + i, c);
+            }
+            row += 1;
+        }
+    }
+    QStringList ways;
+    for (const PolicyShare &p : policies)
+        ways << QCoreApplication::translate("BalanceLabWindow", "%1 %2").arg(policyLabel(p.policy, assetName_), percentText(p.winShare));
+    policies_->setText(QCoreApplication::translate("BalanceLabWindow", "あなたの遊び方ごとの優勝：%1")
+                           .arg(ways.join(QCoreApplication::translate("BalanceLabWindow", "、"))));
+    doctorStatus_->setText(QCoreApplication::translate("BalanceLabWindow", "表ごとに%1年で量りました。差はポイント、±は95%区間です（どの表も同じ年で遊んでいます）。")
+                               .arg(groupedDecimal(r.years)));
+    deciding_->setText(decidingSquaresText(r));
+    deciding_->show();
+}
+
+void BalanceLabWindow::showComparison(const TableComparison &c)
+{
+    for (int i = 0; i < kPlayers; ++i) {
+        const SeatDifference &d = c.seat[size_t(i)];
+        comparison_->setItem(i, 0, cell(percentText(d.before)));
+        comparison_->setItem(i, 1, cell(percentText(d.after)));
+        comparison_->setItem(i, 2, cell(changeCell(d)));
+    }
+    comparison_->show();
+    doctorStatus_->setText(QCoreApplication::translate("BalanceLabWindow", "いまの表を元の表と%1年ずつ、同じ年で比べました（保存はしていません）。")
+                               .arg(groupedDecimal(c.years)));
 }

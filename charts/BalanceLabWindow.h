@@ -6,6 +6,7 @@
 #include "LabVerdict.h"
 #include "SimulationStatistics.h"
 #include "TableCheck.h"
+#include "TableDoctor.h"
 #include <QWidget>
 #include <array>
 #include <atomic>
@@ -27,7 +28,10 @@ class BalanceLabWindow : public QWidget {
 public:
     // The table as the editor holds it, unsaved edits included. The first
     // run starts once the event loop runs; the caller is never held up.
-    BalanceLabWindow(const EventTable &table, const std::array<QString, kAssets> &assetName, QWidget *parent = nullptr);
+    // asItWas is the table as last loaded or saved, which an edit is
+    // measured against; none: the table itself.
+    BalanceLabWindow(const EventTable &table, const std::array<QString, kAssets> &assetName, QWidget *parent = nullptr,
+                     const EventTable *asItWas = nullptr);
     ~BalanceLabWindow() override;
 
     // Plays the table again, as it stands now.
@@ -37,12 +41,19 @@ public:
 public slots:
     void start();
     void cancel();
+    // The doctor: every square's and asset's weight, or the table as it
+    // stands against the table as it was; both in the background.
+    void weigh();
+    void compareWithTheTableAsItWas();
+    void stopDoctor();
 
 signals:
     // The author double-clicked a finding of this event (the editor's page).
     void goToEvent(int event);
     // A run ended and its charts are shown (or it was cancelled).
     void runEnded(bool completed);
+    // The doctor's run ended (or was stopped).
+    void doctorEnded(bool completed);
 
 private:
     struct Run;
@@ -53,6 +64,13 @@ private:
     void showFindings();
     void showRefusal();
     void clearStatistics();
+    struct DoctorRun;
+    void startDoctor(bool compare);
+    void doctorOver(const std::shared_ptr<DoctorRun> &run);
+    void showWeights(const DoctorReport &r, const std::vector<PolicyShare> &policies);
+    void showComparison(const TableComparison &c);
+    void clearWeights();
+    QWidget *doctorPage();
 
     EventTable table_;
     std::array<QString, kAssets> assetName_;
@@ -79,4 +97,19 @@ private:
 
     QThread *worker_ = nullptr;
     std::shared_ptr<Run> run_;
+
+    EventTable asItWas_;
+    QSpinBox *doctorYears_;
+    QPushButton *weighButton_;
+    QPushButton *compareButton_;
+    QPushButton *stopDoctorButton_;
+    QProgressBar *doctorProgress_;
+    QLabel *doctorStatus_;
+    QLabel *deciding_;
+    QLabel *policies_;
+    QTableWidget *squareStrip_;
+    QTableWidget *squareWeights_;
+    QTableWidget *comparison_;
+    QThread *doctorWorker_ = nullptr;
+    std::shared_ptr<DoctorRun> doctorRun_;
 };

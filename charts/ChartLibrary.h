@@ -19,7 +19,8 @@ public:
     virtual QWidget *newHistoryWindow(const GameState &state) = 0;
     // code: the year's code, shown to be copied.
     virtual QWidget *newHindsightWindow(const GameState &state, const QString &code) = 0;
-    virtual QWidget *newBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName) = 0;
+    // asItWas: the table as last loaded or saved, which an edit is measured against.
+    virtual QWidget *newBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName) = 0;
 
     // history from newHistoryWindow shows the record as it stands now.
     virtual void refreshHistoryWindow(QWidget *history) = 0;
@@ -28,5 +29,5 @@ public:
     virtual QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent) = 0;
 };
 
-#define ZELMORA_CHART_LIBRARY_IID "io.github.zelmora.ChartLibrary/2"
+#define ZELMORA_CHART_LIBRARY_IID "io.github.zelmora.ChartLibrary/3"
 Q_DECLARE_INTERFACE(ChartLibrary, ZELMORA_CHART_LIBRARY_IID)

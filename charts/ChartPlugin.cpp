@@ -7,9 +7,9 @@ QWidget *ChartPlugin::newHistoryWindow(const GameState &state) { return new Hist
 
 QWidget *ChartPlugin::newHindsightWindow(const GameState &state, const QString &code) { return new HindsightWindow(state, code); }
 
-QWidget *ChartPlugin::newBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName)
+QWidget *ChartPlugin::newBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName)
 {
-    return new BalanceLabWindow(table, assetName);
+    return new BalanceLabWindow(table, assetName, nullptr, &asItWas);
 }
 
 void ChartPlugin::refreshHistoryWindow(QWidget *history)

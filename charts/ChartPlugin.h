@@ -11,7 +11,7 @@ class ChartPlugin : public QObject, public ChartLibrary {
 public:
     QWidget *newHistoryWindow(const GameState &state) override;
     QWidget *newHindsightWindow(const GameState &state, const QString &code) override;
-    QWidget *newBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName) override;
+    QWidget *newBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName) override;
     void refreshHistoryWindow(QWidget *history) override;
     QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent) override;
 };

@@ -115,6 +115,42 @@ QString firstFindings(const QList<TableFinding> &findings)
     return text;
 }
 
+VerdictPoint everyAssetMoves(const RunStatistics &s, const std::array<QString, kAssets> &assetName)
+{
+    QStringList still;
+    for (int j = 0; j < kAssets; ++j)
+        if (s.yearsRising[j] == 0 && s.yearsFalling[j] == 0)
+            still << shownAssetName(assetName[j]);
+    if (still.isEmpty())
+        return {VerdictPoint::EveryAssetMoves, VerdictPoint::Fine, QCoreApplication::translate("LabVerdict", "どの資産の値段も動きます。")};
+    const QString list = still.join(QCoreApplication::translate("LabVerdict", "、"));
+    if (s.games < verdict::kFewestYears)
+        return {VerdictPoint::EveryAssetMoves, VerdictPoint::TooFewYears,
+                QCoreApplication::translate("LabVerdict", "%1の値段は動きませんでしたが、年数が少なくて言い切れません。").arg(list)};
+    return {VerdictPoint::EveryAssetMoves, VerdictPoint::Fault,
+            QCoreApplication::translate("LabVerdict", "%1の値段はどの年も動きません（取引しても勝ち負けに関わりません）。").arg(list)};
+}
+
+VerdictPoint humanNotTooStrong(const RunStatistics &s, const HumanPolicy &policy, const std::array<QString, kAssets> &assetName)
+{
+    const QString seat = policySeatName(policy, assetName);
+    const double share = shareOf(s.wins[0], s.games);
+    const double margin = verdict::kStandardErrors * std::sqrt(share * (1 - share) / double(std::max<qint64>(1, s.games)));
+    const double most = verdict::kMostHumanShare;
+    const QString limit = percentText(most);
+    const QString won = QCoreApplication::translate("LabVerdict", "%1年のうち%2年、%3")
+                            .arg(groupedDecimal(s.games), groupedDecimal(s.wins[0]), percentText(share));
+    if (s.games >= verdict::kFewestYears && share - margin > most)
+        return {VerdictPoint::HumanNotTooStrong, VerdictPoint::Fault,
+                QCoreApplication::translate("LabVerdict", "%1は勝ちすぎです。%2で、%3を超えます。").arg(seat, won, limit)};
+    // Well below the band is proven by few years too.
+    if (s.games > 0 && share + margin <= most)
+        return {VerdictPoint::HumanNotTooStrong, VerdictPoint::Fine,
+                QCoreApplication::translate("LabVerdict", "%1は勝ちすぎではありません。%2です。").arg(seat, won)};
+    return {VerdictPoint::HumanNotTooStrong, VerdictPoint::TooFewYears,
+            QCoreApplication::translate("LabVerdict", "%1が勝ちすぎかは、年数が少なくて分かりません。%2です。").arg(seat, won)};
+}
+
 VerdictPoint noWarnings(const QList<TableFinding> &findings)
 {
     const auto refusing = std::count_if(findings.begin(), findings.end(), [](const TableFinding &f) { return f.severity == TableFinding::Refuse; });
@@ -136,7 +172,7 @@ QList<VerdictPoint> labVerdict(const RunStatistics &s, const HumanPolicy &policy
                                const std::array<QString, kAssets> &assetName)
 {
     return {computersEven(s), humanCanWin(s, policy, assetName), pricesMoveBothWays(s, assetName), everySquareEndsAMonth(s),
-            noWarnings(findings)};
+            noWarnings(findings), everyAssetMoves(s, assetName), humanNotTooStrong(s, policy, assetName)};
 }
 
 QString verdictPointName(VerdictPoint::Point point)
@@ -147,6 +183,8 @@ QString verdictPointName(VerdictPoint::Point point)
     case VerdictPoint::PricesMoveBothWays: return QStringLiteral("pricesMoveBothWays");
     case VerdictPoint::EverySquareEndsAMonth: return QStringLiteral("everySquareEndsAMonth");
     case VerdictPoint::NoWarnings: return QStringLiteral("noWarnings");
+    case VerdictPoint::EveryAssetMoves: return QStringLiteral("everyAssetMoves");
+    case VerdictPoint::HumanNotTooStrong: return QStringLiteral("humanNotTooStrong");
     }
     return QString();
 }

@@ -19,6 +19,10 @@ constexpr double kEvenPoints = 3.0;
 // difference: uneven only beyond the band plus the margin, even only inside
 // the band less it, and too few years to tell between.
 constexpr double kStandardErrors = 3.0;
+// The human's seat, played by a simple policy, wins too often beyond this
+// share of the years (by the same margin of standard errors): the table is
+// then won without playing it.
+constexpr double kMostHumanShare = 0.5;
 } // namespace verdict
 
 struct VerdictPoint {
@@ -28,13 +32,15 @@ struct VerdictPoint {
         PricesMoveBothWays,    // no asset only falls or only rises from month to month
         EverySquareEndsAMonth, // every square ends a month in some year
         NoWarnings,            // the table has no finding
+        EveryAssetMoves,       // every asset's price moves in some year
+        HumanNotTooStrong,     // the human's seat does not win most years
     };
     enum Judgement { Fine, Fault, TooFewYears };
     Point point;
     Judgement judgement;
     QString text; // one or a few sentences, the figures they rest on included
 };
-constexpr int kVerdictPoints = VerdictPoint::NoWarnings + 1;
+constexpr int kVerdictPoints = VerdictPoint::HumanNotTooStrong + 1;
 
 // The verdict of a run played with policy on a table with these findings,
 // every point in the order of Point.

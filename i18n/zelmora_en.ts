@@ -176,6 +176,98 @@ afresh in every future, and you trade no more after this month.
         <source>先読みの上限（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です。</source>
         <translation>Foresight ceiling (the worth had you known the prices and moved each month into the asset that rises most): mean %1, median %2. Your total was on average %3 of it.</translation>
     </message>
+    <message>
+        <source>マスの重み</source>
+        <translation>Squares</translation>
+    </message>
+    <message>
+        <source>%1 ±%2</source>
+        <translation>%1 ±%2</translation>
+    </message>
+    <message>
+        <source>重みを量る</source>
+        <translation>Weigh</translation>
+    </message>
+    <message>
+        <source>元の表と比べる</source>
+        <translation>Compare with the table as it was</translation>
+    </message>
+    <message>
+        <source>いまの表を、読み込んだとき（保存したとき）の表と同じ年で比べます。保存はしません。</source>
+        <translation>Plays the table as it stands against the table as last loaded or saved, on the same years. Nothing is saved.</translation>
+    </message>
+    <message>
+        <source>マスごとに値段をすべて「変化なし」にした表を、いまの表と同じ年で遊んで比べます。</source>
+        <translation>Each square&apos;s prices are made &quot;no change&quot; in turn, and that table is played against this one on the same years.</translation>
+    </message>
+    <message>
+        <source>元の表</source>
+        <translation>As it was</translation>
+    </message>
+    <message>
+        <source>いまの表</source>
+        <translation>As it stands</translation>
+    </message>
+    <message>
+        <source>差（ポイント、95%区間）</source>
+        <translation>Change (points, 95 % interval)</translation>
+    </message>
+    <message>
+        <source>表ごとの年数</source>
+        <translation>Years a table</translation>
+    </message>
+    <message>
+        <source>元の表といまの表を%1年ずつ比べています…</source>
+        <translation>Comparing the table as it was and as it stands, %1 years each…</translation>
+    </message>
+    <message>
+        <source>35マスと4つの資産の重みを、表ごとに%1年で量っています…</source>
+        <translation>Weighing 35 squares and 4 assets, %1 years a table…</translation>
+    </message>
+    <message>
+        <source>中止しました。</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>マス%1：値段を決めないマスです</source>
+        <translation>Square %1 sets no price</translation>
+    </message>
+    <message>
+        <source>マス%1：優勝の割合が最大%2ポイント変わります（ダブルクリックでそのページへ）</source>
+        <translation>Square %1 moves a win share by up to %2 points (double-click for its page)</translation>
+    </message>
+    <message>
+        <source>%1（始値のまま）</source>
+        <translation>%1 (opening price kept)</translation>
+    </message>
+    <message>
+        <source>%1（値段なし）</source>
+        <translation>%1 (no price)</translation>
+    </message>
+    <message>
+        <source>%1 → %2、決算の平均 %3円</source>
+        <translation>%1 → %2, mean worth %3 yen</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>あなたの遊び方ごとの優勝：%1</source>
+        <translation>Your wins by way of playing: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>表ごとに%1年で量りました。差はポイント、±は95%区間です（どの表も同じ年で遊んでいます）。</source>
+        <translation>Weighed on %1 years a table. Changes in points, ± the 95 % interval (every table plays the same years).</translation>
+    </message>
+    <message>
+        <source>いまの表を元の表と%1年ずつ、同じ年で比べました（保存はしていません）。</source>
+        <translation>The table as it stands against the table as it was, %1 years each on the same years (nothing saved).</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -398,6 +490,107 @@ To open one of them, rename it.</translation>
     <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>DoctorCommand</name>
+    <message>
+        <source>%1±%2</source>
+        <translation>%1±%2</translation>
+    </message>
+    <message>
+        <source>  決算の平均の変化（円）
+</source>
+        <translation>  Change of the mean worth (yen)
+</translation>
+    </message>
+    <message>
+        <source>診断中… %1%</source>
+        <translation>Weighing the table… %1%</translation>
+    </message>
+    <message>
+        <source>表の診断：%1
+</source>
+        <translation>Table doctor: %1
+</translation>
+    </message>
+    <message>
+        <source>表ごとに%1年、シード %2 から、あなたは%3
+</source>
+        <translation>%1 years a table from seed %2, you: %3
+</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>この表の優勝：%1
+</source>
+        <translation>Wins on this table: %1
+</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>
+【マスの重み】そのマスの値段をすべて「変化なし」にすると
+  優勝の割合がどれだけ変わるか（ポイント、±は95%区間）
+</source>
+        <translation>
+[Weight of each square] how the win shares change (in points, ± the 95 %
+  interval) when the square&apos;s prices are all made &quot;no change&quot;
+</translation>
+    </message>
+    <message>
+        <source>マス</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>%1（値段なし）</source>
+        <translation>%1 (no price)</translation>
+    </message>
+    <message>
+        <source>
+【資産の重み】その資産の値段を一年じゅう始値のままにすると
+</source>
+        <translation>
+[Weight of each asset] the same when the asset keeps its opening price
+</translation>
+    </message>
+    <message>
+        <source>資産</source>
+        <translation>Asset</translation>
+    </message>
+    <message>
+        <source>
+どの表も同じ年（シード）で遊んで比べています。区間はいちばん広いもので
+±%1ポイント、別々の年で比べれば±%2ポイントです。
+</source>
+        <translation>
+Every table plays the same years (seeds). The widest interval is ±%1
+points; on years of their own it would be ±%2 points.
+</translation>
+    </message>
+    <message>
+        <source>途中で止めたので、終わった分だけです。
+</source>
+        <translation>Stopped before the end: only the weights finished are shown.
+</translation>
+    </message>
+    <message>
+        <source>
+【あなたの遊び方ごとの優勝】
+</source>
+        <translation>
+[Your wins by way of playing]
+</translation>
+    </message>
+    <message>
+        <source>%1 ±%2</source>
+        <translation>%1 ±%2</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1335,34 @@ Since the month before: %1</translation>
         <source>表に警告が%1件あります。%2</source>
         <translation>Warnings about the table: %1. %2</translation>
     </message>
+    <message>
+        <source>どの資産の値段も動きます。</source>
+        <translation>Every asset&apos;s price moves.</translation>
+    </message>
+    <message>
+        <source>%1の値段は動きませんでしたが、年数が少なくて言い切れません。</source>
+        <translation>The price of %1 did not move, but that is too few years to be sure.</translation>
+    </message>
+    <message>
+        <source>%1の値段はどの年も動きません（取引しても勝ち負けに関わりません）。</source>
+        <translation>The price of %1 moves in no year (trading it never decides who wins).</translation>
+    </message>
+    <message>
+        <source>%1年のうち%2年、%3</source>
+        <translation>%2 of %1 years, %3</translation>
+    </message>
+    <message>
+        <source>%1は勝ちすぎです。%2で、%3を超えます。</source>
+        <translation>%1 win too often: %2, above %3.</translation>
+    </message>
+    <message>
+        <source>%1は勝ちすぎではありません。%2です。</source>
+        <translation>%1 do not win too often: %2.</translation>
+    </message>
+    <message>
+        <source>%1が勝ちすぎかは、年数が少なくて分かりません。%2です。</source>
+        <translation>Too few years to tell whether %1 win too often: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Market</name>
@@ -1620,10 +1841,6 @@ Thank you for playing.</translation>
         <translation>How you play: yen never trades (default), hold:J buys in month 0 all of asset J (0 to 3) that one trade buys (at most 1000) and holds it</translation>
     </message>
     <message>
-        <source>コードの一年を --month の月の取引の初めまで遊び（それまで --policy で）、そこからの候補ごとの勝つ割合を書く。--games は候補ごとの未来の数（100万まで）</source>
-        <translation>Plays the code&apos;s year to the start of month --month&apos;s trading (by --policy until then) and writes each candidate&apos;s share of futures won from there; --games is the futures a candidate (at most a million)</translation>
-    </message>
-    <message>
         <source>「%1」の値「%2」からでは、%3年のシードが%4を超えます。%3年なら最初のシードは%5までです。</source>
         <translation>From the %1 value &quot;%2&quot;, the seeds of %3 years go past %4. For %3 years the first seed is at most %5.</translation>
     </message>
@@ -1658,6 +1875,22 @@ Thank you for playing.</translation>
     <message>
         <source>--advise の月、%1～%2（既定 %3）</source>
         <translation>The month of --advise, %1 to %2 (default %3)</translation>
+    </message>
+    <message>
+        <source>表の診断：マスごと、資産ごとに値段を動かさない表と元の表を同じ年で比べ、優勝の割合の差を書く。--games は表ごとの年、1～%1（既定 %2）</source>
+        <translation>table doctor: for each square and each asset, compare the table with its prices kept still against the table as it is on the same years, and write the change of the win shares; --games is the years a table, 1 to %1 (default %2)</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」「%3」「%4」と一緒には使えません。</source>
+        <translation>%1 cannot be used with %2, %3 or %4.</translation>
+    </message>
+    <message>
+        <source>「%1」と一緒の「%2」は1～%3です（表の年はひとつずつ覚えておくので）。</source>
+        <translation>With %1, %2 is 1 to %3 (every year of the table is kept until the end).</translation>
+    </message>
+    <message>
+        <source>コードの一年を --month の月の取引の初めまで遊び（それまで --policy で）、そこからの候補ごとの勝つ割合を書く。--games は候補ごとの未来の数、1～%1</source>
+        <translation>Plays the code&apos;s year to the start of month --month&apos;s trading (by --policy until then) and writes each candidate&apos;s share of futures won from there; --games is the futures a candidate, 1 to %1</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +1949,21 @@ Thank you for playing.</translation>
 最初の値段には0より大きい数が要ります。</source>
         <translation>The opening price (event 0) of %1 is &quot;%2&quot;.
 An opening price must be a number above 0.</translation>
+    </message>
+</context>
+<context>
+    <name>TableDoctor</name>
+    <message>
+        <source>ひとつだけで勝ち負けを変えるマスはありません（どの変化も区間のうちです）。</source>
+        <translation>No square alone changes who wins (every change is within its interval).</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>勝ち負けをいちばん決めるマスは%1です（値段を「変化なし」にすると、優勝の割合が%2ポイント変わります）。</source>
+        <translation>The squares that decide most are %1 (made &quot;no change&quot;, they move a win share by %2 points).</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,8 @@
 #include "LabOptions.h"
+#include "AdviseCommand.h"
+#include "DoctorCommand.h"
+#include "TableDoctor.h"
+#include "Text.h"
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -7,6 +11,11 @@ QString LabOption::description() const
     QString text = QCoreApplication::translate("SimulationCommand", help);
     if (this == &kSimulateOption)
         return text.arg(kLabOptions.size() - 1);
+    // The bounds of the commands that keep every year or future they play.
+    if (this == &kAdviseOption)
+        return text.arg(groupedDecimal(kMostFutures));
+    if (this == &kDoctorOption)
+        return text.arg(groupedDecimal(doctor::kMostYears), groupedDecimal(kDoctorYears));
     if (number) {
         text = text.arg(lowest).arg(highest);
         if (byDefault)

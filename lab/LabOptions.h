@@ -64,9 +64,13 @@ inline constexpr LabOption kAdviseOption{
     "advise", "CODE",
     QT_TRANSLATE_NOOP("SimulationCommand",
                       "コードの一年を --month の月の取引の初めまで遊び（それまで --policy で）、そこからの候補ごとの勝つ割合を書く。"
-                      "--games は候補ごとの未来の数（100万まで）")};
+                      "--games は候補ごとの未来の数、1～%1")};
 inline constexpr LabOption kMonthOption{"month", "M", QT_TRANSLATE_NOOP("SimulationCommand", "--advise の月、%1～%2（既定 %3）"), true, 0,
                                         kWalks - 1, 0};
+inline constexpr LabOption kDoctorOption{
+    "doctor", "",
+    QT_TRANSLATE_NOOP("SimulationCommand",
+                      "表の診断：マスごと、資産ごとに値段を動かさない表と元の表を同じ年で比べ、優勝の割合の差を書く。--games は表ごとの年、1～%1（既定 %2）")};
 inline constexpr LabOption kJsonOption{"json", "", QT_TRANSLATE_NOOP("SimulationCommand", "結果を1つのJSONオブジェクトで書く")};
 inline constexpr LabOption kPerGameOption{"per-game", "",
                                           QT_TRANSLATE_NOOP("SimulationCommand", "1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）")};
@@ -74,5 +78,5 @@ inline constexpr LabOption kPerGameOption{"per-game", "",
 // Every option of the lab, in the order --help lists them: --simulate, then
 // those of a run (which its help counts).
 inline constexpr std::array kLabOptions{&kSimulateOption, &kGamesOption,  &kSeedOption,    &kPolicyOption, &kThreadsOption,
-                                        &kStartOption,    &kCodeOption,   &kAdviseOption,  &kMonthOption,  &kJsonOption,
-                                        &kPerGameOption};
+                                        &kStartOption,    &kCodeOption,   &kAdviseOption,  &kMonthOption,  &kDoctorOption,
+                                        &kJsonOption,     &kPerGameOption};

@@ -1,5 +1,7 @@
 #include "SimulationCommand.h"
 #include "AdviseCommand.h"
+#include "DoctorCommand.h"
+#include "TableDoctor.h"
 #include <QCoreApplication>
 #include "CheckedOutput.h"
 #include "EventFile.h"
@@ -170,7 +172,7 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
     t += QCoreApplication::translate("SimulationCommand", "\n【判定】\n");
     for (const VerdictPoint &v : verdict) {
         // One year says nothing of what rests on chance.
-        if (s.games == 1 && v.judgement == VerdictPoint::TooFewYears)
+        if (s.games == 1 && v.point != VerdictPoint::NoWarnings)
             continue;
         t += paragraph(QStringLiteral("  ") + verdictMark(v.judgement) + u' ', v.text);
     }
@@ -465,6 +467,8 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
 
     if (c.advise)
         return runAdviseCommand(c, table, out, err);
+    if (c.doctor)
+        return runDoctorCommand(c, table, out, err, errIsTerminal);
 
     SimulationOptions options = c.options;
     if (options.threads <= 0)
@@ -618,6 +622,21 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
                       .arg(kAdviseOption.dashed(), kGamesOption.dashed(), groupedDecimal(kMostFutures));
             return std::nullopt;
         }
+    }
+    c.doctor = parser.isSet(kDoctorOption.name());
+    if (c.doctor) {
+        if (c.code || c.advise || c.perGame) {
+            why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」「%3」「%4」と一緒には使えません。")
+                      .arg(kDoctorOption.dashed(), kCodeOption.dashed(), kAdviseOption.dashed(), kPerGameOption.dashed());
+            return std::nullopt;
+        }
+        if (o.games > doctor::kMostYears) {
+            why = QCoreApplication::translate("SimulationCommand", "「%1」と一緒の「%2」は1～%3です（表の年はひとつずつ覚えておくので）。")
+                      .arg(kDoctorOption.dashed(), kGamesOption.dashed(), groupedDecimal(doctor::kMostYears));
+            return std::nullopt;
+        }
+        if (!parser.isSet(kGamesOption.name()))
+            o.games = kDoctorYears;
     }
     if (c.code) {
         // A code is one year: more would be other years, not the one asked for.

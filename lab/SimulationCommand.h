@@ -3,6 +3,7 @@
 //   zelmora --simulate FILE [--games N] [--seed S] [--policy yen|hold:J]
 //           [--threads T] [--start UNITS] [--code CODE] [--json] [--per-game]
 //   zelmora --simulate FILE --advise CODE [--month M] [--policy P] [--games N] [--json]
+//   zelmora --simulate FILE --doctor [--games N] [--threads T] [--json]
 #include "CheckedOutput.h"
 #include "SimulationStatistics.h"
 #include "YearCode.h"
@@ -24,6 +25,8 @@ struct SimulationCommand {
     // human playing the policy before it; --games futures a candidate.
     std::optional<YearCode> advise;
     int month = 0;
+    // Every square's and asset's weight, --games years a table.
+    bool doctor = false;
 };
 
 // The lab's part of the program's one command line: its options (as

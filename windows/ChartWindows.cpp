@@ -80,10 +80,10 @@ QWidget *openHindsightWindow(const GameState &state, const QString &code, const 
     return charts ? shown(charts->newHindsightWindow(state, code), owner) : nullptr;
 }
 
-QWidget *openBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName, const QWidget *owner)
+QWidget *openBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName, const QWidget *owner)
 {
     ChartLibrary *charts = chartLibrary();
-    return charts ? shown(charts->newBalanceLab(table, assetName), owner) : nullptr;
+    return charts ? shown(charts->newBalanceLab(table, asItWas, assetName), owner) : nullptr;
 }
 
 QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent)

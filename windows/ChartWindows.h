@@ -25,8 +25,10 @@ void refreshHistoryWindow(QWidget *history);
 QWidget *openHindsightWindow(const GameState &state, const QString &code, const QWidget *owner = nullptr);
 
 // The balance lab on an event table: it plays the table at once, in the
-// background. Shown. nullptr as above.
-QWidget *openBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName, const QWidget *owner = nullptr);
+// background; an edit is measured against asItWas, the table as last loaded
+// or saved. Shown. nullptr as above.
+QWidget *openBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName,
+                        const QWidget *owner = nullptr);
 // Calls goToEvent with an event's number each time the author asks the lab
 // for that event's page, for as long as receiver lives.
 QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent);

@@ -136,7 +136,7 @@ EditorWindow::EditorWindow(const EventTable &table, const std::array<QString, kA
     connect(labAction, &QAction::triggered, this, [this] {
         EventTable shown = document_;
         keepPage(shown);
-        emit balanceLabRequested(shown);
+        emit balanceLabRequested(shown, kept_);
     });
 }
 

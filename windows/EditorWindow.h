@@ -38,7 +38,8 @@ signals:
     // The author left the editor (document() holds the table as edited).
     void left();
     // The balance lab, on the table as it stands, unsaved edits included.
-    void balanceLabRequested(const EventTable &table);
+    // asItWas: the table as last loaded or saved, which an edit is measured against.
+    void balanceLabRequested(const EventTable &table, const EventTable &asItWas);
 
 private:
     void showPage();

@@ -143,7 +143,9 @@ EditorWindow *GameFlow::openEditor()
         year_.setTable(table);
         handOver(w, &GameFlow::openEditor)();
     });
-    connect(w, &EditorWindow::balanceLabRequested, this, [this, w](const EventTable &table) { openBalanceLabFor(w, table); });
+    connect(w, &EditorWindow::balanceLabRequested, this, [this, w](const EventTable &table, const EventTable &asItWas) {
+        openBalanceLabFor(w, table, asItWas);
+    });
     openWindow(w);
     return w;
 }
@@ -358,12 +360,12 @@ void GameFlow::refreshHistory()
         refreshHistoryWindow(history_);
 }
 
-void GameFlow::openBalanceLabFor(EditorWindow *editor, const EventTable &table)
+void GameFlow::openBalanceLabFor(EditorWindow *editor, const EventTable &table, const EventTable &asItWas)
 {
     // One lab at a time, on the table as it stands now.
     if (balanceLab_)
         balanceLab_->close();
-    balanceLab_ = openBalanceLab(table, year_.state().assetName, editor);
+    balanceLab_ = openBalanceLab(table, asItWas, year_.state().assetName, editor);
     if (!balanceLab_) {
         showError(editor, tr("バランス検証を開けません。\n") + chartLibraryError());
         return;

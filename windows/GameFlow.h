@@ -128,7 +128,7 @@ private:
     // A window of the months in play (market, trade, computer players, board) or the chart itself.
     bool inPlay(const QWidget *window) const;
     void closeCharts();
-    void openBalanceLabFor(EditorWindow *editor, const EventTable &table);
+    void openBalanceLabFor(EditorWindow *editor, const EventTable &table, const EventTable &asItWas);
 
     Year year_;
     ProgramSettings settings_;

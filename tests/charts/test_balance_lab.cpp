@@ -4,6 +4,8 @@
 #include "EventFile.h"
 #include "LabOptions.h"
 #include "LabVerdict.h"
+#include "TableDoctor.h"
+#include "Text.h"
 #include "RefusedTables.h"
 #include "TestSupport.h"
 #include "Tables.h"
@@ -206,6 +208,103 @@ private slots:
         QTRY_VERIFY(!ended.isEmpty() && ended.last().at(0).toBool());
         QCOMPARE(tabs->tabText(tabs->count() - 1), QStringLiteral("警告（0）"));
         QVERIFY(!(list->item(0)->flags() & Qt::ItemIsEnabled));
+    }
+
+    // The squares' tab: the strip coloured by each square's weight (the
+    // deepest the square that decides most, grey one that sets no price), a
+    // double-click on it or on the table's row opens the square's page, the
+    // table holds the doctor's own figures, the verdict names the deciding
+    // squares, and a stop ends a run early.
+    void theSquaresTabWeighsEverySquare()
+    {
+        const EventTable table = sampleTable();
+        QPointer<BalanceLabWindow> lab = openLab(100, table);
+        QSignalSpy go(lab, &BalanceLabWindow::goToEvent);
+        QSignalSpy weighed(lab, &BalanceLabWindow::doctorEnded);
+        auto *tabs = lab->findChild<QTabWidget *>(QStringLiteral("tabs"));
+        const int page = tabs->count() - 2;
+        QCOMPARE(tabs->tabText(page), QStringLiteral("マスの重み"));
+        tabs->setCurrentIndex(page);
+        QVERIFY(!lab->findChild<QPushButton *>(QStringLiteral("compare"))->isEnabled());
+        lab->findChild<QSpinBox *>(QStringLiteral("doctorYears"))->setValue(1000);
+        lab->findChild<QPushButton *>(QStringLiteral("weigh"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!weighed.isEmpty(), 60000);
+        QVERIFY(weighed.last().at(0).toBool());
+
+        SimulationOptions o;
+        o.games = 1000;
+        const DoctorReport r = weighTable(table, o);
+        auto *strip = lab->findChild<QTableWidget *>(QStringLiteral("squareStrip"));
+        QCOMPARE(strip->columnCount(), kSquares);
+        const int first = r.squares.front().index;
+        for (int square = 1; square <= kSquares; ++square) {
+            const QColor c = strip->item(0, square - 1)->background().color();
+            if (square == first)
+                QVERIFY(c.green() < 100);
+            if (square == 4)
+                QCOMPARE(c, QColor(0xD0, 0xD0, 0xD0));
+        }
+        auto *weights = lab->findChild<QTableWidget *>(QStringLiteral("squareWeights"));
+        QCOMPARE(weights->rowCount(), kSquares + kAssets);
+        QCOMPARE(weights->item(0, 0)->text(), QString::number(first));
+        const SeatDifference &you = r.squares.front().change.seat[0];
+        QVERIFY2(weights->item(0, 1)->text().endsWith(QStringLiteral(" ±%1").arg(QString::number(100 * you.halfWidth, 'f', 1))),
+                 qPrintable(weights->item(0, 1)->text()));
+        QCOMPARE(lab->findChild<QLabel *>(QStringLiteral("decidingSquares"))->text(), decidingSquaresText(r));
+        QVERIFY(lab->findChild<QLabel *>(QStringLiteral("policies"))->text().startsWith(QStringLiteral("あなたの遊び方ごとの優勝：取引しない ")));
+
+        QTRY_VERIFY(strip->isVisible());
+        const QPoint seventeen = strip->visualItemRect(strip->item(0, 16)).center();
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, seventeen);
+        QTest::mouseDClick(strip->viewport(), Qt::LeftButton, {}, seventeen);
+        QTRY_COMPARE(go.count(), 1);
+        QCOMPARE(go.at(0).at(0).toInt(), 17);
+        const QPoint row = weights->visualItemRect(weights->item(0, 2)).center();
+        QTest::mouseClick(weights->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(weights->viewport(), Qt::LeftButton, {}, row);
+        QTRY_COMPARE(go.count(), 2);
+        QCOMPARE(go.at(1).at(0).toInt(), first);
+
+        lab->findChild<QSpinBox *>(QStringLiteral("doctorYears"))->setValue(1'000'000);
+        lab->findChild<QPushButton *>(QStringLiteral("weigh"))->click();
+        QVERIFY(lab->findChild<QPushButton *>(QStringLiteral("stopDoctor"))->isEnabled());
+        lab->findChild<QPushButton *>(QStringLiteral("stopDoctor"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(weighed.count() == 2, 60000);
+        QVERIFY(!weighed.last().at(0).toBool());
+        QCOMPARE(lab->findChild<QLabel *>(QStringLiteral("doctorStatus"))->text(), QStringLiteral("中止しました。"));
+    }
+
+    // An edit measured against the table as it was, without saving: each
+    // seat's share before and after, and the difference with its interval,
+    // as the doctor compares the two tables on the same years.
+    void anEditIsMeasuredAgainstTheTableAsItWas()
+    {
+        const EventTable asItWas = sampleTable();
+        EventTable edited = asItWas;
+        edited[3][1] = QStringLiteral("9000");
+        auto *lab = new BalanceLabWindow(edited, assetNames(), nullptr, &asItWas);
+        lab->show();
+        QSignalSpy compared(lab, &BalanceLabWindow::doctorEnded);
+        lab->findChild<QSpinBox *>(QStringLiteral("doctorYears"))->setValue(2000);
+        auto *compare = lab->findChild<QPushButton *>(QStringLiteral("compare"));
+        QVERIFY(compare->isEnabled());
+        compare->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!compared.isEmpty(), 60000);
+        SimulationOptions o;
+        o.games = 2000;
+        const TableComparison c = compareTables(asItWas, edited, o);
+        auto *table = lab->findChild<QTableWidget *>(QStringLiteral("comparison"));
+        QVERIFY(!table->isHidden());
+        for (int i = 0; i < kPlayers; ++i) {
+            QCOMPARE(table->item(i, 0)->text(), percentText(c.seat[size_t(i)].before));
+            QCOMPARE(table->item(i, 1)->text(), percentText(c.seat[size_t(i)].after));
+            QVERIFY(table->item(i, 2)->text().endsWith(QStringLiteral(" ±%1").arg(QString::number(100 * c.seat[size_t(i)].halfWidth, 'f', 1))));
+        }
+        // The table put back as it was: nothing to compare, and the figures
+        // of the edit are gone.
+        lab->setTable(asItWas);
+        QVERIFY(!compare->isEnabled());
+        QVERIFY(table->isHidden());
     }
 
     // No game starts on such a table, so no year of it is played: the lab

@@ -75,13 +75,15 @@ private slots:
         QTest::newRow("Qt's own options") << QStringList{"-style", "fusion", "-reverse", "--version"} << "C" << "" << 0 << "^ZELMORA " << "^$";
         QTest::newRow("the lab under C") << lab << "C" << "" << 0
                                          << "(?s)^バランス検証：sample\\.txt\\n300年（ゲーム）、シード 1 から、開始資金 370,000円、あなたは取引しない\\n"
-                                            "\\n【判定】\\n  △ コンピュータの3人が互角かは.*\\n  ○ 表に警告はありません。\\n\\n"
+                                            "\\n【判定】\\n  △ コンピュータの3人が互角かは.*\\n  ○ 表に警告はありません。\\n"
+                                            "  ○ どの資産の値段も動きます。\\n  ○ あなた（取引しない）は勝ちすぎではありません。300年のうち[0-9]+年、[0-9.]+%です。\\n\\n"
                                             "【優勝の割合.*ＣＯＰ－3.*【表の警告（0件）】\\n  なし\\n$"
                                          << "^$";
         QTest::newRow("the lab in English") << lab << "en_US.UTF-8" << "" << 0
                                             << "(?s)^Balance lab: sample\\.txt\\n300 years \\(games\\) from seed 1, starting cash ¥370,000, you: never trade\\n"
                                                "\\n\\[Verdict\\]\\n  \\[\\?\\] Too few years to tell whether the three computer players are even.*\\n"
-                                               "  \\[\\+\\] You \\(never trade\\) can win .*  \\[\\+\\] No warnings about the table\\.\\n\\n"
+                                               "  \\[\\+\\] You \\(never trade\\) can win .*  \\[\\+\\] No warnings about the table\\.\\n"
+                                               "  \\[\\+\\] Every asset's price moves\\.\\n  \\[\\+\\] You \\(never trade\\) do not win too often: [^\\n]*\\.\\n\\n"
                                                ".*COP-3.*USD +Stock A.*\\[Warnings about the table \\(0\\)\\]\\n  none\\n$"
                                             << "^$";
         QTest::newRow("--where in Japanese") << QStringList{"--where"} << "C" << "" << 0

@@ -1,4 +1,5 @@
 #include "Files.h"
+#include "SimulationCommand.h"
 #include "RefusedTables.h"
 #include <QDir>
 #include <QFileInfo>
@@ -82,6 +83,10 @@ private slots:
                                               << QStringLiteral("「--games」の値「1000000000001」は使えません。使えるのは1～1000000000000（数字だけ）です。\n使い方は「zelmora --help」で表示されます。\n");
         QTest::newRow("games at the 64-bit edge") << QStringList{"--simulate", SAMPLE, "--games", "9223372036854775807"} << 2
                                                   << QStringLiteral("「--games」の値「9223372036854775807」は使えません。使えるのは1～1000000000000（数字だけ）です。\n使い方は「zelmora --help」で表示されます。\n");
+        QTest::newRow("the doctor with --per-game") << QStringList{"--simulate", SAMPLE, "--doctor", "--per-game"} << 2
+                                                  << QStringLiteral("「--doctor」は「--code」「--advise」「--per-game」と一緒には使えません。\n使い方は「zelmora --help」で表示されます。\n");
+        QTest::newRow("the doctor past its years") << QStringList{"--simulate", SAMPLE, "--doctor", "--games", "1000001"} << 2
+                                                   << QStringLiteral("「--doctor」と一緒の「--games」は1～1,000,000です");
         QTest::newRow("a lab option alone") << QStringList{"--mute", "--games", "1500"} << 2
                                             << QStringLiteral("「--games」は --simulate と一緒にだけ使えます。\n使い方は「zelmora --help」で表示されます。\n");
     }
@@ -365,6 +370,8 @@ private slots:
             "  × (Ｂ株は上がるばかりです（どの年のどの月も下がりません）。\n    Ｃ株は下がるばかりです（どの年のどの月も上がりません）。)\n"
             "  ○ (どのマスにも月末に止まります。)\n"
             "  ○ (表に警告はありません。)\n"
+            "  ○ (どの資産の値段も動きます。)\n"
+            "  ○ (あなた（取引しない）は勝ちすぎではありません。10,000年のうち[0-9,]+年、\\s*[0-9.]+%です。)\n"
             "\n【優勝の割合と年末の総資産（円）】\n"
             "  +優勝 .*\n  あなた（取引しない） "));
         const QRegularExpressionMatch said = shape.match(summary);
@@ -379,7 +386,8 @@ private slots:
         QCOMPARE(o.keys(), QStringList({"assets", "file", "foresight", "games", "monthEnds", "policy", "seats", "seed", "startCash",
                                         "startUnits", "verdict", "warnings"}));
         const QJsonArray verdict = o.value("verdict").toArray();
-        const QStringList points{"computersEven", "humanCanWin", "pricesMoveBothWays", "everySquareEndsAMonth", "noWarnings"};
+        const QStringList points{"computersEven", "humanCanWin", "pricesMoveBothWays", "everySquareEndsAMonth", "noWarnings",
+                                 "everyAssetMoves", "humanNotTooStrong"};
         QCOMPARE(verdict.size(), points.size());
         for (int k = 0; k < points.size(); ++k) {
             const QJsonObject point = verdict[k].toObject();
@@ -395,6 +403,58 @@ private slots:
         const QJsonArray unsure = QJsonDocument::fromJson(few.out).object().value("verdict").toArray();
         QCOMPARE(unsure.at(0).toObject().value("ok"), QJsonValue(QJsonValue::Null));
         QVERIFY(unsure.at(0).toObject().value("text").toString().startsWith(QStringLiteral("コンピュータの3人が互角かは、年数が少なくて分かりません")));
+    }
+
+    // The doctor in words and in JSON, in both languages: every square and
+    // every asset once, the largest change first, each line within 80
+    // columns; the same weights in both forms and on any number of threads.
+    void theDoctorWeighsEverySquare_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("Japanese") << "ja" << QStringLiteral("表の診断：sample.txt\n表ごとに1,500年、シード 1 から、あなたは取引しない\n");
+        QTest::newRow("English") << "en" << QStringLiteral("Table doctor: sample.txt\n1,500 years a table from seed 1, you: never trade\n");
+    }
+    void theDoctorWeighsEverySquare()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, heading);
+        const QStringList run{"--lang", lang, "--simulate", SAMPLE, "--doctor", "--games", "1500"};
+        const Result json = zelmora(run + QStringList{"--json", "--threads", "1"});
+        QCOMPARE(json.status, 0);
+        QJsonParseError e;
+        const QJsonObject o = QJsonDocument::fromJson(json.out, &e).object();
+        QCOMPARE(e.error, QJsonParseError::NoError);
+        QCOMPARE(o.value("yearsEach").toInteger(), 1500);
+        const QJsonArray squares = o.value("squares").toArray();
+        QCOMPARE(squares.size(), 35);
+        QSet<int> seen;
+        double last = 1;
+        for (const QJsonValue &v : squares) {
+            const QJsonObject w = v.toObject();
+            seen.insert(w.value("square").toInt());
+            QVERIFY(w.value("largestChange").toDouble() <= last);
+            last = w.value("largestChange").toDouble();
+            QCOMPARE(w.value("seats").toArray().size(), 4);
+            // These squares of the sample set no price.
+            QCOMPARE(w.value("unchanged").toBool(), QSet<int>({4, 12, 18, 29, 34}).contains(w.value("square").toInt()));
+        }
+        QCOMPARE(seen.size(), 35);
+        QCOMPARE(o.value("assets").toArray().size(), 4);
+        QVERIFY(o.value("widestHalfWidth").toDouble() <= o.value("widestUnpairedHalfWidth").toDouble());
+
+        const Result text = zelmora(run + QStringList{"--threads", "2"});
+        QCOMPARE(text.status, 0);
+        const QString t = QString::fromUtf8(text.out);
+        QVERIFY2(t.startsWith(heading), qPrintable(t));
+        for (const QString &line : t.split(u'\n'))
+            QVERIFY2(displayWidth(line) <= 80, qPrintable(line));
+        // The first row of squares is the first of the JSON, its change the same.
+        const QJsonObject first = squares.at(0).toObject();
+        const QJsonObject you = first.value("seats").toArray().at(0).toObject();
+        const QString change = QString::number(std::abs(100 * you.value("difference").toDouble()), 'f', 1);
+        const QRegularExpression row(QStringLiteral("\n  %1 +[-+]?%2±").arg(first.value("square").toInt()).arg(QRegularExpression::escape(change)));
+        QVERIFY2(row.match(t).hasMatch(), qPrintable(t));
     }
 };
 

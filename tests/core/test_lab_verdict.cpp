@@ -1,4 +1,6 @@
 #include "LabVerdict.h"
+#include "TableDoctor.h"
+#include "Tables.h"
 #include "Text.h"
 #include <QTest>
 
@@ -137,6 +139,39 @@ private slots:
         QTest::newRow("a refusal") << warned << int(VerdictPoint::NoWarnings) << int(VerdictPoint::Fault)
                                    << QStringLiteral("この表ではゲームを始められません（警告3件、うち始められないもの1件）。"
                                                      "イベント0のＡ株の値「1e10」は大きすぎます。イベント5のＢ株の値「abc」は数ではありません。ほか1件。");
+
+        QTest::newRow("every asset moves") << Counts() << int(VerdictPoint::EveryAssetMoves) << int(VerdictPoint::Fine)
+                                           << QStringLiteral("どの資産の値段も動きます。");
+        Counts unmoved = with(1000, {10, 330, 330, 330});
+        unmoved.rises[2] = unmoved.falls[2] = false;
+        unmoved.rises[0] = unmoved.falls[0] = false;
+        QTest::newRow("assets that never move") << unmoved << int(VerdictPoint::EveryAssetMoves) << int(VerdictPoint::Fault)
+                                                << QStringLiteral("¥$為替、Ｂ株の値段はどの年も動きません（取引しても勝ち負けに関わりません）。");
+        Counts onlyRising = unmoved;
+        onlyRising.rises[0] = true;
+        QTest::newRow("a price that only rises moves") << onlyRising << int(VerdictPoint::EveryAssetMoves) << int(VerdictPoint::Fault)
+                                                       << QStringLiteral("Ｂ株の値段はどの年も動きません（取引しても勝ち負けに関わりません）。");
+        unmoved.games = 999;
+        QTest::newRow("unmoved in too few years") << unmoved << int(VerdictPoint::EveryAssetMoves) << int(VerdictPoint::TooFewYears)
+                                                  << QStringLiteral("¥$為替、Ｂ株の値段は動きませんでしたが、年数が少なくて言い切れません。");
+
+        // The band is 50 % of the years, the margin 3 standard errors: at
+        // 10,000 years and a share near one half, 1.5 points.
+        QTest::newRow("the human not too strong") << Counts() << int(VerdictPoint::HumanNotTooStrong) << int(VerdictPoint::Fine)
+                                                  << QStringLiteral("あなた（取引しない）は勝ちすぎではありません。10,000年のうち100年、1.0%です。");
+        Counts strong = with(10000, {9470, 177, 177, 176});
+        strong.policy = HumanPolicy{HumanPolicy::Hold, 2};
+        QTest::newRow("the human too strong") << strong << int(VerdictPoint::HumanNotTooStrong) << int(VerdictPoint::Fault)
+                                              << QStringLiteral("あなた（Ｂ株を買って持つ）は勝ちすぎです。10,000年のうち9,470年、94.7%で、50.0%を超えます。");
+        QTest::newRow("above the band by the margin") << with(10000, {5200, 1600, 1600, 1600}) << int(VerdictPoint::HumanNotTooStrong)
+                                                      << int(VerdictPoint::Fault) << QStringLiteral("あなた（取引しない）は勝ちすぎです…");
+        QTest::newRow("above the band, not by the margin") << with(10000, {5100, 1700, 1600, 1600}) << int(VerdictPoint::HumanNotTooStrong)
+                                                           << int(VerdictPoint::TooFewYears)
+                                                           << QStringLiteral("あなた（取引しない）が勝ちすぎかは、年数が少なくて分かりません。10,000年のうち5,100年、51.0%です。");
+        QTest::newRow("below the band, not by the margin") << with(10000, {4900, 1700, 1700, 1700}) << int(VerdictPoint::HumanNotTooStrong)
+                                                           << int(VerdictPoint::TooFewYears) << QStringLiteral("あなた（取引しない）が勝ちすぎかは…");
+        QTest::newRow("strong in too few years") << with(999, {999, 0, 0, 0}) << int(VerdictPoint::HumanNotTooStrong)
+                                                 << int(VerdictPoint::TooFewYears) << QStringLiteral("あなた（取引しない）が勝ちすぎかは…");
     }
     void eachPointIsJudgedOnItsThreshold()
     {
@@ -156,6 +191,27 @@ private slots:
             QVERIFY2(v.text.startsWith(text.chopped(1)), qPrintable(v.text));
         else
             QCOMPARE(v.text, text);
+    }
+
+    // The lab's own years: buying stock B and holding it wins most years of
+    // the one-way table, and a price fixed at its opening never moves.
+    void theNewPointsOnPlayedYears()
+    {
+        SimulationOptions o;
+        o.games = 2000;
+        o.threads = 2;
+        o.policy = HumanPolicy{HumanPolicy::Hold, 2};
+        const EventTable oneWay = readTable(QStringLiteral(FIXTURES "/lab/events_one_way.txt"));
+        const QList<VerdictPoint> strong = labVerdict(runSimulation(oneWay, o), o.policy, {}, assetNames());
+        QCOMPARE(int(strong[VerdictPoint::HumanNotTooStrong].judgement), int(VerdictPoint::Fault));
+        QCOMPARE(int(strong[VerdictPoint::EveryAssetMoves].judgement), int(VerdictPoint::Fine));
+
+        o.policy = HumanPolicy{};
+        const EventTable fixed = withAssetFixed(readTable(QStringLiteral(FIXTURES "/../../data/sample.txt")), 1);
+        const QList<VerdictPoint> still = labVerdict(runSimulation(fixed, o), o.policy, {}, assetNames());
+        QCOMPARE(int(still[VerdictPoint::EveryAssetMoves].judgement), int(VerdictPoint::Fault));
+        QVERIFY2(still[VerdictPoint::EveryAssetMoves].text.startsWith(QStringLiteral("Ａ株の値段は")), qPrintable(still[VerdictPoint::EveryAssetMoves].text));
+        QCOMPARE(int(still[VerdictPoint::HumanNotTooStrong].judgement), int(VerdictPoint::Fine));
     }
 };
 

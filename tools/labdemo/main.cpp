@@ -1,4 +1,8 @@
 // zelmora_lab_demo [FILE] [--years N] [--tab N] [--quit-after 1]   (quits once the run is over)
+//                  [--weigh N] [--shot PNG]   (weighs the squares on N years a table
+//                  once the run is over; saves the lab as shown when all is done, and quits)
+//                  [--edit EVENT ASSET PRICE]   (types PRICE into the editor first, and
+//                  compares the table against the file's once the run is over)
 // The editor with FILE's table, and the balance lab opened from its menu, to
 // look at the lab (under Xvfb for a screenshot).
 #include "App.h"
@@ -8,10 +12,12 @@
 #include "SimulationStatistics.h"
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -30,6 +36,21 @@ int main(int argc, char *argv[])
     const int years = option("--years", int(kLabGames));
     const int tab = option("--tab", 0);
     const int quitAfter = option("--quit-after", 0);
+    const int weigh = option("--weigh", 0);
+    int editEvent = 0;
+    int editAsset = 0;
+    QString editPrice;
+    if (const qsizetype at = args.indexOf(QLatin1String("--edit")); at >= 0 && at + 3 < args.size()) {
+        editEvent = args.at(at + 1).toInt();
+        editAsset = args.at(at + 2).toInt();
+        editPrice = args.at(at + 3);
+        args.remove(at, 4);
+    }
+    QString shot;
+    if (const qsizetype at = args.indexOf(QLatin1String("--shot")); at >= 0 && at + 1 < args.size()) {
+        shot = args.at(at + 1);
+        args.remove(at, 2);
+    }
 
     auto flow = startGame({}, false);
     const QString file = args.value(0, flow->settings().folder + QStringLiteral("/sample.txt"));
@@ -42,6 +63,10 @@ int main(int argc, char *argv[])
     }
     flow->year().setTable(table);
     EditorWindow *editor = flow->openEditor();
+    if (editEvent > 0) {
+        editor->showEventPage(editEvent);
+        editor->findChild<QLineEdit *>(QStringLiteral("kaka(%1)").arg(editAsset))->setText(editPrice);
+    }
     editor->findChild<QAction *>(QStringLiteral("balanceLab"))->trigger();
     QWidget *lab = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -54,8 +79,34 @@ int main(int argc, char *argv[])
     lab->findChild<QSpinBox *>(QStringLiteral("years"))->setValue(years);
     lab->findChild<QTabWidget *>(QStringLiteral("tabs"))->setCurrentIndex(tab);
     QMetaObject::invokeMethod(lab, "start");
-    if (quitAfter > 0)
+    if (quitAfter > 0 && weigh == 0)
         QObject::connect(lab, SIGNAL(runEnded(bool)), &app, SLOT(quit()), Qt::QueuedConnection);
+    if (weigh > 0) {
+        lab->findChild<QSpinBox *>(QStringLiteral("doctorYears"))->setValue(weigh);
+        QObject::connect(lab, SIGNAL(runEnded(bool)), lab, SLOT(weigh()), Qt::QueuedConnection);
+    }
+    if (editEvent > 0)
+        QObject::connect(lab, SIGNAL(runEnded(bool)), lab, SLOT(compareWithTheTableAsItWas()), Qt::QueuedConnection);
+    if (!shot.isEmpty()) {
+        // Done when the lab's run and, when asked, the doctor's are over.
+        auto *watcher = new QTimer(lab);
+        QObject::connect(watcher, &QTimer::timeout, lab, [lab, watcher, shot, weigh, editEvent, &app] {
+            const bool done = editEvent > 0 ? !lab->findChild<QWidget *>(QStringLiteral("comparison"))->isHidden()
+                : weigh > 0                 ? !lab->findChild<QWidget *>(QStringLiteral("decidingSquares"))->isHidden()
+                                            : lab->findChild<QWidget *>(QStringLiteral("run"))->isEnabled();
+            if (!done)
+                return;
+            watcher->stop();
+            QTimer::singleShot(300, &app, [lab, shot, editEvent, &app] {
+                lab->grab().save(shot);
+                // The edit is never saved: no question about it on the way out.
+                if (editEvent > 0)
+                    std::_Exit(0);
+                app.quit();
+            });
+        });
+        watcher->start(200);
+    }
     const int status = app.exec();
     flow.reset();
     return status;

@@ -1,0 +1,247 @@
+#include "DoctorCommand.h"
+#include "SimulationCommand.h"
+#include "TableDoctor.h"
+#include "Text.h"
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+
+namespace {
+
+// A change of a share in percentage points, signed: "+5.3", "-0.2", "0.0".
+QString pointsText(double share)
+{
+    const QString t = QString::number(std::abs(100 * share), 'f', 1);
+    if (t == QLatin1String("0.0"))
+        return t;
+    return (share > 0 ? QStringLiteral("+") : QStringLiteral("-")) + t;
+}
+
+QString changeText(const SeatDifference &d)
+{
+    return QCoreApplication::translate("DoctorCommand", "%1±%2").arg(pointsText(d.difference), QString::number(100 * d.halfWidth, 'f', 1));
+}
+
+QString yenChangeText(double yen)
+{
+    const qint64 rounded = std::llround(yen);
+    return rounded > 0 ? QStringLiteral("+") + groupedDecimal(rounded) : groupedDecimal(rounded);
+}
+
+QJsonObject seatJson(const SeatDifference &d, int seat)
+{
+    return {{QStringLiteral("seat"), seat},
+            {QStringLiteral("before"), d.before},
+            {QStringLiteral("after"), d.after},
+            {QStringLiteral("difference"), d.difference},
+            {QStringLiteral("halfWidth"), d.halfWidth},
+            {QStringLiteral("unpairedHalfWidth"), d.unpairedHalfWidth},
+            {QStringLiteral("meanWorthBefore"), d.meanWorthBefore},
+            {QStringLiteral("meanWorthChange"), d.meanWorthChange},
+            {QStringLiteral("worthHalfWidth"), d.worthHalfWidth}};
+}
+
+QJsonObject weightJson(const TableWeight &w, const std::array<QString, kAssets> &names)
+{
+    QJsonObject o;
+    if (w.kind == TableWeight::Square) {
+        o[QStringLiteral("square")] = w.index;
+    } else {
+        o[QStringLiteral("asset")] = w.index;
+        o[QStringLiteral("name")] = names[size_t(w.index)];
+    }
+    o[QStringLiteral("unchanged")] = w.unchanged;
+    o[QStringLiteral("largestChange")] = w.change.largestChange();
+    QJsonArray seats;
+    for (int i = 0; i < kPlayers; ++i)
+        seats.append(seatJson(w.change.seat[size_t(i)], i));
+    o[QStringLiteral("seats")] = seats;
+    return o;
+}
+
+// The rows of a block of weights: the win share's change of every seat, and
+// below them the change of the mean worth.
+QString weightsText(const std::vector<TableWeight> &weights, const QString &first,
+                    const std::function<QString(const TableWeight &)> &name)
+{
+    QList<QStringList> shares{{first}};
+    QList<QStringList> worth{{first}};
+    for (int i = 0; i < kPlayers; ++i) {
+        shares[0] << seatName(i);
+        worth[0] << seatName(i);
+    }
+    for (const TableWeight &w : weights) {
+        QStringList s{name(w)};
+        QStringList m{name(w)};
+        for (const SeatDifference &d : w.change.seat) {
+            s << changeText(d);
+            m << yenChangeText(d.meanWorthChange);
+        }
+        shares << s;
+        worth << m;
+    }
+    return alignedColumns(shares) + QCoreApplication::translate("DoctorCommand", "  決算の平均の変化（円）\n") + alignedColumns(worth);
+}
+
+// A sentence broken into lines of at most 78 columns after two spaces: at
+// a space where there is one (English), else between any two characters.
+QString wrapped(const QString &sentence)
+{
+    constexpr int kColumns = 78;
+    QString out;
+    QString line;
+    for (const QString &word : sentence.split(u' ')) {
+        QString rest = word;
+        while (!rest.isEmpty()) {
+            const QString joined = line.isEmpty() ? rest : line + u' ' + rest;
+            if (displayWidth(joined) <= kColumns) {
+                line = joined;
+                break;
+            }
+            if (!line.isEmpty() && displayWidth(rest) <= kColumns) {
+                out += QStringLiteral("  ") + line + u'\n';
+                line.clear();
+                continue;
+            }
+            // A run without spaces: as many characters as fit.
+            QString head = line.isEmpty() ? QString() : line + u' ';
+            int k = 0;
+            while (k < rest.size() && displayWidth(head + rest.left(k + 1)) <= kColumns)
+                ++k;
+            out += QStringLiteral("  ") + head + rest.left(k) + u'\n';
+            line.clear();
+            rest = rest.mid(k);
+        }
+    }
+    if (!line.isEmpty())
+        out += QStringLiteral("  ") + line + u'\n';
+    return out;
+}
+
+QString policyName(const HumanPolicy &p)
+{
+    return p.kind == HumanPolicy::Yen ? QStringLiteral("yen") : QStringLiteral("hold:%1").arg(p.asset);
+}
+
+} // namespace
+
+int runDoctorCommand(const SimulationCommand &c, const EventTable &table, CheckedOutput &out, QTextStream &err,
+                     bool errIsTerminal)
+{
+    const std::array<QString, kAssets> names = assetNames();
+    SimulationOptions o = c.options;
+    if (o.threads <= 0)
+        o.threads = defaultThreads();
+    if (!out.writable()) {
+        err << lostOutputText(out);
+        err.flush();
+        return 1;
+    }
+    DoctorWatch watch;
+    int shown = -1;
+    if (errIsTerminal)
+        watch.progress = [&](qint64 done, qint64 total) {
+            const int percent = total > 0 ? int(100 * done / total) : 100;
+            if (percent == shown)
+                return;
+            shown = percent;
+            err << u'\r' << QCoreApplication::translate("DoctorCommand", "診断中… %1%").arg(percent);
+            err.flush();
+        };
+    const DoctorReport r = weighTable(table, o, watch);
+    // Where the simple ways of playing stand, beside one another.
+    const std::vector<PolicyShare> policies = r.complete ? policyWinShares(table, o, watch) : std::vector<PolicyShare>();
+    if (errIsTerminal) {
+        err << u'\r' << QString(40, u' ') << u'\r';
+        err.flush();
+    }
+
+    // The widest interval of any seat's share, on the same years and as it
+    // would be on years of their own: what the pairing buys.
+    double paired = 0;
+    double unpaired = 0;
+    for (const auto *list : {&r.squares, &r.assets})
+        for (const TableWeight &w : *list)
+            for (const SeatDifference &d : w.change.seat) {
+                paired = std::max(paired, d.halfWidth);
+                unpaired = std::max(unpaired, d.unpairedHalfWidth);
+            }
+
+    if (c.json) {
+        QJsonObject root;
+        root[QStringLiteral("file")] = QFileInfo(c.file).fileName();
+        root[QStringLiteral("seed")] = QString::number(o.seed);
+        root[QStringLiteral("policy")] = policyName(o.policy);
+        root[QStringLiteral("startUnits")] = o.startUnits;
+        root[QStringLiteral("yearsEach")] = double(r.years);
+        root[QStringLiteral("interval")] = 0.95;
+        QJsonArray shares;
+        QJsonArray worth;
+        for (int i = 0; i < kPlayers; ++i) {
+            shares.append(r.winShare[size_t(i)]);
+            worth.append(r.meanWorth[size_t(i)]);
+        }
+        root[QStringLiteral("winShare")] = shares;
+        root[QStringLiteral("meanWorth")] = worth;
+        QJsonArray squares;
+        for (const TableWeight &w : r.squares)
+            squares.append(weightJson(w, names));
+        root[QStringLiteral("squares")] = squares;
+        QJsonArray assets;
+        for (const TableWeight &w : r.assets)
+            assets.append(weightJson(w, names));
+        root[QStringLiteral("assets")] = assets;
+        QJsonArray ways;
+        for (const PolicyShare &p : policies)
+            ways.append(QJsonObject{{QStringLiteral("policy"), policyName(p.policy)},
+                                    {QStringLiteral("winShare"), p.winShare},
+                                    {QStringLiteral("halfWidth"), p.halfWidth}});
+        root[QStringLiteral("policies")] = ways;
+        QJsonArray deciding;
+        for (const TableWeight *w : decidingSquares(r))
+            deciding.append(w->index);
+        root[QStringLiteral("decidingSquares")] = deciding;
+        root[QStringLiteral("widestHalfWidth")] = paired;
+        root[QStringLiteral("widestUnpairedHalfWidth")] = unpaired;
+        out.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    } else {
+        QString t = QCoreApplication::translate("DoctorCommand", "表の診断：%1\n").arg(QFileInfo(c.file).fileName());
+        t += QCoreApplication::translate("DoctorCommand", "表ごとに%1年、シード %2 から、あなたは%3\n")
+                 .arg(groupedDecimal(r.years), QString::number(o.seed), policyText(o.policy, names));
+        QStringList shares;
+        for (int i = 0; i < kPlayers; ++i)
+            shares << QCoreApplication::translate("DoctorCommand", "%1 %2").arg(seatName(i), percentText(r.winShare[size_t(i)]));
+        t += QCoreApplication::translate("DoctorCommand", "この表の優勝：%1\n").arg(shares.join(QCoreApplication::translate("DoctorCommand", "、")));
+        t += wrapped(decidingSquaresText(r));
+        if (!policies.empty()) {
+            t += QCoreApplication::translate("DoctorCommand", "\n【あなたの遊び方ごとの優勝】\n");
+            QList<QStringList> rows;
+            for (const PolicyShare &p : policies)
+                rows.append({policyLabel(p.policy, names),
+                             QCoreApplication::translate("DoctorCommand", "%1 ±%2").arg(percentText(p.winShare), QString::number(100 * p.halfWidth, 'f', 1))});
+            t += alignedColumns(rows);
+        }
+        t += QCoreApplication::translate("DoctorCommand", "\n【マスの重み】そのマスの値段をすべて「変化なし」にすると\n"
+                "  優勝の割合がどれだけ変わるか（ポイント、±は95%区間）\n");
+        t += weightsText(r.squares, QCoreApplication::translate("DoctorCommand", "マス"), [](const TableWeight &w) {
+            return w.unchanged ? QCoreApplication::translate("DoctorCommand", "%1（値段なし）").arg(w.index) : QString::number(w.index);
+        });
+        t += QCoreApplication::translate("DoctorCommand", "\n【資産の重み】その資産の値段を一年じゅう始値のままにすると\n");
+        t += weightsText(r.assets, QCoreApplication::translate("DoctorCommand", "資産"), [&](const TableWeight &w) { return shownAssetName(names[size_t(w.index)]); });
+        t += QCoreApplication::translate("DoctorCommand", "\nどの表も同じ年（シード）で遊んで比べています。区間はいちばん広いもので\n"
+                "±%1ポイント、別々の年で比べれば±%2ポイントです。\n")
+                 .arg(QString::number(100 * paired, 'f', 2), QString::number(100 * unpaired, 'f', 2));
+        if (!r.complete)
+            t += QCoreApplication::translate("DoctorCommand", "途中で止めたので、終わった分だけです。\n");
+        out.write(t.toUtf8());
+    }
+    if (!out.flush()) {
+        err << lostOutputText(out);
+        err.flush();
+        return 1;
+    }
+    return 0;
+}
