@@ -1313,6 +1313,128 @@ The game so far will be thrown away...</translation>
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>%1を%2買う</source>
+        <translation>Buy %2 %1</translation>
+    </message>
+    <message>
+        <source>%1を%2売る</source>
+        <translation>Sell %2 %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1月の取引のあと（ＣＯＰの取引と盤）</source>
+        <translation>after month %1&apos;s trading (the COPs&apos; trades and the board)</translation>
+    </message>
+    <message>
+        <source>%1月の取引</source>
+        <translation>month %1&apos;s trading</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewCommand</name>
+    <message>
+        <source>一年 %1 の振り返り（あなたは%2、候補ごとに%3の未来）
+</source>
+        <translation>Review of the year %1 (you %2, %3 futures a candidate)
+</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>あなたの取引</source>
+        <translation>your trades</translation>
+    </message>
+    <message>
+        <source>助言のいちばん</source>
+        <translation>coach&apos;s best</translation>
+    </message>
+    <message>
+        <source>前</source>
+        <translation>before</translation>
+    </message>
+    <message>
+        <source>後</source>
+        <translation>after</translation>
+    </message>
+    <message>
+        <source>最善</source>
+        <translation>best</translation>
+    </message>
+    <message>
+        <source>損（点）</source>
+        <translation>cost (pts)</translation>
+    </message>
+    <message>
+        <source>印</source>
+        <translation>mark</translation>
+    </message>
+    <message>
+        <source>運（点）</source>
+        <translation>luck (pts)</translation>
+    </message>
+    <message>
+        <source>最初の勝つ見込み %1、結果 %2
+</source>
+        <translation>First chance of winning %1, result: %2
+</translation>
+    </message>
+    <message>
+        <source>優勝</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>優勝ならず</source>
+        <translation>did not win</translation>
+    </message>
+    <message>
+        <source>正確さ %1（100から毎月の損の平均を引いたもの、0まで）
+</source>
+        <translation>Accuracy %1 (100 less the mean cost of the months, at least 0)
+</translation>
+    </message>
+    <message>
+        <source>%1 %2点</source>
+        <translation>%1 %2 pts</translation>
+    </message>
+    <message>
+        <source>分かれ目：%1
+</source>
+        <translation>Turning points: %1
+</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>前：何もしないときの勝つ見込み。後：あなたの取引のあと。
+最善：その月のいちばんの手で。損：最善と後の差
+（?! は5点から、? は10点から、?? は15点から）。
+運：次の月の前と後の差（ＣＯＰの取引と盤が動かした分）。
+どの見込みも、その月のあとは取引しないとし、見えないもの
+（さいころ、ＣＯＰの気性と取引）は未来ごとに引き直しています。
+</source>
+        <translation>before: the chance of winning if you do nothing. after: after your trades.
+best: with the month&apos;s best move. cost: best less after
+(?! from 5 points, ? from 10, ?? from 15).
+luck: the next month&apos;s before less after (what the COPs&apos; trades and the board did).
+Every chance assumes no more trading after the month; what you cannot see
+(the dice, the COPs&apos; temperaments and trades) is drawn afresh in every future.
+</translation>
+    </message>
+</context>
+<context>
     <name>RivalsWindow</name>
     <message>
         <source>ＣＯＰの動き</source>
@@ -1642,8 +1764,16 @@ Thank you for playing.</translation>
         <translation>Balance lab: plays an event file for many years without a window, shows the results and ends. The options below set it up.</translation>
     </message>
     <message>
-        <source>あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（%1まで）買って持つ</source>
-        <translation>How you play: yen never trades (default), hold:J buys in month 0 all of asset J (0 to 3) that one trade buys (at most %1) and holds it</translation>
+        <source>コードの一年を --policy で遊び、その振り返りを書く：毎月の損（点）と印、運、正確さ、勝つ見込みの移り変わり</source>
+        <translation>Play the code&apos;s year with --policy and print its review: each month&apos;s cost (points) and mark, the luck, the accuracy, and the chances of winning through the year</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」「%3」「%4」「%5」と一緒には使えません。</source>
+        <translation>%1 cannot be used with %2, %3, %4 or %5.</translation>
+    </message>
+    <message>
+        <source>あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（%1まで）買って持つ、coach は毎月の取引で助言のいちばんの候補をとる（候補ごとに%2の未来）</source>
+        <translation>How you play: yen never trades (default), hold:J buys in month 0 all of asset J (0 to 3) that one trade buys (at most %1) and holds it, coach takes the coach&apos;s best candidate in every month&apos;s trading (%2 futures a candidate)</translation>
     </message>
 </context>
 <context>
@@ -1667,6 +1797,14 @@ Thank you for playing.</translation>
     <message>
         <source>あなた（%1）</source>
         <translation>You (%1)</translation>
+    </message>
+    <message>
+        <source>助言どおり</source>
+        <translation>as the coach says</translation>
+    </message>
+    <message>
+        <source>毎月の取引で助言のいちばんの候補をとる（候補ごとに%1の未来）</source>
+        <translation>take the coach&apos;s best candidate in every month&apos;s trading (%1 futures a candidate)</translation>
     </message>
 </context>
 <context>

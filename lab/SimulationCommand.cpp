@@ -1,5 +1,6 @@
 #include "SimulationCommand.h"
 #include "AdviseCommand.h"
+#include "ReviewCommand.h"
 #include <QCoreApplication>
 #include "CheckedOutput.h"
 #include "EventFile.h"
@@ -37,6 +38,8 @@ std::optional<HumanPolicy> policyValue(const QString &v)
 {
     if (v == QLatin1String("yen"))
         return HumanPolicy{HumanPolicy::Yen, 0};
+    if (v == QLatin1String("coach"))
+        return HumanPolicy{HumanPolicy::Coach, 0};
     if (v.size() == 6 && v.startsWith(QLatin1String("hold:")) && v.at(5) >= u'0' && v.at(5) <= u'3')
         return HumanPolicy{HumanPolicy::Hold, v.at(5).unicode() - u'0'};
     return std::nullopt;
@@ -52,6 +55,8 @@ QString dashed(const QCommandLineOption &o) { return QStringLiteral("--") + o.na
 
 QString policyName(const HumanPolicy &p)
 {
+    if (p.kind == HumanPolicy::Coach)
+        return QStringLiteral("coach");
     return p.kind == HumanPolicy::Yen ? QStringLiteral("yen") : QStringLiteral("hold:%1").arg(p.asset);
 }
 
@@ -416,7 +421,7 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
         return 1;
     }
     const std::uint32_t hash = tableHash(table);
-    if ((c.code && c.code->tableHash != hash) || (c.advise && c.advise->tableHash != hash)) {
+    if ((c.code && c.code->tableHash != hash) || (c.advise && c.advise->tableHash != hash) || (c.review && c.review->tableHash != hash)) {
         err << QCoreApplication::translate("SimulationCommand", "このコードは別のイベント表で作られたものです（イベントファイル「%1」の表ではありません）。\n")
                    .arg(QDir::toNativeSeparators(QFileInfo(c.file).absoluteFilePath()));
         err.flush();
@@ -425,6 +430,8 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
 
     if (c.advise)
         return runAdviseCommand(c, table, out, err);
+    if (c.review)
+        return runReviewCommand(c, table, out, err);
 
     SimulationOptions options = c.options;
     if (options.threads <= 0)
@@ -503,9 +510,10 @@ SimulationCommandLine::SimulationCommandLine()
             QStringLiteral("S")),
       policy_(QStringLiteral("policy"),
               QCoreApplication::translate("SimulationCommand",
-                                          "あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（%1まで）買って持つ")
-                  .arg(kMostUnitsATrade),
-              QStringLiteral("yen|hold:J")),
+                                          "あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（%1まで）買って持つ、"
+                                          "coach は毎月の取引で助言のいちばんの候補をとる（候補ごとに%2の未来）")
+                  .arg(kMostUnitsATrade).arg(kCoachFutures),
+              QStringLiteral("yen|hold:J|coach")),
       threads_(QStringLiteral("threads"), QCoreApplication::translate("SimulationCommand", "使うスレッドの数、1～1024（既定 すべてのコア）"),
                QStringLiteral("T")),
       start_(QStringLiteral("start"), QCoreApplication::translate("SimulationCommand", "開始資金、1万円単位で10～100（既定 37）"),
@@ -520,6 +528,10 @@ SimulationCommandLine::SimulationCommandLine()
                   .arg(kMostFutures),
               QStringLiteral("CODE")),
       month_(QStringLiteral("month"), QCoreApplication::translate("SimulationCommand", "--advise の月、0～11（既定 0）"), QStringLiteral("M")),
+      review_(QStringLiteral("review"),
+              QCoreApplication::translate("SimulationCommand",
+                                          "コードの一年を --policy で遊び、その振り返りを書く：毎月の損（点）と印、運、正確さ、勝つ見込みの移り変わり"),
+              QStringLiteral("CODE")),
       json_(QStringLiteral("json"), QCoreApplication::translate("SimulationCommand", "結果を1つのJSONオブジェクトで書く")),
       perGame_(QStringLiteral("per-game"),
                QCoreApplication::translate("SimulationCommand", "1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）"))
@@ -528,7 +540,7 @@ SimulationCommandLine::SimulationCommandLine()
 
 QList<QCommandLineOption> SimulationCommandLine::options() const
 {
-    return {simulate_, games_, seed_, policy_, threads_, start_, code_, advise_, month_, json_, perGame_};
+    return {simulate_, games_, seed_, policy_, threads_, start_, code_, advise_, month_, review_, json_, perGame_};
 }
 
 bool SimulationCommandLine::isSet(const QCommandLineParser &parser) const { return parser.isSet(simulate_); }
@@ -596,6 +608,19 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
             return std::nullopt;
         }
         c.advise = code.code;
+    }
+    for (const QString &v : parser.values(review_)) {
+        const CodeReading code = readCode(v);
+        if (code.status != CodeReading::Ok) {
+            why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。%3").arg(dashed(review_), v, code.error);
+            return std::nullopt;
+        }
+        c.review = code.code;
+    }
+    if (c.review && (c.code || c.perGame || c.advise || parser.isSet(games_))) {
+        why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」「%3」「%4」「%5」と一緒には使えません。")
+                  .arg(dashed(review_), dashed(code_), dashed(perGame_), dashed(advise_), dashed(games_));
+        return std::nullopt;
     }
     if (!check(month_, inRange(0, kWalks - 1), [&](quint64 n) { c.month = int(n); }))
         return std::nullopt;

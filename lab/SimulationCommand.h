@@ -3,6 +3,7 @@
 //   zelmora --simulate FILE [--games N] [--seed S] [--policy yen|hold:J]
 //           [--threads T] [--start UNITS] [--code CODE] [--json] [--per-game]
 //   zelmora --simulate FILE --advise CODE [--month M] [--policy P] [--games N] [--json]
+//   zelmora --simulate FILE --review CODE [--policy P] [--threads T] [--json]
 #include "CheckedOutput.h"
 #include "SimulationStatistics.h"
 #include "YearCode.h"
@@ -24,6 +25,8 @@ struct SimulationCommand {
     // human playing the policy before it; --games futures a candidate.
     std::optional<YearCode> advise;
     int month = 0;
+    // The review of a code's year, the human playing the policy.
+    std::optional<YearCode> review;
 };
 
 // The lab's part of the program's one command line: its options, which the
@@ -59,6 +62,7 @@ private:
     QCommandLineOption code_;
     QCommandLineOption advise_;
     QCommandLineOption month_;
+    QCommandLineOption review_;
     QCommandLineOption json_;
     QCommandLineOption perGame_;
 };
