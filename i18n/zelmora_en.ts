@@ -1020,6 +1020,96 @@ You: %3</translation>
         <translation>Foresight ceiling %1
 %2: %3 (%4 of the ceiling)</translation>
     </message>
+    <message>
+        <source>あなたの一年</source>
+        <translation>Your year</translation>
+    </message>
+    <message>
+        <source>あなたの一年を調べています…</source>
+        <translation>Reviewing your year…</translation>
+    </message>
+    <message>
+        <source>あなたが勝つ見込みの移り変わり</source>
+        <translation>Your chance of winning through the year</translation>
+    </message>
+    <message>
+        <source>損（点）</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>運（点）</source>
+        <translation>Luck</translation>
+    </message>
+    <message>
+        <source>あなたの取引で</source>
+        <translation>With your trades</translation>
+    </message>
+    <message>
+        <source>助言のいちばんなら</source>
+        <translation>With the coach&apos;s best</translation>
+    </message>
+    <message>
+        <source>%1の取引
+あなた：%2
+助言のいちばん：%3
+勝つ見込み：何もしないなら %4、あなたの取引で %5、いちばんの手で %6
+そのあと（ＣＯＰの取引と盤）：%7</source>
+        <translation>%1&apos;s trading
+You: %2
+The coach&apos;s best: %3
+Chance of winning: doing nothing %4, with your trades %5, with the best move %6
+After what followed (the COPs&apos; trades and the board): %7</translation>
+    </message>
+    <message>
+        <source>%1 %2（%3点）</source>
+        <translation>%1 %2 (%3 pts)</translation>
+    </message>
+    <message>
+        <source>正確さ</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>優勝ならず</source>
+        <translation>did not win</translation>
+    </message>
+    <message>
+        <source>分かれ目</source>
+        <translation>Turning points</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>損は、その月の助言のいちばんの手との差です（?! は5点から、? は10点から、?? は15点から）。
+運は、そのあとＣＯＰの取引と盤が動かした分です。
+はじめの見込みに毎月の取引と運を足すと、結果（優勝で100%、ほかは0%）になります。
+見込みは、そのあと取引しないとし、見えないもの（さいころ、ＣＯＰの気性と取引）を
+引き直した%1の未来から。正確さは、100から毎月の損の平均を引いたもの（0まで）です。
+「先読みとあなた」の先読みの上限は、値段を前もって知っていた人の上限で、運も込みです。</source>
+        <translation>The cost is how far your trades fell below the month&apos;s best move (?! from 5 points, ? from 10, ?? from 15).
+The luck is what the COPs&apos; trades and the board did after.
+The first chance plus every month&apos;s trades and luck is the result (100% for a win, 0% otherwise).
+Every chance assumes no more trading after the month, from %1 futures in which what you
+cannot see (the dice, the COPs&apos; temperaments and trades) is drawn afresh. The accuracy is 100 less the mean cost (at least 0).
+The foresight ceiling in &quot;Foresight and you&quot; is the ceiling of a player who knew the prices in advance: luck included.</translation>
+    </message>
+    <message>
+        <source>優勝した</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>%1（100から毎月の損の平均を引いたもの）。勝つ見込み はじめ %2 → 結果 %3</source>
+        <translation>%1 (100 less the mean cost of the months). Chance of winning: first %2, result: %3</translation>
+    </message>
+    <message>
+        <source>損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。</source>
+        <translation>Cost: below the coach&apos;s best. Luck: what the COPs and the board did next. Foresight ceiling: the ceiling of one who knew the prices in advance.</translation>
+    </message>
+    <message>
+        <source>&#x3000;</source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>

@@ -71,10 +71,10 @@ void refreshHistoryWindow(QWidget *history)
             charts->refreshHistoryWindow(history);
 }
 
-QWidget *openHindsightWindow(const GameState &state, const QString &code)
+QWidget *openHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review)
 {
     ChartLibrary *charts = chartLibrary();
-    return charts ? shown(charts->newHindsightWindow(state, code)) : nullptr;
+    return charts ? shown(charts->newHindsightWindow(state, code, review)) : nullptr;
 }
 
 QWidget *openBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName)

@@ -5,8 +5,10 @@
 // top-level widget that never keeps the program alive and deletes itself
 // when closed: hold it in a QPointer.
 #include "GameState.h"
+#include "Review.h"
 #include <QMetaObject>
 #include <functional>
+#include <optional>
 
 class QObject;
 class QWidget;
@@ -19,8 +21,9 @@ void refreshHistoryWindow(QWidget *history);
 
 // The finished year of the game in state, beside the settlement window (x 630,
 // y 97), with the year's code to copy. It keeps its own copy of the record.
+// With a review, its page 「あなたの一年」 is worked out in the background.
 // Shown. nullptr as above.
-QWidget *openHindsightWindow(const GameState &state, const QString &code);
+QWidget *openHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review = std::nullopt);
 
 // The balance lab on an event table: it plays the table at once, in the
 // background. Shown. nullptr as above.
