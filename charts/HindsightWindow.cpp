@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolTip>
@@ -231,7 +232,13 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     pages->addTab(worthView_, tr("みんなの資産"));
     pages->addTab(makeForesightPage(), tr("先読みとあなた"));
     if (review) {
-        pages->addTab(makeReviewPage(), tr("あなたの一年"));
+        // On a small screen the window is narrower than the page reads: it scrolls.
+        auto *scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("reviewScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(makeReviewPage());
+        pages->addTab(scroll, tr("あなたの一年"));
         startReview(*review);
     }
     layout->addWidget(pages, 3);
@@ -413,6 +420,7 @@ QWidget *HindsightWindow::makeReviewPage()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("reviewPage"));
+    page->setMinimumSize(560, 340);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
