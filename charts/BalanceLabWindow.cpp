@@ -57,6 +57,16 @@ struct BalanceLabWindow::DoctorRun {
 
 namespace {
 
+// The policy choice's entries: the yen, holding each asset, the coach.
+HumanPolicy policyAt(int index)
+{
+    if (index <= 0)
+        return HumanPolicy{};
+    if (index <= kAssets)
+        return HumanPolicy{HumanPolicy::Hold, index - 1};
+    return HumanPolicy{HumanPolicy::Coach, 0};
+}
+
 // The editor stands at 95, 116 and is 372 pixels wide: the lab opens to its right.
 constexpr int kLabWidth = 780;
 // The window's own bounds on the years, inside the command line's: fewer
@@ -157,8 +167,8 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     policy_ = new QComboBox;
     policy_->setObjectName(QStringLiteral("policy"));
     // The seat's labels, which the figures name it by; the whole way in a tip.
-    for (int k = 0; k <= kAssets; ++k) {
-        const HumanPolicy p = k == 0 ? HumanPolicy{} : HumanPolicy{HumanPolicy::Hold, k - 1};
+    for (int k = 0; k <= kAssets + 1; ++k) {
+        const HumanPolicy p = policyAt(k);
         policy_->addItem(policyLabel(p, assetName_));
         policy_->setItemData(k, policyText(p, assetName_), Qt::ToolTipRole);
     }
@@ -345,7 +355,7 @@ void BalanceLabWindow::start()
     run->options.games = years_->value();
     run->options.seed = *kSeedOption.byDefault;
     run->options.startUnits = startUnits_->value();
-    run->options.policy = policy_->currentIndex() == 0 ? HumanPolicy{} : HumanPolicy{HumanPolicy::Hold, policy_->currentIndex() - 1};
+    run->options.policy = policyAt(policy_->currentIndex());
     // A core stays with the editor.
     run->options.threads = std::max(1, defaultThreads() - 1);
     run->table = table_;

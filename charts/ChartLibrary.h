@@ -3,6 +3,7 @@
 // the first time a chart window opens. The program includes this header
 // only; the windows behind it stay the library's own.
 #include "GameState.h"
+#include "Review.h"
 #include <QMetaObject>
 #include <QtPlugin>
 #include <functional>
@@ -17,8 +18,9 @@ public:
     // Each window is a top-level widget, not yet shown, that never keeps the
     // program alive and deletes itself when closed.
     virtual QWidget *newHistoryWindow(const GameState &state) = 0;
-    // code: the year's code, shown to be copied.
-    virtual QWidget *newHindsightWindow(const GameState &state, const QString &code) = 0;
+    // code: the year's code, shown to be copied; review: the year to review
+    // (none: no review page), reviewed in the background once the window opens.
+    virtual QWidget *newHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review) = 0;
     // asItWas: the table as last loaded or saved, which an edit is measured against.
     virtual QWidget *newBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName) = 0;
 

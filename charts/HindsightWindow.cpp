@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include "ChartStyle.h"
 #include "Hindsight.h"
+#include "Text.h"
 #include "Trading.h"
 #include <QApplication>
 #include <QCategoryAxis>
@@ -13,11 +14,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScatterSeries>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QLegendMarker>
 #include <QValueAxis>
 #include <cmath>
 
@@ -191,7 +196,7 @@ double setLogYenRange(QCategoryAxis *axis, double lo, double hi)
 }
 } // namespace
 
-HindsightWindow::HindsightWindow(const GameState &state, const QString &code, QWidget *parent)
+HindsightWindow::HindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review, QWidget *parent)
     : QWidget(parent, Qt::Window), record_(state.record), foresight_(foresightOf(record_)), cost_(choiceCost(record_, 0, foresight_))
 {
     setUpSideWindow(
@@ -237,6 +242,16 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, QW
     pages->setFont(chartFont(9));
     pages->addTab(worthView_, tr("みんなの資産"));
     pages->addTab(makeForesightPage(), tr("先読みとあなた"));
+    if (review) {
+        // On a small screen the window is narrower than the page reads: it scrolls.
+        auto *scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("reviewScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(makeReviewPage());
+        pages->addTab(scroll, tr("あなたの一年"));
+        startReview(*review);
+    }
     layout->addWidget(pages, 3);
 
     summary_ = new QLabel(this);
@@ -385,6 +400,215 @@ QWidget *HindsightWindow::makeForesightPage()
     showEveryRow(months_, 20);
     layout->addWidget(months_);
     return page;
+}
+
+HindsightWindow::~HindsightWindow()
+{
+    // The reviewer posts to this window: it stops within a chunk of futures.
+    reviewCancel_ = true;
+    if (reviewer_.joinable())
+        reviewer_.join();
+}
+
+namespace {
+
+// The x of a month's moments on the line: its start, after the decision; the next start.
+constexpr double kAfterDecision = 0.35;
+
+QString pointsText(double p) { return QString::number(p, 'f', 1); }
+QString signedPointsText(double p) { return (p > 0 ? QStringLiteral("+") : QString()) + pointsText(p); }
+QString chanceText(qint64 wins, qint64 futures) { return percentText(double(wins) / double(std::max<qint64>(1, futures))); }
+
+QColor markColour(ReviewMark m)
+{
+    switch (m) {
+    case ReviewMark::Dubious: return QColor(0xFF, 0xF0, 0xB0);
+    case ReviewMark::Mistake: return QColor(0xFF, 0xD0, 0x90);
+    case ReviewMark::Blunder: return QColor(0xFF, 0xA8, 0x98);
+    case ReviewMark::None: break;
+    }
+    return QColor();
+}
+
+// The turning points' numbers on the line and in the words.
+QString turnNumber(int k) { return QString(QChar(0x2460 + k)); }
+
+} // namespace
+
+QWidget *HindsightWindow::makeReviewPage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("reviewPage"));
+    page->setMinimumSize(560, 340);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+
+    reviewStatus_ = new QLabel(tr("あなたの一年を調べています…"), page);
+    reviewStatus_->setObjectName(QStringLiteral("reviewStatus"));
+    reviewStatus_->setFont(chartFont(9));
+    layout->addWidget(reviewStatus_);
+    reviewProgress_ = new QProgressBar(page);
+    reviewProgress_->setObjectName(QStringLiteral("reviewProgress"));
+    reviewProgress_->setRange(0, 1000);
+    reviewProgress_->setTextVisible(false);
+    reviewProgress_->setFixedHeight(12);
+    layout->addWidget(reviewProgress_);
+
+    chanceView_ = makeChartView(page, QStringLiteral("chance"), tr("あなたが勝つ見込みの移り変わり"));
+    QChart *chart = chanceView_->chart();
+    auto *monthsAxis = makeMonthAxis();
+    auto *chanceAxis = new QCategoryAxis;
+    chanceAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    chanceAxis->setStartValue(0);
+    for (int p = 0; p <= 100; p += 50)
+        chanceAxis->append(QStringLiteral("%1%").arg(p), p);
+    chanceAxis->setRange(0, 100);
+    chanceAxis->setLabelsFont(chartFont(9));
+    chanceAxis->setGridLineColor(QColor(0xE0, 0xE0, 0xE0));
+    chart->addAxis(monthsAxis, Qt::AlignBottom);
+    chart->addAxis(chanceAxis, Qt::AlignLeft);
+    layout->addWidget(chanceView_, 1);
+
+    // A month a column: the cost and its mark, the luck of what followed.
+    reviewMonths_ = new QTableWidget(2, kWalks, page);
+    reviewMonths_->setObjectName(QStringLiteral("reviewMonths"));
+    reviewMonths_->setFont(chartFont(8));
+    reviewMonths_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    reviewMonths_->setSelectionMode(QAbstractItemView::NoSelection);
+    reviewMonths_->setFocusPolicy(Qt::NoFocus);
+    reviewMonths_->setVerticalHeaderLabels({tr("損（点）"), tr("運（点）")});
+    for (int m = 0; m < kWalks; ++m)
+        reviewMonths_->setHorizontalHeaderItem(m, new QTableWidgetItem(QString::number(m)));
+    reviewMonths_->horizontalHeader()->setFont(chartFont(8));
+    showEveryRow(reviewMonths_, 18);
+    layout->addWidget(reviewMonths_);
+
+    reviewSummary_ = new QLabel(page);
+    reviewSummary_->setObjectName(QStringLiteral("reviewSummary"));
+    reviewSummary_->setFont(chartFont(9));
+    reviewSummary_->setTextFormat(Qt::RichText);
+    reviewSummary_->setWordWrap(true);
+    layout->addWidget(reviewSummary_);
+    return page;
+}
+
+void HindsightWindow::startReview(const ReviewRequest &request)
+{
+    ReviewRequest r = request;
+    // A core stays with the windows.
+    r.threads = int(std::max(1u, std::thread::hardware_concurrency()) - (std::thread::hardware_concurrency() > 1 ? 1 : 0));
+    reviewer_ = std::thread([this, r] {
+        ReviewWatch watch;
+        watch.cancel = &reviewCancel_;
+        int shown = -1;
+        watch.progress = [this, &shown](double share) {
+            const int permille = int(share * 1000);
+            if (permille == shown)
+                return;
+            shown = permille;
+            QMetaObject::invokeMethod(this, [this, permille] { reviewProgress_->setValue(permille); }, Qt::QueuedConnection);
+        };
+        const ReviewOfYear review = reviewYear(r, watch);
+        if (review.complete)
+            QMetaObject::invokeMethod(this, [this, review] { showReview(review); }, Qt::QueuedConnection);
+    });
+}
+
+void HindsightWindow::showReview(const ReviewOfYear &review)
+{
+    const qint64 n = review.futures;
+    reviewProgress_->hide();
+    reviewStatus_->hide();
+
+    QChart *chart = chanceView_->chart();
+    QAbstractAxis *monthsAxis = chart->axes(Qt::Horizontal).value(0);
+    QAbstractAxis *chanceAxis = chart->axes(Qt::Vertical).value(0);
+    auto pct = [n](qint64 wins) { return 100.0 * double(wins) / double(n); };
+    auto *line = new QLineSeries;
+    line->setObjectName(QStringLiteral("chance"));
+    line->setName(tr("あなたの取引で"));
+    line->setPen(QPen(QColor(0xD5, 0x5E, 0x00), 2));
+    auto *best = new QScatterSeries;
+    best->setObjectName(QStringLiteral("best"));
+    best->setName(tr("助言のいちばんなら"));
+    best->setMarkerSize(7);
+    best->setColor(QColor(0x00, 0x72, 0xB2));
+    best->setBorderColor(QColor(0x00, 0x72, 0xB2));
+    QList<QPointF> points, bestPoints;
+    for (const MonthReview &m : review.months) {
+        points << QPointF(m.month, pct(m.before)) << QPointF(m.month + kAfterDecision, pct(m.afterDecision));
+        bestPoints << QPointF(m.month + kAfterDecision, pct(m.bestWins));
+    }
+    points << QPointF(kWalks, pct(review.result()));
+    line->replace(points);
+    best->replace(bestPoints);
+    QList<QAbstractSeries *> series{line, best};
+    // The turning points, numbered where each move ends.
+    for (std::size_t k = 0; k < review.turningPoints.size(); ++k) {
+        const TurningPoint &t = review.turningPoints[k];
+        const MonthReview &m = review.months[std::size_t(t.month)];
+        auto *mark = new QScatterSeries;
+        mark->setObjectName(QStringLiteral("turningPoint(%1)").arg(k));
+        mark->setName(turnNumber(int(k)));
+        mark->setMarkerSize(11);
+        mark->setColor(QColor(0xFF, 0xFF, 0xFF, 0));
+        mark->setBorderColor(QColor(0x40, 0x40, 0x40));
+        mark->append(t.walk ? QPointF(t.month + 1, pct(m.afterWalk)) : QPointF(t.month + kAfterDecision, pct(m.afterDecision)));
+        mark->setPointLabelsVisible(true);
+        mark->setPointLabelsFormat(turnNumber(int(k)));
+        mark->setPointLabelsFont(chartFont(10, true));
+        mark->setPointLabelsClipping(false);
+        series << mark;
+    }
+    for (QAbstractSeries *s : series) {
+        chart->addSeries(s);
+        s->attachAxis(monthsAxis);
+        s->attachAxis(chanceAxis);
+    }
+    for (std::size_t k = 0; k < review.turningPoints.size(); ++k)
+        for (QLegendMarker *marker : chart->legend()->markers(series[qsizetype(2 + k)]))
+            marker->setVisible(false);
+
+    for (const MonthReview &m : review.months) {
+        const QString tip = tr("%1の取引\nあなた：%2\n助言のいちばん：%3\n"
+                               "勝つ見込み：何もしないなら %4、あなたの取引で %5、いちばんの手で %6\n"
+                               "そのあと（ＣＯＰの取引と盤）：%7")
+                                .arg(monthText(m.month), tradesLabel(m.made, m.position), candidateLabel(m.best, m.position),
+                                     chanceText(m.before, n), chanceText(m.afterDecision, n), chanceText(m.bestWins, n),
+                                     chanceText(m.afterWalk, n));
+        const QString mark = QLatin1String(reviewMarkText(m.mark));
+        const QString cells[] = {pointsText(pointsOf(m.lost(), n)) + (mark.isEmpty() ? QString() : u' ' + mark), signedPointsText(pointsOf(m.luck(), n))};
+        for (int row = 0; row < 2; ++row) {
+            auto *cell = new QTableWidgetItem(cells[row]);
+            cell->setTextAlignment(Qt::AlignCenter);
+            cell->setToolTip(tip);
+            if (row == 0 && m.mark != ReviewMark::None)
+                cell->setBackground(markColour(m.mark));
+            reviewMonths_->setItem(row, m.month, cell);
+        }
+    }
+
+    QStringList turns;
+    for (std::size_t k = 0; k < review.turningPoints.size(); ++k) {
+        const TurningPoint &t = review.turningPoints[k];
+        turns << tr("%1 %2（%3点）").arg(turnNumber(int(k)), turningPointLabel(t).toHtmlEscaped(), signedPointsText(pointsOf(t.change, n)));
+    }
+    QString html = QStringLiteral("<table cellspacing='1'>");
+    html += row(tr("正確さ"), tr("%1（100から毎月の損の平均を引いたもの）。勝つ見込み はじめ %2 → 結果 %3")
+                                 .arg(pointsText(review.accuracy), chanceText(review.first(), n), review.won ? tr("優勝した") : tr("優勝ならず")));
+    html += row(tr("分かれ目"), turns.isEmpty() ? tr("なし") : turns.join(tr("　")));
+    html += QStringLiteral("</table>");
+    html += tr("損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。");
+    reviewSummary_->setToolTip(tr("損は、その月の助言のいちばんの手との差です（?! は5点から、? は10点から、?? は15点から）。\n"
+                                  "運は、そのあとＣＯＰの取引と盤が動かした分です。\n"
+                                  "はじめの見込みに毎月の取引と運を足すと、結果（優勝で100%、ほかは0%）になります。\n"
+                                  "見込みは、そのあと取引しないとし、見えないもの（さいころ、ＣＯＰの気性と取引）を\n"
+                                  "引き直した%1の未来から。正確さは、100から毎月の損の平均を引いたもの（0まで）です。\n"
+                                  "「先読みとあなた」の先読みの上限は、値段を前もって知っていた人の上限で、運も込みです。")
+                                   .arg(groupedDecimal(n)));
+    reviewSummary_->setText(html);
+    emit reviewShown();
 }
 
 void HindsightWindow::showForesightTip(const QPointF &point, bool entered)

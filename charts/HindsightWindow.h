@@ -2,23 +2,42 @@
 // 「振り返り」: the finished year in hindsight, beside the settlement window:
 // everyone's worth, the best play the year's prices allowed beside the
 // human's, what the computer players did, and the year's code to pass on.
-// Built once from the game's record; it reads nothing after that.
+// Built once from the game's record; it reads nothing after that. The page
+// 「あなたの一年」 reviews the year in a thread of its own, so that the
+// settlement and the rest of the window go on meanwhile.
 #include "GameState.h"
 #include "Hindsight.h"
+#include "Review.h"
 #include <QWidget>
+#include <atomic>
+#include <optional>
+#include <thread>
 
 class QChartView;
 class QLabel;
 class QPointF;
+class QProgressBar;
 class QTableWidget;
 
 class HindsightWindow : public QWidget {
     Q_OBJECT
 public:
     // code: the year's code, to be copied; none shown when empty.
-    HindsightWindow(const GameState &state, const QString &code, QWidget *parent = nullptr);
+    // review: the year to review on the page 「あなたの一年」; none, no page.
+    HindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review = std::nullopt,
+                    QWidget *parent = nullptr);
+    // A review still at work is stopped first.
+    ~HindsightWindow() override;
+
+signals:
+    // The review is on its page.
+    void reviewShown();
 
 private:
+    QWidget *makeReviewPage();
+    void startReview(const ReviewRequest &request);
+    void showReview(const ReviewOfYear &review);
+
     void showWorthTip(int player, const QPointF &point, bool entered);
     void showForesightTip(const QPointF &point, bool entered);
     QWidget *makeForesightPage();
@@ -31,4 +50,12 @@ private:
     QTableWidget *months_;
     QLabel *summary_;
     QTableWidget *trades_;
+
+    QProgressBar *reviewProgress_ = nullptr;
+    QLabel *reviewStatus_ = nullptr;
+    QChartView *chanceView_ = nullptr;
+    QTableWidget *reviewMonths_ = nullptr;
+    QLabel *reviewSummary_ = nullptr;
+    std::atomic<bool> reviewCancel_ = false;
+    std::thread reviewer_;
 };

@@ -46,6 +46,18 @@ std::vector<Candidate> coachCandidates(const Position &p)
     return c;
 }
 
+const char *candidateKindName(Candidate::Kind k)
+{
+    switch (k) {
+    case Candidate::Nothing: return "nothing";
+    case Candidate::BuyAll: return "buy-all";
+    case Candidate::BuyHalf: return "buy-half";
+    case Candidate::SellHalf: return "sell-half";
+    case Candidate::SellAll: return "sell-all";
+    }
+    return "";
+}
+
 QString candidateLabel(const Candidate &c, const Position &p)
 {
     if (c.kind == Candidate::Nothing || c.trades.empty())
@@ -106,6 +118,7 @@ FutureFigures figuresOf(const Outcomes &o, std::size_t candidate, qint64 asked, 
     if (f.futures == 0)
         return f;
     const double n = double(f.futures);
+    f.wins = wins;
     f.winShare = double(wins) / n;
     f.standardError = std::sqrt(f.winShare * (1 - f.winShare) / n);
     f.meanWorth = double(sum) / n;
@@ -178,6 +191,14 @@ std::vector<FutureFigures> playFutures(const FuturesRequest &r, const FuturesWat
                 changed.notify_one();
             }
         };
+        // One thread is the caller's own: the coach plays so inside the lab's workers.
+        if (threads == 1) {
+            work();
+            done += finished.load();
+            if (watch.progress)
+                watch.progress(done, asked);
+            return;
+        }
         std::vector<std::thread> pool;
         for (int t = 0; t < threads; ++t)
             pool.emplace_back(work);
@@ -219,4 +240,51 @@ std::vector<FutureFigures> playFutures(const FuturesRequest &r, const FuturesWat
     if (watch.estimate)
         watch.estimate(final, true);
     return final;
+}
+
+namespace {
+
+// FNV-1a over what the position shows: the seed of the coach's futures.
+std::uint64_t positionSeed(const Position &p)
+{
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    auto mix = [&](qint64 v) {
+        for (int b = 0; b < 8; ++b) {
+            h ^= std::uint64_t(v >> (8 * b)) & 0xFF;
+            h *= 0x100000001b3ull;
+        }
+    };
+    mix(p.month);
+    mix(p.square);
+    mix(p.startCash);
+    for (int i = 0; i < kPlayers; ++i) {
+        mix(p.cash[i]);
+        for (int j = 0; j < kAssets; ++j)
+            mix(p.holding[i][j]);
+    }
+    for (int j = 0; j < kAssets; ++j)
+        for (int m = 0; m <= p.month && m < kMonths; ++m)
+            mix(p.price[j][m]);
+    return h;
+}
+
+} // namespace
+
+void coachOrders(const Sight &sight, Orders &out)
+{
+    FuturesRequest r;
+    r.position = sight.position();
+    r.candidates = coachCandidates(r.position);
+    if (r.candidates.size() < 2)
+        return;
+    r.futures = kCoachFutures;
+    r.firstEstimate = 0;
+    r.threads = 1;
+    r.seed = positionSeed(r.position);
+    const std::vector<FutureFigures> f = playFutures(r);
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < f.size(); ++k)
+        if (f[k].wins > f[best].wins)
+            best = k;
+    out.insert(out.end(), r.candidates[best].trades.begin(), r.candidates[best].trades.end());
 }

@@ -31,12 +31,16 @@ std::vector<Candidate> coachCandidates(const Position &p);
 // The units an order trades in the position, clamped as the trade window clamps.
 qint64 unitsOf(const Position &p, const Order &o);
 
+// A candidate's kind in the command line's JSON: "nothing", "buy-all"...
+const char *candidateKindName(Candidate::Kind kind);
+
 // A candidate in the player's words, with its units: "Ａ株を全部売る（40）".
 QString candidateLabel(const Candidate &c, const Position &p);
 
 // What a candidate's futures give.
 struct FutureFigures {
     qint64 futures = 0;
+    qint64 wins = 0; // of the futures
     // The share of futures the human wins, a tie counted as the settlement
     // counts it (it stays with the human), and its standard error.
     double winShare = 0;

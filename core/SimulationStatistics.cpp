@@ -1,4 +1,5 @@
 #include "SimulationStatistics.h"
+#include "Text.h"
 #include <QCoreApplication>
 #include <algorithm>
 #include <limits>
@@ -301,7 +302,10 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
                             const SimulationWatch &watch)
 {
     const qint64 games = std::max<qint64>(0, options.games);
-    const qint64 chunks = (games + kChunkGames - 1) / kChunkGames;
+    // The coach's games are slow: in small chunks every core gets some, and
+    // a cancel or the progress does not wait for a thousand of them.
+    const qint64 chunkGames = options.policy.kind == HumanPolicy::Coach ? SeededStates::kAtOnce : kChunkGames;
+    const qint64 chunks = (games + chunkGames - 1) / chunkGames;
     const bool text = bool(watch.format) && bool(watch.write);
     const bool perGame = text || bool(watch.perGame);
     // With per-game lines, a worker waits when it runs this many chunks ahead
@@ -348,8 +352,8 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
                     break;
                 chunk = nextChunk++;
             }
-            const qint64 first = chunk * kChunkGames;
-            const qint64 last = std::min(games, first + kChunkGames);
+            const qint64 first = chunk * chunkGames;
+            const qint64 last = std::min(games, first + chunkGames);
             lines.clear();
             for (qint64 g = first; g < last; g += SeededStates::kAtOnce) {
                 seeds.make(options.seed + std::uint64_t(g), int(std::min<qint64>(SeededStates::kAtOnce, last - g)));
@@ -394,7 +398,7 @@ RunStatistics runSimulation(const EventTable &table, const SimulationOptions &op
             if (text)
                 watch.write(node.mapped().bytes);
             else
-                watch.perGame(written * kChunkGames, node.mapped().games);
+                watch.perGame(written * chunkGames, node.mapped().games);
             lock.lock();
             written += 1;
             changed.notify_all();
@@ -425,6 +429,8 @@ QString seatName(int seat)
 
 QString policyLabel(const HumanPolicy &p, const std::array<QString, kAssets> &names)
 {
+    if (p.kind == HumanPolicy::Coach)
+        return QCoreApplication::translate("SimulationStatistics", "助言どおり");
     return p.kind == HumanPolicy::Yen ? QCoreApplication::translate("SimulationStatistics", "取引しない")
                                       : QCoreApplication::translate("SimulationStatistics", "%1を買って持つ").arg(shownAssetName(names[p.asset]));
 }
@@ -436,6 +442,9 @@ QString policySeatName(const HumanPolicy &p, const std::array<QString, kAssets> 
 
 QString policyText(const HumanPolicy &p, const std::array<QString, kAssets> &names)
 {
+    if (p.kind == HumanPolicy::Coach)
+        return QCoreApplication::translate("SimulationStatistics", "毎月の取引で助言のいちばんの候補をとる（候補ごとに%1の未来）")
+            .arg(groupedDecimal(kCoachFutures));
     // Month 0 is the first trading, as the market window counts it.
     return p.kind == HumanPolicy::Yen ? QCoreApplication::translate("SimulationStatistics", "取引しない")
                                       : QCoreApplication::translate("SimulationStatistics", "0月に%1を買えるだけ買って持つ")

@@ -1216,6 +1216,96 @@ You: %3</translation>
         <translation>C</translation>
     </message>
     <message>
+        <source>あなたの一年</source>
+        <translation>Your year</translation>
+    </message>
+    <message>
+        <source>あなたの一年を調べています…</source>
+        <translation>Reviewing your year…</translation>
+    </message>
+    <message>
+        <source>あなたが勝つ見込みの移り変わり</source>
+        <translation>Your chance of winning through the year</translation>
+    </message>
+    <message>
+        <source>損（点）</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>運（点）</source>
+        <translation>Luck</translation>
+    </message>
+    <message>
+        <source>あなたの取引で</source>
+        <translation>With your trades</translation>
+    </message>
+    <message>
+        <source>助言のいちばんなら</source>
+        <translation>With the coach&apos;s best</translation>
+    </message>
+    <message>
+        <source>%1の取引
+あなた：%2
+助言のいちばん：%3
+勝つ見込み：何もしないなら %4、あなたの取引で %5、いちばんの手で %6
+そのあと（ＣＯＰの取引と盤）：%7</source>
+        <translation>%1&apos;s trading
+You: %2
+The coach&apos;s best: %3
+Chance of winning: doing nothing %4, with your trades %5, with the best move %6
+After what followed (the COPs&apos; trades and the board): %7</translation>
+    </message>
+    <message>
+        <source>%1 %2（%3点）</source>
+        <translation>%1 %2 (%3 pts)</translation>
+    </message>
+    <message>
+        <source>正確さ</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>優勝ならず</source>
+        <translation>did not win</translation>
+    </message>
+    <message>
+        <source>分かれ目</source>
+        <translation>Turning points</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>損は、その月の助言のいちばんの手との差です（?! は5点から、? は10点から、?? は15点から）。
+運は、そのあとＣＯＰの取引と盤が動かした分です。
+はじめの見込みに毎月の取引と運を足すと、結果（優勝で100%、ほかは0%）になります。
+見込みは、そのあと取引しないとし、見えないもの（さいころ、ＣＯＰの気性と取引）を
+引き直した%1の未来から。正確さは、100から毎月の損の平均を引いたもの（0まで）です。
+「先読みとあなた」の先読みの上限は、値段を前もって知っていた人の上限で、運も込みです。</source>
+        <translation>The cost is how far your trades fell below the month&apos;s best move (?! from 5 points, ? from 10, ?? from 15).
+The luck is what the COPs&apos; trades and the board did after.
+The first chance plus every month&apos;s trades and luck is the result (100% for a win, 0% otherwise).
+Every chance assumes no more trading after the month, from %1 futures in which what you
+cannot see (the dice, the COPs&apos; temperaments and trades) is drawn afresh. The accuracy is 100 less the mean cost (at least 0).
+The foresight ceiling in &quot;Foresight and you&quot; is the ceiling of a player who knew the prices in advance: luck included.</translation>
+    </message>
+    <message>
+        <source>優勝した</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>%1（100から毎月の損の平均を引いたもの）。勝つ見込み はじめ %2 → 結果 %3</source>
+        <translation>%1 (100 less the mean cost of the months). Chance of winning: first %2, result: %3</translation>
+    </message>
+    <message>
+        <source>損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。</source>
+        <translation>Cost: below the coach&apos;s best. Luck: what the COPs and the board did next. Foresight ceiling: the ceiling of one who knew the prices in advance.</translation>
+    </message>
+    <message>
+        <source>&#x3000;</source>
+        <translation>; </translation>
+    </message>
+    <message>
         <source>コピーしました。</source>
         <translation>Copied.</translation>
     </message>
@@ -1558,6 +1648,128 @@ The game so far will be thrown away...</translation>
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>%1を%2買う</source>
+        <translation>Buy %2 %1</translation>
+    </message>
+    <message>
+        <source>%1を%2売る</source>
+        <translation>Sell %2 %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1月の取引のあと（ＣＯＰの取引と盤）</source>
+        <translation>after month %1&apos;s trading (the COPs&apos; trades and the board)</translation>
+    </message>
+    <message>
+        <source>%1月の取引</source>
+        <translation>month %1&apos;s trading</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewCommand</name>
+    <message>
+        <source>一年 %1 の振り返り（あなたは%2、候補ごとに%3の未来）
+</source>
+        <translation>Review of the year %1 (you %2, %3 futures a candidate)
+</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>あなたの取引</source>
+        <translation>your trades</translation>
+    </message>
+    <message>
+        <source>助言のいちばん</source>
+        <translation>coach&apos;s best</translation>
+    </message>
+    <message>
+        <source>前</source>
+        <translation>before</translation>
+    </message>
+    <message>
+        <source>後</source>
+        <translation>after</translation>
+    </message>
+    <message>
+        <source>最善</source>
+        <translation>best</translation>
+    </message>
+    <message>
+        <source>損（点）</source>
+        <translation>cost (pts)</translation>
+    </message>
+    <message>
+        <source>印</source>
+        <translation>mark</translation>
+    </message>
+    <message>
+        <source>運（点）</source>
+        <translation>luck (pts)</translation>
+    </message>
+    <message>
+        <source>最初の勝つ見込み %1、結果 %2
+</source>
+        <translation>First chance of winning %1, result: %2
+</translation>
+    </message>
+    <message>
+        <source>優勝</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>優勝ならず</source>
+        <translation>did not win</translation>
+    </message>
+    <message>
+        <source>正確さ %1（100から毎月の損の平均を引いたもの、0まで）
+</source>
+        <translation>Accuracy %1 (100 less the mean cost of the months, at least 0)
+</translation>
+    </message>
+    <message>
+        <source>%1 %2点</source>
+        <translation>%1 %2 pts</translation>
+    </message>
+    <message>
+        <source>分かれ目：%1
+</source>
+        <translation>Turning points: %1
+</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>前：何もしないときの勝つ見込み。後：あなたの取引のあと。
+最善：その月のいちばんの手で。損：最善と後の差
+（?! は5点から、? は10点から、?? は15点から）。
+運：次の月の前と後の差（ＣＯＰの取引と盤が動かした分）。
+どの見込みも、その月のあとは取引しないとし、見えないもの
+（さいころ、ＣＯＰの気性と取引）は未来ごとに引き直しています。
+</source>
+        <translation>before: the chance of winning if you do nothing. after: after your trades.
+best: with the month&apos;s best move. cost: best less after
+(?! from 5 points, ? from 10, ?? from 15).
+luck: the next month&apos;s before less after (what the COPs&apos; trades and the board did).
+Every chance assumes no more trading after the month; what you cannot see
+(the dice, the COPs&apos; temperaments and trades) is drawn afresh in every future.
+</translation>
+    </message>
+</context>
+<context>
     <name>RivalsWindow</name>
     <message>
         <source>ＣＯＰの動き</source>
@@ -1837,10 +2049,6 @@ Thank you for playing.</translation>
         <translation>Starting cash in units of ¥10,000, %1 to %2 (default %3)</translation>
     </message>
     <message>
-        <source>あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（1000まで）買って持つ</source>
-        <translation>How you play: yen never trades (default), hold:J buys in month 0 all of asset J (0 to 3) that one trade buys (at most 1000) and holds it</translation>
-    </message>
-    <message>
         <source>「%1」の値「%2」からでは、%3年のシードが%4を超えます。%3年なら最初のシードは%5までです。</source>
         <translation>From the %1 value &quot;%2&quot;, the seeds of %3 years go past %4. For %3 years the first seed is at most %5.</translation>
     </message>
@@ -1889,8 +2097,20 @@ Thank you for playing.</translation>
         <translation>With %1, %2 is 1 to %3 (every year of the table is kept until the end).</translation>
     </message>
     <message>
+        <source>コードの一年を --policy で遊び、その振り返りを書く：毎月の損（点）と印、運、正確さ、勝つ見込みの移り変わり</source>
+        <translation>Play the code&apos;s year with --policy and print its review: each month&apos;s cost (points) and mark, the luck, the accuracy, and the chances of winning through the year</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」「%3」「%4」「%5」と一緒には使えません。</source>
+        <translation>%1 cannot be used with %2, %3, %4 or %5.</translation>
+    </message>
+    <message>
+        <source>あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（%1まで）買って持つ、coach は毎月の取引で助言のいちばんの候補をとる（候補ごとに%2の未来）</source>
+        <translation>How you play: yen never trades (default), hold:J buys in month 0 all of asset J (0 to 3) that one trade buys (at most %1) and holds it, coach takes the coach&apos;s best candidate in every month&apos;s trading (%2 futures a candidate)</translation>
+    </message>
+    <message>
         <source>コードの一年を --month の月の取引の初めまで遊び（それまで --policy で）、そこからの候補ごとの勝つ割合を書く。--games は候補ごとの未来の数、1～%1</source>
-        <translation>Plays the code&apos;s year to the start of month --month&apos;s trading (by --policy until then) and writes each candidate&apos;s share of futures won from there; --games is the futures a candidate, 1 to %1</translation>
+        <translation>Plays the code's year to the start of month --month's trading (by --policy until then) and writes each candidate's share of futures won from there; --games is the futures a candidate, 1 to %1</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +2134,14 @@ Thank you for playing.</translation>
     <message>
         <source>あなた（%1）</source>
         <translation>You (%1)</translation>
+    </message>
+    <message>
+        <source>助言どおり</source>
+        <translation>as the coach says</translation>
+    </message>
+    <message>
+        <source>毎月の取引で助言のいちばんの候補をとる（候補ごとに%1の未来）</source>
+        <translation>take the coach&apos;s best candidate in every month&apos;s trading (%1 futures a candidate)</translation>
     </message>
 </context>
 <context>

@@ -10,19 +10,12 @@
 
 namespace {
 
-const char *kindName(Candidate::Kind k)
+QString policyName(const HumanPolicy &p)
 {
-    switch (k) {
-    case Candidate::Nothing: return "nothing";
-    case Candidate::BuyAll: return "buy-all";
-    case Candidate::BuyHalf: return "buy-half";
-    case Candidate::SellHalf: return "sell-half";
-    case Candidate::SellAll: return "sell-all";
-    }
-    return "";
+    if (p.kind == HumanPolicy::Coach)
+        return QStringLiteral("coach");
+    return p.kind == HumanPolicy::Yen ? QStringLiteral("yen") : QStringLiteral("hold:%1").arg(p.asset);
 }
-
-QString policyName(const HumanPolicy &p) { return p.kind == HumanPolicy::Yen ? QStringLiteral("yen") : QStringLiteral("hold:%1").arg(p.asset); }
 
 QJsonObject figuresJson(const FutureFigures &f)
 {
@@ -83,7 +76,7 @@ int runAdviseCommand(const SimulationCommand &c, const EventTable &table, Checke
         for (std::size_t k = 0; k < figures.size(); ++k) {
             const Candidate &cand = r.candidates[k];
             QJsonObject o = figuresJson(figures[k]);
-            o[QStringLiteral("kind")] = QLatin1String(kindName(cand.kind));
+            o[QStringLiteral("kind")] = QLatin1String(candidateKindName(cand.kind));
             o[QStringLiteral("asset")] = cand.kind == Candidate::Nothing ? QJsonValue() : QJsonValue(cand.asset);
             QJsonArray trades;
             for (const Order &t : cand.trades)

@@ -2,6 +2,7 @@
 #include "AdviseCommand.h"
 #include "DoctorCommand.h"
 #include "TableDoctor.h"
+#include "Policy.h"
 #include "Text.h"
 #include <QCoreApplication>
 #include <algorithm>
@@ -12,6 +13,8 @@ QString LabOption::description() const
     if (this == &kSimulateOption)
         return text.arg(kLabOptions.size() - 1);
     // The bounds of the commands that keep every year or future they play.
+    if (this == &kPolicyOption)
+        return text.arg(kMostUnitsATrade).arg(kCoachFutures);
     if (this == &kAdviseOption)
         return text.arg(groupedDecimal(kMostFutures));
     if (this == &kDoctorOption)

@@ -48,9 +48,10 @@ inline constexpr LabOption kSeedOption{
     "seed", "S", QT_TRANSLATE_NOOP("SimulationCommand", "最初のゲームのシード、%1～%2（既定 %3）。ゲームgはシードS+gで遊ぶ"),
     true, 0, std::numeric_limits<quint64>::max(), kLabSeed};
 inline constexpr LabOption kPolicyOption{
-    "policy", "yen|hold:J",
+    "policy", "yen|hold:J|coach",
     QT_TRANSLATE_NOOP("SimulationCommand",
-                      "あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（1000まで）買って持つ")};
+                      "あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（%1まで）買って持つ、"
+                      "coach は毎月の取引で助言のいちばんの候補をとる（候補ごとに%2の未来）")};
 inline constexpr LabOption kThreadsOption{"threads", "T", QT_TRANSLATE_NOOP("SimulationCommand", "使うスレッドの数、%1～%2（既定 すべてのコア）"),
                                           true, 1, kMostThreads, std::nullopt};
 // The game select slider's range.
@@ -67,6 +68,10 @@ inline constexpr LabOption kAdviseOption{
                       "--games は候補ごとの未来の数、1～%1")};
 inline constexpr LabOption kMonthOption{"month", "M", QT_TRANSLATE_NOOP("SimulationCommand", "--advise の月、%1～%2（既定 %3）"), true, 0,
                                         kWalks - 1, 0};
+inline constexpr LabOption kReviewOption{
+    "review", "CODE",
+    QT_TRANSLATE_NOOP("SimulationCommand",
+                      "コードの一年を --policy で遊び、その振り返りを書く：毎月の損（点）と印、運、正確さ、勝つ見込みの移り変わり")};
 inline constexpr LabOption kDoctorOption{
     "doctor", "",
     QT_TRANSLATE_NOOP("SimulationCommand",
@@ -78,5 +83,5 @@ inline constexpr LabOption kPerGameOption{"per-game", "",
 // Every option of the lab, in the order --help lists them: --simulate, then
 // those of a run (which its help counts).
 inline constexpr std::array kLabOptions{&kSimulateOption, &kGamesOption,  &kSeedOption,    &kPolicyOption, &kThreadsOption,
-                                        &kStartOption,    &kCodeOption,   &kAdviseOption,  &kMonthOption,  &kDoctorOption,
+                                        &kStartOption,    &kCodeOption,   &kAdviseOption,  &kMonthOption,  &kReviewOption, &kDoctorOption,
                                         &kJsonOption,     &kPerGameOption};

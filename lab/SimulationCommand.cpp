@@ -1,6 +1,7 @@
 #include "SimulationCommand.h"
 #include "AdviseCommand.h"
 #include "DoctorCommand.h"
+#include "ReviewCommand.h"
 #include "TableDoctor.h"
 #include <QCoreApplication>
 #include "CheckedOutput.h"
@@ -30,6 +31,8 @@ std::optional<HumanPolicy> policyValue(const QString &v)
 {
     if (v == QLatin1String("yen"))
         return HumanPolicy{HumanPolicy::Yen, 0};
+    if (v == QLatin1String("coach"))
+        return HumanPolicy{HumanPolicy::Coach, 0};
     if (v.size() == 6 && v.startsWith(QLatin1String("hold:")) && v.at(5) >= u'0' && v.at(5) <= u'3')
         return HumanPolicy{HumanPolicy::Hold, v.at(5).unicode() - u'0'};
     return std::nullopt;
@@ -39,6 +42,8 @@ const QString kSeedMark = QStringLiteral("@seed@");
 
 QString policyName(const HumanPolicy &p)
 {
+    if (p.kind == HumanPolicy::Coach)
+        return QStringLiteral("coach");
     return p.kind == HumanPolicy::Yen ? QStringLiteral("yen") : QStringLiteral("hold:%1").arg(p.asset);
 }
 
@@ -457,7 +462,7 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
         return 1;
     }
     const std::uint32_t hash = tableHash(table);
-    for (const std::optional<YearCode> &code : {c.code, c.advise})
+    for (const std::optional<YearCode> &code : {c.code, c.advise, c.review})
         if (code)
             if (const QString mismatch = codeTableMismatch(*code, table, QFileInfo(c.file).absoluteFilePath()); !mismatch.isEmpty()) {
                 err << mismatch << u'\n';
@@ -467,6 +472,8 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
 
     if (c.advise)
         return runAdviseCommand(c, table, out, err);
+    if (c.review)
+        return runReviewCommand(c, table, out, err);
     if (c.doctor)
         return runDoctorCommand(c, table, out, err, errIsTerminal);
 
@@ -604,6 +611,19 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
             return std::nullopt;
         }
         c.advise = code.code;
+    }
+    for (const QString &v : parser.values(kReviewOption.name())) {
+        const CodeReading code = readCode(v);
+        if (code.status != CodeReading::Ok) {
+            why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。%3").arg(kReviewOption.dashed(), v, code.error);
+            return std::nullopt;
+        }
+        c.review = code.code;
+    }
+    if (c.review && (c.code || c.perGame || c.advise || parser.isSet(kGamesOption.name()))) {
+        why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」「%3」「%4」「%5」と一緒には使えません。")
+                  .arg(kReviewOption.dashed(), kCodeOption.dashed(), kPerGameOption.dashed(), kAdviseOption.dashed(), kGamesOption.dashed());
+        return std::nullopt;
     }
     if (!check(kMonthOption, inRange(kMonthOption), range(kMonthOption), [&](quint64 n) { c.month = int(n); }))
         return std::nullopt;

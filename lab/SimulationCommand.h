@@ -4,6 +4,7 @@
 //           [--threads T] [--start UNITS] [--code CODE] [--json] [--per-game]
 //   zelmora --simulate FILE --advise CODE [--month M] [--policy P] [--games N] [--json]
 //   zelmora --simulate FILE --doctor [--games N] [--threads T] [--json]
+//   zelmora --simulate FILE --review CODE [--policy P] [--threads T] [--json]
 #include "CheckedOutput.h"
 #include "SimulationStatistics.h"
 #include "YearCode.h"
@@ -27,6 +28,8 @@ struct SimulationCommand {
     int month = 0;
     // Every square's and asset's weight, --games years a table.
     bool doctor = false;
+    // The review of a code's year, the human playing the policy.
+    std::optional<YearCode> review;
 };
 
 // The lab's part of the program's one command line: its options (as

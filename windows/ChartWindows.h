@@ -5,8 +5,10 @@
 // top-level widget that never keeps the program alive and deletes itself
 // when closed: hold it in a QPointer.
 #include "GameState.h"
+#include "Review.h"
 #include <QMetaObject>
 #include <functional>
+#include <optional>
 
 class QObject;
 class QWidget;
@@ -21,8 +23,10 @@ QWidget *openHistoryWindow(const GameState &state, const QWidget *owner = nullpt
 void refreshHistoryWindow(QWidget *history);
 
 // The finished year of the game in state, with the year's code to copy. It
-// keeps its own copy of the record. Shown. nullptr as above.
-QWidget *openHindsightWindow(const GameState &state, const QString &code, const QWidget *owner = nullptr);
+// keeps its own copy of the record. With a review, its page 「あなたの一年」 is
+// worked out in the background. Shown. nullptr as above.
+QWidget *openHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review = std::nullopt,
+                             const QWidget *owner = nullptr);
 
 // The balance lab on an event table: it plays the table at once, in the
 // background; an edit is measured against asItWas, the table as last loaded

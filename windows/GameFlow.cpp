@@ -217,7 +217,12 @@ SettlementWindow *GameFlow::openSettlement()
     // months stood: the chart goes with the months' windows, and the
     // hindsight shows its lines for the whole year, and more.
     closeCharts();
-    hindsight_ = openHindsightWindow(year_.state(), codeText(year_.code()), w);
+    ReviewRequest review;
+    review.table = year_.table();
+    review.code = year_.code();
+    review.name = year_.state().playerName[0];
+    review.trades = year_.tradesMade();
+    hindsight_ = openHindsightWindow(year_.state(), codeText(year_.code()), review, w);
     return w;
 }
 

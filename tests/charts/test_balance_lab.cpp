@@ -14,6 +14,7 @@
 #include <QBoxPlotSeries>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -352,6 +353,23 @@ private slots:
 
     // The run goes on while the event loop does; cancel stops it, and so
     // does closing the window in the middle of a run.
+    // The coach in the human's seat, offered beside the simple policies.
+    void theCoachPlaysTheHumansSeat()
+    {
+        QPointer<BalanceLabWindow> lab = openLab(14);
+        QSignalSpy ended(lab, &BalanceLabWindow::runEnded);
+        QTRY_COMPARE(ended.count(), 1);
+        auto *policy = lab->findChild<QComboBox *>(QStringLiteral("policy"));
+        QCOMPARE(policy->count(), kAssets + 2);
+        QCOMPARE(policy->itemText(kAssets + 1), QStringLiteral("助言どおり"));
+        QVERIFY(policy->itemData(kAssets + 1, Qt::ToolTipRole).toString().contains(QStringLiteral("候補ごとに300の未来")));
+        policy->setCurrentIndex(kAssets + 1);
+        QTest::mouseClick(lab->findChild<QPushButton *>(QStringLiteral("run")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 60000);
+        QCOMPARE(ended.at(1).at(0).toBool(), true);
+        QCOMPARE(lab->findChild<QTableWidget *>(QStringLiteral("figures"))->verticalHeaderItem(0)->text(), QStringLiteral("あなた（助言どおり）"));
+    }
+
     void aLongRunCanBeCancelledOrClosed()
     {
         QPointer<BalanceLabWindow> lab = openLab(10'000'000);

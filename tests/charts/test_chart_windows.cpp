@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QLineSeries>
 #include <QPointer>
+#include <QScatterSeries>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QTableWidget>
@@ -215,6 +218,74 @@ private slots:
                     QCOMPARE(cell, QStringLiteral("買 %1 ／ 売 %2").arg(groupedDecimal(t.bought[j]), groupedDecimal(t.sold[j])));
             }
         }
+    }
+
+    // 「あなたの一年」: the review worked out in the background, the same as
+    // the core's on any number of threads; closing the window stops it.
+    void theReviewPageShowsTheCoresReview()
+    {
+        Year y;
+        playGame(y, 2024, sampleTable(), 12, sampleHumanTrades(), 30);
+        ReviewRequest request;
+        request.table = sampleTable();
+        request.code = y.code();
+        request.name = y.state().playerName[0];
+        request.trades = y.tradesMade();
+
+        // Without a review, no page.
+        QPointer<QWidget> plain = openHindsightWindow(y.state(), QString());
+        QVERIFY2(plain, qPrintable(chartLibraryError()));
+        QCOMPARE(plain->findChild<QTabWidget *>(QStringLiteral("pages"))->count(), 2);
+        plain->close();
+
+        // Closed at once, the review stops with the window.
+        QPointer<QWidget> early = openHindsightWindow(y.state(), QString(), request);
+        early->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(early.isNull());
+
+        QPointer<QWidget> w = openHindsightWindow(y.state(), codeText(y.code()), request);
+        QSignalSpy shown(w.data(), SIGNAL(reviewShown()));
+        auto *pages = w->findChild<QTabWidget *>(QStringLiteral("pages"));
+        QCOMPARE(pages->count(), 3);
+        QCOMPARE(pages->tabText(2), QStringLiteral("あなたの一年"));
+        // The rest of the window is there meanwhile.
+        QVERIFY(!w->findChild<QLabel *>(QStringLiteral("summary"))->text().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("reviewProgress"))->isHidden());
+
+        request.threads = 1;
+        const ReviewOfYear review = reviewYear(request);
+        const qint64 n = review.futures;
+        auto *chance = w->findChild<QChartView *>(QStringLiteral("chance"));
+        auto *line = qobject_cast<QLineSeries *>(chance->chart()->series().value(0));
+        QVERIFY(line);
+        QCOMPARE(line->count(), 2 * kWalks + 1);
+        QCOMPARE(line->at(0).y(), 100.0 * double(review.first()) / double(n));
+        QCOMPARE(line->at(2 * kWalks).y(), review.won ? 100.0 : 0.0);
+        for (const MonthReview &m : review.months)
+            QCOMPARE(line->at(2 * m.month + 1).y(), 100.0 * double(m.afterDecision) / double(n));
+        int turns = 0;
+        for (QAbstractSeries *s : chance->chart()->series())
+            turns += s->objectName().startsWith(QLatin1String("turningPoint("));
+        QCOMPARE(turns, int(review.turningPoints.size()));
+
+        auto *months = w->findChild<QTableWidget *>(QStringLiteral("reviewMonths"));
+        QCOMPARE(months->columnCount(), kWalks);
+        for (const MonthReview &m : review.months) {
+            const QString cost = QString::number(pointsOf(m.lost(), n), 'f', 1);
+            const QString mark = QLatin1String(reviewMarkText(m.mark));
+            QCOMPARE(months->item(0, m.month)->text(), mark.isEmpty() ? cost : cost + u' ' + mark);
+            QCOMPARE(months->item(0, m.month)->background().style() != Qt::NoBrush, m.mark != ReviewMark::None);
+            QVERIFY(months->item(1, m.month)->text().endsWith(QString::number(std::abs(pointsOf(m.luck(), n)), 'f', 1)));
+            QVERIFY2(months->item(0, m.month)->toolTip().contains(candidateLabel(m.best, m.position)), qPrintable(months->item(0, m.month)->toolTip()));
+        }
+        const QString summary = QTextDocumentFragment::fromHtml(w->findChild<QLabel *>(QStringLiteral("reviewSummary"))->text()).toPlainText();
+        QVERIFY2(summary.contains(QStringLiteral("正確さ")) && summary.contains(QString::number(review.accuracy, 'f', 1)), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("値段を前もって知っていた人の上限")), qPrintable(summary));
+        for (const TurningPoint &t : review.turningPoints)
+            QVERIFY2(summary.contains(turningPointLabel(t)), qPrintable(summary));
+        w->close();
     }
 
     // Every amount in the chart windows is written one way, "496,000円", a

@@ -24,6 +24,7 @@ KEPT = {
     ("core/Ranking.cpp", "の時/"): "the ranking file's own words, the same in every language",
     ("core/Simulation.cpp", "名無し様"): "the lab's player, whose name is never shown",
     ("lab/AdviseCommand.cpp", "名無し様"): "the lab's player, whose name is never shown",
+    ("lab/ReviewCommand.cpp", "名無し様"): "the lab's player, whose name is never shown",
     ("windows/MarketMenu.cpp", "言語 / Language"): "the language menu reads in both languages",
     ("windows/MarketMenu.cpp", "日本語"): "each language is named in itself",
 }

@@ -249,6 +249,61 @@ private slots:
         QCOMPARE(run(simulate(rough, {"--advise", code})).status, 1);
     }
 
+    // The review of a code's year as JSON: the chances are counts of the
+    // same futures, so the first chance, the decisions and the walks add up
+    // to the result exactly; the costs, marks and accuracy follow from them.
+    void theReviewOfACodesYearAddsUp()
+    {
+        EventTable t;
+        QVERIFY(readEventFile(kSample, t).ok());
+        const QString code = codeText({20261220, 37, tableHash(t)});
+        for (const char *policy : {"hold:1", "yen"}) {
+            const Run r = run(simulate(kSample, {"--review", code, "--policy", policy, "--json", "--threads", "2"}));
+            QCOMPARE(r.status, 0);
+            const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+            QCOMPARE(o[QStringLiteral("code")].toString(), code);
+            QCOMPARE(o[QStringLiteral("policy")].toString(), QLatin1String(policy));
+            const qint64 n = qint64(o[QStringLiteral("futuresEach")].toDouble());
+            QVERIFY(n > 0);
+            const QJsonArray months = o[QStringLiteral("months")].toArray();
+            QCOMPARE(months.size(), kWalks);
+            qint64 sum = qint64(o[QStringLiteral("firstWins")].toDouble());
+            double costs = 0;
+            for (const QJsonValue &v : months) {
+                const QJsonObject m = v.toObject();
+                auto wins = [&](const char *key) { return qint64(m[QLatin1String(key)].toDouble()); };
+                sum += (wins("afterDecisionWins") - wins("beforeWins")) + (wins("afterWalkWins") - wins("afterDecisionWins"));
+                const double cost = m[QStringLiteral("cost")].toDouble();
+                QCOMPARE(cost, 100.0 * double(wins("bestWins") - wins("afterDecisionWins")) / double(n));
+                const QString mark = cost >= 15 ? "??" : cost >= 10 ? "?" : cost >= 5 ? "?!" : "";
+                QCOMPARE(m[QStringLiteral("mark")].toString(), mark);
+                QCOMPARE(m[QStringLiteral("luck")].toDouble(), 100.0 * double(wins("afterWalkWins") - wins("afterDecisionWins")) / double(n));
+                costs += cost;
+            }
+            QCOMPARE(sum, o[QStringLiteral("won")].toBool() ? n : 0);
+            QCOMPARE(o[QStringLiteral("accuracy")].toDouble(), std::max(0.0, 100.0 - costs / kWalks));
+            // The human's trades are the policy's: hold:1 buys A in month 0 only.
+            for (int m = 0; m < kWalks; ++m) {
+                const QJsonArray trades = months[m].toObject()[QStringLiteral("trades")].toArray();
+                const bool buysA = trades.size() == 1 && trades[0].toObject()[QStringLiteral("asset")].toInt() == 1;
+                QCOMPARE(buysA, m == 0 && QLatin1String(policy) == QLatin1String("hold:1"));
+            }
+            const Run one = run(simulate(kSample, {"--review", code, "--policy", policy, "--json", "--threads", "1"}));
+            QCOMPARE(one.out, r.out);
+        }
+        const Run words = run(simulate(kSample, {"--review", code, "--policy", "hold:1"}));
+        QCOMPARE(words.status, 0);
+        QVERIFY2(words.out.contains(QStringLiteral("正確さ ")) && words.out.contains(QStringLiteral("分かれ目：")), qPrintable(words.out));
+
+        // Refused: with --games, --code or --advise; another table's code.
+        QString why;
+        QVERIFY(!read(simulate(kSample, {"--review", code, "--games", "10"}), why));
+        QVERIFY(!read(simulate(kSample, {"--review", code, "--advise", code}), why));
+        QVERIFY(!read(simulate(kSample, {"--review", "nonsense"}), why));
+        QCOMPARE(run(simulate(QStringLiteral(FIXTURES "/lab/events_rough.txt"), {"--review", code})).status, 1);
+        QVERIFY(read(simulate(kSample, {"--review", code, "--policy", "coach"}), why));
+    }
+
     // A code made before codes carried a version plays its year as the
     // program of then played it: these totals are that program's.
     void aCodeWithoutAVersionPlaysAsItDid()

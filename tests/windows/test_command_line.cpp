@@ -102,9 +102,11 @@ private slots:
         const CommandLine c({QStringLiteral("zelmora"), QStringLiteral("--help")});
         const QString usage = c.output(testFlow().settings());
         for (const QString &part : {QStringLiteral("--simulate <FILE>"), QStringLiteral("--seed <S>"), QStringLiteral("0～18446744073709551615"),
-                                    QStringLiteral("--policy <yen|hold:J>"), QStringLiteral("（0～3）"), QStringLiteral("--threads <T>"),
+                                    QStringLiteral("--policy <yen|hold:J|coach>"), QStringLiteral("（0～3）"), QStringLiteral("--threads <T>"),
                                     QStringLiteral("1～1000000000000"), QStringLiteral("1～1024"), QStringLiteral("--start <UNITS>"),
-                                    QStringLiteral("10～100"), QStringLiteral("--code <CODE>"), QStringLiteral("--json"), QStringLiteral("--per-game")})
+                                    QStringLiteral("10～100"), QStringLiteral("--code <CODE>"), QStringLiteral("--advise <CODE>"), QStringLiteral("--month <M>"),
+                                    QStringLiteral("0～11"), QStringLiteral("--review <CODE>"), QStringLiteral("--doctor"), QStringLiteral("--json"),
+                                    QStringLiteral("--per-game")})
             QVERIFY2(usage.contains(part), qPrintable(part + u'\n' + usage));
     }
 

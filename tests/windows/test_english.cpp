@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
@@ -302,6 +304,23 @@ private slots:
                  qPrintable(summary));
         QVERIFY2(QRegularExpression(QStringLiteral("your total is (\\+|-|±)¥\\d")).match(summary).hasMatch(), qPrintable(summary));
         QVERIFY2(!summary.contains(u'円'), qPrintable(summary));
+
+        // The review of the year, on its page, in English too.
+        auto *pages = hindsight->findChild<QTabWidget *>(QStringLiteral("pages"));
+        QCOMPARE(pages->tabText(2), QStringLiteral("Your year"));
+        auto *reviewSummary = hindsight->findChild<QLabel *>(QStringLiteral("reviewSummary"));
+        QTRY_VERIFY_WITH_TIMEOUT(!reviewSummary->text().isEmpty(), 60000);
+        const QString review = QTextDocumentFragment::fromHtml(reviewSummary->text()).toPlainText();
+        QVERIFY2(QRegularExpression(QStringLiteral("Accuracy\\s+\\d+\\.\\d \\(100 less the mean cost")).match(review).hasMatch(), qPrintable(review));
+        QVERIFY2(review.contains(QStringLiteral("who knew the prices in advance")), qPrintable(review));
+        auto *months = hindsight->findChild<QTableWidget *>(QStringLiteral("reviewMonths"));
+        QCOMPARE(months->verticalHeaderItem(0)->text(), QStringLiteral("Cost"));
+        for (int m = 0; m < kWalks; ++m) {
+            const QString tip = months->item(0, m)->toolTip();
+            QVERIFY2(tip.contains(QStringLiteral("The coach's best: ")), qPrintable(tip));
+            // Names aside, nothing Japanese.
+            QVERIFY2(!QRegularExpression(QStringLiteral("[\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}]")).match(tip).hasMatch(), qPrintable(tip));
+        }
     }
 
     void rankingEntriesAreShownInTheLanguageAndStoredAlike_data()

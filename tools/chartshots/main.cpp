@@ -1,7 +1,7 @@
 // Plays a pinned game on the engine, opens the chart windows on it and
 // saves what they show: the history in month 6 and after the year, a tip,
 // and the hindsight window beside where the settlement stands, with its
-// page of the best play.
+// page of the best play and its review of the year.
 //   zelmora_chartshots OUTPUT_FOLDER [EVENT_FILE]
 #include "App.h"
 #include "EventFile.h"
@@ -102,7 +102,19 @@ int main(int argc, char *argv[])
         settlement.setAttribute(Qt::WA_QuitOnClose, false);
         settlement.setGeometry(95, 97, 476, 353);
         settlement.show();
-        QWidget *hindsight = openHindsightWindow(year.state(), codeText(year.code()));
+        ReviewRequest review;
+        review.table = table;
+        review.code = year.code();
+        review.name = year.state().playerName[0];
+        review.trades = year.tradesMade();
+        QWidget *hindsight = openHindsightWindow(year.state(), codeText(year.code()), review);
+        // The review at work, as soon as the window shows.
+        if (auto *pages = hindsight->findChild<QTabWidget *>(QStringLiteral("pages"))) {
+            pages->setCurrentIndex(2);
+            settle(5);
+            ok &= save(hindsight->grab(), out + QStringLiteral("/hindsight_review_working.png"));
+            pages->setCurrentIndex(0);
+        }
         settle(300);
         ok &= save(hindsight->grab(), out + QStringLiteral("/hindsight.png"));
         ok &= save(wholeScreen(), out + QStringLiteral("/hindsight_beside_settlement.png"));
@@ -111,6 +123,12 @@ int main(int argc, char *argv[])
             pages->setCurrentIndex(1);
             settle(300);
             ok &= save(hindsight->grab(), out + QStringLiteral("/hindsight_foresight.png"));
+            // The review, done.
+            pages->setCurrentIndex(2);
+            for (int k = 0; k < 200 && !hindsight->findChild<QWidget *>(QStringLiteral("reviewProgress"))->isHidden(); ++k)
+                settle(50);
+            settle(300);
+            ok &= save(hindsight->grab(), out + QStringLiteral("/hindsight_review.png"));
         }
         hindsight->close();
     }

@@ -1,0 +1,93 @@
+#pragma once
+// The review of a finished year: each month's trading weighed against the
+// coach's best candidate at that moment, and the luck of what followed.
+// Every chance is a count of futures won out of the same number, so that the
+// first chance, every decision's change and every walk's change add up to
+// the result exactly.
+#include "Events.h"
+#include "Futures.h"
+#include "Position.h"
+#include "YearCode.h"
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The futures a candidate of each month: a whole year within 3 s on 2 cores.
+constexpr qint64 kReviewFutures = 8192;
+
+// What a decision's cost earns: ?! from 5 points, ? from 10, ?? from 15.
+enum class ReviewMark { None, Dubious, Mistake, Blunder };
+ReviewMark reviewMark(qint64 lost, qint64 futures);
+const char *reviewMarkText(ReviewMark mark);
+
+struct MonthReview {
+    int month = 0;
+    Position position;    // at the start of the month's trading
+    Orders made;          // the human's trades, as asked
+    Candidate best;       // the coach's best candidate
+    // Futures won of ReviewOfYear::futures, every one trading no more after
+    // the month: before the decision (doing nothing), after it (the human's
+    // trades), with the best the month allowed (the coach's best, or the
+    // human's trades when they did better), and after what followed (the
+    // next month's before, or the result after the last walk). Both ends of
+    // what followed assume the same play, so its luck averages out to nothing.
+    qint64 before = 0;
+    qint64 afterDecision = 0;
+    qint64 bestWins = 0;
+    qint64 afterWalk = 0;
+    qint64 decision() const { return afterDecision - before; }
+    qint64 lost() const { return bestWins - afterDecision; }
+    qint64 luck() const { return afterWalk - afterDecision; }
+    ReviewMark mark = ReviewMark::None;
+};
+
+// A move of the line of the chance: a decision or what followed it.
+struct TurningPoint {
+    int month = 0;
+    bool walk = false; // false: the month's decision
+    qint64 change = 0; // futures won, after less before
+};
+
+struct ReviewOfYear {
+    qint64 futures = kReviewFutures;
+    std::vector<MonthReview> months;
+    bool won = false; // the human has the settlement's first place (a tie stays with the human)
+    qint64 result() const { return won ? futures : 0; }
+    qint64 first() const { return months.empty() ? result() : months.front().before; }
+    // 100 less the mean cost in points of the months traded, at least 0.
+    double accuracy = 100;
+    // The largest moves, the largest first, at most three.
+    std::vector<TurningPoint> turningPoints;
+    bool complete = false; // false when cancelled
+};
+
+struct ReviewRequest {
+    EventTable table;
+    YearCode code;
+    QString name;
+    std::vector<TradeMade> trades;
+    qint64 futures = kReviewFutures;
+    int threads = 0; // 0: one per core
+};
+
+struct ReviewWatch {
+    // Months reviewed of 12, and the futures of the month being played; on the calling thread.
+    std::function<void(double share)> progress;
+    const std::atomic<bool> *cancel = nullptr;
+};
+
+// The seed of month m's futures: fixed, never the year's.
+std::uint64_t reviewSeed(int month);
+
+// The review of the code's year played with the trades as made. The same on
+// any number of threads.
+ReviewOfYear reviewYear(const ReviewRequest &request, const ReviewWatch &watch = {});
+
+// Futures won as points of the chance of winning: 100 are all of them.
+double pointsOf(qint64 wins, qint64 futures);
+
+// The human's trades of a month in the player's words: "Ａ株を12買う、ドルを300売る", or "何もしない".
+QString tradesLabel(const Orders &made, const Position &p);
+// A move of the line in words: "3月の取引" or "3月の取引のあと".
+QString turningPointLabel(const TurningPoint &t);

@@ -1,0 +1,136 @@
+#include "ReviewCommand.h"
+#include "Review.h"
+#include "Settlement.h"
+#include "SimulationCommand.h"
+#include "SimulationStatistics.h"
+#include "Text.h"
+#include "Year.h"
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString policyName(const HumanPolicy &p)
+{
+    if (p.kind == HumanPolicy::Coach)
+        return QStringLiteral("coach");
+    return p.kind == HumanPolicy::Yen ? QStringLiteral("yen") : QStringLiteral("hold:%1").arg(p.asset);
+}
+
+QString points(double p) { return QString::number(p, 'f', 1); }
+QString signedPoints(double p) { return (p > 0 ? QStringLiteral("+") : QString()) + points(p); }
+
+// A candidate's trades in the units they trade; the human's, made, in their own.
+QJsonArray tradesJson(const Orders &orders, const Position *p)
+{
+    QJsonArray a;
+    for (const Order &o : orders)
+        a.append(QJsonObject{{QStringLiteral("asset"), o.asset}, {QStringLiteral("buy"), o.buy},
+                             {QStringLiteral("units"), double(p ? unitsOf(*p, o) : o.quantity)}});
+    return a;
+}
+
+} // namespace
+
+int runReviewCommand(const SimulationCommand &c, const EventTable &table, CheckedOutput &out, QTextStream &err)
+{
+    const YearCode code = *c.review;
+    const QString name = QStringLiteral("名無し様");
+    Year y(Year::Record::Skip);
+    y.setTable(table);
+    y.seed(code.seed);
+    y.newGame(name, code.startUnits);
+    y.playToEnd(c.options.policy);
+
+    ReviewRequest r;
+    r.table = table;
+    r.code = code;
+    r.name = name;
+    r.trades = y.tradesMade();
+    r.threads = c.options.threads;
+    const ReviewOfYear review = reviewYear(r);
+    const qint64 n = review.futures;
+    auto share = [&](qint64 wins) { return double(wins) / double(n); };
+
+    if (c.json) {
+        QJsonObject root;
+        root[QStringLiteral("code")] = codeText(code);
+        root[QStringLiteral("policy")] = policyName(c.options.policy);
+        root[QStringLiteral("futuresEach")] = double(n);
+        root[QStringLiteral("won")] = review.won;
+        root[QStringLiteral("first")] = share(review.first());
+        root[QStringLiteral("firstWins")] = double(review.first());
+        root[QStringLiteral("accuracy")] = review.accuracy;
+        QJsonArray months;
+        for (const MonthReview &m : review.months) {
+            QJsonObject o;
+            o[QStringLiteral("month")] = m.month;
+            o[QStringLiteral("before")] = share(m.before);
+            o[QStringLiteral("afterDecision")] = share(m.afterDecision);
+            o[QStringLiteral("afterWalk")] = share(m.afterWalk);
+            // The counts the shares come from: they add up exactly.
+            o[QStringLiteral("beforeWins")] = double(m.before);
+            o[QStringLiteral("afterDecisionWins")] = double(m.afterDecision);
+            o[QStringLiteral("afterWalkWins")] = double(m.afterWalk);
+            o[QStringLiteral("best")] = share(m.bestWins);
+            o[QStringLiteral("bestWins")] = double(m.bestWins);
+            o[QStringLiteral("decision")] = pointsOf(m.decision(), n);
+            o[QStringLiteral("cost")] = pointsOf(m.lost(), n);
+            o[QStringLiteral("mark")] = QLatin1String(reviewMarkText(m.mark));
+            o[QStringLiteral("luck")] = pointsOf(m.luck(), n);
+            o[QStringLiteral("trades")] = tradesJson(m.made, nullptr);
+            o[QStringLiteral("tradesLabel")] = tradesLabel(m.made, m.position);
+            o[QStringLiteral("bestCandidate")] = QJsonObject{{QStringLiteral("kind"), QLatin1String(candidateKindName(m.best.kind))},
+                                                    {QStringLiteral("asset"), m.best.kind == Candidate::Nothing ? QJsonValue() : QJsonValue(m.best.asset)},
+                                                    {QStringLiteral("trades"), tradesJson(m.best.trades, &m.position)},
+                                                    {QStringLiteral("label"), candidateLabel(m.best, m.position)}};
+            months.append(o);
+        }
+        root[QStringLiteral("months")] = months;
+        QJsonArray turns;
+        for (const TurningPoint &t : review.turningPoints)
+            turns.append(QJsonObject{{QStringLiteral("month"), t.month},
+                                     {QStringLiteral("kind"), t.walk ? QStringLiteral("walk") : QStringLiteral("decision")},
+                                     {QStringLiteral("change"), pointsOf(t.change, n)},
+                                     {QStringLiteral("label"), turningPointLabel(t)}});
+        root[QStringLiteral("turningPoints")] = turns;
+        out.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    } else {
+        const std::array<QString, kAssets> names = assetNames();
+        QString t = QCoreApplication::translate("ReviewCommand", "一年 %1 の振り返り（あなたは%2、候補ごとに%3の未来）\n")
+                        .arg(codeText(code), policyText(c.options.policy, names), groupedDecimal(n));
+        QList<QStringList> rows{{QCoreApplication::translate("ReviewCommand", "月"), QCoreApplication::translate("ReviewCommand", "あなたの取引"),
+                                 QCoreApplication::translate("ReviewCommand", "助言のいちばん"), QCoreApplication::translate("ReviewCommand", "前"),
+                                 QCoreApplication::translate("ReviewCommand", "後"), QCoreApplication::translate("ReviewCommand", "最善"), QCoreApplication::translate("ReviewCommand", "損（点）"),
+                                 QCoreApplication::translate("ReviewCommand", "印"), QCoreApplication::translate("ReviewCommand", "運（点）")}};
+        for (const MonthReview &m : review.months)
+            rows.append({QString::number(m.month), tradesLabel(m.made, m.position), candidateLabel(m.best, m.position), percentText(share(m.before)),
+                         percentText(share(m.afterDecision)), percentText(share(m.bestWins)), points(pointsOf(m.lost(), n)), QLatin1String(reviewMarkText(m.mark)),
+                         signedPoints(pointsOf(m.luck(), n))});
+        t += alignedColumns(rows);
+        t += QCoreApplication::translate("ReviewCommand", "最初の勝つ見込み %1、結果 %2\n")
+                 .arg(percentText(share(review.first())),
+                      review.won ? QCoreApplication::translate("ReviewCommand", "優勝") : QCoreApplication::translate("ReviewCommand", "優勝ならず"));
+        t += QCoreApplication::translate("ReviewCommand", "正確さ %1（100から毎月の損の平均を引いたもの、0まで）\n").arg(points(review.accuracy));
+        QStringList turns;
+        for (const TurningPoint &tp : review.turningPoints)
+            turns << QCoreApplication::translate("ReviewCommand", "%1 %2点").arg(turningPointLabel(tp), signedPoints(pointsOf(tp.change, n)));
+        t += QCoreApplication::translate("ReviewCommand", "分かれ目：%1\n")
+                 .arg(turns.isEmpty() ? QCoreApplication::translate("ReviewCommand", "なし") : turns.join(QCoreApplication::translate("ReviewCommand", "、")));
+        t += QCoreApplication::translate("ReviewCommand", "前：何もしないときの勝つ見込み。後：あなたの取引のあと。\n"
+                                                          "最善：その月のいちばんの手で。損：最善と後の差\n"
+                                                          "（?! は5点から、? は10点から、?? は15点から）。\n"
+                                                          "運：次の月の前と後の差（ＣＯＰの取引と盤が動かした分）。\n"
+                                                          "どの見込みも、その月のあとは取引しないとし、見えないもの\n"
+                                                          "（さいころ、ＣＯＰの気性と取引）は未来ごとに引き直しています。\n");
+        out.write(t.toUtf8());
+    }
+    if (!out.flush()) {
+        err << lostOutputText(out);
+        err.flush();
+        return 1;
+    }
+    return 0;
+}
