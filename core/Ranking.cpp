@@ -251,8 +251,15 @@ std::vector<RankedYear> readRankingYears(const QString &rankingPath)
     QStringList list;
     // Damage leaves the whole pairs before it; a missing file is no years yet.
     fields::load(rankingYearsPath(rankingPath), list);
-    for (qsizetype k = 0; k + 1 < list.size(); k += 2)
-        years.push_back({list.at(k), list.at(k + 1)});
+    QStringList coached;
+    for (qsizetype k = 0; k + 1 < list.size(); k += 2) {
+        if (list.at(k) == QLatin1String(kCoachedMark))
+            coached << list.at(k + 1);
+        else
+            years.push_back({list.at(k), list.at(k + 1)});
+    }
+    for (RankedYear &y : years)
+        y.coached = coached.contains(y.entry);
     return years;
 }
 
@@ -264,15 +271,25 @@ QString yearOfEntry(const std::vector<RankedYear> &years, const QString &entry)
     return QString();
 }
 
+bool coachedEntry(const std::vector<RankedYear> &years, const QString &entry)
+{
+    for (const RankedYear &y : years)
+        if (y.entry == entry)
+            return y.coached;
+    return false;
+}
+
 // The years of the entries the ranking holds now: those kept, this game's four.
-static FileResult recordYears(const QString &path, const RankingTable &ranking, const GameState &m, const QDate &date, const QString &code)
+static FileResult recordYears(const QString &path, const RankingTable &ranking, const GameState &m, const QDate &date, const QString &code,
+                              bool coached)
 {
     std::vector<RankedYear> known = readRankingYears(path);
     if (!code.isEmpty())
         for (int i = 0; i < kPlayers; ++i)
-            known.insert(known.begin(), {storedEntry(rankingEntry(m.playerMoney[i], m.startCash, m.playerName[i], date)), code});
+            known.insert(known.begin(), {storedEntry(rankingEntry(m.playerMoney[i], m.startCash, m.playerName[i], date)), code, coached});
     QStringList list;
     QStringList written;
+    QStringList coachedMarks;
     for (int k = 0; k < kRankingFields; ++k) {
         const QString &entry = ranking[k];
         if (entry.isEmpty() || written.contains(entry))
@@ -280,8 +297,11 @@ static FileResult recordYears(const QString &path, const RankingTable &ranking, 
         if (const QString year = yearOfEntry(known, entry); !year.isEmpty()) {
             list << entry << year;
             written << entry;
+            if (coachedEntry(known, entry))
+                coachedMarks << QLatin1String(kCoachedMark) << entry;
         }
     }
+    list << coachedMarks;
     // No file for a ranking that has never had a year.
     const QString years = rankingYearsPath(path);
     if (!list.isEmpty() || QFileInfo::exists(years))
@@ -290,7 +310,7 @@ static FileResult recordYears(const QString &path, const RankingTable &ranking, 
 }
 
 FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date, int lockWaitMs,
-                           const std::function<void()> &stillWaiting, const QString &yearCode)
+                           const std::function<void()> &stillWaiting, const QString &yearCode, bool coached)
 {
     const QString lockPath = path + QStringLiteral(".lock");
     // QLockFile reads a lock file it finds: never a FIFO.
@@ -317,7 +337,7 @@ FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QStr
     if (!written.ok())
         return written;
     // Under the same lock, so that copies saving at once lose no year either.
-    if (const FileResult years = recordYears(path, ranking, m, date, yearCode); !years.ok())
+    if (const FileResult years = recordYears(path, ranking, m, date, yearCode, coached); !years.ok())
         return {FileResult::Partly,
                 QCoreApplication::translate("Ranking", "ランキングは保存しましたが、どの年の記録かを %1 に保存できませんでした。\n%2")
                     .arg(QFileInfo(rankingYearsPath(path)).fileName(), years.error)};

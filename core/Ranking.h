@@ -61,19 +61,27 @@ void insertIntoRanking(RankingTable &ranking, const GameState &m, const QDate &d
 // them. When the lock cannot be had within lockWaitMs, nothing is read or
 // written; stillWaiting runs once when the wait passes kRankingStillWaitingMs.
 // yearCode, when not empty, is kept beside the four new entries in
-// ranking.years (rankingYearsPath), for the entries the ranking still holds.
+// ranking.years (rankingYearsPath), for the entries the ranking still holds;
+// coached marks them there as years played with the coach shown.
 FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date,
                            int lockWaitMs = kRankingLockWaitMs, const std::function<void()> &stillWaiting = {},
-                           const QString &yearCode = {});
+                           const QString &yearCode = {}, bool coached = false);
 
 // Which year each ranked entry came from, in a file of its own beside the
 // ranking, so that ranking.dat keeps its format: entry and code, pair by
-// pair. An entry from before there were codes has none.
+// pair. An entry from before there were codes has none. A coached year's
+// entry is named again after the pairs of codes, in a pair of its own
+// (kCoachedMark, entry), which a reader that knows no coach passes by: no
+// ranking entry reads "coached".
 struct RankedYear {
     QString entry; // as the ranking file holds it
     QString code;
+    bool coached = false;
 };
+inline constexpr char kCoachedMark[] = "coached";
 QString rankingYearsPath(const QString &rankingPath);
 std::vector<RankedYear> readRankingYears(const QString &rankingPath);
 // The code of an entry, or an empty text.
 QString yearOfEntry(const std::vector<RankedYear> &years, const QString &entry);
+// Whether the entry's year was played with the coach shown.
+bool coachedEntry(const std::vector<RankedYear> &years, const QString &entry);

@@ -322,9 +322,9 @@ std::optional<Settlement> Year::settle()
 
 FileResult Year::readRanking(const QString &path) { return ::readRanking(path, ranking_); }
 
-FileResult Year::recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting)
+FileResult Year::recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting, bool coached)
 {
-    return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting, codeText(code()));
+    return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting, codeText(code()), coached);
 }
 
 void Year::clockCheck(const QString &timeOfDay)

@@ -197,7 +197,7 @@ public:
     // The settled totals entered into the ranking at path, and saved with
     // the year's code beside them; stillWaiting runs once when the save has
     // waited a second for another copy's.
-    FileResult recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting = {});
+    FileResult recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting = {}, bool coached = false);
 
     // The market's clock check: one second of play for every change of the
     // clock's second seen, at most one a check.
