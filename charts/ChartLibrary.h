@@ -17,8 +17,8 @@ public:
     // Each window is a top-level widget, not yet shown, that never keeps the
     // program alive and deletes itself when closed.
     virtual QWidget *newHistoryWindow(const GameState &state) = 0;
-    // code: the year's code, shown to be copied.
-    virtual QWidget *newHindsightWindow(const GameState &state, const QString &code) = 0;
+    // code: the year's code, shown to be copied; coached: the coach was shown in the year.
+    virtual QWidget *newHindsightWindow(const GameState &state, const QString &code, bool coached) = 0;
     virtual QWidget *newBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName) = 0;
 
     // history from newHistoryWindow shows the record as it stands now.
@@ -28,5 +28,5 @@ public:
     virtual QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent) = 0;
 };
 
-#define ZELMORA_CHART_LIBRARY_IID "io.github.zelmora.ChartLibrary/2"
+#define ZELMORA_CHART_LIBRARY_IID "io.github.zelmora.ChartLibrary/3"
 Q_DECLARE_INTERFACE(ChartLibrary, ZELMORA_CHART_LIBRARY_IID)

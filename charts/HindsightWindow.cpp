@@ -180,7 +180,7 @@ double setLogYenRange(QCategoryAxis *axis, double lo, double hi)
 }
 } // namespace
 
-HindsightWindow::HindsightWindow(const GameState &state, const QString &code, QWidget *parent)
+HindsightWindow::HindsightWindow(const GameState &state, const QString &code, bool coached, QWidget *parent)
     : QWidget(parent, Qt::Window), record_(state.record), foresight_(foresightOf(record_)), cost_(choiceCost(record_, 0, foresight_))
 {
     setUpSideWindow(
@@ -236,8 +236,8 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, QW
     summary_->setText(summaryHtml(r, foresight_, cost_));
     layout->addWidget(summary_);
 
+    auto *codeRow = new QHBoxLayout;
     if (!code.isEmpty()) {
-        auto *codeRow = new QHBoxLayout;
         auto *codeLabel = new QLabel(tr("この一年のコード"), this);
         codeLabel->setFont(chartFont(10, true));
         codeRow->addWidget(codeLabel);
@@ -251,9 +251,16 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, QW
         copy->setToolTip(tr("友だちに渡すと、タイトルの「一年を選ぶ」で同じ一年を遊べます。"));
         connect(copy, &QPushButton::clicked, this, [code] { QGuiApplication::clipboard()->setText(code); });
         codeRow->addWidget(copy);
-        codeRow->addStretch(1);
-        layout->addLayout(codeRow);
     }
+    if (coached) {
+        auto *coachedLabel = new QLabel(tr("助言あり"), this);
+        coachedLabel->setObjectName(QStringLiteral("coached"));
+        coachedLabel->setFont(chartFont(10, true));
+        coachedLabel->setToolTip(tr("この一年は「助言」を見ながら遊びました。"));
+        codeRow->addWidget(coachedLabel);
+    }
+    codeRow->addStretch(1);
+    layout->addLayout(codeRow);
 
     auto *tradesTitle = new QLabel(
         QCoreApplication::translate("HindsightWindow", "コンピュータの性格と売り買い（1年の合計。くわしくはマウスを重ねて）"),

@@ -19,8 +19,9 @@ public:
     static constexpr int kLeft = 630;
     static constexpr int kTop = 97;
 
-    // code: the year's code, to be copied; none shown when empty.
-    HindsightWindow(const GameState &state, const QString &code, QWidget *parent = nullptr);
+    // code: the year's code, to be copied; none shown when empty. coached:
+    // the coach was shown in the year, which is said beside the code.
+    HindsightWindow(const GameState &state, const QString &code, bool coached = false, QWidget *parent = nullptr);
 
 private:
     void showWorthTip(int player, const QPointF &point, bool entered);

@@ -278,6 +278,81 @@ Since the month before: %1</translation>
     </message>
 </context>
 <context>
+    <name>CoachWindow</name>
+    <message>
+        <source>助言</source>
+        <translation>Coach</translation>
+    </message>
+    <message>
+        <source>勝つ確率のグラフ</source>
+        <translation>Chance of winning, as a bar</translation>
+    </message>
+    <message>
+        <source>勝つ確率</source>
+        <translation>Chance of winning</translation>
+    </message>
+    <message>
+        <source>今できることと、それぞれの勝つ確率</source>
+        <translation>What you can do now, and the chance of winning of each</translation>
+    </message>
+    <message>
+        <source>最善</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>今すること</source>
+        <translation>Now you</translation>
+    </message>
+    <message>
+        <source>勝つ確率（95 %）</source>
+        <translation>Chance of winning (95 %)</translation>
+    </message>
+    <message>
+        <source>決算の資産（平均）</source>
+        <translation>Worth at the settlement (mean)</translation>
+    </message>
+    <message>
+        <source>前提：あなたはこのあと、今年はもう取引しないものとします。あなたに見えないもの（さいころ、ＣＯＰの気性と取引）は、未来ごとに新しく引き直しています。</source>
+        <translation>Assumed: after this you trade no more this year. What you cannot see (the dice, the COPs&apos; temperaments and trades) is drawn afresh for every future.</translation>
+    </message>
+    <message>
+        <source>見積もっています…</source>
+        <translation>Estimating…</translation>
+    </message>
+    <message>
+        <source>%1 %（95 %の範囲：%2～%3 %）</source>
+        <translation>%1 % (95 % range: %2 to %3 %)</translation>
+    </message>
+    <message>
+        <source>★最善</source>
+        <translation>★ best</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 %</source>
+        <translation>%1 ± %2 %</translation>
+    </message>
+    <message>
+        <source>最初の見積もり（候補ごとに%1通りの未来）。続けて見積もっています…</source>
+        <translation>A first estimate (%1 futures a candidate). Refining…</translation>
+    </message>
+    <message>
+        <source>今このまま何もしなければ、あなたがこの一年に勝つ確率</source>
+        <translation>Your chance of winning the year if you do nothing more now</translation>
+    </message>
+    <message>
+        <source>最善との差（点）</source>
+        <translation>Behind the best (points)</translation>
+    </message>
+    <message>
+        <source>助言は、月の取引と盤の動きのあいだに出ます。</source>
+        <translation>The coach speaks during a month&apos;s trading and the board&apos;s walk.</translation>
+    </message>
+    <message>
+        <source>候補ごとに%1通りの未来から見積もりました。</source>
+        <translation>Estimated from %1 futures a candidate.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>この説明を表示して終わります。</source>
@@ -835,6 +910,10 @@ Once dropped, it cannot be continued.</translation>
         <translation>This code was made on another event table.
 The event file &quot;%1&quot; would not give the same year. Choose the event file the code was made on.</translation>
     </message>
+    <message>
+        <source>助言あり</source>
+        <translation>coached</translation>
+    </message>
 </context>
 <context>
     <name>GameState</name>
@@ -1020,6 +1099,14 @@ You: %3</translation>
         <translation>Foresight ceiling %1
 %2: %3 (%4 of the ceiling)</translation>
     </message>
+    <message>
+        <source>助言あり</source>
+        <translation>coached</translation>
+    </message>
+    <message>
+        <source>この一年は「助言」を見ながら遊びました。</source>
+        <translation>This year was played with the Coach shown.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -1177,6 +1264,14 @@ Since the month before: %1</translation>
     <message>
         <source>小</source>
         <translation>Soft</translation>
+    </message>
+    <message>
+        <source>助言を閉じる</source>
+        <translation>Close the coach</translation>
+    </message>
+    <message>
+        <source>助言</source>
+        <translation>Coach</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +2049,10 @@ Starting another year replaces this one at its first trade.</translation>
     <message>
         <source>%1位</source>
         <translation>#%1 </translation>
+    </message>
+    <message>
+        <source>助言あり</source>
+        <translation>coached</translation>
     </message>
 </context>
 </TS>

@@ -71,10 +71,10 @@ void refreshHistoryWindow(QWidget *history)
             charts->refreshHistoryWindow(history);
 }
 
-QWidget *openHindsightWindow(const GameState &state, const QString &code)
+QWidget *openHindsightWindow(const GameState &state, const QString &code, bool coached)
 {
     ChartLibrary *charts = chartLibrary();
-    return charts ? shown(charts->newHindsightWindow(state, code)) : nullptr;
+    return charts ? shown(charts->newHindsightWindow(state, code, coached)) : nullptr;
 }
 
 QWidget *openBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName)

@@ -18,9 +18,9 @@ QWidget *openHistoryWindow(const GameState &state);
 void refreshHistoryWindow(QWidget *history);
 
 // The finished year of the game in state, beside the settlement window (x 630,
-// y 97), with the year's code to copy. It keeps its own copy of the record.
-// Shown. nullptr as above.
-QWidget *openHindsightWindow(const GameState &state, const QString &code);
+// y 97), with the year's code to copy, said to be coached when the coach was
+// shown in the year. It keeps its own copy of the record. Shown. nullptr as above.
+QWidget *openHindsightWindow(const GameState &state, const QString &code, bool coached = false);
 
 // The balance lab on an event table: it plays the table at once, in the
 // background. Shown. nullptr as above.

@@ -1,5 +1,6 @@
 #include "GameFlow.h"
 #include "BoardWindow.h"
+#include "CoachWindow.h"
 #include "ChartWindows.h"
 #include "Dialogs.h"
 #include "EditorWindow.h"
@@ -62,6 +63,7 @@ GameFlow::GameFlow(ProgramSettings settings, QObject *parent)
     connect(keys_, &ProgramKeys::helpRequested, this, &GameFlow::showHelp);
     connect(keys_, &ProgramKeys::musicToggled, this, [this] { choices_.setMusicOn(!choices_.musicOn()); });
     connect(keys_, &ProgramKeys::chartToggled, this, &GameFlow::toggleHistory);
+    connect(keys_, &ProgramKeys::coachToggled, this, &GameFlow::toggleCoach);
     connect(keys_, &ProgramKeys::yearWindowRequested, this, &GameFlow::openYearWindow);
 }
 
@@ -124,6 +126,7 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
             year_.seed(seedOfTheDay(QDate::currentDate(), year_.tableHash()));
         }
         year_.newGame(name, startUnits);
+        coached_ = false;
         yearSaved_ = false;
         saveFailureTold_ = false;
         handOver(w, &GameFlow::openTradingPhase)();
@@ -211,12 +214,14 @@ SettlementWindow *GameFlow::openSettlement()
         QDir().mkpath(settings_.rankingFolder);
     const QString path = settings_.rankingPath();
     WaitNotice notice(w, tr("ほかのZELMORAがランキングを保存し終わるのを待っています…"));
-    w->showSaveResult(year_.recordInRanking(path, QDate::currentDate(), [&notice] { notice.show(); }), path);
+    if (coach_)
+        coach_->close();
+    w->showSaveResult(year_.recordInRanking(path, QDate::currentDate(), [&notice] { notice.show(); }, coached_), path);
     // The year in hindsight, beside the settlement, where the chart of the
     // months stood: the chart goes with the months' windows, and the
     // hindsight shows its lines for the whole year, and more.
     closeCharts();
-    hindsight_ = openHindsightWindow(year_.state(), codeText(year_.code()));
+    hindsight_ = openHindsightWindow(year_.state(), codeText(year_.code()), coached_);
     return w;
 }
 
@@ -229,11 +234,14 @@ void GameFlow::openTradingPhase()
     openTrade();
     if (!isOpen(market_))
         openMarket();
+    openCoachIfChosen();
+    emit positionChanged();
 }
 
 void GameFlow::onComputerStep()
 {
     year_.computerStep();
+    emit positionChanged();
     if (year_.tradingOver())
         onTradingOver();
 }
@@ -241,19 +249,24 @@ void GameFlow::onComputerStep()
 void GameFlow::onHumanDone()
 {
     year_.finishHumanTrading();
+    emit positionChanged();
     if (year_.tradingOver())
         onTradingOver();
 }
 
 void GameFlow::onTrade(int asset, bool buy, qint64 quantity)
 {
-    if (year_.trade(asset, buy, quantity) != 0)
+    if (year_.trade(asset, buy, quantity) != 0) {
         saveYear();
+        emit positionChanged();
+    }
 }
 
 void GameFlow::onWalkTick()
 {
     const Tick t = year_.walkTick();
+    if (t.advanced || t.over)
+        emit positionChanged();
     if (isOpen(board_))
         board_->showTick(t);
     if ((t.advanced || t.over) && isOpen(market_))
@@ -340,10 +353,39 @@ void GameFlow::toggleHistory()
 bool GameFlow::inPlay(const QWidget *window) const
 {
     for (const QWidget *w : {static_cast<QWidget *>(market_), static_cast<QWidget *>(trade_), static_cast<QWidget *>(rivals_),
-                             static_cast<QWidget *>(board_), history_.data()})
+                             static_cast<QWidget *>(board_), history_.data(), static_cast<QWidget *>(coach_)})
         if (w && w == window)
             return true;
     return false;
+}
+
+CoachWindow *GameFlow::coachWindow() const { return coach_; }
+
+void GameFlow::toggleCoach()
+{
+    choices_.setCoachOn(!coach_);
+    if (coach_)
+        coach_->close();
+    else
+        openCoachIfChosen();
+}
+
+void GameFlow::openCoachIfChosen()
+{
+    const bool monthInPlay = isOpen(trade_) || isOpen(board_);
+    if (coach_ || !choices_.coachOn() || !monthInPlay)
+        return;
+    auto *w = new CoachWindow(year_);
+    coach_ = w;
+    coached_ = true;
+    connect(this, &GameFlow::positionChanged, w, &CoachWindow::positionChanged);
+    // Closed by its close box: not chosen from then on.
+    connect(w, &CoachWindow::closedByPlayer, this, [this] { choices_.setCoachOn(false); });
+    w->show();
+    // Some platforms activate every window shown; the month's window keeps the focus.
+    if (QWidget *month = isOpen(trade_) ? static_cast<QWidget *>(trade_) : static_cast<QWidget *>(board_))
+        month->activateWindow();
+    whenOnScreen(w, w, [w] { w->placeBesideTheGame(); });
 }
 
 void GameFlow::refreshHistory()
@@ -376,7 +418,7 @@ void GameFlow::closeCharts()
 
 void GameFlow::showMarketMenu(const QPoint &globalPos)
 {
-    ::showMarketMenu(globalPos, choices_, history_ != nullptr, [this] { toggleHistory(); },
+    ::showMarketMenu(globalPos, choices_, history_ != nullptr, [this] { toggleHistory(); }, coach_ != nullptr, [this] { toggleCoach(); },
                      [this](Language language) { setLanguage(language); });
 }
 
@@ -423,7 +465,7 @@ YearWindow *GameFlow::openYearWindow()
             continue;
         const CodeReading code = readCode(yearOfEntry(years, ranking[k]));
         if (code.status == CodeReading::Ok)
-            ranked.append({k + 1, ranking[k], code.code});
+            ranked.append({k + 1, ranking[k], code.code, coachedEntry(years, ranking[k])});
     }
     w->showRankedYears(ranked);
     connect(w, &YearWindow::codeChosen, this, [this](const YearCode &code) { chooseYear({YearChoice::Code, code}); });
@@ -506,6 +548,7 @@ void GameFlow::continueYear()
     }
     year_.setTable(events);
     year_.replay(save.code, save.name, save.trades, save.month, save.playSeconds);
+    coached_ = false;
     tablePath_ = save.tablePath;
     yearSaved_ = true;
     saveFailureTold_ = false;

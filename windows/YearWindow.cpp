@@ -155,7 +155,10 @@ void YearWindow::showRankedYears(const QList<RankedChoice> &years)
     ranked_ = years;
     rankedList->clear();
     for (const RankedChoice &c : years) {
-        auto *item = new QListWidgetItem(tr("%1位").arg(c.place) + c.entry, rankedList);
+        QString text = tr("%1位").arg(c.place) + c.entry;
+        if (c.coached)
+            text += u' ' + tr("助言あり");
+        auto *item = new QListWidgetItem(text, rankedList);
         item->setToolTip(tr("この年のコード：%1").arg(codeText(c.code)));
     }
     rankedList->setVisible(!years.isEmpty());
