@@ -296,22 +296,6 @@ Since the month before: %1</translation>
         <translation>What you can do now, and the chance of winning of each</translation>
     </message>
     <message>
-        <source>最善</source>
-        <translation>Best</translation>
-    </message>
-    <message>
-        <source>今すること</source>
-        <translation>Now you</translation>
-    </message>
-    <message>
-        <source>勝つ確率（95 %）</source>
-        <translation>Chance of winning (95 %)</translation>
-    </message>
-    <message>
-        <source>決算の資産（平均）</source>
-        <translation>Worth at the settlement (mean)</translation>
-    </message>
-    <message>
         <source>前提：あなたはこのあと、今年はもう取引しないものとします。あなたに見えないもの（さいころ、ＣＯＰの気性と取引）は、未来ごとに新しく引き直しています。</source>
         <translation>Assumed: after this you trade no more this year. What you cannot see (the dice, the COPs&apos; temperaments and trades) is drawn afresh for every future.</translation>
     </message>
@@ -322,10 +306,6 @@ Since the month before: %1</translation>
     <message>
         <source>%1 %（95 %の範囲：%2～%3 %）</source>
         <translation>%1 % (95 % range: %2 to %3 %)</translation>
-    </message>
-    <message>
-        <source>★最善</source>
-        <translation>★ best</translation>
     </message>
     <message>
         <source>%1 ± %2 %</source>
@@ -340,16 +320,40 @@ Since the month before: %1</translation>
         <translation>Your chance of winning the year if you do nothing more now</translation>
     </message>
     <message>
-        <source>最善との差（点）</source>
-        <translation>Behind the best (points)</translation>
-    </message>
-    <message>
         <source>助言は、月の取引と盤の動きのあいだに出ます。</source>
         <translation>The coach speaks during a month&apos;s trading and the board&apos;s walk.</translation>
     </message>
     <message>
         <source>候補ごとに%1通りの未来から見積もりました。</source>
         <translation>Estimated from %1 futures a candidate.</translation>
+    </message>
+    <message>
+        <source>今すること
+（★が最善）</source>
+        <translation>Now you
+(★ the best)</translation>
+    </message>
+    <message>
+        <source>勝つ確率
+（95 %）</source>
+        <translation>Chance of winning
+(95 %)</translation>
+    </message>
+    <message>
+        <source>最善との差
+（点）</source>
+        <translation>Behind the best
+(points)</translation>
+    </message>
+    <message>
+        <source>決算の資産
+（平均）</source>
+        <translation>Worth at the end
+(mean)</translation>
+    </message>
+    <message>
+        <source>★%1</source>
+        <translation>★%1</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,7 @@ namespace {
 // Where the chart of the months stands: right of the widest game window.
 constexpr int kLeft = 630;
 constexpr int kTop = 97;
-constexpr QSize kSize(600, 470);
+constexpr QSize kSize(600, 560);
 constexpr QSize kSmallest(380, 320);
 constexpr double kInterval95 = 1.96;
 
@@ -99,16 +99,19 @@ CoachWindow::CoachWindow(const Year &year, QWidget *parent) : QWidget(parent, Qt
     chanceLabel_->setAccessibleName(tr("勝つ確率"));
     layout->addWidget(chanceLabel_);
 
-    table_ = new QTableWidget(0, 5, this);
+    table_ = new QTableWidget(0, 4, this);
     table_->setObjectName(QStringLiteral("candidates"));
     table_->setAccessibleName(tr("今できることと、それぞれの勝つ確率"));
-    table_->setHorizontalHeaderLabels({tr("最善"), tr("今すること"), tr("勝つ確率（95 %）"), tr("最善との差（点）"), tr("決算の資産（平均）")});
+    // Headers of two lines, so that the table fits beside the game on a small screen.
+    table_->setHorizontalHeaderLabels({tr("今すること\n（★が最善）"), tr("勝つ確率\n（95 %）"), tr("最善との差\n（点）"), tr("決算の資産\n（平均）")});
     table_->verticalHeader()->hide();
+    // Rows of a line, so that every candidate shows without scrolling.
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setFocusPolicy(Qt::TabFocus);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    table_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table_, 1);
 
     auto *assumption = new QLabel(tr("前提：あなたはこのあと、今年はもう取引しないものとします。あなたに見えないもの"
@@ -255,16 +258,17 @@ void CoachWindow::showFigures(int generation, const std::vector<FutureFigures> &
     for (std::size_t c = 0; c < figures.size(); ++c) {
         const FutureFigures &f = figures[c];
         const double diff = 100.0 * (f.winShare - figures[best].winShare);
+        // The best is starred and bold, not told by colour alone.
+        const QString label = candidateLabel(candidates_[c], position_);
         const QStringList cells{
-            c == best ? tr("★最善") : QString(),
-            candidateLabel(candidates_[c], position_),
+            c == best ? tr("★%1").arg(label) : label,
             tr("%1 ± %2 %").arg(percent(f.winShare), QString::number(100.0 * kInterval95 * f.standardError, 'f', 1)),
             QString::number(diff, 'f', 1),
             groupedDecimal(qint64(std::llround(f.meanWorth))) + u'\\',
         };
         for (int col = 0; col < cells.size(); ++col) {
             auto *item = new QTableWidgetItem(cells[col]);
-            if (col >= 2)
+            if (col >= 1)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (c == best) {
                 QFont bold = item->font();

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 Q_DECLARE_METATYPE(std::function<void(GameFlow &)>)
@@ -164,7 +165,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(coach->refined(), 30000);
         const QStringList seen = coachTexts(coach);
         QVERIFY2(seen.size() > 2, qPrintable(seen.join(u'\n')));
-        QVERIFY(seen.join(QString()).contains(QStringLiteral("★")));
+        // One best, starred.
+        QCOMPARE(seen.filter(QRegularExpression(QStringLiteral("^★"))).size(), 1);
 
         const auto temperaments = f.year().state().temperament;
         f.year().seed(987654321);
@@ -199,7 +201,7 @@ private slots:
         const auto *table = coach->findChild<QTableWidget *>("candidates");
         QCOMPARE(table->rowCount(), int(candidates.size()));
         for (int r = 0; r < table->rowCount(); ++r)
-            QCOMPARE(table->item(r, 1)->text(), candidateLabel(candidates[std::size_t(r)], now));
+            QVERIFY(table->item(r, 0)->text().endsWith(candidateLabel(candidates[std::size_t(r)], now)));
 
         // Twenty computer steps in a row: the coach starts at most once more at once, once after its interval.
         const int stopped = coach->stoppedCount();
