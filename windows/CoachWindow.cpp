@@ -264,7 +264,7 @@ void CoachWindow::showFigures(int generation, const std::vector<FutureFigures> &
             c == best ? tr("★%1").arg(label) : label,
             tr("%1 ± %2 %").arg(percent(f.winShare), QString::number(100.0 * kInterval95 * f.standardError, 'f', 1)),
             QString::number(diff, 'f', 1),
-            groupedDecimal(qint64(std::llround(f.meanWorth))) + u'\\',
+            yenText(qint64(std::llround(f.meanWorth))),
         };
         for (int col = 0; col < cells.size(); ++col) {
             auto *item = new QTableWidgetItem(cells[col]);
