@@ -214,7 +214,7 @@ SettlementWindow *GameFlow::openSettlement()
         QDir().mkpath(settings_.rankingFolder);
     const QString path = settings_.rankingPath();
     WaitNotice notice(w, tr("ほかのZELMORAがランキングを保存し終わるのを待っています…"));
-    if (coach_)
+    if (coachOpen())
         coach_->close();
     w->showSaveResult(year_.recordInRanking(path, QDate::currentDate(), [&notice] { notice.show(); }, coached_), path);
     // The year in hindsight, beside the settlement, where the chart of the
@@ -361,10 +361,13 @@ bool GameFlow::inPlay(const QWidget *window) const
 
 CoachWindow *GameFlow::coachWindow() const { return coach_; }
 
+bool GameFlow::coachOpen() const { return coach_ && coach_->isVisible(); }
+
 void GameFlow::toggleCoach()
 {
-    choices_.setCoachOn(!coach_);
-    if (coach_)
+    const bool open = coachOpen();
+    choices_.setCoachOn(!open);
+    if (open)
         coach_->close();
     else
         openCoachIfChosen();
@@ -372,8 +375,9 @@ void GameFlow::toggleCoach()
 
 void GameFlow::openCoachIfChosen()
 {
+    // One closed is hidden until it is deleted: a new one stands in its place.
     const bool monthInPlay = isOpen(trade_) || isOpen(board_);
-    if (coach_ || !choices_.coachOn() || !monthInPlay)
+    if (coachOpen() || !choices_.coachOn() || !monthInPlay)
         return;
     auto *w = new CoachWindow(year_);
     coach_ = w;
@@ -418,7 +422,7 @@ void GameFlow::closeCharts()
 
 void GameFlow::showMarketMenu(const QPoint &globalPos)
 {
-    ::showMarketMenu(globalPos, choices_, history_ != nullptr, [this] { toggleHistory(); }, coach_ != nullptr, [this] { toggleCoach(); },
+    ::showMarketMenu(globalPos, choices_, history_ != nullptr, [this] { toggleHistory(); }, coachOpen(), [this] { toggleCoach(); },
                      [this](Language language) { setLanguage(language); });
 }
 

@@ -138,6 +138,7 @@ private:
     void refreshHistory();
     // The coach, when chosen and a month is in play.
     void openCoachIfChosen();
+    bool coachOpen() const;
     // A window of the months in play (market, trade, computer players, board) or the chart itself.
     bool inPlay(const QWidget *window) const;
     void closeCharts();

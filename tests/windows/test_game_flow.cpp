@@ -148,6 +148,12 @@ private slots:
         toggle();
         QTRY_VERIFY(!coach);
         QVERIFY(!PlayerChoices(f.settings().choicesFile).coachOn());
+        // Opened again while the one closed is still being deleted: a new one.
+        f.toggleCoach();
+        f.toggleCoach();
+        f.toggleCoach();
+        QVERIFY(f.coachWindow() && f.coachWindow()->isVisible());
+        QVERIFY(f.choices().coachOn());
     }
 
     // What the coach says rests on what the player sees alone: the same
