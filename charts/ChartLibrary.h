@@ -19,8 +19,10 @@ public:
     // program alive and deletes itself when closed.
     virtual QWidget *newHistoryWindow(const GameState &state) = 0;
     // code: the year's code, shown to be copied; review: the year to review
-    // (none: no review page), reviewed in the background once the window opens.
-    virtual QWidget *newHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review) = 0;
+    // (none: no review page), reviewed in the background once the window
+    // opens; coached: the coach was shown in the year.
+    virtual QWidget *newHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review,
+                                        bool coached) = 0;
     // asItWas: the table as last loaded or saved, which an edit is measured against.
     virtual QWidget *newBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName) = 0;
 
@@ -31,5 +33,5 @@ public:
     virtual QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent) = 0;
 };
 
-#define ZELMORA_CHART_LIBRARY_IID "io.github.zelmora.ChartLibrary/3"
+#define ZELMORA_CHART_LIBRARY_IID "io.github.zelmora.ChartLibrary/4"
 Q_DECLARE_INTERFACE(ChartLibrary, ZELMORA_CHART_LIBRARY_IID)

@@ -5,9 +5,9 @@
 
 QWidget *ChartPlugin::newHistoryWindow(const GameState &state) { return new HistoryWindow(state); }
 
-QWidget *ChartPlugin::newHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review)
+QWidget *ChartPlugin::newHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review, bool coached)
 {
-    return new HindsightWindow(state, code, review);
+    return new HindsightWindow(state, code, review, coached);
 }
 
 QWidget *ChartPlugin::newBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName)

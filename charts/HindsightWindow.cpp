@@ -196,7 +196,8 @@ double setLogYenRange(QCategoryAxis *axis, double lo, double hi)
 }
 } // namespace
 
-HindsightWindow::HindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review, QWidget *parent)
+HindsightWindow::HindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review, bool coached,
+                                 QWidget *parent)
     : QWidget(parent, Qt::Window), record_(state.record), foresight_(foresightOf(record_)), cost_(choiceCost(record_, 0, foresight_))
 {
     setUpSideWindow(
@@ -262,8 +263,8 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     summary_->setText(summaryHtml(r, foresight_, cost_));
     layout->addWidget(summary_);
 
+    auto *codeRow = new QHBoxLayout;
     if (!code.isEmpty()) {
-        auto *codeRow = new QHBoxLayout;
         auto *codeLabel = new QLabel(tr("この一年のコード"), this);
         codeLabel->setFont(chartFont(10, true));
         codeRow->addWidget(codeLabel);
@@ -285,9 +286,16 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
             QGuiApplication::clipboard()->setText(code);
             copied->setText(QCoreApplication::translate("HindsightWindow", "コピーしました。"));
         });
-        codeRow->addStretch(1);
-        layout->addLayout(codeRow);
     }
+    if (coached) {
+        auto *coachedLabel = new QLabel(tr("助言あり"), this);
+        coachedLabel->setObjectName(QStringLiteral("coached"));
+        coachedLabel->setFont(chartFont(10, true));
+        coachedLabel->setToolTip(tr("この一年は「助言」を見ながら遊びました。"));
+        codeRow->addWidget(coachedLabel);
+    }
+    codeRow->addStretch(1);
+    layout->addLayout(codeRow);
 
     auto *tradesTitle = new QLabel(
         QCoreApplication::translate("HindsightWindow", "コンピュータの性格と売り買い（1年の合計。くわしくはマウスを重ねて）"),

@@ -22,10 +22,11 @@ class QTableWidget;
 class HindsightWindow : public QWidget {
     Q_OBJECT
 public:
-    // code: the year's code, to be copied; none shown when empty.
+    // code: the year's code, to be copied; none shown when empty. coached:
+    // the coach was shown in the year, which is said beside the code.
     // review: the year to review on the page 「あなたの一年」; none, no page.
     HindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review = std::nullopt,
-                    QWidget *parent = nullptr);
+                    bool coached = false, QWidget *parent = nullptr);
     // A review still at work is stopped first.
     ~HindsightWindow() override;
 

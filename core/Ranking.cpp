@@ -280,12 +280,19 @@ std::vector<RankedYear> readRankingYears(const QString &rankingPath)
     constexpr qsizetype kMostYearLength = 80;
     // Damage leaves the whole pairs before it; a missing file is no years yet.
     fields::load(rankingYearsPath(rankingPath), list);
+    QStringList coached;
     for (qsizetype k = 0; k + 1 < list.size(); k += 2) {
+        if (list.at(k) == QLatin1String(kCoachedMark)) {
+            coached << boundedText(list.at(k + 1), kMostEntryLength);
+            continue;
+        }
         const QString year = list.at(k + 1).left(kMostYearLength);
         const qsizetype blank = year.indexOf(u' ');
         years.push_back({boundedText(list.at(k), kMostEntryLength), blank < 0 ? year : year.left(blank),
                          blank < 0 ? QString() : year.mid(blank + 1)});
     }
+    for (RankedYear &y : years)
+        y.coached = coached.contains(y.entry);
     return years;
 }
 
@@ -316,6 +323,14 @@ QString yearOfEntry(const std::vector<RankedYear> &years, const QString &entry)
     return QString();
 }
 
+bool coachedEntry(const std::vector<RankedYear> &years, const QString &entry)
+{
+    for (const RankedYear &y : years)
+        if (y.entry == entry)
+            return y.coached;
+    return false;
+}
+
 // The years of the entries the ranking will hold, in its order.
 static FileResult recordYears(const QString &path, const RankingTable &ranking, const SlotYears &years)
 {
@@ -323,6 +338,7 @@ static FileResult recordYears(const QString &path, const RankingTable &ranking, 
     if (const QString link = linkNotFollowed(yearsPath); !link.isEmpty())
         return FileResult::failed(link);
     QStringList list;
+    QStringList coachedMarks;
     bool anyYear = false;
     for (int k = 0; k < kRankingFields; ++k) {
         if (ranking[k].isEmpty())
@@ -330,7 +346,10 @@ static FileResult recordYears(const QString &path, const RankingTable &ranking, 
         const RankedYear &y = years[size_t(k)];
         anyYear = anyYear || !y.code.isEmpty();
         list << ranking[k] << (y.id.isEmpty() ? y.code : y.code + u' ' + y.id);
+        if (y.coached)
+            coachedMarks << QLatin1String(kCoachedMark) << ranking[k];
     }
+    list << coachedMarks;
     // No file for a ranking that has never had a year.
     if (anyYear || QFileInfo::exists(yearsPath) || QFileInfo(yearsPath).isSymLink())
         return fields::save(yearsPath, list);
@@ -339,7 +358,7 @@ static FileResult recordYears(const QString &path, const RankingTable &ranking, 
 
 FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date, int lockWaitMs,
                            const std::function<void()> &stillWaiting, const QString &yearCode, const QString &yearId,
-                           const std::function<bool(const QString &code)> &sameYear)
+                           const std::function<bool(const QString &code)> &sameYear, bool coached)
 {
     const QString lockPath = path + QStringLiteral(".lock");
     // QLockFile reads a lock file it finds: never a FIFO.
@@ -369,7 +388,7 @@ FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QStr
         && std::any_of(known.begin(), known.end(),
                        [&](const RankedYear &y) { return y.code == yearCode || (sameYear && !y.code.isEmpty() && sameYear(y.code)); });
     insertEntries(ranking, &years, m, date, ranked ? RankedPlayers::HumanOnly : RankedPlayers::All,
-                  yearCode.isEmpty() ? RankedYear{} : RankedYear{QString(), yearCode, yearId});
+                  yearCode.isEmpty() ? RankedYear{} : RankedYear{QString(), yearCode, yearId, coached});
     // The ranking shown from now on is the one written.
     for (int k = 0; k < kRankingFields; ++k)
         ranking[k] = storedEntry(ranking[k]);

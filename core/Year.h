@@ -212,9 +212,10 @@ public:
     // The settled totals entered into the ranking at path, and saved with
     // the year's code beside them; stillWaiting runs once when the save has
     // waited a second for another copy's.
-    // yearId tells this playing of the year from another of the same code.
+    // yearId tells this playing of the year from another of the same code;
+    // coached, that the coach was shown in it.
     FileResult recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting = {},
-                               const QString &yearId = {});
+                               const QString &yearId = {}, bool coached = false);
 
     // The market's clock check: one second of play for every change of the
     // clock's second seen, at most one a check.

@@ -231,9 +231,9 @@ FileResult YearKeeper::drop()
     return {};
 }
 
-FileResult YearKeeper::recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting)
+FileResult YearKeeper::recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting, bool coached)
 {
-    FileResult r = year.recordInRanking(rankingPath_, date, stillWaiting, id_);
+    FileResult r = year.recordInRanking(rankingPath_, date, stillWaiting, id_, coached);
     if (r.ok() || r.status == FileResult::Partly) {
         // Only now is the year safe in the ranking.
         if (saved_ && holds())

@@ -66,7 +66,7 @@ public:
     // The settled year into the ranking, then its save removed; when the
     // ranking cannot be saved, the save stays to be continued and the last
     // month played again, so that no year is lost at its end.
-    FileResult recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting = {});
+    FileResult recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting = {}, bool coached = false);
 
     // Whether this copy holds the kept year.
     bool holds() const;

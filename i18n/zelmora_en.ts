@@ -370,6 +370,85 @@ Since the month before: %1</translation>
     </message>
 </context>
 <context>
+    <name>CoachWindow</name>
+    <message>
+        <source>助言</source>
+        <translation>Coach</translation>
+    </message>
+    <message>
+        <source>勝つ確率のグラフ</source>
+        <translation>Chance of winning, as a bar</translation>
+    </message>
+    <message>
+        <source>勝つ確率</source>
+        <translation>Chance of winning</translation>
+    </message>
+    <message>
+        <source>今できることと、それぞれの勝つ確率</source>
+        <translation>What you can do now, and the chance of winning of each</translation>
+    </message>
+    <message>
+        <source>前提：あなたはこのあと、今年はもう取引しないものとします。あなたに見えないもの（さいころ、ＣＯＰの気性と取引）は、未来ごとに新しく引き直しています。</source>
+        <translation>Assumed: after this you trade no more this year. What you cannot see (the dice, the COPs&apos; temperaments and trades) is drawn afresh for every future.</translation>
+    </message>
+    <message>
+        <source>見積もっています…</source>
+        <translation>Estimating…</translation>
+    </message>
+    <message>
+        <source>%1 %（95 %の範囲：%2～%3 %）</source>
+        <translation>%1 % (95 % range: %2 to %3 %)</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 %</source>
+        <translation>%1 ± %2 %</translation>
+    </message>
+    <message>
+        <source>最初の見積もり（候補ごとに%1通りの未来）。続けて見積もっています…</source>
+        <translation>A first estimate (%1 futures a candidate). Refining…</translation>
+    </message>
+    <message>
+        <source>今このまま何もしなければ、あなたがこの一年に勝つ確率</source>
+        <translation>Your chance of winning the year if you do nothing more now</translation>
+    </message>
+    <message>
+        <source>助言は、月の取引と盤の動きのあいだに出ます。</source>
+        <translation>The coach speaks during a month&apos;s trading and the board&apos;s walk.</translation>
+    </message>
+    <message>
+        <source>候補ごとに%1通りの未来から見積もりました。</source>
+        <translation>Estimated from %1 futures a candidate.</translation>
+    </message>
+    <message>
+        <source>今すること
+（★が最善）</source>
+        <translation>Now you
+(★ the best)</translation>
+    </message>
+    <message>
+        <source>勝つ確率
+（95 %）</source>
+        <translation>Chance of winning
+(95 %)</translation>
+    </message>
+    <message>
+        <source>最善との差
+（点）</source>
+        <translation>Behind the best
+(points)</translation>
+    </message>
+    <message>
+        <source>決算の資産
+（平均）</source>
+        <translation>Worth at the end
+(mean)</translation>
+    </message>
+    <message>
+        <source>★%1</source>
+        <translation>★%1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>この説明を表示して終わります。</source>
@@ -1010,6 +1089,10 @@ Once dropped, it cannot be continued.</translation>
         <source>コードの一年は開始資金もコードで決まっているので、変えられません。</source>
         <translation>A year from a code has its starting cash set by the code: it cannot be changed.</translation>
     </message>
+    <message>
+        <source>助言あり</source>
+        <translation>coached</translation>
+    </message>
 </context>
 <context>
     <name>GameState</name>
@@ -1306,6 +1389,14 @@ The foresight ceiling in &quot;Foresight and you&quot; is the ceiling of a playe
         <translation>; </translation>
     </message>
     <message>
+        <source>助言あり</source>
+        <translation>coached</translation>
+    </message>
+    <message>
+        <source>この一年は「助言」を見ながら遊びました。</source>
+        <translation>This year was played with the Coach shown.</translation>
+    </message>
+    <message>
         <source>コピーしました。</source>
         <translation>Copied.</translation>
     </message>
@@ -1502,6 +1593,14 @@ Since the month before: %1</translation>
     <message>
         <source>中断して保存</source>
         <translation>Save and quit</translation>
+    </message>
+    <message>
+        <source>助言を閉じる</source>
+        <translation>Close the coach</translation>
+    </message>
+    <message>
+        <source>助言</source>
+        <translation>Coach</translation>
     </message>
     <message>
         <source>この一年を保存して終わります。次にタイトルの「一年を選ぶ」から続けられます。</source>
@@ -2110,7 +2209,7 @@ Thank you for playing.</translation>
     </message>
     <message>
         <source>コードの一年を --month の月の取引の初めまで遊び（それまで --policy で）、そこからの候補ごとの勝つ割合を書く。--games は候補ごとの未来の数、1～%1</source>
-        <translation>Plays the code's year to the start of month --month's trading (by --policy until then) and writes each candidate's share of futures won from there; --games is the futures a candidate, 1 to %1</translation>
+        <translation>Plays the code&apos;s year to the start of month --month&apos;s trading (by --policy until then) and writes each candidate&apos;s share of futures won from there; --games is the futures a candidate, 1 to %1</translation>
     </message>
 </context>
 <context>
@@ -2516,6 +2615,10 @@ Starting another year replaces this one at its first trade.</translation>
     <message>
         <source>%1位%2</source>
         <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>助言あり</source>
+        <translation>coached</translation>
     </message>
 </context>
 </TS>

@@ -74,10 +74,11 @@ void refreshHistoryWindow(QWidget *history)
             charts->refreshHistoryWindow(history);
 }
 
-QWidget *openHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review, const QWidget *owner)
+QWidget *openHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review, bool coached,
+                             const QWidget *owner)
 {
     ChartLibrary *charts = chartLibrary();
-    return charts ? shown(charts->newHindsightWindow(state, code, review), owner) : nullptr;
+    return charts ? shown(charts->newHindsightWindow(state, code, review, coached), owner) : nullptr;
 }
 
 QWidget *openBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName, const QWidget *owner)

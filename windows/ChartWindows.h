@@ -22,11 +22,12 @@ QWidget *openHistoryWindow(const GameState &state, const QWidget *owner = nullpt
 // Shows the record as it stands now; call it when a month's prices are set.
 void refreshHistoryWindow(QWidget *history);
 
-// The finished year of the game in state, with the year's code to copy. It
-// keeps its own copy of the record. With a review, its page 「あなたの一年」 is
-// worked out in the background. Shown. nullptr as above.
+// The finished year of the game in state, with the year's code to copy, said
+// to be coached when the coach was shown in the year. It keeps its own copy
+// of the record. With a review, its page 「あなたの一年」 is worked out in the
+// background. Shown. nullptr as above.
 QWidget *openHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review = std::nullopt,
-                             const QWidget *owner = nullptr);
+                             bool coached = false, const QWidget *owner = nullptr);
 
 // The balance lab on an event table: it plays the table at once, in the
 // background; an edit is measured against asItWas, the table as last loaded

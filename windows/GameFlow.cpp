@@ -1,5 +1,6 @@
 #include "GameFlow.h"
 #include "BoardWindow.h"
+#include "CoachWindow.h"
 #include "ChartWindows.h"
 #include "Dialogs.h"
 #include "EditorWindow.h"
@@ -61,6 +62,7 @@ GameFlow::GameFlow(ProgramSettings settings, QObject *parent)
     connect(keys_, &ProgramKeys::helpRequested, this, &GameFlow::showHelp);
     connect(keys_, &ProgramKeys::musicToggled, this, [this] { choices_.setMusicOn(!choices_.musicOn()); });
     connect(keys_, &ProgramKeys::chartToggled, this, &GameFlow::toggleHistory);
+    connect(keys_, &ProgramKeys::coachToggled, this, &GameFlow::toggleCoach);
     connect(keys_, &ProgramKeys::yearWindowRequested, this, &GameFlow::openYearWindow);
 }
 
@@ -124,6 +126,7 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
         }
         year_.newGame(name, startUnits);
         keeper().beginYear();
+        coached_ = false;
         saveFailureTold_ = false;
         handOver(w, &GameFlow::openTradingPhase)();
     });
@@ -210,9 +213,11 @@ SettlementWindow *GameFlow::openSettlement()
         QDir().mkpath(settings_.rankingFolder);
     const QString path = settings_.rankingPath();
     WaitNotice notice(w, tr("ほかのZELMORAがランキングを保存し終わるのを待っています…"));
+    if (coachOpen())
+        coach_->close();
     // The kept year goes only once the ranking holds it.
     const QDate date = settings_.settlementDate.isValid() ? settings_.settlementDate : QDate::currentDate();
-    w->showSaveResult(keeper().recordInRanking(year_, date, [&notice] { notice.show(); }), path);
+    w->showSaveResult(keeper().recordInRanking(year_, date, [&notice] { notice.show(); }, coached_), path);
     // The year in hindsight, beside the settlement, where the chart of the
     // months stood: the chart goes with the months' windows, and the
     // hindsight shows its lines for the whole year, and more.
@@ -222,7 +227,7 @@ SettlementWindow *GameFlow::openSettlement()
     review.code = year_.code();
     review.name = year_.state().playerName[0];
     review.trades = year_.tradesMade();
-    hindsight_ = openHindsightWindow(year_.state(), codeText(year_.code()), review, w);
+    hindsight_ = openHindsightWindow(year_.state(), codeText(year_.code()), review, coached_, w);
     return w;
 }
 
@@ -235,11 +240,14 @@ void GameFlow::openTradingPhase()
     openTrade();
     if (!isOpen(market_))
         openMarket();
+    openCoachIfChosen();
+    emit positionChanged();
 }
 
 void GameFlow::onComputerStep()
 {
     year_.computerStep();
+    emit positionChanged();
     if (year_.tradingOver())
         onTradingOver();
 }
@@ -247,19 +255,24 @@ void GameFlow::onComputerStep()
 void GameFlow::onHumanDone()
 {
     year_.finishHumanTrading();
+    emit positionChanged();
     if (year_.tradingOver())
         onTradingOver();
 }
 
 void GameFlow::onTrade(int asset, bool buy, qint64 quantity)
 {
-    if (year_.trade(asset, buy, quantity) != 0)
+    if (year_.trade(asset, buy, quantity) != 0) {
         saveYear();
+        emit positionChanged();
+    }
 }
 
 void GameFlow::onWalkTick()
 {
     const Tick t = year_.walkTick();
+    if (t.advanced || t.over)
+        emit positionChanged();
     if (isOpen(board_))
         board_->showTick(t);
     if ((t.advanced || t.over) && isOpen(market_))
@@ -353,10 +366,43 @@ void GameFlow::toggleHistory()
 bool GameFlow::inPlay(const QWidget *window) const
 {
     for (const QWidget *w : {static_cast<QWidget *>(market_), static_cast<QWidget *>(trade_), static_cast<QWidget *>(rivals_),
-                             static_cast<QWidget *>(board_), history_.data()})
+                             static_cast<QWidget *>(board_), history_.data(), static_cast<QWidget *>(coach_)})
         if (w && w == window)
             return true;
     return false;
+}
+
+CoachWindow *GameFlow::coachWindow() const { return coach_; }
+
+bool GameFlow::coachOpen() const { return coach_ && coach_->isVisible(); }
+
+void GameFlow::toggleCoach()
+{
+    const bool open = coachOpen();
+    choices_.setCoachOn(!open);
+    if (open)
+        coach_->close();
+    else
+        openCoachIfChosen();
+}
+
+void GameFlow::openCoachIfChosen()
+{
+    // One closed is hidden until it is deleted: a new one stands in its place.
+    const bool monthInPlay = isOpen(trade_) || isOpen(board_);
+    if (coachOpen() || !choices_.coachOn() || !monthInPlay)
+        return;
+    auto *w = new CoachWindow(year_);
+    coach_ = w;
+    coached_ = true;
+    connect(this, &GameFlow::positionChanged, w, &CoachWindow::positionChanged);
+    // Closed by its close box: not chosen from then on.
+    connect(w, &CoachWindow::closedByPlayer, this, [this] { choices_.setCoachOn(false); });
+    w->show();
+    // Some platforms activate every window shown; the month's window keeps the focus.
+    if (QWidget *month = isOpen(trade_) ? static_cast<QWidget *>(trade_) : static_cast<QWidget *>(board_))
+        month->activateWindow();
+    whenOnScreen(w, w, [w] { w->placeBesideTheGame(); });
 }
 
 void GameFlow::refreshHistory()
@@ -389,7 +435,7 @@ void GameFlow::closeCharts()
 
 void GameFlow::showMarketMenu(const QPoint &globalPos)
 {
-    ::showMarketMenu(globalPos, choices_, history_ != nullptr, [this] { toggleHistory(); },
+    ::showMarketMenu(globalPos, choices_, history_ != nullptr, [this] { toggleHistory(); }, coachOpen(), [this] { toggleCoach(); },
                      // After the menu has gone.
                      [this] { QTimer::singleShot(0, this, &GameFlow::quitKeepingYear); },
                      [this](Language language) { setLanguage(language); });
@@ -442,7 +488,7 @@ YearWindow *GameFlow::openYearWindow()
             continue;
         const CodeReading code = readCode(years[size_t(k)].code);
         if (code.status == CodeReading::Ok)
-            ranked.append({k + 1, ranking[k], code.code});
+            ranked.append({k + 1, ranking[k], code.code, years[size_t(k)].coached});
     }
     w->showRankedYears(ranked);
     connect(w, &YearWindow::codeChosen, this, [this](const YearCode &code) { chooseYear({YearChoice::Code, code}); });
@@ -505,6 +551,8 @@ void GameFlow::continueYear()
         return;
     }
     tablePath_ = tablePath;
+    // A year continued does not say whether the coach was shown before.
+    coached_ = false;
     saveFailureTold_ = false;
     QPointer<TitleWindow> title = title_;
     openTradingPhase();

@@ -16,6 +16,7 @@
 //   SettlementWindow    "Form8"       the end of a game
 //   HelpWindow          "Help"        the rules (F1)
 //   YearWindow          "YearWindow"  beside the title: a code, today's year, the year kept, a ranked year (F2)
+//   CoachWindow         "Coach"       beside the trade window: the chances of winning of what one might do now (F4)
 #include "HelpWindow.h"
 #include "Language.h"
 #include "PlayerChoices.h"
@@ -28,6 +29,7 @@
 #include <memory>
 
 class BoardWindow;
+class CoachWindow;
 class EditorWindow;
 class GameSelectWindow;
 class MarketWindow;
@@ -101,6 +103,19 @@ public:
     QWidget *historyWindow() const { return history_; }
     QWidget *hindsightWindow() const { return hindsight_; }
 
+    // F4: the coach 「助言」 beside the trade window, shown or not from now
+    // on (the choice is kept); it stands open through the months while it is
+    // chosen. A year in which it was shown is ranked as coached.
+    void toggleCoach();
+    CoachWindow *coachWindow() const;
+    bool coachedThisYear() const { return coached_; }
+
+signals:
+    // The position on the screen may have changed: after each call of the
+    // engine during the months (a trade, a computer step, もういい, a walk
+    // tick, a new month).
+    void positionChanged();
+
 private:
     template <class Open>
     std::function<void()> handOver(QWidget *w, Open open);
@@ -125,6 +140,9 @@ private:
     void showMarketMenu(const QPoint &globalPos);
     void showTitleMenu(const QPoint &globalPos);
     void refreshHistory();
+    // The coach, when chosen and a month is in play.
+    void openCoachIfChosen();
+    bool coachOpen() const;
     // A window of the months in play (market, trade, computer players, board) or the chart itself.
     bool inPlay(const QWidget *window) const;
     void closeCharts();
@@ -153,6 +171,9 @@ private:
     QPointer<QWidget> history_;
     QPointer<QWidget> hindsight_;
     QPointer<QWidget> balanceLab_;
+    QPointer<CoachWindow> coach_;
+    // The coach was shown in the year in play.
+    bool coached_ = false;
     PlayerChoices choices_;
     ProgramKeys *keys_;
 };

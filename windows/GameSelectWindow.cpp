@@ -97,9 +97,15 @@ GameSelectWindow::GameSelectWindow(const Year &year, ProgramSettings &settings)
 void GameSelectWindow::load()
 {
     QString text = tr("金の王者 ランキング ＢＥＳＴ30\n");
-    // The entries as the file holds them, in the words of the language in use.
-    for (int k = 0; k < kRankingShown; ++k)
-        text += tr("%1位%2").arg(decimal(k + 1), rankingEntryShown(year_.ranking()[k])) + u'\n';
+    // The entries as the file holds them, in the words of the language in use;
+    // a year played with the coach shown says so after its entry.
+    const std::vector<RankedYear> years = readRankingYears(settings_.rankingPath());
+    for (int k = 0; k < kRankingShown; ++k) {
+        text += tr("%1位%2").arg(decimal(k + 1), rankingEntryShown(year_.ranking()[k]));
+        if (coachedEntry(years, year_.ranking()[k]))
+            text += u' ' + tr("助言あり");
+        text += u'\n';
+    }
     showText(rankingBox, text);
 }
 

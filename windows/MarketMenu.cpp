@@ -29,7 +29,8 @@ void addLanguageItems(QMenu *menu, const std::function<void(Language)> &chooseLa
 } // namespace
 
 void showMarketMenu(const QPoint &globalPos, PlayerChoices &choices, bool chartOpen, const std::function<void()> &toggleChart,
-                    const std::function<void()> &saveAndQuit, const std::function<void(Language)> &chooseLanguage)
+                    bool coachOpen, const std::function<void()> &toggleCoach, const std::function<void()> &saveAndQuit,
+                    const std::function<void(Language)> &chooseLanguage)
 {
     QMenu menu;
     menu.setObjectName(QStringLiteral("MarketMenu"));
@@ -43,6 +44,11 @@ void showMarketMenu(const QPoint &globalPos, PlayerChoices &choices, bool chartO
     chart->setObjectName(QStringLiteral("history"));
     chart->setShortcut(QKeySequence(Qt::Key_F3));
     QObject::connect(chart, &QAction::triggered, &menu, [&toggleChart] { toggleChart(); });
+    QAction *coach = menu.addAction(coachOpen ? QCoreApplication::translate("MarketMenu", "助言を閉じる")
+                                              : QCoreApplication::translate("MarketMenu", "助言"));
+    coach->setObjectName(QStringLiteral("coach"));
+    coach->setShortcut(QKeySequence(Qt::Key_F4));
+    QObject::connect(coach, &QAction::triggered, &menu, [&toggleCoach] { toggleCoach(); });
     menu.addSeparator();
     QMenu *loudness = menu.addMenu(QCoreApplication::translate("MarketMenu", "音量"));
     loudness->setObjectName(QStringLiteral("volume"));

@@ -1,7 +1,8 @@
 #pragma once
 // The market window's right-click menu: the music on or off, the chart
-// 「グラフ」 opened or closed, the music's loudness, the language, and quitting
-// with the year kept; and the title's, with the language only.
+// 「グラフ」 and the coach 「助言」 opened or closed, the music's loudness, the
+// language, and quitting with the year kept; and the title's, with the
+// language only.
 #include "Language.h"
 #include <functional>
 
@@ -10,8 +11,9 @@ class QPoint;
 
 // Shows the menu at globalPos until the player picks from it or leaves it.
 // The music's items change choices; the chart's calls toggleChart, whose
-// text says whether the chart is open now.
+// text says whether the chart is open now; the coach's likewise.
 // 「中断して保存」 calls saveAndQuit. The language's items call chooseLanguage.
 void showMarketMenu(const QPoint &globalPos, PlayerChoices &choices, bool chartOpen, const std::function<void()> &toggleChart,
-                    const std::function<void()> &saveAndQuit, const std::function<void(Language)> &chooseLanguage);
+                    bool coachOpen, const std::function<void()> &toggleCoach, const std::function<void()> &saveAndQuit,
+                    const std::function<void(Language)> &chooseLanguage);
 void showLanguageMenu(const QPoint &globalPos, const std::function<void(Language)> &chooseLanguage);

@@ -6,6 +6,7 @@ namespace {
 const QString kMusicMuted = QStringLiteral("music/muted");
 const QString kMusicVolume = QStringLiteral("music/volume");
 const QString kLanguage = QStringLiteral("language");
+const QString kCoach = QStringLiteral("coach/shown");
 
 // The synthesizer's gain for each loudness; the loudest is the music's own level.
 double gainOf(PlayerChoices::Volume v)
@@ -24,6 +25,7 @@ PlayerChoices::PlayerChoices(QString file) : file_(std::move(file))
     musicOn_ = !kept->value(kMusicMuted, false).toBool();
     volume_ = Volume(qBound(0, kept->value(kMusicVolume, 0).toInt(), 2));
     language_ = languageNamed(kept->value(kLanguage).toString());
+    coachOn_ = kept->value(kCoach, false).toBool();
     applyMusicLevel();
 }
 
@@ -63,6 +65,12 @@ void PlayerChoices::setLanguage(Language language)
 {
     language_ = language;
     open()->setValue(kLanguage, languageCode(language));
+}
+
+void PlayerChoices::setCoachOn(bool on)
+{
+    coachOn_ = on;
+    open()->setValue(kCoach, on);
 }
 
 void PlayerChoices::muteForThisRun()

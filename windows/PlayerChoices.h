@@ -1,6 +1,7 @@
 #pragma once
 // The player's choices kept from one run to the next, in one settings file:
-// the music on or off, its loudness, and the language once one was chosen. A choice of its own keys each, read
+// the music on or off, its loudness, the language once one was chosen, and
+// whether the coach is shown. A choice of its own keys each, read
 // at the start and written the moment it changes.
 #include "Language.h"
 #include <QString>
@@ -26,6 +27,9 @@ public:
     // Nothing until the player picks a language in a menu.
     std::optional<Language> language() const { return language_; }
     void setLanguage(Language language);
+    // The coach shown beside the trade window; off until the player opens it.
+    bool coachOn() const { return coachOn_; }
+    void setCoachOn(bool on);
     // Silent for this run only (--mute): the kept choice stays as it was.
     void muteForThisRun();
 
@@ -38,4 +42,5 @@ private:
     bool musicOn_ = true;
     Volume volume_ = Loud;
     std::optional<Language> language_;
+    bool coachOn_ = false;
 };

@@ -34,6 +34,10 @@ bool ProgramKeys::eventFilter(QObject *watched, QEvent *event)
         emit chartToggled();
         return true;
     }
+    if (key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier && takesChartKey_(window)) {
+        emit coachToggled();
+        return true;
+    }
     // The editor's own F2 is its menu's: only the title and the year window take it here.
     if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier && takesYearKey_(window)) {
         emit yearWindowRequested();

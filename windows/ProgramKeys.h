@@ -1,8 +1,8 @@
 #pragma once
 // The keys that work across the program's windows, watched for the whole
 // application: F1 the rules anywhere, Ctrl+M the music in any game window,
-// F3 the chart in the windows the flow names, F2 the year window from the
-// title. Each key is taken here, so
+// F3 the chart and F4 the coach in the windows the flow names, F2 the year
+// window from the title. Each key is taken here, so
 // that it acts once however many widgets see it.
 #include <QObject>
 #include <functional>
@@ -13,7 +13,7 @@ class ProgramKeys : public QObject {
     Q_OBJECT
 public:
     // Watches the application from now until it is destroyed. takesChartKey
-    // says whether F3 in a top-level window toggles the chart, takesYearKey
+    // says whether F3 and F4 in a top-level window toggle the chart and the coach, takesYearKey
     // whether F2 there asks for the year window.
     ProgramKeys(std::function<bool(const QWidget *window)> takesChartKey, std::function<bool(const QWidget *window)> takesYearKey,
                 QObject *parent = nullptr);
@@ -23,6 +23,7 @@ signals:
     void helpRequested();
     void musicToggled();
     void chartToggled();
+    void coachToggled();
     void yearWindowRequested();
 
 protected:

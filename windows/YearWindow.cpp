@@ -158,7 +158,10 @@ void YearWindow::showRankedYears(const QList<RankedChoice> &years)
     rankedList->clear();
     for (const RankedChoice &c : years) {
         // Told as the game select tells the ranking, in the language in use.
-        auto *item = new QListWidgetItem(tr("%1位%2").arg(decimal(c.place), rankingEntryShown(c.entry)), rankedList);
+        QString text = tr("%1位%2").arg(decimal(c.place), rankingEntryShown(c.entry));
+        if (c.coached)
+            text += u' ' + tr("助言あり");
+        auto *item = new QListWidgetItem(text, rankedList);
         item->setToolTip(tr("この年のコード：%1").arg(codeText(c.code)));
     }
     rankedList->setVisible(!years.isEmpty());

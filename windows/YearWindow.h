@@ -23,6 +23,7 @@ public:
         int place = 0; // 1 for the first
         QString entry; // as the ranking holds it
         YearCode code;
+        bool coached = false; // played with the coach shown
     };
 
     YearWindow();

@@ -601,6 +601,43 @@ private slots:
         QVERIFY(rankingYearsPath(withCodes.filePath("other.dat")) != rankingYearsPath(path));
     }
 
+    // A year played with the coach shown is marked beside its code, in a pair
+    // that a reader of pairs alone passes by (its entry matches no ranked
+    // one), a later uncoached year keeps the mark of the entries still
+    // ranked, and ranking.dat is byte for byte what uncoached years write.
+    void coachedYearsAreMarkedBesideTheirCodes()
+    {
+        QTemporaryDir coachedDir, plainDir;
+        const QString path = coachedDir.filePath("ranking.dat");
+        const QString plain = plainDir.filePath("ranking.dat");
+        FinishedGame m = finishedGame({975500, 975400, 975300, 975200}, {});
+        FinishedGame n = m;
+        QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay, kRankingLockWaitMs, {}, codeText({11, 10, 5}), {}, {}, true));
+        QVERIFY_FILE(recordInRanking(n.ranking, n, plain, kDay, kRankingLockWaitMs, {}, codeText({11, 10, 5})));
+        QCOMPARE(bytesOf(path), bytesOf(plain));
+        const QString first = rankingEntry(975500, 100000, QStringLiteral("名無し様"), kDay);
+        std::vector<RankedYear> years = readRankingYears(path);
+        QCOMPARE(int(years.size()), 4);
+        QCOMPARE(yearOfEntry(years, first), codeText({11, 10, 5}));
+        QVERIFY(coachedEntry(years, first));
+        QVERIFY(!coachedEntry(readRankingYears(plain), first));
+        // As a reader of pairs alone reads the file: the codes where they were.
+        QStringList pairs;
+        fields::load(rankingYearsPath(path), pairs);
+        QCOMPARE(pairs.size() % 2, 0);
+        QCOMPARE(pairs.mid(0, 2), (QStringList{first, codeText({11, 10, 5})}));
+        QVERIFY(pairs.contains(QLatin1String(kCoachedMark)));
+
+        // A year without the coach above them: its entries unmarked, the first year's still marked.
+        FinishedGame later = finishedGame({2000000, 1990000, 1980000, 1970000}, {});
+        later.ranking = m.ranking;
+        QVERIFY_FILE(recordInRanking(later.ranking, later, path, kDay.addDays(1), kRankingLockWaitMs, {}, codeText({12, 37, 5})));
+        years = readRankingYears(path);
+        QCOMPARE(int(years.size()), 8);
+        QVERIFY(coachedEntry(years, first));
+        QVERIFY(!coachedEntry(years, rankingEntry(2000000, 100000, QStringLiteral("名無し様"), kDay.addDays(1))));
+    }
+
     // The ranking saved and its years not: said so, never passed for a whole save.
     void yearsThatCannotBeWrittenAreReported()
     {

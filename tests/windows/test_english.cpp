@@ -10,6 +10,7 @@
 #include "TableCheck.h"
 #include "TestSupport.h"
 #include "ChartWindows.h"
+#include "CoachWindow.h"
 #include "PlayedGame.h"
 #include "Text.h"
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <limits>
@@ -283,6 +285,42 @@ private slots:
         testFlow().setLanguage(language, GameFlow::KeepChoice::No);
         QCOMPARE(yenText(yen), plain);
         QCOMPARE(signedYenText(yen), withSign);
+    }
+
+    // The coach in English: its words and its money, the candidates named
+    // with the table's English assets, nothing left in Japanese.
+    void theCoachSpeaksTheLanguageInUse()
+    {
+        testFlow().setLanguage(Language::English, GameFlow::KeepChoice::No);
+        year().startUp();
+        readSample(Language::English);
+        year().newGame(QStringLiteral("Player"), 37);
+        testFlow().openTradingPhase();
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (QTimer *t : top->findChildren<QTimer *>())
+                t->stop();
+        testFlow().toggleCoach();
+        CoachWindow *coach = testFlow().coachWindow();
+        QVERIFY(coach);
+        QTRY_VERIFY_WITH_TIMEOUT(coach->refined(), 30000);
+        QCOMPARE(coach->windowTitle(), QStringLiteral("Coach"));
+        QStringList texts;
+        for (const QLabel *l : coach->findChildren<QLabel *>())
+            texts << l->text();
+        const auto *table = coach->findChild<QTableWidget *>(QStringLiteral("candidates"));
+        for (int c = 0; c < table->columnCount(); ++c)
+            texts << table->horizontalHeaderItem(c)->text();
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                texts << table->item(r, c)->text();
+        QVERIFY(table->item(0, 0)->text().endsWith(QStringLiteral("Do nothing")));
+        QVERIFY2(QRegularExpression(QStringLiteral("^¥\\d{1,3}(,\\d{3})*$")).match(table->item(0, 3)->text()).hasMatch(),
+                 qPrintable(table->item(0, 3)->text()));
+        for (const QString &t : texts)
+            for (QChar ch : t)
+                QVERIFY2(ch.unicode() < 0x3000 && ch != u'円', qPrintable(t));
+        testFlow().choices().setCoachOn(false);
+        closeAllForms();
     }
 
     // The hindsight of a year played in English: its money and its words

@@ -1,8 +1,17 @@
 // The game flow's hand-overs: which windows stand open after each window's
 // signal, from the phase it is sent in.
 #include "TestSupport.h"
+#include "CoachWindow.h"
+#include "Futures.h"
+#include "Ranking.h"
+#include "YearWindow.h"
 #include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTableWidget>
 
 Q_DECLARE_METATYPE(std::function<void(GameFlow &)>)
 
@@ -44,6 +53,37 @@ void lastTickOfTheWalk(GameFlow &f)
     emit findForm<BoardWindow>()->walkTickDue();
 }
 
+// The windows' own timers stopped, so that the scene stands still.
+void stopTimers()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (qobject_cast<GameWindow *>(top))
+            for (QTimer *t : top->findChildren<QTimer *>())
+                t->stop();
+}
+
+// What the coach shows: the chance now, then each row of its table.
+QStringList coachTexts(CoachWindow *coach)
+{
+    QStringList texts{coach->findChild<QLabel *>("chance")->text()};
+    const auto *table = coach->findChild<QTableWidget *>("candidates");
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < table->columnCount(); ++c)
+            row << table->item(r, c)->text();
+        texts << row.join(u'|');
+    }
+    return texts;
+}
+
+QWidget *visibleTop(const QString &name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == name && top->isVisible() && !isClosed(top))
+            return top;
+    return nullptr;
+}
+
 } // namespace
 
 class TestGameFlow : public QObject {
@@ -51,8 +91,172 @@ class TestGameFlow : public QObject {
 private slots:
     void cleanup()
     {
+        testFlow().choices().setCoachOn(false);
         closeAllForms();
         QTRY_VERIFY(openWindows().isEmpty());
+    }
+
+    // Before any END, which leaves the event loops of menus that follow it stopped.
+    // The coach opens by F4 in a window of the month or from the market's
+    // menu, beside the designed windows and over none of them; the same key
+    // or item closes it, and the choice is kept for the next run.
+    void theCoachOpensByF4AndTheMenuBesideTheDesignedWindows_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("F4 in the trade window") << "Form3";
+        QTest::newRow("F4 on the board") << "Form1";
+        QTest::newRow("F4 in the market") << "Form2";
+        QTest::newRow("the market's menu") << "menu";
+    }
+    void theCoachOpensByF4AndTheMenuBesideTheDesignedWindows()
+    {
+        QFETCH(QString, from);
+        GameFlow &f = testFlow();
+        atMonth(f, 2);
+        f.openTradingPhase();
+        if (from == "Form1")
+            openBoardNow(f);
+        stopTimers();
+        QVERIFY(!f.coachWindow());
+        auto toggle = [&] {
+            if (from != "menu") {
+                QTest::keyClick(visibleTop(from), Qt::Key_F4);
+                return;
+            }
+            auto *market = findForm<MarketWindow>();
+            QTimer::singleShot(50, market, [] {
+                QWidget *menu = QApplication::activePopupWidget();
+                QVERIFY(menu);
+                menu->findChild<QAction *>("coach")->trigger();
+                menu->close();
+            });
+            emit market->customContextMenuRequested(QPoint(10, 10));
+        };
+        toggle();
+        QPointer<CoachWindow> coach = f.coachWindow();
+        QVERIFY(coach);
+        QCOMPARE(coach->objectName(), QStringLiteral("Coach"));
+        QCOMPARE(coach->windowTitle(), QStringLiteral("助言"));
+        QTRY_VERIFY(coach->isVisible());
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (qobject_cast<GameWindow *>(top) && top->isVisible())
+                QVERIFY2(!coach->frameGeometry().intersects(top->frameGeometry()), qPrintable(top->objectName()));
+        QVERIFY(coach->frameGeometry().right() < 1280 && coach->frameGeometry().bottom() < 1024);
+        QVERIFY(PlayerChoices(f.settings().choicesFile).coachOn());
+        QTRY_VERIFY_WITH_TIMEOUT(coach->refined(), 30000);
+        QVERIFY(f.coachedThisYear());
+        toggle();
+        QTRY_VERIFY(!coach);
+        QVERIFY(!PlayerChoices(f.settings().choicesFile).coachOn());
+        // Opened again while the one closed is still being deleted: a new one.
+        f.toggleCoach();
+        f.toggleCoach();
+        f.toggleCoach();
+        QVERIFY(f.coachWindow() && f.coachWindow()->isVisible());
+        QVERIFY(f.choices().coachOn());
+    }
+
+    // What the coach says rests on what the player sees alone: the same
+    // position in a year of another seed and other temperaments gets the
+    // same advice, figure for figure.
+    void theCoachsAdviceIsTheSameWhateverIsHidden()
+    {
+        GameFlow &f = testFlow();
+        atMonth(f, 0);
+        f.openTradingPhase();
+        stopTimers();
+        f.toggleCoach();
+        CoachWindow *coach = f.coachWindow();
+        QVERIFY(coach);
+        QTRY_VERIFY_WITH_TIMEOUT(coach->refined(), 30000);
+        const QStringList seen = coachTexts(coach);
+        QVERIFY2(seen.size() > 2, qPrintable(seen.join(u'\n')));
+        // One best, starred.
+        QCOMPARE(seen.filter(QRegularExpression(QStringLiteral("^★"))).size(), 1);
+
+        const auto temperaments = f.year().state().temperament;
+        f.year().seed(987654321);
+        f.year().stateToArrange().temperament = {35, 10, 22, 17};
+        QVERIFY(f.year().state().temperament != temperaments);
+        coach->refreshNow();
+        QVERIFY(!coach->refined());
+        QTRY_VERIFY_WITH_TIMEOUT(coach->refined(), 30000);
+        QCOMPARE(coachTexts(coach), seen);
+    }
+
+    // A new position stops the work on the one before, whose figures never
+    // show; the computer players' steps start the coach again at most once
+    // in its interval.
+    void aNewPositionStopsTheCoachsWorkOnTheOneBefore()
+    {
+        GameFlow &f = testFlow();
+        atMonth(f, 0);
+        f.openTradingPhase();
+        stopTimers();
+        f.toggleCoach();
+        CoachWindow *coach = f.coachWindow();
+        QVERIFY(coach);
+        const int stoppedBefore = coach->stoppedCount();
+        // Bought at once, while the coach still plays the position before.
+        emit findForm<TradeWindow>()->tradeRequested(0, true, 1);
+        coach->refreshNow();
+        QCOMPARE(coach->stoppedCount(), stoppedBefore + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(coach->refined(), 30000);
+        const Position now = f.year().position();
+        const std::vector<Candidate> candidates = coachCandidates(now);
+        const auto *table = coach->findChild<QTableWidget *>("candidates");
+        QCOMPARE(table->rowCount(), int(candidates.size()));
+        for (int r = 0; r < table->rowCount(); ++r)
+            QVERIFY(table->item(r, 0)->text().endsWith(candidateLabel(candidates[std::size_t(r)], now)));
+
+        // Twenty computer steps in a row: the coach starts at most once more at once, once after its interval.
+        const int stopped = coach->stoppedCount();
+        for (int k = 0; k < 20; ++k)
+            emit f.positionChanged();
+        QVERIFY(coach->stoppedCount() <= stopped + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(coach->refined(), 30000);
+        QVERIFY(coach->stoppedCount() <= stopped + 2);
+    }
+
+    // A year in which the coach was shown ranks as coached: ranking.years
+    // says so, and the hindsight, the ranking box and the year window say
+    // 助言あり beside it.
+    void aCoachedYearIsRankedAsCoachedAndSaidSo()
+    {
+        GameFlow &f = testFlow();
+        atMonth(f, 11);
+        f.year().stateToArrange().playerMoney[0] = 98765432;
+        f.openMarket();
+        openBoardNow(f);
+        stopTimers();
+        f.toggleCoach();
+        QVERIFY(f.coachWindow());
+        QVERIFY(f.coachedThisYear());
+        lastTickOfTheWalk(f);
+        QVERIFY(findForm<SettlementWindow>());
+        QTRY_VERIFY(!f.coachWindow());
+        QWidget *hindsight = f.hindsightWindow();
+        QVERIFY(hindsight);
+        auto *coachedLabel = hindsight->findChild<QLabel *>("coached");
+        QVERIFY(coachedLabel);
+        QCOMPARE(coachedLabel->text(), QStringLiteral("助言あり"));
+
+        const std::vector<RankedYear> years = readRankingYears(f.settings().rankingPath());
+        const QString first = f.year().ranking()[0];
+        QVERIFY2(first.startsWith(QStringLiteral(" 98765432")), qPrintable(first));
+        QVERIFY(!yearOfEntry(years, first).isEmpty());
+        QVERIFY(coachedEntry(years, first));
+
+        emit findForm<SettlementWindow>()->theEndClicked();
+        auto *yearWindow = qobject_cast<YearWindow *>(f.yearWindow());
+        QVERIFY(yearWindow);
+        auto *ranked = yearWindow->findChild<QListWidget *>("rankedYears");
+        QVERIFY(ranked && ranked->count() > 0);
+        QVERIFY2(ranked->item(0)->text().endsWith(QStringLiteral(" 助言あり")), qPrintable(ranked->item(0)->text()));
+        emit findForm<TitleWindow>()->startClicked();
+        auto *box = findForm<GameSelectWindow>()->findChild<QPlainTextEdit *>("Text1");
+        const QStringList lines = box->toPlainText().split(u'\n');
+        QVERIFY2(lines.value(1).startsWith(QStringLiteral("1位")) && lines.value(1).endsWith(QStringLiteral(" 助言あり")), qPrintable(lines.value(1)));
     }
 
     void handOvers_data()

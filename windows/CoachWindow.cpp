@@ -1,0 +1,291 @@
+#include "CoachWindow.h"
+#include "Fonts.h"
+#include "Text.h"
+#include "Year.h"
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTableWidget>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Where the chart of the months stands: right of the widest game window.
+constexpr int kLeft = 630;
+constexpr int kTop = 97;
+constexpr QSize kSize(600, 560);
+constexpr QSize kSmallest(380, 320);
+constexpr double kInterval95 = 1.96;
+
+QString percent(double share) { return QString::number(100.0 * share, 'f', 1); }
+} // namespace
+
+// The chance as a bar, its 95 % interval as a line across the bar's end.
+class ChanceBar : public QWidget {
+public:
+    explicit ChanceBar(QWidget *parent) : QWidget(parent) { setMinimumHeight(26); }
+    void show(double share, double low, double high)
+    {
+        share_ = share;
+        low_ = low;
+        high_ = high;
+        known_ = true;
+        update();
+    }
+    void clear()
+    {
+        known_ = false;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QRect frame = rect().adjusted(0, 0, -1, -1);
+        p.fillRect(frame, QColor(0xF4, 0xF4, 0xF4));
+        if (known_) {
+            const auto x = [&](double s) { return frame.left() + int(std::lround(std::clamp(s, 0.0, 1.0) * frame.width())); };
+            p.fillRect(QRect(QPoint(frame.left(), frame.top() + 4), QPoint(x(share_), frame.bottom() - 4)), QColor(0x2E, 0x5C, 0xA8));
+            QPen whisker(Qt::black, 2);
+            p.setPen(whisker);
+            const int middle = frame.center().y();
+            p.drawLine(x(low_), middle, x(high_), middle);
+            p.drawLine(x(low_), frame.top() + 2, x(low_), frame.bottom() - 2);
+            p.drawLine(x(high_), frame.top() + 2, x(high_), frame.bottom() - 2);
+        }
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawRect(frame);
+        // Every quarter, so that the bar reads without its figures.
+        for (int q = 1; q < 4; ++q) {
+            const int at = frame.left() + frame.width() * q / 4;
+            p.drawLine(at, frame.bottom() - 3, at, frame.bottom());
+        }
+    }
+
+private:
+    double share_ = 0, low_ = 0, high_ = 0;
+    bool known_ = false;
+};
+
+CoachWindow::CoachWindow(const Year &year, QWidget *parent) : QWidget(parent, Qt::Window), year_(year)
+{
+    setObjectName(QStringLiteral("Coach"));
+    setWindowTitle(tr("助言"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(pGothic(9.75));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+
+    auto *nowLabel = new QLabel(tr("今このまま何もしなければ、あなたがこの一年に勝つ確率"), this);
+    nowLabel->setObjectName(QStringLiteral("nowLabel"));
+    nowLabel->setWordWrap(true);
+    nowLabel->setFont(pGothic(9.75, true));
+    layout->addWidget(nowLabel);
+    bar_ = new ChanceBar(this);
+    bar_->setObjectName(QStringLiteral("chanceBar"));
+    bar_->setAccessibleName(tr("勝つ確率のグラフ"));
+    layout->addWidget(bar_);
+    chanceLabel_ = new QLabel(this);
+    chanceLabel_->setObjectName(QStringLiteral("chance"));
+    chanceLabel_->setAccessibleName(tr("勝つ確率"));
+    layout->addWidget(chanceLabel_);
+
+    table_ = new QTableWidget(0, 4, this);
+    table_->setObjectName(QStringLiteral("candidates"));
+    table_->setAccessibleName(tr("今できることと、それぞれの勝つ確率"));
+    // Headers of two lines, so that the table fits beside the game on a small screen.
+    table_->setHorizontalHeaderLabels({tr("今すること\n（★が最善）"), tr("勝つ確率\n（95 %）"), tr("最善との差\n（点）"), tr("決算の資産\n（平均）")});
+    table_->verticalHeader()->hide();
+    // Rows of a line, so that every candidate shows without scrolling.
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setFocusPolicy(Qt::TabFocus);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(table_, 1);
+
+    auto *assumption = new QLabel(tr("前提：あなたはこのあと、今年はもう取引しないものとします。あなたに見えないもの"
+                                     "（さいころ、ＣＯＰの気性と取引）は、未来ごとに新しく引き直しています。"),
+                                  this);
+    assumption->setObjectName(QStringLiteral("assumption"));
+    assumption->setWordWrap(true);
+    layout->addWidget(assumption);
+    statusLabel_ = new QLabel(this);
+    statusLabel_->setObjectName(QStringLiteral("status"));
+    statusLabel_->setWordWrap(true);
+    layout->addWidget(statusLabel_);
+
+    placeBesideTheGame();
+    refreshNow();
+}
+
+CoachWindow::~CoachWindow() { stopWork(true); }
+
+void CoachWindow::placeBesideTheGame()
+{
+    QRect r(QPoint(kLeft, kTop), kSize);
+    if (const QScreen *s = QGuiApplication::primaryScreen()) {
+        // Room for the frame: a little at the sides, a title bar's worth below.
+        const QRect room = s->availableGeometry().adjusted(8, 8, -8, -40);
+        r.setWidth(std::max(std::min(kSize.width(), room.right() + 1 - kLeft), kSmallest.width()));
+        r.setHeight(std::max(std::min(kSize.height(), room.bottom() + 1 - kTop), kSmallest.height()));
+        r.setSize(r.size().boundedTo(room.size()));
+        if (r.right() > room.right())
+            r.moveRight(room.right());
+        if (r.bottom() > room.bottom())
+            r.moveBottom(room.bottom());
+        if (r.left() < room.left())
+            r.moveLeft(room.left());
+        if (r.top() < room.top())
+            r.moveTop(room.top());
+    }
+    setGeometry(r);
+}
+
+void CoachWindow::positionChanged()
+{
+    if (startPending_)
+        return;
+    const qint64 since = sinceStart_.isValid() ? sinceStart_.elapsed() : kFewestMsBetweenStarts;
+    if (since >= kFewestMsBetweenStarts) {
+        refreshNow();
+        return;
+    }
+    startPending_ = true;
+    QTimer::singleShot(int(kFewestMsBetweenStarts - since), this, [this] {
+        startPending_ = false;
+        refreshNow();
+    });
+}
+
+void CoachWindow::stopWork(bool wait)
+{
+    for (auto &job : jobs_) {
+        if (!job->done && !job->cancel)
+            ++stopped_;
+        job->cancel = true;
+    }
+    // Those through are gone at once; the rest stop soon, and go at the next start or with the window.
+    std::erase_if(jobs_, [wait](std::unique_ptr<Job> &job) {
+        if (!wait && !job->done)
+            return false;
+        job->thread.join();
+        return true;
+    });
+}
+
+void CoachWindow::refreshNow()
+{
+    startPending_ = false;
+    sinceStart_.start();
+    stopWork(false);
+    ++generation_;
+    refined_ = false;
+    position_ = year_.position();
+    if (position_.phase != YearPhase::Trading && position_.phase != YearPhase::Walk) {
+        showNothingToAdvise();
+        return;
+    }
+    candidates_ = coachCandidates(position_);
+    // Once the human has said もういい, doing nothing is all that is left.
+    if (position_.humanThrough)
+        candidates_.resize(1);
+
+    FuturesRequest request;
+    request.position = position_;
+    request.candidates = candidates_;
+    request.seed = kSeed;
+    request.futures = kFutures;
+    request.firstEstimate = kFirstEstimate;
+    // A core is left to the windows and the music.
+    request.threads = std::clamp(QThread::idealThreadCount() - 1, 1, 4);
+    statusLabel_->setText(tr("見積もっています…"));
+
+    auto job = std::make_unique<Job>();
+    Job *running = job.get();
+    const int generation = generation_;
+    job->thread = std::thread([this, request = std::move(request), running, generation] {
+        FuturesWatch watch;
+        watch.cancel = &running->cancel;
+        watch.estimate = [this, running, generation](const std::vector<FutureFigures> &figures, bool final) {
+            if (running->cancel)
+                return;
+            QMetaObject::invokeMethod(
+                this, [this, generation, figures, final] { showFigures(generation, figures, final); }, Qt::QueuedConnection);
+        };
+        playFutures(request, watch);
+        running->done = true;
+    });
+    jobs_.push_back(std::move(job));
+}
+
+void CoachWindow::showNothingToAdvise()
+{
+    bar_->clear();
+    chanceLabel_->clear();
+    table_->setRowCount(0);
+    statusLabel_->setText(tr("助言は、月の取引と盤の動きのあいだに出ます。"));
+}
+
+void CoachWindow::showFigures(int generation, const std::vector<FutureFigures> &figures, bool final)
+{
+    // Figures of a position gone by are never shown.
+    if (generation != generation_ || figures.size() != candidates_.size() || figures.empty())
+        return;
+    refined_ = final;
+    const FutureFigures &now = figures.front();
+    const double low = std::max(0.0, now.winShare - kInterval95 * now.standardError);
+    const double high = std::min(1.0, now.winShare + kInterval95 * now.standardError);
+    bar_->show(now.winShare, low, high);
+    chanceLabel_->setText(tr("%1 %（95 %の範囲：%2～%3 %）").arg(percent(now.winShare), percent(low), percent(high)));
+    bar_->setAccessibleDescription(chanceLabel_->text());
+
+    std::size_t best = 0;
+    for (std::size_t c = 1; c < figures.size(); ++c)
+        if (figures[c].winShare > figures[best].winShare)
+            best = c;
+    table_->setRowCount(int(figures.size()));
+    for (std::size_t c = 0; c < figures.size(); ++c) {
+        const FutureFigures &f = figures[c];
+        const double diff = 100.0 * (f.winShare - figures[best].winShare);
+        // The best is starred and bold, not told by colour alone.
+        const QString label = candidateLabel(candidates_[c], position_);
+        const QStringList cells{
+            c == best ? tr("★%1").arg(label) : label,
+            tr("%1 ± %2 %").arg(percent(f.winShare), QString::number(100.0 * kInterval95 * f.standardError, 'f', 1)),
+            QString::number(diff, 'f', 1),
+            yenText(qint64(std::llround(f.meanWorth))),
+        };
+        for (int col = 0; col < cells.size(); ++col) {
+            auto *item = new QTableWidgetItem(cells[col]);
+            if (col >= 1)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (c == best) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            table_->setItem(int(c), col, item);
+        }
+    }
+    statusLabel_->setText(final ? tr("候補ごとに%1通りの未来から見積もりました。").arg(groupedDecimal(now.futures))
+                                : tr("最初の見積もり（候補ごとに%1通りの未来）。続けて見積もっています…").arg(groupedDecimal(now.futures)));
+    emit figuresShown(final);
+}
+
+void CoachWindow::closeEvent(QCloseEvent *e)
+{
+    if (e->spontaneous())
+        emit closedByPlayer();
+    QWidget::closeEvent(e);
+}
