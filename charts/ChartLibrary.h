@@ -10,6 +10,12 @@
 class QObject;
 class QWidget;
 
+// Where the settlement left the human's total, for the hindsight to tell.
+struct RankingPlace {
+    int place = 0;      // 1 to 30 among the entries shown; 0 when the year did not enter them
+    QString challenged; // the ranked entry the year was chosen to beat, as the file holds it; empty for any other year
+};
+
 class ChartLibrary {
 public:
     virtual ~ChartLibrary() = default;
@@ -17,8 +23,9 @@ public:
     // Each window is a top-level widget, not yet shown, that never keeps the
     // program alive and deletes itself when closed.
     virtual QWidget *newHistoryWindow(const GameState &state) = 0;
-    // code: the year's code, shown to be copied.
-    virtual QWidget *newHindsightWindow(const GameState &state, const QString &code) = 0;
+    // code: the year's code, shown to be copied; place: where the year
+    // ranked, told when given.
+    virtual QWidget *newHindsightWindow(const GameState &state, const QString &code, const RankingPlace *place) = 0;
     virtual QWidget *newBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName) = 0;
 
     // history from newHistoryWindow shows the record as it stands now.
@@ -28,5 +35,5 @@ public:
     virtual QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent) = 0;
 };
 
-#define ZELMORA_CHART_LIBRARY_IID "io.github.zelmora.ChartLibrary/2"
+#define ZELMORA_CHART_LIBRARY_IID "io.github.zelmora.ChartLibrary/3"
 Q_DECLARE_INTERFACE(ChartLibrary, ZELMORA_CHART_LIBRARY_IID)

@@ -5,7 +5,10 @@
 
 QWidget *ChartPlugin::newHistoryWindow(const GameState &state) { return new HistoryWindow(state); }
 
-QWidget *ChartPlugin::newHindsightWindow(const GameState &state, const QString &code) { return new HindsightWindow(state, code); }
+QWidget *ChartPlugin::newHindsightWindow(const GameState &state, const QString &code, const RankingPlace *place)
+{
+    return new HindsightWindow(state, code, place);
+}
 
 QWidget *ChartPlugin::newBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName)
 {

@@ -10,7 +10,7 @@ class ChartPlugin : public QObject, public ChartLibrary {
     Q_INTERFACES(ChartLibrary)
 public:
     QWidget *newHistoryWindow(const GameState &state) override;
-    QWidget *newHindsightWindow(const GameState &state, const QString &code) override;
+    QWidget *newHindsightWindow(const GameState &state, const QString &code, const RankingPlace *place) override;
     QWidget *newBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName) override;
     void refreshHistoryWindow(QWidget *history) override;
     QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent) override;

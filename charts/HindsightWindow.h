@@ -3,6 +3,7 @@
 // everyone's worth, the best play the year's prices allowed beside the
 // human's, what the computer players did, and the year's code to pass on.
 // Built once from the game's record; it reads nothing after that.
+#include "ChartLibrary.h"
 #include "GameState.h"
 #include "Hindsight.h"
 #include <QWidget>
@@ -16,7 +17,7 @@ class HindsightWindow : public QWidget {
     Q_OBJECT
 public:
     // code: the year's code, to be copied; none shown when empty.
-    HindsightWindow(const GameState &state, const QString &code, QWidget *parent = nullptr);
+    HindsightWindow(const GameState &state, const QString &code, const RankingPlace *place = nullptr, QWidget *parent = nullptr);
 
 private:
     void showWorthTip(int player, const QPointF &point, bool entered);

@@ -74,10 +74,10 @@ void refreshHistoryWindow(QWidget *history)
             charts->refreshHistoryWindow(history);
 }
 
-QWidget *openHindsightWindow(const GameState &state, const QString &code, const QWidget *owner)
+QWidget *openHindsightWindow(const GameState &state, const QString &code, const RankingPlace *place, const QWidget *owner)
 {
     ChartLibrary *charts = chartLibrary();
-    return charts ? shown(charts->newHindsightWindow(state, code), owner) : nullptr;
+    return charts ? shown(charts->newHindsightWindow(state, code, place), owner) : nullptr;
 }
 
 QWidget *openBalanceLab(const EventTable &table, const std::array<QString, kAssets> &assetName, const QWidget *owner)

@@ -10,6 +10,7 @@
 
 class QObject;
 class QWidget;
+struct RankingPlace;
 
 // Each window opens where placeOwnWindow puts it beside owner (beside the
 // game's windows without one).
@@ -21,8 +22,10 @@ QWidget *openHistoryWindow(const GameState &state, const QWidget *owner = nullpt
 void refreshHistoryWindow(QWidget *history);
 
 // The finished year of the game in state, with the year's code to copy. It
-// keeps its own copy of the record. Shown. nullptr as above.
-QWidget *openHindsightWindow(const GameState &state, const QString &code, const QWidget *owner = nullptr);
+// keeps its own copy of the record, and tells where the year ranked when
+// place is given. Shown. nullptr as above.
+QWidget *openHindsightWindow(const GameState &state, const QString &code, const RankingPlace *place = nullptr,
+                             const QWidget *owner = nullptr);
 
 // The balance lab on an event table: it plays the table at once, in the
 // background. Shown. nullptr as above.
