@@ -11,6 +11,12 @@
 class QObject;
 class QWidget;
 
+// Where the settlement left the human's total, for the hindsight to tell.
+struct RankingPlace {
+    int place = 0;      // 1 to 30 among the entries shown; 0 when the year did not enter them
+    QString challenged; // the ranked entry the year was chosen to beat, as the file holds it; empty for any other year
+};
+
 class ChartLibrary {
 public:
     virtual ~ChartLibrary() = default;
@@ -20,9 +26,10 @@ public:
     virtual QWidget *newHistoryWindow(const GameState &state) = 0;
     // code: the year's code, shown to be copied; review: the year to review
     // (none: no review page), reviewed in the background once the window
-    // opens; coached: the coach was shown in the year.
+    // opens; coached: the coach was shown in the year; place: where the year
+    // ranked, told when given.
     virtual QWidget *newHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review,
-                                        bool coached) = 0;
+                                        bool coached, const RankingPlace *place) = 0;
     // asItWas: the table as last loaded or saved, which an edit is measured against.
     virtual QWidget *newBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName) = 0;
 

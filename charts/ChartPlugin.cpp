@@ -5,9 +5,10 @@
 
 QWidget *ChartPlugin::newHistoryWindow(const GameState &state) { return new HistoryWindow(state); }
 
-QWidget *ChartPlugin::newHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review, bool coached)
+QWidget *ChartPlugin::newHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review, bool coached,
+                                         const RankingPlace *place)
 {
-    return new HindsightWindow(state, code, review, coached);
+    return new HindsightWindow(state, code, review, coached, place);
 }
 
 QWidget *ChartPlugin::newBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName)

@@ -10,7 +10,8 @@ class ChartPlugin : public QObject, public ChartLibrary {
     Q_INTERFACES(ChartLibrary)
 public:
     QWidget *newHistoryWindow(const GameState &state) override;
-    QWidget *newHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review, bool coached) override;
+    QWidget *newHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review, bool coached,
+                                const RankingPlace *place) override;
     QWidget *newBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName) override;
     void refreshHistoryWindow(QWidget *history) override;
     QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent) override;

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include "ChartStyle.h"
 #include "Hindsight.h"
+#include "Ranking.h"
 #include "Text.h"
 #include "Trading.h"
 #include <QApplication>
@@ -89,7 +90,23 @@ QString heldCell(const GameRecord &r, int asset)
 
 QString monthsText(int m) { return QObject::tr("%1→%2月").arg(m).arg(m + 1); }
 
-QString summaryHtml(const GameRecord &r, const Foresight &f, const ChoiceCost &cost)
+// Where the year ranked, and for a year chosen to beat a ranked entry, how far from it.
+QString rankingRows(qint64 human, const RankingPlace &place)
+{
+    QString html = row(QCoreApplication::translate("HindsightWindow", "ランキング"),
+        place.place > 0 ? QCoreApplication::translate("HindsightWindow", "%1位に入りました").arg(place.place)
+                        : QCoreApplication::translate("HindsightWindow", "この一年はランキングに入りませんでした"));
+    if (!place.challenged.isEmpty()) {
+        // An entry is ranked by the number it starts with, as the ranking reads it.
+        const qint64 beaten = qint64(std::llround(numericValue(place.challenged)));
+        html += row(QCoreApplication::translate("HindsightWindow", "挑戦した記録"),
+            QCoreApplication::translate("HindsightWindow", "%1（あなたの決算はこれより %2）")
+                .arg(rankingEntryShown(place.challenged).trimmed().toHtmlEscaped(), coloured(human - beaten, signedYenText(human - beaten))));
+    }
+    return html;
+}
+
+QString summaryHtml(const GameRecord &r, const Foresight &f, const ChoiceCost &cost, const RankingPlace *place)
 {
     const int last = qBound(0, r.monthsRecorded - 1, kMonths - 1);
     const auto &worth = r.month[last].atPrices.worth;
@@ -102,6 +119,8 @@ QString summaryHtml(const GameRecord &r, const Foresight &f, const ChoiceCost &c
             .arg(r.playerName[margin.winner].toHtmlEscaped(), yenText(worth[margin.winner]),
                 r.playerName[margin.runnerUp].toHtmlEscaped(), yenText(margin.margin)));
     html += row(QCoreApplication::translate("HindsightWindow", "あなたの決算"), yenText(human));
+    if (place)
+        html += rankingRows(human, *place);
     html += row(QCoreApplication::translate("HindsightWindow", "円のままなら"),
         QCoreApplication::translate("HindsightWindow", "%1（あなたの決算はこれより %2）")
             .arg(yenText(r.startCash), coloured(human - r.startCash, signedYenText(human - r.startCash))));
@@ -197,7 +216,7 @@ double setLogYenRange(QCategoryAxis *axis, double lo, double hi)
 } // namespace
 
 HindsightWindow::HindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review, bool coached,
-                                 QWidget *parent)
+                                 const RankingPlace *place, QWidget *parent)
     : QWidget(parent, Qt::Window), record_(state.record), foresight_(foresightOf(record_)), cost_(choiceCost(record_, 0, foresight_))
 {
     setUpSideWindow(
@@ -260,7 +279,7 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     summary_->setFont(chartFont(10));
     summary_->setTextFormat(Qt::RichText);
     summary_->setWordWrap(true);
-    summary_->setText(summaryHtml(r, foresight_, cost_));
+    summary_->setText(summaryHtml(r, foresight_, cost_, place));
     layout->addWidget(summary_);
 
     auto *codeRow = new QHBoxLayout;

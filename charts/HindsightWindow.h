@@ -5,6 +5,7 @@
 // Built once from the game's record; it reads nothing after that. The page
 // 「あなたの一年」 reviews the year in a thread of its own, so that the
 // settlement and the rest of the window go on meanwhile.
+#include "ChartLibrary.h"
 #include "GameState.h"
 #include "Hindsight.h"
 #include "Review.h"
@@ -25,8 +26,9 @@ public:
     // code: the year's code, to be copied; none shown when empty. coached:
     // the coach was shown in the year, which is said beside the code.
     // review: the year to review on the page 「あなたの一年」; none, no page.
+    // place: where the year ranked, told when given.
     HindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review = std::nullopt,
-                    bool coached = false, QWidget *parent = nullptr);
+                    bool coached = false, const RankingPlace *place = nullptr, QWidget *parent = nullptr);
     // A review still at work is stopped first.
     ~HindsightWindow() override;
 

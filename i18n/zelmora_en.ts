@@ -1400,6 +1400,22 @@ The foresight ceiling in &quot;Foresight and you&quot; is the ceiling of a playe
         <source>コピーしました。</source>
         <translation>Copied.</translation>
     </message>
+    <message>
+        <source>ランキング</source>
+        <translation>Ranking</translation>
+    </message>
+    <message>
+        <source>%1位に入りました</source>
+        <translation>Entered at #%1</translation>
+    </message>
+    <message>
+        <source>この一年はランキングに入りませんでした</source>
+        <translation>This year did not enter the ranking</translation>
+    </message>
+    <message>
+        <source>挑戦した記録</source>
+        <translation>Entry challenged</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>

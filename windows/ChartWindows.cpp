@@ -75,10 +75,10 @@ void refreshHistoryWindow(QWidget *history)
 }
 
 QWidget *openHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review, bool coached,
-                             const QWidget *owner)
+                             const RankingPlace *place, const QWidget *owner)
 {
     ChartLibrary *charts = chartLibrary();
-    return charts ? shown(charts->newHindsightWindow(state, code, review, coached), owner) : nullptr;
+    return charts ? shown(charts->newHindsightWindow(state, code, review, coached, place), owner) : nullptr;
 }
 
 QWidget *openBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName, const QWidget *owner)

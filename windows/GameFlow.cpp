@@ -1,6 +1,7 @@
 #include "GameFlow.h"
 #include "BoardWindow.h"
 #include "CoachWindow.h"
+#include "ChartLibrary.h"
 #include "ChartWindows.h"
 #include "Dialogs.h"
 #include "EditorWindow.h"
@@ -83,11 +84,24 @@ std::function<void()> GameFlow::handOver(QWidget *w, Open open)
     };
 }
 
+namespace {
+// The place (1 to 30) of the human's entry among those shown, 0 when it is
+// not there: the last of equal entries, which is the one just entered.
+int placeInRanking(const RankingTable &ranking, const QString &entry)
+{
+    for (int k = kRankingShown - 1; k >= 0; --k)
+        if (ranking[size_t(k)] == entry)
+            return k + 1;
+    return 0;
+}
+} // namespace
+
 TitleWindow *GameFlow::openTitle()
 {
     year_.startUp();
     tablePath_.clear();
     saveProblem_.clear();
+    challenged_.clear();
     auto *w = new TitleWindow(settings_.timerScale);
     title_ = w;
     // The language is chosen from a menu of its own, beside the designed controls.
@@ -216,8 +230,8 @@ SettlementWindow *GameFlow::openSettlement()
     if (coachOpen())
         coach_->close();
     // The kept year goes only once the ranking holds it.
-    const QDate date = settings_.settlementDate.isValid() ? settings_.settlementDate : QDate::currentDate();
-    w->showSaveResult(keeper().recordInRanking(year_, date, [&notice] { notice.show(); }, coached_), path);
+    const QDate today = settings_.settlementDate.isValid() ? settings_.settlementDate : QDate::currentDate();
+    w->showSaveResult(keeper().recordInRanking(year_, today, [&notice] { notice.show(); }, coached_), path);
     // The year in hindsight, beside the settlement, where the chart of the
     // months stood: the chart goes with the months' windows, and the
     // hindsight shows its lines for the whole year, and more.
@@ -227,7 +241,10 @@ SettlementWindow *GameFlow::openSettlement()
     review.code = year_.code();
     review.name = year_.state().playerName[0];
     review.trades = year_.tradesMade();
-    hindsight_ = openHindsightWindow(year_.state(), codeText(year_.code()), review, coached_, w);
+    const GameState &m = year_.state();
+    const RankingPlace place{placeInRanking(year_.ranking(), rankingEntry(m.playerMoney[0], m.startCash, m.playerName[0], today)),
+                             challenged_};
+    hindsight_ = openHindsightWindow(m, codeText(year_.code()), review, coached_, &place, w);
     return w;
 }
 
@@ -492,7 +509,10 @@ YearWindow *GameFlow::openYearWindow()
     }
     w->showRankedYears(ranked);
     connect(w, &YearWindow::codeChosen, this, [this](const YearCode &code) { chooseYear({YearChoice::Code, code}); });
-    connect(w, &YearWindow::challengeChosen, this, [this](const YearCode &code) { chooseYear({YearChoice::Code, code}); });
+    connect(w, &YearWindow::challengeChosen, this, [this](const YearCode &code, const QString &entry) {
+        chooseYear({YearChoice::Code, code});
+        challenged_ = entry;
+    });
     connect(w, &YearWindow::todayChosen, this, [this] { chooseYear({YearChoice::Today, {}}); });
     connect(w, &YearWindow::continueChosen, this, &GameFlow::continueYear);
     connect(w, &YearWindow::dropChosen, this, &GameFlow::dropYearSave);

@@ -170,6 +170,8 @@ private:
     QPointer<HelpWindow> help_;
     QPointer<QWidget> history_;
     QPointer<QWidget> hindsight_;
+    // The ranked entry the year in play was chosen to beat, as the file holds it.
+    QString challenged_;
     QPointer<QWidget> balanceLab_;
     QPointer<CoachWindow> coach_;
     // The coach was shown in the year in play.

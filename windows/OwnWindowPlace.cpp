@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QLayout>
 #include <QWidget>
 #include <limits>
 
@@ -124,7 +125,13 @@ void placeOwnWindow(QWidget *w, const QWidget *owner)
         ownerFrame = QRect(available.topLeft(), QSize(0, 0));
     const QMargins margins = frameMargins(w, owner);
     const QSize frameRoom(margins.left() + margins.right(), margins.top() + margins.bottom());
-    w->resize(w->size().boundedTo(available.size() - frameRoom).expandedTo(w->minimumSize()));
+    QSize size = w->size().boundedTo(available.size() - frameRoom);
+    // Never below what its layout needs, also where its height follows its
+    // width (wrapped notes): a squeezed layout lays controls over each other.
+    QSize least = w->minimumSize().expandedTo(w->minimumSizeHint());
+    if (w->layout() && w->layout()->hasHeightForWidth())
+        least.setHeight(std::max(least.height(), w->layout()->totalHeightForWidth(size.width())));
+    w->resize(size.expandedTo(least));
     const QRect place = ownWindowFrame(w->size() + frameRoom, available, ownerFrame, designed);
     // The client area inside that frame: a window manager frames it there.
     w->setGeometry(place.marginsRemoved(margins));

@@ -214,5 +214,5 @@ void YearWindow::onChallengeClicked()
 {
     const int row = rankedList->currentRow();
     if (row >= 0 && row < ranked_.size())
-        emit challengeChosen(ranked_[row].code);
+        emit challengeChosen(ranked_[row].code, ranked_[row].entry);
 }

@@ -42,7 +42,8 @@ signals:
     void todayChosen();
     void continueChosen();
     void dropChosen();
-    void challengeChosen(const YearCode &code);
+    // entry: the ranked entry as the file holds it.
+    void challengeChosen(const YearCode &code, const QString &entry);
 
 protected:
     void showEvent(QShowEvent *e) override;

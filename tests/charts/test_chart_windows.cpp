@@ -1,3 +1,4 @@
+#include "ChartLibrary.h"
 #include "ChartStyle.h"
 #include "ChartWindows.h"
 #include "App.h"
@@ -126,6 +127,34 @@ private slots:
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!w);
+    }
+
+    // Where the year ranked is told only when the program hands it over.
+    void hindsightTellsTheRankingPlaceWhenHandedOne_data()
+    {
+        QTest::addColumn<bool>("handed");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("none handed") << false << 0 << QString();
+        QTest::newRow("entered") << true << 3 << QStringLiteral("ランキング\n3位に入りました");
+        QTest::newRow("not entered") << true << 0 << QStringLiteral("ランキング\nこの一年はランキングに入りませんでした");
+    }
+    void hindsightTellsTheRankingPlaceWhenHandedOne()
+    {
+        QFETCH(bool, handed);
+        QFETCH(int, place);
+        QFETCH(QString, told);
+        Year y;
+        playGame(y, 2024, sampleTable(), 12, sampleHumanTrades(), 30);
+        const RankingPlace ranked{place, QString()};
+        QWidget *w = openHindsightWindow(y.state(), codeText(y.code()), std::nullopt, false, handed ? &ranked : nullptr);
+        QVERIFY2(w, qPrintable(chartLibraryError()));
+        const QString summary = QTextDocumentFragment::fromHtml(w->findChild<QLabel *>(QStringLiteral("summary"))->text()).toPlainText();
+        QCOMPARE(summary.contains(QStringLiteral("ランキング\n")), handed);
+        if (handed)
+            QVERIFY2(summary.contains(told), qPrintable(summary));
+        // No entry challenged: nothing said of one.
+        QVERIFY(!summary.contains(QStringLiteral("挑戦した記録")));
     }
 
     // The hindsight window's chart holds the whole year and its texts give the

@@ -8,6 +8,7 @@
 #include "Ranking.h"
 #include "Simulation.h"
 #include "Tables.h"
+#include "Text.h"
 #include "TestSupport.h"
 #include "YearSave.h"
 #include "YearWindow.h"
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextDocumentFragment>
 
 namespace {
 const QString kSample = QDir::cleanPath(QStringLiteral(FIXTURES "/../../data/sample.txt"));
@@ -293,6 +295,35 @@ private slots:
         for (int k = 0; k < kPlayers + 1; ++k)
             QVERIFY2(paired[size_t(k)].code == codeText(code) || paired[size_t(k)].code == codeOfThen, qPrintable(paired[size_t(k)].code));
         QVERIFY(ranking[kPlayers + 1].isEmpty());
+    }
+
+    // Beside the settlement, the hindsight tells where the year ranked and,
+    // for a year chosen to beat a ranked entry, how far from it the player came.
+    void theHindsightTellsThePlaceAndTheEntryChallenged()
+    {
+        Year ranked;
+        playGame(ranked, 20261220, readTable(kSample), kWalks, {}, 37);
+        ranked.settle();
+        QVERIFY_FILE(ranked.recordInRanking(testFlow().settings().rankingPath(), QDate(2026, 12, 20)));
+        const QString challenged = ranked.ranking()[0];
+        openForm<TitleWindow>();
+        control<QListWidget>("YearWindow", "rankedYears")->setCurrentRow(0);
+        whenModal(pick(kSample));
+        click("YearWindow", "challenge");
+        startFromTheGameSelect();
+        playToTheSettlement();
+        QTRY_VERIFY(topWindow("Hindsight"));
+        const QString summary = QTextDocumentFragment::fromHtml(control<QLabel>("Hindsight", "summary")->text()).toPlainText();
+        const GameState &m = gameState();
+        const QString mine = rankingEntry(m.playerMoney[0], m.startCash, m.playerName[0], settlementDay());
+        const int place = int(std::find(year().ranking().rbegin() + (year().ranking().size() - kRankingShown), year().ranking().rend(), mine).base()
+                              - year().ranking().begin());
+        QVERIFY(place > 0);
+        QVERIFY2(summary.contains(QStringLiteral("ランキング\n%1位に入りました").arg(place)), qPrintable(summary));
+        const qint64 gap = gameState().playerMoney[0] - qint64(numericValue(challenged));
+        QVERIFY2(summary.contains(QStringLiteral("挑戦した記録\n") + rankingEntryShown(challenged).simplified() + QStringLiteral("（あなたの決算はこれより ")
+                                  + signedYenText(gap) + u'）'),
+                 qPrintable(summary));
     }
 
     void todaysYearIsTheSameInTwoRuns()
