@@ -226,6 +226,8 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, QW
     pages->setFont(chartFont(9));
     pages->addTab(worthView_, tr("みんなの資産"));
     pages->addTab(makeForesightPage(), tr("先読みとあなた"));
+    // Named for a screen reader by the window's own title; the tabs say the pages.
+    pages->setAccessibleName(QCoreApplication::translate("HindsightWindow", "振り返り"));
     layout->addWidget(pages, 3);
 
     summary_ = new QLabel(this);

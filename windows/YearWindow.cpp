@@ -1,4 +1,5 @@
 #include "YearWindow.h"
+#include "Accessibility.h"
 #include "Text.h"
 #include "WaitNotice.h"
 #include "YearSave.h"
@@ -124,6 +125,7 @@ YearWindow::YearWindow()
 
     showNoSave();
     showRankedYears({});
+    makeAccessible(this);
 }
 
 void YearWindow::showSave(const YearSave &save)
