@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 #include "GameState.h"
+#include "GameWindow.h"
 #include "Sliders.h"
 #include "Text.h"
 #include <QAbstractButton>
@@ -197,32 +198,48 @@ void collectInReadingOrder(QWidget *parent, const QWidget *window, QList<QWidget
     }
 }
 
+// A status's sentence said before its window was on the screen, until it is.
+const char *const kPendingName = "zelmoraPendingName";
+
 QString itemsOf(const QStringList &items) { return items.join(Accessibility::tr("、")); }
 
 } // namespace
 
 void nameControl(QWidget *control, const QString &name, const QString &description)
 {
-    control->setAccessibleName(name);
-    if (!description.isEmpty())
+    // Each set sends its event, changed or not: only a change is set.
+    if (control->accessibleName() != name)
+        control->setAccessibleName(name);
+    if (!description.isEmpty() && control->accessibleDescription() != description)
         control->setAccessibleDescription(description);
 }
 
 void announce(QWidget *status, const QString &sentence)
 {
-    // Qt sends the name-changed event itself, and only for a new name.
-    status->setAccessibleName(sentence);
-    // Said before its window is on the screen, it is said again once the
-    // window is there, where a reader hears it.
+    // Said before its window is on the screen, it would be said where no
+    // reader hears it: it is said once the window is there, the last said first.
     if (!status->window()->isVisible()) {
-        QPointer<QWidget> later(status);
-        QTimer::singleShot(0, status, [later, sentence] {
-            if (!later || later->accessibleName() != sentence || !later->isVisible())
-                return;
-            QAccessibleEvent event(later.data(), QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&event);
-        });
+        const bool waiting = status->property(kPendingName).isValid();
+        status->setProperty(kPendingName, sentence);
+        if (!waiting) {
+            QPointer<QWidget> later(status);
+            QTimer::singleShot(0, status, [later] {
+                if (!later)
+                    return;
+                const QString pending = later->property(kPendingName).toString();
+                later->setProperty(kPendingName, QVariant());
+                if (later->accessibleName() != pending)
+                    later->setAccessibleName(pending);
+            });
+        }
+        return;
     }
+    if (status->property(kPendingName).isValid())
+        status->setProperty(kPendingName, sentence);
+    // Qt 6.4 sends a name-changed event for every name set, the same or not.
+    if (status->accessibleName() == sentence)
+        return;
+    status->setAccessibleName(sentence);
 }
 
 void orderFocusAsRead(QWidget *window)
@@ -303,7 +320,13 @@ QString quantityName(const GameState &m, int asset)
     return Accessibility::tr("%1の数量").arg(spokenAssetName(m.assetName[asset]));
 }
 
-QString eventSentence(const GameState &m) { return Accessibility::tr("今月の出来事：%1").arg(m.events.event[m.square].description); }
+QString eventSentence(const GameState &m)
+{
+    // After a walk the board has closed: the square it ended on is said here.
+    if (m.month > 0)
+        return walkEndSentence(m);
+    return Accessibility::tr("今月の出来事：%1").arg(m.events.event[m.square].description);
+}
 
 QString bubbleSentence(const GameState &m)
 {
@@ -359,7 +382,7 @@ void nameAll(QWidget *window, std::initializer_list<Naming> namings)
         if (!control)
             continue;
         // A name that the window's load has made from its figures stays.
-        if (n.name && control->accessibleName().isEmpty())
+        if (n.name && control->accessibleName().isEmpty() && !control->property(kPendingName).isValid())
             control->setAccessibleName(QCoreApplication::translate("Accessibility", n.name));
         if (n.description)
             control->setAccessibleDescription(QCoreApplication::translate("Accessibility", n.description));
@@ -371,11 +394,19 @@ void nameAll(QWidget *window, std::initializer_list<Naming> namings)
 // need not look for it.
 void takeKeysOnceOpen(QWidget *w)
 {
-    QTimer::singleShot(0, w, [w] {
-        if (w->isVisible() && !QApplication::activeModalWidget())
+    const auto takeKeys = [w] {
+        if (w->isVisible() && !isClosed(w) && !QApplication::activeModalWidget())
             w->activateWindow();
-    });
+    };
+    QTimer::singleShot(0, w, takeKeys);
+    // Again once a window manager has framed it: it may give the keys to the
+    // window mapped last.
+    whenOnScreen(w, w, takeKeys);
 }
+
+// A window that shows what happens and takes no keys of its own does not
+// take them from the window beside it when it opens.
+void standBesideWithoutKeys(QWidget *w) { w->setAttribute(Qt::WA_ShowWithoutActivating); }
 
 void makeTitleAccessible(QWidget *w)
 {
@@ -442,6 +473,7 @@ void makeMarketAccessible(QWidget *w)
                 {"Text3", QT_TRANSLATE_NOOP("Accessibility", "月とプレイ時間"), nullptr},
                 {"Command1", nullptr, QT_TRANSLATE_NOOP("Accessibility", "ゲームをやめます（確かめてから）。キー：End")}});
     pressWithKey(w, Qt::Key_End, part<QAbstractButton>(w, QStringLiteral("Command1")));
+    standBesideWithoutKeys(w);
 }
 
 void makeRivalsAccessible(QWidget *w)
@@ -449,6 +481,7 @@ void makeRivalsAccessible(QWidget *w)
     nameAll(w, {{"Text4", QT_TRANSLATE_NOOP("Accessibility", "みんなの持ち株"), nullptr},
                 {"Text2", QT_TRANSLATE_NOOP("Accessibility", "みんなの資産"), nullptr},
                 {"Text1", QT_TRANSLATE_NOOP("Accessibility", "みんなの性格"), nullptr}});
+    standBesideWithoutKeys(w);
 }
 
 void makeBoardAccessible(QWidget *w)

@@ -23,7 +23,8 @@ void nameControl(QWidget *control, const QString &name, const QString &descripti
 
 // A status read out when it changes: a screen reader announces a name
 // change of the control it watches, so a call that changes the name sends
-// one accessible name-changed event and an unchanged one none. A label so
+// one accessible name-changed event and an unchanged one none (Qt would send
+// one for every name set). A label so
 // named stops announcing each new text of its own.
 void announce(QWidget *status, const QString &sentence);
 
@@ -58,7 +59,7 @@ QString tradeSummarySentence(const GameState &m);
 QString tradeAmountSentence(const GameState &m, int asset, qint64 quantity, qint64 amount, qint64 cashAfter);
 // The name of the trade window's quantity slider for an asset.
 QString quantityName(const GameState &m, int asset);
-// The square's event, as the trade window shows it.
+// The square's event, as the trade window shows it; after a walk, with the square reached.
 QString eventSentence(const GameState &m);
 // The bubble of the board: the square and the description beside it.
 QString bubbleSentence(const GameState &m);

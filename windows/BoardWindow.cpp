@@ -113,7 +113,7 @@ void BoardWindow::showTick(const Tick &t)
         showText(bubble, bubbleText(year_.state()));
     if (t.over) {
         walkTimer->stop();
-        bubble->setAccessibleName(bubbleSentence(year_.state()));
+        nameControl(bubble, bubbleSentence(year_.state()));
         announce(statusLabel, walkEndSentence(year_.state()));
     }
 }

@@ -84,5 +84,6 @@ void RivalsWindow::showHoldings()
     QString everyone;
     for (int i = 0; i < kPlayers; ++i)
         everyone += holdingsSentence(m, i);
-    holdingsBox->setAccessibleDescription(everyone);
+    if (holdingsBox->accessibleDescription() != everyone)
+        holdingsBox->setAccessibleDescription(everyone);
 }

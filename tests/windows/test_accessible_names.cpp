@@ -60,6 +60,8 @@ void collectUnnamed(QAccessibleInterface *iface, const QString &path, QStringLis
 // Every visible top-level window, walked; fails naming the unnamed.
 void checkEveryWindowNamed(const char *where, QStringList *walked = nullptr)
 {
+    // A status given its sentence before its window was shown takes it just after.
+    QTest::qWait(20);
     QStringList unnamed;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || isClosed(w))
@@ -218,6 +220,9 @@ private slots:
         const GameState &m = game();
         openForm<MarketWindow>();
         openForm<TradeWindow>();
+        // Said once the windows are on the screen.
+        QTRY_VERIFY(!findForm<MarketWindow>()->findChild<QWidget *>("Text2")->accessibleName().isEmpty());
+        QTRY_VERIFY(!findForm<TradeWindow>()->findChild<QWidget *>("Text1")->accessibleName().isEmpty());
         const QString prices = findForm<MarketWindow>()->findChild<QWidget *>("Text2")->accessibleName();
         QVERIFY2(prices.startsWith(QStringLiteral("Prices of month 1: ")), qPrintable(prices));
         for (int j = 0; j < kAssets; ++j)
