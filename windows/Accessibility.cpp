@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFocusFrame>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -92,29 +91,43 @@ private:
 };
 
 // The focus ring: a frame of two pixels around the control, outside it, so
-// that the control itself is drawn as it always is.
-class FocusRing : public QFocusFrame {
+// that the control itself is drawn as it always is. It stands over its
+// neighbours, lets the mouse through and follows the control as it moves.
+class FocusRing : public QWidget {
 public:
     static constexpr int kWidth = 2;
-    using QFocusFrame::QFocusFrame;
+    static constexpr const char *kName = "zelmoraFocusRing";
 
-    void follow(QWidget *control)
+    explicit FocusRing(QWidget *control) : QWidget(control->parentWidget()), control_(control)
     {
-        setWidget(control);
-        if (!control || !control->parentWidget())
-            return;
+        setObjectName(QLatin1String(kName));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
         const QWidget *under = control->parentWidget();
         const QColor background = under->palette().color(under->backgroundRole());
         colour_ = background.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
-        raise();
-        update();
+        control->installEventFilter(this);
+        place();
     }
 
+    QWidget *control() const { return control_; }
+
 protected:
-    void resizeEvent(QResizeEvent *e) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        QFocusFrame::resizeEvent(e);
-        setMask(QRegion(rect()) - QRegion(rect().adjusted(kWidth, kWidth, -kWidth, -kWidth)));
+        if (watched == control_) {
+            switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+                place();
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
     }
     void paintEvent(QPaintEvent *) override
     {
@@ -123,12 +136,25 @@ protected:
     }
 
 private:
-    QColor colour_ = Qt::black;
+    void place()
+    {
+        if (!control_)
+            return;
+        const QRect around = control_->geometry().adjusted(-kWidth, -kWidth, kWidth, kWidth);
+        setGeometry(around);
+        const QRect all(QPoint(0, 0), around.size());
+        setMask(QRegion(all) - QRegion(all.adjusted(kWidth, kWidth, -kWidth, -kWidth)));
+        setVisible(control_->isVisible());
+        raise();
+    }
+
+    QPointer<QWidget> control_;
+    QColor colour_;
 };
 
 class FocusRingKeeper : public QObject {
 public:
-    static constexpr const char *kName = "zelmoraFocusRing";
+    static constexpr const char *kName = "zelmoraFocusRingKeeper";
     explicit FocusRingKeeper(QObject *parent) : QObject(parent)
     {
         setObjectName(QLatin1String(kName));
@@ -138,16 +164,25 @@ public:
 private:
     void follow(QWidget *now)
     {
-        // A window, a menu or a text in a box that shows its own cursor needs no ring.
-        const bool ringed = now && !now->isWindow() && !qobject_cast<QMenu *>(now->window()) && !qobject_cast<QMenuBar *>(now);
-        if (!ringed) {
-            if (ring_)
-                ring_->follow(nullptr);
-            return;
+        // A window or a menu needs no ring.
+        const bool ringed = now && !now->isWindow() && now->parentWidget() && !qobject_cast<QMenu *>(now->window())
+            && !qobject_cast<QMenuBar *>(now);
+        if (ring_ && (!ringed || ring_->control() != now))
+            delete ring_.data();
+        if (ringed && !ring_)
+            ring_ = new FocusRing(now);
+        // The first control of a window has the focus before the window is
+        // on the screen, where a ring made then does not show: made again once it is.
+        if (ringed && !now->isVisible()) {
+            QPointer<QWidget> later(now);
+            QTimer::singleShot(0, this, [this, later] {
+                if (!later || later != QApplication::focusWidget() || !later->isVisible())
+                    return;
+                delete ring_.data();
+                ring_ = new FocusRing(later);
+                ring_->show();
+            });
         }
-        if (!ring_)
-            ring_ = new FocusRing(now->parentWidget());
-        ring_->follow(now);
     }
 
     QPointer<FocusRing> ring_;

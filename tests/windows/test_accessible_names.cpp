@@ -11,7 +11,6 @@
 #include "TestSupport.h"
 #include <QAccessible>
 #include <QFile>
-#include <QFocusFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -257,7 +256,7 @@ private slots:
         start->setFocus(Qt::TabFocusReason);
         QVERIFY(start->hasFocus());
         QCOMPARE(start->grab().toImage().size(), unringed.size());
-        auto *ring = title->findChild<QFocusFrame *>();
+        auto *ring = title->findChild<QWidget *>("zelmoraFocusRing");
         QVERIFY(ring && ring->isVisible());
         QCOMPARE(ring->geometry(), start->geometry().adjusted(-2, -2, 2, 2));
     }
