@@ -234,6 +234,57 @@ private slots:
         QCOMPARE(slider->accessibleName(), QStringLiteral("Quantity of USD"));
     }
 
+    // Tab goes through a window in the order the eye reads it: rows from the
+    // top, each from the left, a panel's controls together.
+    void tabFollowsTheReadingOrder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("title") << "Form4" << QStringList{"Command3", "Command1", "Command4", "Command2"};
+        // Tab enters the option buttons at the one chosen; the arrows and S choose the other.
+        QTest::newRow("trade") << "Form3" << QStringList{"HScroll1", "Command2", "kai(1)", "Command3", "Command1"};
+        QTest::newRow("settlement") << "Form8" << QStringList{"KLL(0)", "KLL(1)", "KLL(2)", "KLL(3)", "Command1"};
+        QTest::newRow("editor") << "Form7"
+                                << QStringList{"HScroll1", "Text1", "Check1(0)", "kaka(0)", "Check1(1)", "kaka(1)",
+                                               "Check1(2)", "kaka(2)", "Check1(3)", "kaka(3)"};
+    }
+    void tabFollowsTheReadingOrder()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        year().startUp();
+        EventTable table;
+        QVERIFY(readEventFile(events_, table).ok());
+        year().setTable(table);
+        QWidget *w = nullptr;
+        if (window == QLatin1String("Form4")) {
+            w = openForm<TitleWindow>();
+        } else if (window == QLatin1String("Form3")) {
+            year().newGame(QStringLiteral("名無し様"), 10);
+            w = openForm<TradeWindow>();
+        } else if (window == QLatin1String("Form8")) {
+            year().newGame(QStringLiteral("名無し様"), 10);
+            w = openForm<SettlementWindow>();
+        } else {
+            w = openForm<EditorWindow>();
+        }
+        QVERIFY(w);
+        // A price box whose price does not change is disabled, and Tab passes it by.
+        order.removeIf([w](const QString &name) { return !w->findChild<QWidget *>(name)->isEnabled(); });
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->findChild<QWidget *>(order.first())->setFocus(Qt::TabFocusReason);
+        QStringList seen{QApplication::focusWidget()->objectName()};
+        for (int k = 1; k < order.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen, order);
+        // And round again to the first.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
+    }
+
     // Names, descriptions, keys and the reading order leave every designed
     // window drawn as it was; only the focus ring shows where the keys go.
     void namesChangeNothingOnTheScreen()
