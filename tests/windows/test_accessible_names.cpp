@@ -285,6 +285,45 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
     }
 
+    // Each help lists the keys of the windows by the windows' and the
+    // buttons' own words in its language, read as the help window reads it.
+    void theHelpsListTheKeys_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Japanese") << Language::Japanese;
+        QTest::newRow("English") << Language::English;
+    }
+    void theHelpsListTheKeys()
+    {
+        QFETCH(Language, language);
+        testFlow().setLanguage(language, GameFlow::KeepChoice::No);
+        QFile file(QStringLiteral(SAMPLES "/") + (language == Language::English ? "Zelmhelp_en.hlp" : "Zelmhelp.hlp"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString help = QString::fromUtf8(file.readAll());
+        struct Row {
+            const char *windowContext, *window, *key, *buttonContext, *button;
+        };
+        const Row rows[] = {
+            {"TitleWindow", "タイトル", "Enter", "TitleWindow", "始める"},
+            {"TitleWindow", "タイトル", "E", "TitleWindow", "内容エディタ"},
+            {"GameSelectWindow", "選んでください", "Enter", "GameSelectWindow", "始めるよ"},
+            {"TradeWindow", "今月、あなたはどうしますか？", "Enter", "TradeWindow", "実行"},
+            {"TradeWindow", "今月、あなたはどうしますか？", "D", "TradeWindow", "もういい"},
+            {"MarketWindow", "今月の為替＆株価", "End", nullptr, "END"},
+            {"SettlementWindow", "決算！！", "Enter", "SettlementWindow", "Ｔｈｅ　Ｅｎｄ"},
+        };
+        for (const Row &r : rows) {
+            const QString row = QStringLiteral("<td>%1</td><td>%2</td><td>%3")
+                                    .arg(QCoreApplication::translate(r.windowContext, r.window), QLatin1String(r.key),
+                                         r.buttonContext ? QCoreApplication::translate(r.buttonContext, r.button) : QString::fromUtf8(r.button));
+            QVERIFY2(help.contains(row), qPrintable(row));
+        }
+        const QString trade = QCoreApplication::translate("TradeWindow", "今月、あなたはどうしますか？");
+        for (const char *key : {"B", "N", "Enter", "D"})
+            QVERIFY2(help.contains(QStringLiteral("<td>%1</td><td>%2").arg(trade, QLatin1String(key))), key);
+        QVERIFY(help.contains(QStringLiteral("<b>Tab</b>")));
+    }
+
     // Names, descriptions, keys and the reading order leave every designed
     // window drawn as it was; only the focus ring shows where the keys go.
     void namesChangeNothingOnTheScreen()
