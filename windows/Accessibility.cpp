@@ -53,11 +53,22 @@ public:
     QHash<int, std::function<void()>> actions;
     QPointer<QAbstractButton> defaultButton;
     bool entersPress = false;
+    QList<QObject *> enterBoxes;
+
+    // Enter in box presses the default button too, before the box takes it for a new line.
+    void pressOnEnterIn(QWidget *box)
+    {
+        enterBoxes.append(box);
+        box->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != window_ || event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const bool inBox = enterBoxes.contains(watched);
+        if (watched != window_ && !inBox)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
@@ -65,6 +76,8 @@ protected:
             return false;
         if (entersPress && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
             return pressForEnter();
+        if (inBox)
+            return false;
         const auto action = actions.constFind(key->key());
         if (action == actions.constEnd())
             return false;
@@ -534,6 +547,10 @@ void makeSettlementAccessible(QWidget *w)
         if (auto *column = part<QPlainTextEdit>(w, QStringLiteral("KLL(%1)").arg(i)))
             column->setAccessibleName(Accessibility::tr("%1の決算").arg(column->toPlainText().section(u'\n', 0, 0).trimmed()));
     nameAll(w, {{"Command1", nullptr, QT_TRANSLATE_NOOP("Accessibility", "タイトルに戻ります。キー：Enter")}});
+    // The columns are boxes that would take Enter for a new line: there too it ends the year.
+    for (int i = 0; i < kPlayers; ++i)
+        if (QWidget *column = part(w, QStringLiteral("KLL(%1)").arg(i)))
+            WindowKeys::of(w)->pressOnEnterIn(column);
     if (auto *winner = part<QLabel>(w, QStringLiteral("Label1")))
         announce(winner, winner->text());
     pressOnEnter(w, part<QAbstractButton>(w, QStringLiteral("Command1")));

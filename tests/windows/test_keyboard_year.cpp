@@ -198,7 +198,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(game().month == month, 30000);
         }
 
-        // The settlement: Tab to Ｔｈｅ　Ｅｎｄ and Enter, back to the title.
+        // The settlement: Enter for Ｔｈｅ　Ｅｎｄ, back to the title.
         QTRY_VERIFY_WITH_TIMEOUT(findForm<SettlementWindow>() && !QApplication::activeModalWidget(), 30000);
         QTRY_VERIFY(keysGoTo("Form8"));
         const GameState &m = game();
@@ -210,7 +210,8 @@ private slots:
         for (int k = 0; k < kPlayers; ++k)
             QCOMPARE(saved[k], rankingEntry(totals[order[k]], 150000, m.playerName[order[k]], QDate::currentDate()));
         QVERIFY(saved.join(QString()).contains(QStringLiteral("Keys")));
-        tabTo("Command1");
+        // Enter ends the year from wherever the focus is, a column included.
+        QVERIFY(QApplication::focusWidget()->objectName().startsWith(QLatin1String("KLL(")));
         press(Qt::Key_Return);
         QTRY_VERIFY(keysGoTo("Form4"));
         QVERIFY(!findForm<SettlementWindow>());
