@@ -1,7 +1,9 @@
 // Every control a player can reach has a name a screen reader reads, in
 // every window of a whole year, the editor, the lab, the help and the
-// dialogs, in both languages; the statuses say what happened once, not at
-// every tick; and the names change nothing on the screen.
+// dialogs, in both languages; the lists read as sentences; Tab goes as the
+// eye reads; the helps list the keys; and the names change nothing on the
+// screen. What a screen reader is told as the game goes is read through the
+// desktop's bus in tests/accessibility.
 #include "Accessibility.h"
 #include "EventFile.h"
 #include "Files.h"

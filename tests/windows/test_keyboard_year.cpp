@@ -170,7 +170,7 @@ private slots:
                 QCOMPARE(game().holding[0][1], qint64(7));
             }
             if (month == 4) {
-                // Selling: S, then Tab to the slider and Left from its top.
+                // Selling: N to Stock A, S, 3 units, Enter.
                 const qint64 cash = game().playerMoney[0];
                 press(Qt::Key_N);
                 press(Qt::Key_S);
