@@ -298,6 +298,23 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     tabs_->addTab(doctorPage(), QCoreApplication::translate("BalanceLabWindow", "マスの重み"));
     tabs_->addTab(warningPage, QCoreApplication::translate("BalanceLabWindow", "警告"));
 
+    // Names for a screen reader, from the labels beside the controls and the tabs above them.
+    years_->setAccessibleName(QCoreApplication::translate("BalanceLabWindow", "年数"));
+    startUnits_->setAccessibleName(QCoreApplication::translate("BalanceLabWindow", "開始資金"));
+    policy_->setAccessibleName(QCoreApplication::translate("BalanceLabWindow", "あなた"));
+    figures_->setAccessibleName(QCoreApplication::translate("BalanceLabWindow", "優勝の割合"));
+    warningList_->setAccessibleName(QCoreApplication::translate("BalanceLabWindow", "警告"));
+    tabs_->setAccessibleName(QCoreApplication::translate("BalanceLabWindow", "バランス検証"));
+    const auto nameChart = [](QChartView *view, const QString &name) {
+        view->setAccessibleName(name);
+        view->viewport()->setAccessibleName(name);
+    };
+    nameChart(winShares_, QCoreApplication::translate("BalanceLabWindow", "優勝の割合"));
+    nameChart(totals_, QCoreApplication::translate("BalanceLabWindow", "総資産の幅"));
+    for (int j = 0; j < kAssets; ++j)
+        nameChart(prices_[j], QCoreApplication::translate("BalanceLabWindow", "値段の帯") + u' ' + assetName_[j]);
+    nameChart(monthEnds_, QCoreApplication::translate("BalanceLabWindow", "月末のマス"));
+
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(settings);
     layout->addLayout(running);

@@ -128,6 +128,10 @@ QChartView *makeChartView(QWidget *parent, const QString &objectName, const QStr
     auto *view = new QChartView(chart, parent);
     view->setObjectName(objectName);
     view->setRenderHint(QPainter::Antialiasing);
+    // A screen reader cannot read the title drawn in the picture: the view
+    // and the viewport that takes the focus are named by it.
+    view->setAccessibleName(title);
+    view->viewport()->setAccessibleName(title);
     return view;
 }
 

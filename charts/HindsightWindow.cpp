@@ -272,6 +272,8 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
         pages->addTab(scroll, tr("あなたの一年"));
         startReview(*review);
     }
+    // Named for a screen reader by the window's own title; the tabs say the pages.
+    pages->setAccessibleName(QCoreApplication::translate("HindsightWindow", "振り返り"));
     layout->addWidget(pages, 3);
 
     summary_ = new QLabel(this);
@@ -605,7 +607,8 @@ void HindsightWindow::showReview(const ReviewOfYear &review)
                                      chanceText(m.before, n), chanceText(m.afterDecision, n), chanceText(m.bestWins, n),
                                      chanceText(m.afterWalk, n));
         const QString mark = QLatin1String(reviewMarkText(m.mark));
-        const QString cells[] = {pointsText(pointsOf(m.lost(), n)) + (mark.isEmpty() ? QString() : u' ' + mark), signedPointsText(pointsOf(m.luck(), n))};
+        // The mark close after the cost: twelve months share the window's width.
+        const QString cells[] = {pointsText(pointsOf(m.lost(), n)) + mark, signedPointsText(pointsOf(m.luck(), n))};
         for (int row = 0; row < 2; ++row) {
             auto *cell = new QTableWidgetItem(cells[row]);
             cell->setTextAlignment(Qt::AlignCenter);

@@ -2,6 +2,257 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>、</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 %2、先月 %3</source>
+        <translation>%1 %2, last month %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1月の価格：%2。</source>
+        <translation>Prices of month %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1の持ち株：%2、資金 %3。</source>
+        <translation>%1 holds %2, cash %3. </translation>
+    </message>
+    <message>
+        <source>%1の資金 %2、総資産 %3。持ち株：%4。</source>
+        <translation>%1&apos;s cash %2, worth %3. Holdings: %4.</translation>
+    </message>
+    <message>
+        <source>%1を%2、持ち株 %3。資金 %4、金額 %5、取引後 %6。</source>
+        <translation>%2 of %1, %3 held. Cash %4, amount %5, cash after %6.</translation>
+    </message>
+    <message>
+        <source>%1の数量</source>
+        <translation>Quantity of %1</translation>
+    </message>
+    <message>
+        <source>今月の出来事：%1</source>
+        <translation>This month&apos;s event: %1</translation>
+    </message>
+    <message>
+        <source>%1マス目：%2</source>
+        <translation>Square %1: %2</translation>
+    </message>
+    <message>
+        <source>%1月。サイコロは%2、%3マス進みます。</source>
+        <translation>Month %1. The die shows %2: %3 squares to walk.</translation>
+    </message>
+    <message>
+        <source>%1マス目に止まりました。%2</source>
+        <translation>Stopped on square %1. %2</translation>
+    </message>
+    <message>
+        <source>%1を%2買い</source>
+        <translation>bought %2 %1</translation>
+    </message>
+    <message>
+        <source>%1を%2売り</source>
+        <translation>sold %2 %1</translation>
+    </message>
+    <message>
+        <source>%1：%2。</source>
+        <translation>%1: %2. </translation>
+    </message>
+    <message>
+        <source>取引なし</source>
+        <translation>no trade</translation>
+    </message>
+    <message>
+        <source>ゲームを選ぶ画面へ進みます。キー：Enter</source>
+        <translation>Goes on to choose a game. Key: Enter</translation>
+    </message>
+    <message>
+        <source>ルールを開きます。キー：F1</source>
+        <translation>Opens the rules. Key: F1</translation>
+    </message>
+    <message>
+        <source>イベント表のエディタを開きます。キー：E</source>
+        <translation>Opens the event table editor. Key: E</translation>
+    </message>
+    <message>
+        <source>このゲームを作った人です。</source>
+        <translation>Who made this game.</translation>
+    </message>
+    <message>
+        <source>タイトルの絵</source>
+        <translation>Title picture</translation>
+    </message>
+    <message>
+        <source>スタート時の資金（1万円単位）</source>
+        <translation>Starting cash (in ¥10,000)</translation>
+    </message>
+    <message>
+        <source>矢印キーで1万円ずつ変わります。</source>
+        <translation>The arrow keys change it by ¥10,000.</translation>
+    </message>
+    <message>
+        <source>金の王者 ランキング ＢＥＳＴ30</source>
+        <translation>Kings of Gold: the BEST 30</translation>
+    </message>
+    <message>
+        <source>あなたの名前</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <source>8文字まで。</source>
+        <translation>Up to 8 characters.</translation>
+    </message>
+    <message>
+        <source>イベントファイルを読んだあと、この資金と名前でゲームを始めます。キー：Enter</source>
+        <translation>Starts the game with this cash and name once an event file is read. Key: Enter</translation>
+    </message>
+    <message>
+        <source>あなたの資金と持ち株</source>
+        <translation>Your cash and holdings</translation>
+    </message>
+    <message>
+        <source>今月の出来事</source>
+        <translation>This month&apos;s event</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>矢印キーで1つずつ、数字キーで数量を入れられます。</source>
+        <translation>The arrow keys move it by one; type digits to enter a quantity.</translation>
+    </message>
+    <message>
+        <source>金額</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>選んだ数量を売り買いします。キー：Enter</source>
+        <translation>Trades the chosen quantity. Key: Enter</translation>
+    </message>
+    <message>
+        <source>キー：B</source>
+        <translation>Key: B</translation>
+    </message>
+    <message>
+        <source>キー：S</source>
+        <translation>Key: S</translation>
+    </message>
+    <message>
+        <source>次の銘柄へ移ります。キー：N</source>
+        <translation>Moves on to the next asset. Key: N</translation>
+    </message>
+    <message>
+        <source>今月の取引を終えます。キー：D</source>
+        <translation>Ends this month&apos;s trading. Key: D</translation>
+    </message>
+    <message>
+        <source>今月の為替＆株価</source>
+        <translation>This Month&apos;s Market</translation>
+    </message>
+    <message>
+        <source>今月と先月の価格</source>
+        <translation>This and last month&apos;s prices</translation>
+    </message>
+    <message>
+        <source>月とプレイ時間</source>
+        <translation>Month and play time</translation>
+    </message>
+    <message>
+        <source>ゲームをやめます（確かめてから）。キー：End</source>
+        <translation>Ends the game, after a question. Key: End</translation>
+    </message>
+    <message>
+        <source>みんなの持ち株</source>
+        <translation>Everyone&apos;s holdings</translation>
+    </message>
+    <message>
+        <source>みんなの資産</source>
+        <translation>Everyone&apos;s cash</translation>
+    </message>
+    <message>
+        <source>みんなの性格</source>
+        <translation>Everyone&apos;s temperament</translation>
+    </message>
+    <message>
+        <source>止まったマス</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>すごろくの盤</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>コマ</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>%1の決算</source>
+        <translation>Settlement of %1</translation>
+    </message>
+    <message>
+        <source>タイトルに戻ります。キー：Enter</source>
+        <translation>Back to the title. Key: Enter</translation>
+    </message>
+    <message>
+        <source>ページ</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>矢印キーでページを移ります。</source>
+        <translation>The arrow keys turn the pages.</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>このページのイベントの説明です。</source>
+        <translation>The description of this page&apos;s event.</translation>
+    </message>
+    <message>
+        <source>%1は変動しない</source>
+        <translation>%1 does not change</translation>
+    </message>
+    <message>
+        <source>%1の価格</source>
+        <translation>Price of %1</translation>
+    </message>
+    <message>
+        <source>一年のコード</source>
+        <translation>Year code</translation>
+    </message>
+    <message>
+        <source>入れてEnterで、その一年を遊びます。</source>
+        <translation>Type it and press Enter to play that year.</translation>
+    </message>
+    <message>
+        <source>ランキングの年</source>
+        <translation>Ranked years</translation>
+    </message>
+    <message>
+        <source>矢印キーで選び、「この年に挑戦」で遊びます。</source>
+        <translation>Choose with the arrow keys, then play it with Challenge this year.</translation>
+    </message>
+    <message>
+        <source>ルール</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Escで閉じます。</source>
+        <translation>Esc closes it.</translation>
+    </message>
+</context>
+<context>
     <name>AdviseCommand</name>
     <message>
         <source>一年 %1、%2月の取引の初めから（あなたの資金 %3）

@@ -28,11 +28,13 @@ PLAY_PACKAGES=(
 )
 # The sanitizer and fuzz build (clang), the windows on a real X server
 # (xvfb-run, xdotool; a window manager and a session bus for the sanitizer
-# build's run as a desktop runs it), the music's generator, and the checks of the desktop
-# entry, the metainfo and the Debian package.
+# build's run as a desktop runs it), the accessibility bus and its Python
+# reader for the screen reader's view, the music's generator, and the checks
+# of the desktop entry, the metainfo and the Debian package.
 TEST_PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool openbox wmctrl dbus
+  at-spi2-core python3-pyatspi
   python3 time
   desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )

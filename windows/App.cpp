@@ -1,4 +1,5 @@
 #include "App.h"
+#include "Accessibility.h"
 #include "DataFolders.h"
 #include "Fonts.h"
 #include "GameFlow.h"
@@ -42,6 +43,7 @@ void setupApplication(QApplication &app)
     app.setFont(pGothic(9));
 
     app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    showFocusRing();
 }
 
 ProgramSettings programSettings(const StartOptions &options)

@@ -1,4 +1,5 @@
 #include "BoardWindow.h"
+#include "Accessibility.h"
 #include "Fonts.h"
 #include "Text.h"
 #include "TextBoxes.h"
@@ -84,6 +85,10 @@ BoardWindow::Counters &BoardWindow::counters()
 void BoardWindow::load()
 {
     showText(bubble, bubbleText(year_.state()));
+    // One status when the walk begins and one when it ends, none between:
+    // the line under the board changes 50 times a second.
+    announce(statusLabel, walkStartSentence(year_.state(), year_.walk().stepsLeft));
+    announce(bubble, bubbleSentence(year_.state()));
     // Months 1 to 12 by their names, short enough for the box in any language.
     static const char *const names[] = {QT_TR_NOOP("1月"), QT_TR_NOOP("2月"), QT_TR_NOOP("3月"),  QT_TR_NOOP("4月"),
                                         QT_TR_NOOP("5月"), QT_TR_NOOP("6月"), QT_TR_NOOP("7月"),  QT_TR_NOOP("8月"),
@@ -106,8 +111,11 @@ void BoardWindow::showTick(const Tick &t)
     token->move(tw(year_.walk().tokenLeft), tw(kTokenTop));
     if (t.advanced)
         showText(bubble, bubbleText(year_.state()));
-    if (t.over)
+    if (t.over) {
         walkTimer->stop();
+        nameControl(bubble, bubbleSentence(year_.state()));
+        announce(statusLabel, walkEndSentence(year_.state()));
+    }
 }
 
 void BoardWindow::onBubbleTimer()

@@ -1,4 +1,5 @@
 #include "Dialogs.h"
+#include <QApplication>
 #include <QCoreApplication>
 #include "FileAccess.h"
 #include <QDir>
@@ -33,6 +34,21 @@ QString unlistedFileMessage(const QString &path)
         .arg(typed.fileName(), names.join(QCoreApplication::translate("Dialogs", "、")));
 }
 
+// A dialog run to its end, after which the keys go back to the window that
+// asked, as a window manager gives them back: without one they would go to
+// no window, and a player without a mouse could not go on.
+int runDialog(QDialog &dialog, QWidget *parent)
+{
+    const int result = dialog.exec();
+    if (!parent || !parent->window()->isVisible())
+        return result;
+    // Under another dialog still open it waits for that one.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || modal == parent->window())
+        parent->window()->activateWindow();
+    return result;
+}
+
 // Qt neither lists nor opens a file whose name is not UTF-8 (a table copied
 // from an old Japanese Windows keeps its code page 932 name), and of such a
 // name typed in it says only that the file is not found.
@@ -60,13 +76,13 @@ protected:
 bool askYesNo(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ZELMORA"), text, QMessageBox::Yes | QMessageBox::No, parent);
-    return box.exec() == QMessageBox::Yes;
+    return runDialog(box, parent) == QMessageBox::Yes;
 }
 
 void showError(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("ZELMORA"), text, QMessageBox::Ok, parent);
-    box.exec();
+    runDialog(box, parent);
 }
 
 QString chooseFile(QWidget *parent, const QString &filter, bool save, QString &startFolder, const QString &selected)
@@ -85,7 +101,7 @@ QString chooseFile(QWidget *parent, const QString &filter, bool save, QString &s
         dlg.setDefaultSuffix(QStringLiteral("txt"));
     if (!selected.isEmpty() && QFileInfo(selected).isFile() && QFileInfo(selected).dir() == QDir(startFolder))
         dlg.selectFile(QFileInfo(selected).fileName());
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+    if (runDialog(dlg, parent) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return QString();
     // The folder of the file, also when its whole path was typed in.
     startFolder = QFileInfo(dlg.selectedFiles().first()).absolutePath();

@@ -1,4 +1,5 @@
 #include "GameWindow.h"
+#include "Accessibility.h"
 #include "Twips.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,6 +63,7 @@ void openWindow(GameWindow *w, const std::function<void()> &beforeShow)
     w->load();
     if (isClosed(w))
         return;
+    makeAccessible(w);
     if (beforeShow)
         beforeShow();
     w->show();

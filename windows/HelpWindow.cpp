@@ -1,4 +1,5 @@
 #include "HelpWindow.h"
+#include "Accessibility.h"
 #include "Dialogs.h"
 #include "FileAccess.h"
 #include "Fonts.h"
@@ -39,6 +40,7 @@ HelpWindow::HelpWindow(const QString &html, QWidget *parent) : QTextBrowser(pare
         r.moveBottom(qMin(r.bottom(), avail.bottom() - 8));
     }
     setGeometry(r);
+    makeAccessible(this);
 }
 
 void HelpWindow::showContents()

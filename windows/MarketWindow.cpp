@@ -1,4 +1,5 @@
 #include "MarketWindow.h"
+#include "Accessibility.h"
 #include "Dialogs.h"
 #include "Fonts.h"
 #include "Market.h"
@@ -43,7 +44,15 @@ MarketWindow::MarketWindow(const Year &year, const ProgramSettings &settings)
     connect(musicTimer, &QTimer::timeout, this, &MarketWindow::onMusicTimer);
 }
 
-void MarketWindow::showPriceList() { showText(priceListBox, priceList(year_.state())); }
+void MarketWindow::showPriceList()
+{
+    const GameState &m = year_.state();
+    showText(priceListBox, priceList(m));
+    // Every square of a walk sets prices: the month's are said once it is over.
+    const bool walking = m.month > 0 && year_.walk().stepsLeft >= 0;
+    if (!walking)
+        announce(priceListBox, priceListSentence(m));
+}
 
 void MarketWindow::clockStep() { emit clockRead(timeOfDay(QTime::currentTime())); }
 

@@ -1,4 +1,5 @@
 #include "RivalsWindow.h"
+#include "Accessibility.h"
 #include "Fonts.h"
 #include "Text.h"
 #include "TextBoxes.h"
@@ -50,15 +51,20 @@ void RivalsWindow::load()
     }
     showText(temperamentBox, temperaments);
     showText(cashBox, cash);
+    holdingsAtLoad_ = m.holding;
 }
 
 void RivalsWindow::onStepTimer()
 {
     // The flow takes the step; once all three are through the timer stops.
     emit stepDue();
-    if (year_.computersThrough())
+    const bool through = year_.computersThrough();
+    if (through)
         stepTimer->stop();
     showHoldings();
+    // Said once a phase, when all three are through.
+    if (through)
+        announce(holdingsBox, computerTradesSentence(year_.state(), holdingsAtLoad_));
 }
 
 void RivalsWindow::showHoldings()
@@ -75,4 +81,9 @@ void RivalsWindow::showHoldings()
     }
     showText(cashBox, cash);
     showText(holdingsBox, holdings);
+    QString everyone;
+    for (int i = 0; i < kPlayers; ++i)
+        everyone += holdingsSentence(m, i);
+    if (holdingsBox->accessibleDescription() != everyone)
+        holdingsBox->setAccessibleDescription(everyone);
 }

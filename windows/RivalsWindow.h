@@ -1,5 +1,7 @@
 #pragma once
+#include "GameSizes.h"
 #include "GameWindow.h"
+#include <array>
 
 class Year;
 
@@ -24,6 +26,8 @@ private:
     void showHoldings();
 
     const Year &year_;
+    // The holdings as the phase began, so that what the computer players traded can be said.
+    std::array<std::array<qint64, kAssets>, kPlayers> holdingsAtLoad_{};
 
     QPlainTextEdit *holdingsBox;
     QPlainTextEdit *cashBox;

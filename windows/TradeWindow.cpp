@@ -1,4 +1,5 @@
 #include "TradeWindow.h"
+#include "Accessibility.h"
 #include "Fonts.h"
 #include "Text.h"
 #include "TextBoxes.h"
@@ -112,6 +113,10 @@ void TradeWindow::load()
     asset_ = 0;
     const GameState &m = year_.state();
     showText(descriptionBox, m.events.event[m.square].description);
+    announce(descriptionBox, eventSentence(m));
+    // Said before the first refresh shows them.
+    announce(summaryBox, tradeSummarySentence(m));
+    nameControl(quantitySlider, quantityName(m, asset_));
     enablePanel();
 }
 
@@ -124,6 +129,7 @@ void TradeWindow::showSummary()
     for (int j = 1; j < kAssets; ++j)
         s += tr("%1：%2個 ").arg(m.assetName[j], decimal(m.holding[0][j]));
     showText(summaryBox, s);
+    announce(summaryBox, tradeSummarySentence(m));
     showQuantity();
     skipButton->setText(tr("%1は\nやめておく").arg(m.assetName[asset_]));
 }
@@ -141,6 +147,9 @@ void TradeWindow::showQuantity()
     const qint64 amount = price * q;
     const qint64 after = buying() ? m.playerMoney[0] - amount : m.playerMoney[0] + amount;
     showText(amountBox, tr("資金：%1\\\n金額：%2\\\n合計：%3\\").arg(decimal(m.playerMoney[0]), decimal(amount), decimal(after)));
+    const QString said = tradeAmountSentence(m, asset_, q, amount, after);
+    announce(amountBox, said);
+    nameControl(quantitySlider, quantityName(m, asset_), said);
 }
 
 void TradeWindow::onRefreshTimer() { showSummary(); }

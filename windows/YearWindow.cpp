@@ -1,4 +1,5 @@
 #include "YearWindow.h"
+#include "Accessibility.h"
 #include "OwnWindowPlace.h"
 #include "Ranking.h"
 #include "Text.h"
@@ -126,6 +127,7 @@ YearWindow::YearWindow()
 
     showNoSave();
     showRankedYears({});
+    makeAccessible(this);
 }
 
 void YearWindow::showSave(const YearSave &save)

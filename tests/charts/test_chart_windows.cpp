@@ -304,7 +304,7 @@ private slots:
         for (const MonthReview &m : review.months) {
             const QString cost = QString::number(pointsOf(m.lost(), n), 'f', 1);
             const QString mark = QLatin1String(reviewMarkText(m.mark));
-            QCOMPARE(months->item(0, m.month)->text(), mark.isEmpty() ? cost : cost + u' ' + mark);
+            QCOMPARE(months->item(0, m.month)->text(), cost + mark);
             QCOMPARE(months->item(0, m.month)->background().style() != Qt::NoBrush, m.mark != ReviewMark::None);
             QVERIFY(months->item(1, m.month)->text().endsWith(QString::number(std::abs(pointsOf(m.luck(), n)), 'f', 1)));
             QVERIFY2(months->item(0, m.month)->toolTip().contains(candidateLabel(m.best, m.position)), qPrintable(months->item(0, m.month)->toolTip()));
