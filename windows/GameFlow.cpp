@@ -66,9 +66,20 @@ GameFlow::GameFlow(ProgramSettings settings, QObject *parent)
 
 GameFlow::~GameFlow()
 {
-    // No key reaches a flow half gone.
+    // No key reaches a flow half gone, and no window outlives the year it shows.
     delete keys_;
     delete help_.data();
+    for (const QPointer<QWidget> &w : std::as_const(windows_))
+        delete w.data();
+}
+
+template <class W>
+W *GameFlow::owned(W *w)
+{
+    // Those gone already are dropped as the list grows.
+    windows_.removeAll(nullptr);
+    windows_.append(w);
+    return w;
 }
 
 // The next window opens first, then w closes: the other way round Qt would quit.
@@ -86,7 +97,7 @@ TitleWindow *GameFlow::openTitle()
     year_.startUp();
     tablePath_.clear();
     saveProblem_.clear();
-    auto *w = new TitleWindow(settings_.timerScale);
+    auto *w = owned(new TitleWindow(settings_.timerScale));
     title_ = w;
     // The language is chosen from a menu of its own, beside the designed controls.
     w->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -106,7 +117,7 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
     year_.chooseGame();
     // A damaged ranking shows what could be read; it is kept as ranking.dat.bak before the next save.
     year_.readRanking(settings_.rankingPath());
-    auto *w = new GameSelectWindow(year_, settings_);
+    auto *w = owned(new GameSelectWindow(year_, settings_));
     if (choice.kind == YearChoice::Code)
         w->playYearOf(choice.code);
     connect(w, &GameSelectWindow::cancelled, this, handOver(w, &GameFlow::openTitle));
@@ -133,7 +144,7 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
 
 EditorWindow *GameFlow::openEditor()
 {
-    auto *w = new EditorWindow(year_.table(), year_.state().assetName, settings_);
+    auto *w = owned(new EditorWindow(year_.table(), year_.state().assetName, settings_));
     // What the author typed stays the game's table, as the title leaves it.
     connect(w, &EditorWindow::left, this, [this, w] {
         year_.setTable(w->document());
@@ -150,7 +161,7 @@ EditorWindow *GameFlow::openEditor()
 
 RivalsWindow *GameFlow::openRivals()
 {
-    auto *w = new RivalsWindow(year_, settings_.timerScale);
+    auto *w = owned(new RivalsWindow(year_, settings_.timerScale));
     rivals_ = w;
     connect(w, &RivalsWindow::stepDue, this, &GameFlow::onComputerStep);
     openWindow(w);
@@ -159,7 +170,7 @@ RivalsWindow *GameFlow::openRivals()
 
 TradeWindow *GameFlow::openTrade()
 {
-    auto *w = new TradeWindow(year_, settings_.timerScale);
+    auto *w = owned(new TradeWindow(year_, settings_.timerScale));
     trade_ = w;
     connect(w, &TradeWindow::tradeRequested, this, &GameFlow::onTrade);
     connect(w, &TradeWindow::doneClicked, this, &GameFlow::onHumanDone);
@@ -169,7 +180,7 @@ TradeWindow *GameFlow::openTrade()
 
 MarketWindow *GameFlow::openMarket()
 {
-    auto *w = new MarketWindow(year_, settings_);
+    auto *w = owned(new MarketWindow(year_, settings_));
     market_ = w;
     connect(w, &MarketWindow::clockRead, this, [this](const QString &timeOfDay) { year_.clockCheck(timeOfDay); });
     // A year given up keeps no save.
@@ -187,7 +198,7 @@ MarketWindow *GameFlow::openMarket()
 BoardWindow *GameFlow::openBoard()
 {
     year_.startWalk();
-    auto *w = new BoardWindow(year_, settings_.timerScale);
+    auto *w = owned(new BoardWindow(year_, settings_.timerScale));
     board_ = w;
     connect(w, &BoardWindow::walkTickDue, this, &GameFlow::onWalkTick);
     openWindow(w, [this] { placeMarketUnderBoard(); });
@@ -198,7 +209,7 @@ BoardWindow *GameFlow::openBoard()
 SettlementWindow *GameFlow::openSettlement()
 {
     // The last walk's end settled the year; only the totals are left to take.
-    auto *w = new SettlementWindow(year_, year_.settle().value_or(Settlement{}), settings_.timerScale);
+    auto *w = owned(new SettlementWindow(year_, year_.settle().value_or(Settlement{}), settings_.timerScale));
     connect(w, &SettlementWindow::theEndClicked, this, &GameFlow::closeCharts);
     connect(w, &SettlementWindow::theEndClicked, this, handOver(w, &GameFlow::openTitle));
     openWindow(w);
@@ -215,7 +226,7 @@ SettlementWindow *GameFlow::openSettlement()
     // months stood: the chart goes with the months' windows, and the
     // hindsight shows its lines for the whole year, and more.
     closeCharts();
-    hindsight_ = openHindsightWindow(year_.state(), codeText(year_.code()), w);
+    hindsight_ = owned(openHindsightWindow(year_.state(), codeText(year_.code()), w));
     return w;
 }
 
@@ -338,7 +349,7 @@ void GameFlow::toggleHistory()
         history_->close();
         return;
     }
-    history_ = openHistoryWindow(year_.state());
+    history_ = owned(openHistoryWindow(year_.state()));
     if (!history_)
         showError(QApplication::activeWindow(), tr("グラフを開けません。\n") + chartLibraryError());
 }
@@ -363,7 +374,7 @@ void GameFlow::openBalanceLabFor(EditorWindow *editor, const EventTable &table)
     // One lab at a time, on the table as it stands now.
     if (balanceLab_)
         balanceLab_->close();
-    balanceLab_ = openBalanceLab(table, year_.state().assetName, editor);
+    balanceLab_ = owned(openBalanceLab(table, year_.state().assetName, editor));
     if (!balanceLab_) {
         showError(editor, tr("バランス検証を開けません。\n") + chartLibraryError());
         return;
@@ -423,7 +434,7 @@ YearWindow *GameFlow::openYearWindow()
         yearWindow_->activateWindow();
         return yearWindow_;
     }
-    auto *w = new YearWindow;
+    auto *w = owned(new YearWindow);
     yearWindow_ = w;
     showYearSave(w);
     QList<YearWindow::RankedChoice> ranked;

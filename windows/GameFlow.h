@@ -129,6 +129,9 @@ private:
     bool inPlay(const QWidget *window) const;
     void closeCharts();
     void openBalanceLabFor(EditorWindow *editor, const EventTable &table);
+    // A window the flow opened, deleted with the flow: every one reads the year or the settings the flow owns.
+    template <class W>
+    W *owned(W *w);
 
     Year year_;
     ProgramSettings settings_;
@@ -155,4 +158,5 @@ private:
     QPointer<QWidget> balanceLab_;
     PlayerChoices choices_;
     ProgramKeys *keys_;
+    QList<QPointer<QWidget>> windows_;
 };
