@@ -198,7 +198,7 @@ MarketWindow *GameFlow::openMarket()
 BoardWindow *GameFlow::openBoard()
 {
     year_.startWalk();
-    auto *w = owned(new BoardWindow(year_, settings_.timerScale));
+    auto *w = owned(new BoardWindow(year_, settings_.timerScale, boardCounters_));
     board_ = w;
     connect(w, &BoardWindow::walkTickDue, this, &GameFlow::onWalkTick);
     openWindow(w, [this] { placeMarketUnderBoard(); });

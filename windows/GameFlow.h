@@ -16,6 +16,7 @@
 //   SettlementWindow    "Form8"       the end of a game
 //   HelpWindow          "Help"        the rules (F1)
 //   YearWindow          "YearWindow"  beside the title: a code, today's year, the year kept, a ranked year (F2)
+#include "BoardWindow.h"
 #include "HelpWindow.h"
 #include "Language.h"
 #include "PlayerChoices.h"
@@ -27,7 +28,6 @@
 #include <functional>
 #include <memory>
 
-class BoardWindow;
 class EditorWindow;
 class GameSelectWindow;
 class MarketWindow;
@@ -100,6 +100,8 @@ public:
     void toggleHistory();
     QWidget *historyWindow() const { return history_; }
     QWidget *hindsightWindow() const { return hindsight_; }
+    // What every board of the program goes on with.
+    BoardWindow::Counters &boardCounters() { return boardCounters_; }
 
 private:
     template <class Open>
@@ -152,6 +154,7 @@ private:
     QPointer<TradeWindow> trade_;
     QPointer<MarketWindow> market_;
     QPointer<BoardWindow> board_;
+    BoardWindow::Counters boardCounters_;
     QPointer<HelpWindow> help_;
     QPointer<QWidget> history_;
     QPointer<QWidget> hindsight_;
