@@ -117,13 +117,15 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
     year_.chooseGame();
     // A damaged ranking shows what could be read; it is kept as ranking.dat.bak before the next save.
     year_.readRanking(settings_.rankingPath());
-    auto *w = owned(new GameSelectWindow(year_, settings_));
+    auto *w = owned(new GameSelectWindow(year_, settings_.timerScale, {settings_.rankingPath(), settings_.dialogFolder, settings_.lastTable}));
+    connect(w, &GameSelectWindow::dialogFolderChanged, this, [this](const QString &folder) { settings_.dialogFolder = folder; });
     if (choice.kind == YearChoice::Code)
         w->playYearOf(choice.code);
     connect(w, &GameSelectWindow::cancelled, this, handOver(w, &GameFlow::openTitle));
     connect(w, &GameSelectWindow::tableChosen, this, [this](const EventTable &table, const QString &path) {
         year_.setTable(table);
         tablePath_ = QFileInfo(path).absoluteFilePath();
+        settings_.lastTable = path;
     });
     connect(w, &GameSelectWindow::startClicked, this, [this, w, choice](const QString &name, int startUnits) {
         // After the title's start-up, before the new game draws its first number.
@@ -144,7 +146,8 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
 
 EditorWindow *GameFlow::openEditor()
 {
-    auto *w = owned(new EditorWindow(year_.table(), year_.state().assetName, settings_));
+    auto *w = owned(new EditorWindow(year_.table(), year_.state().assetName, settings_.timerScale, settings_.dialogFolder));
+    connect(w, &EditorWindow::dialogFolderChanged, this, [this](const QString &folder) { settings_.dialogFolder = folder; });
     // What the author typed stays the game's table, as the title leaves it.
     connect(w, &EditorWindow::left, this, [this, w] {
         year_.setTable(w->document());
