@@ -18,8 +18,8 @@ class EditorWindow : public GameWindow {
     Q_OBJECT
 public:
     // Opens on the game's table as the title left it: the descriptions of
-    // the last table read, every price no change.
-    // Its file dialogs start in dialogFolder.
+    // the last table read, every price no change. Its file dialogs start in
+    // dialogFolder.
     EditorWindow(const EventTable &table, const std::array<QString, kAssets> &assetName, double timerScale, const QString &dialogFolder);
     void load() override;
 
