@@ -15,7 +15,8 @@ namespace {
 constexpr int kTokenTop = 1575;
 } // namespace
 
-BoardWindow::BoardWindow(const Year &year, double timerScale) : GameWindow(QStringLiteral("Form1"), timerScale), year_(year)
+BoardWindow::BoardWindow(const Year &year, double timerScale, Counters &counters)
+    : GameWindow(QStringLiteral("Form1"), timerScale), year_(year), counters_(counters)
 {
     setupWindow(tr("運命の株価は？"), FixedSingle, false, 1440, 1455, 7485, 4050);
 
@@ -73,12 +74,6 @@ BoardWindow::BoardWindow(const Year &year, double timerScale) : GameWindow(QStri
     connect(flipTimer, &QTimer::timeout, this, &BoardWindow::onFlipTimer);
     connect(walkTimer, &QTimer::timeout, this, &BoardWindow::onWalkTimer);
     connect(bubbleTimer, &QTimer::timeout, this, &BoardWindow::onBubbleTimer);
-}
-
-BoardWindow::Counters &BoardWindow::counters()
-{
-    static Counters kept;
-    return kept;
 }
 
 // The flow has thrown the die and raised the month before the board opens.

@@ -12,7 +12,13 @@ class Year;
 class BoardWindow : public GameWindow {
     Q_OBJECT
 public:
-    BoardWindow(const Year &year, double timerScale);
+    // The token's picture and the bubble's bob: the board's own counters,
+    // kept from one opening of the board to the next by whoever opens it.
+    struct Counters {
+        int frame = 0;
+        int bob = 0;
+    };
+    BoardWindow(const Year &year, double timerScale, Counters &counters);
     void load() override;
 
     // The timers' work, public so that a test can tick them.
@@ -23,13 +29,7 @@ public:
     // Shows what the flow's walk tick did: the token, and the bubble of a new square.
     void showTick(const Tick &t);
 
-    // The token's picture and the bubble's bob: the board's own counters,
-    // kept from one opening of the board to the next.
-    struct Counters {
-        int frame = 0;
-        int bob = 0;
-    };
-    static Counters &counters();
+    Counters &counters() { return counters_; }
 
 signals:
     // Time for the walk's next 50 ms tick.
@@ -37,6 +37,7 @@ signals:
 
 private:
     const Year &year_;
+    Counters &counters_;
 
     QFrame *stage;
     QLabel *boardPicture;

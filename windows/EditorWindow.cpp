@@ -1,7 +1,6 @@
 #include "EditorWindow.h"
 #include "Dialogs.h"
 #include "EventFile.h"
-#include "ProgramSettings.h"
 #include "TableCheck.h"
 #include "TextBoxes.h"
 #include "Twips.h"
@@ -41,8 +40,9 @@ QString fileNameShown(const QString &path) { return QDir::toNativeSeparators(pat
 
 } // namespace
 
-EditorWindow::EditorWindow(const EventTable &table, const std::array<QString, kAssets> &assetName, ProgramSettings &settings)
-    : GameWindow(QStringLiteral("Form7"), settings.timerScale), document_(table), assetName_(assetName), settings_(settings)
+EditorWindow::EditorWindow(const EventTable &table, const std::array<QString, kAssets> &assetName, double timerScale,
+                           const QString &dialogFolder)
+    : GameWindow(QStringLiteral("Form7"), timerScale), document_(table), assetName_(assetName), dialogFolder_(dialogFolder)
 {
     setupWindow(tr("イベント発生内容エディタ"), FixedSingle, true, 1425, 1740, 5580, 2310);
     QPixmap none(16, 16);
@@ -211,7 +211,7 @@ bool EditorWindow::saveTable()
         if (!askYesNo(this, text + tr("\n\nこのまま保存しますか？")))
             return false;
     }
-    const QString path = chooseFile(this, tr("txtﾌｧｲﾙ|*.txt"), true, settings_.dialogFolder);
+    const QString path = chooseTableFile(tr("txtﾌｧｲﾙ|*.txt"), true);
     if (path.isEmpty())
         return false;
     const QString failed = tr("「%1」に保存できませんでした。\n").arg(fileNameShown(path));
@@ -223,6 +223,15 @@ bool EditorWindow::saveTable()
     }
     kept_ = table;
     return true;
+}
+
+QString EditorWindow::chooseTableFile(const QString &filter, bool save)
+{
+    const QString folder = dialogFolder_;
+    const QString path = chooseFile(this, filter, save, dialogFolder_);
+    if (dialogFolder_ != folder)
+        emit dialogFolderChanged(dialogFolder_);
+    return path;
 }
 
 bool EditorWindow::settleUnsavedEdits()
@@ -260,7 +269,7 @@ void EditorWindow::onLoad()
     // A table loaded takes the place of the one shown, as leaving does.
     if (!settleUnsavedEdits())
         return;
-    const QString path = chooseFile(this, tr("txtﾌｧｲﾙ |*.txt"), false, settings_.dialogFolder);
+    const QString path = chooseTableFile(tr("txtﾌｧｲﾙ |*.txt"), false);
     if (path.isEmpty())
         return;
     // The reader fills the table only when the whole file could be read.

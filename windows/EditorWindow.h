@@ -3,7 +3,6 @@
 #include "GameWindow.h"
 #include <array>
 
-struct ProgramSettings;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -19,8 +18,9 @@ class EditorWindow : public GameWindow {
     Q_OBJECT
 public:
     // Opens on the game's table as the title left it: the descriptions of
-    // the last table read, every price no change.
-    EditorWindow(const EventTable &table, const std::array<QString, kAssets> &assetName, ProgramSettings &settings);
+    // the last table read, every price no change. Its file dialogs start in
+    // dialogFolder.
+    EditorWindow(const EventTable &table, const std::array<QString, kAssets> &assetName, double timerScale, const QString &dialogFolder);
     void load() override;
 
     // The event shown (0 to 36).
@@ -35,6 +35,8 @@ public slots:
 signals:
     // A table was loaded: the editor opens afresh on it.
     void tableLoaded(const EventTable &table);
+    // A file dialog was left in folder: the next one starts there.
+    void dialogFolderChanged(const QString &folder);
     // The author left the editor (document() holds the table as edited).
     void left();
     // The balance lab, on the table as it stands, unsaved edits included.
@@ -50,6 +52,7 @@ private:
     void onNoChangeToggled(int asset);
     void onSave();
     void onLoad();
+    QString chooseTableFile(const QString &filter, bool save);
     void onLeave();
     // Saves the table through the save dialog; false when cancelled or failed.
     bool saveTable();
@@ -59,7 +62,7 @@ private:
 
     EventTable document_;
     const std::array<QString, kAssets> assetName_;
-    ProgramSettings &settings_;
+    QString dialogFolder_;
     int page_ = 0;
     // The table as last loaded or saved, to tell unsaved edits.
     EventTable kept_;

@@ -69,9 +69,20 @@ GameFlow::GameFlow(ProgramSettings settings, QObject *parent)
 
 GameFlow::~GameFlow()
 {
-    // No key reaches a flow half gone.
+    // No key reaches a flow half gone, and no window outlives the year it shows.
     delete keys_;
     delete help_.data();
+    for (const QPointer<QWidget> &w : std::as_const(windows_))
+        delete w.data();
+}
+
+template <class W>
+W *GameFlow::owned(W *w)
+{
+    // Those gone already are dropped as the list grows.
+    windows_.removeAll(nullptr);
+    windows_.append(w);
+    return w;
 }
 
 // The next window opens first, then w closes: the other way round Qt would quit.
@@ -102,7 +113,7 @@ TitleWindow *GameFlow::openTitle()
     tablePath_.clear();
     saveProblem_.clear();
     challenged_.clear();
-    auto *w = new TitleWindow(settings_.timerScale);
+    auto *w = owned(new TitleWindow(settings_.timerScale));
     title_ = w;
     // The language is chosen from a menu of its own, beside the designed controls.
     w->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -122,13 +133,15 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
     year_.chooseGame();
     // A damaged ranking shows what could be read; it is kept as ranking.dat.bak before the next save.
     year_.readRanking(settings_.rankingPath());
-    auto *w = new GameSelectWindow(year_, settings_);
+    auto *w = owned(new GameSelectWindow(year_, settings_.timerScale, {settings_.rankingPath(), settings_.dialogFolder, settings_.lastTable}));
+    connect(w, &GameSelectWindow::dialogFolderChanged, this, [this](const QString &folder) { settings_.dialogFolder = folder; });
     if (choice.kind == YearChoice::Code)
         w->playYearOf(choice.code);
     connect(w, &GameSelectWindow::cancelled, this, handOver(w, &GameFlow::openTitle));
     connect(w, &GameSelectWindow::tableChosen, this, [this](const EventTable &table, const QString &path) {
         year_.setTable(table);
         tablePath_ = QFileInfo(path).absoluteFilePath();
+        settings_.lastTable = path;
     });
     connect(w, &GameSelectWindow::startClicked, this, [this, w, choice](const QString &name, int startUnits) {
         // After the title's start-up, before the new game draws its first number.
@@ -150,7 +163,8 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
 
 EditorWindow *GameFlow::openEditor()
 {
-    auto *w = new EditorWindow(year_.table(), year_.state().assetName, settings_);
+    auto *w = owned(new EditorWindow(year_.table(), year_.state().assetName, settings_.timerScale, settings_.dialogFolder));
+    connect(w, &EditorWindow::dialogFolderChanged, this, [this](const QString &folder) { settings_.dialogFolder = folder; });
     // What the author typed stays the game's table, as the title leaves it.
     connect(w, &EditorWindow::left, this, [this, w] {
         year_.setTable(w->document());
@@ -169,7 +183,7 @@ EditorWindow *GameFlow::openEditor()
 
 RivalsWindow *GameFlow::openRivals()
 {
-    auto *w = new RivalsWindow(year_, settings_.timerScale);
+    auto *w = owned(new RivalsWindow(year_, settings_.timerScale));
     rivals_ = w;
     connect(w, &RivalsWindow::stepDue, this, &GameFlow::onComputerStep);
     openWindow(w);
@@ -178,7 +192,7 @@ RivalsWindow *GameFlow::openRivals()
 
 TradeWindow *GameFlow::openTrade()
 {
-    auto *w = new TradeWindow(year_, settings_.timerScale);
+    auto *w = owned(new TradeWindow(year_, settings_.timerScale));
     trade_ = w;
     connect(w, &TradeWindow::tradeRequested, this, &GameFlow::onTrade);
     connect(w, &TradeWindow::doneClicked, this, &GameFlow::onHumanDone);
@@ -188,7 +202,7 @@ TradeWindow *GameFlow::openTrade()
 
 MarketWindow *GameFlow::openMarket()
 {
-    auto *w = new MarketWindow(year_, settings_);
+    auto *w = owned(new MarketWindow(year_, settings_));
     market_ = w;
     connect(w, &MarketWindow::clockRead, this, [this](const QString &timeOfDay) { year_.clockCheck(timeOfDay); });
     // A year given up keeps no save.
@@ -206,7 +220,7 @@ MarketWindow *GameFlow::openMarket()
 BoardWindow *GameFlow::openBoard()
 {
     year_.startWalk();
-    auto *w = new BoardWindow(year_, settings_.timerScale);
+    auto *w = owned(new BoardWindow(year_, settings_.timerScale, boardCounters_));
     board_ = w;
     connect(w, &BoardWindow::walkTickDue, this, &GameFlow::onWalkTick);
     openWindow(w, [this] { placeMarketUnderBoard(); });
@@ -217,7 +231,7 @@ BoardWindow *GameFlow::openBoard()
 SettlementWindow *GameFlow::openSettlement()
 {
     // The last walk's end settled the year; only the totals are left to take.
-    auto *w = new SettlementWindow(year_, year_.settle().value_or(Settlement{}), settings_.timerScale);
+    auto *w = owned(new SettlementWindow(year_, year_.settle().value_or(Settlement{}), settings_.timerScale));
     connect(w, &SettlementWindow::theEndClicked, this, &GameFlow::closeCharts);
     connect(w, &SettlementWindow::theEndClicked, this, handOver(w, &GameFlow::openTitle));
     openWindow(w);
@@ -244,7 +258,7 @@ SettlementWindow *GameFlow::openSettlement()
     const GameState &m = year_.state();
     const RankingPlace place{placeInRanking(year_.ranking(), rankingEntry(m.playerMoney[0], m.startCash, m.playerName[0], today)),
                              challenged_};
-    hindsight_ = openHindsightWindow(m, codeText(year_.code()), review, coached_, &place, w);
+    hindsight_ = owned(openHindsightWindow(m, codeText(year_.code()), review, coached_, &place, w));
     return w;
 }
 
@@ -375,7 +389,7 @@ void GameFlow::toggleHistory()
         history_->close();
         return;
     }
-    history_ = openHistoryWindow(year_.state());
+    history_ = owned(openHistoryWindow(year_.state()));
     if (!history_)
         showError(QApplication::activeWindow(), tr("グラフを開けません。\n") + chartLibraryError());
 }
@@ -409,7 +423,7 @@ void GameFlow::openCoachIfChosen()
     const bool monthInPlay = isOpen(trade_) || isOpen(board_);
     if (coachOpen() || !choices_.coachOn() || !monthInPlay)
         return;
-    auto *w = new CoachWindow(year_);
+    auto *w = owned(new CoachWindow(year_));
     coach_ = w;
     coached_ = true;
     connect(this, &GameFlow::positionChanged, w, &CoachWindow::positionChanged);
@@ -433,7 +447,7 @@ void GameFlow::openBalanceLabFor(EditorWindow *editor, const EventTable &table, 
     // One lab at a time, on the table as it stands now.
     if (balanceLab_)
         balanceLab_->close();
-    balanceLab_ = openBalanceLab(table, asItWas, year_.state().assetName, editor);
+    balanceLab_ = owned(openBalanceLab(table, asItWas, year_.state().assetName, editor));
     if (!balanceLab_) {
         showError(editor, tr("バランス検証を開けません。\n") + chartLibraryError());
         return;
@@ -493,7 +507,7 @@ YearWindow *GameFlow::openYearWindow()
         yearWindow_->activateWindow();
         return yearWindow_;
     }
-    auto *w = new YearWindow;
+    auto *w = owned(new YearWindow);
     yearWindow_ = w;
     showYearSave(w);
     QList<YearWindow::RankedChoice> ranked;

@@ -17,6 +17,7 @@
 //   HelpWindow          "Help"        the rules (F1)
 //   YearWindow          "YearWindow"  beside the title: a code, today's year, the year kept, a ranked year (F2)
 //   CoachWindow         "Coach"       beside the trade window: the chances of winning of what one might do now (F4)
+#include "BoardWindow.h"
 #include "HelpWindow.h"
 #include "Language.h"
 #include "PlayerChoices.h"
@@ -28,7 +29,6 @@
 #include <functional>
 #include <memory>
 
-class BoardWindow;
 class CoachWindow;
 class EditorWindow;
 class GameSelectWindow;
@@ -102,6 +102,8 @@ public:
     void toggleHistory();
     QWidget *historyWindow() const { return history_; }
     QWidget *hindsightWindow() const { return hindsight_; }
+    // What every board of the program goes on with.
+    BoardWindow::Counters &boardCounters() { return boardCounters_; }
 
     // F4: the coach 「助言」 beside the trade window, shown or not from now
     // on (the choice is kept); it stands open through the months while it is
@@ -147,6 +149,9 @@ private:
     bool inPlay(const QWidget *window) const;
     void closeCharts();
     void openBalanceLabFor(EditorWindow *editor, const EventTable &table, const EventTable &asItWas);
+    // A window the flow opened, deleted with the flow: every one reads the year or the settings the flow owns.
+    template <class W>
+    W *owned(W *w);
 
     Year year_;
     ProgramSettings settings_;
@@ -167,6 +172,7 @@ private:
     QPointer<TradeWindow> trade_;
     QPointer<MarketWindow> market_;
     QPointer<BoardWindow> board_;
+    BoardWindow::Counters boardCounters_;
     QPointer<HelpWindow> help_;
     QPointer<QWidget> history_;
     QPointer<QWidget> hindsight_;
@@ -178,4 +184,5 @@ private:
     bool coached_ = false;
     PlayerChoices choices_;
     ProgramKeys *keys_;
+    QList<QPointer<QWidget>> windows_;
 };

@@ -4,7 +4,6 @@
 #include "EventFile.h"
 #include "Fonts.h"
 #include "Year.h"
-#include "ProgramSettings.h"
 #include "Ranking.h"
 #include "TableCheck.h"
 #include "YearKeeper.h"
@@ -38,8 +37,8 @@ public:
 
 } // namespace
 
-GameSelectWindow::GameSelectWindow(const Year &year, ProgramSettings &settings)
-    : GameWindow(QStringLiteral("Form5"), settings.timerScale), year_(year), settings_(settings)
+GameSelectWindow::GameSelectWindow(const Year &year, double timerScale, Files files)
+    : GameWindow(QStringLiteral("Form5"), timerScale), year_(year), files_(std::move(files))
 {
     setupWindow(tr("選んでください"), FixedSingle, false, 1425, 1455, 6270, 2850);
 
@@ -99,7 +98,7 @@ void GameSelectWindow::load()
     QString text = tr("金の王者 ランキング ＢＥＳＴ30\n");
     // The entries as the file holds them, in the words of the language in use;
     // a year played with the coach shown says so after its entry.
-    const std::vector<RankedYear> years = readRankingYears(settings_.rankingPath());
+    const std::vector<RankedYear> years = readRankingYears(files_.rankingPath);
     for (int k = 0; k < kRankingShown; ++k) {
         text += tr("%1位%2").arg(decimal(k + 1), rankingEntryShown(year_.ranking()[k]));
         if (coachedEntry(years, year_.ranking()[k]))
@@ -115,19 +114,22 @@ void GameSelectWindow::onDialogTimer()
     dialogTimer->stop();
     // A folder or a special file where ranking.dat should be: this game's
     // result could not be kept, so say so before a table is even chosen.
-    const QString obstacle = rankingObstacle(settings_.rankingPath());
+    const QString obstacle = rankingObstacle(files_.rankingPath);
     if (!obstacle.isEmpty())
         showError(this, tr("このままではゲームの結果を記録できません。\n") + obstacle);
     for (;;) {
         // The last table read is offered again, where it is.
-        const QString path = chooseFile(this, tr("txtﾌｧｲﾙ |*.txt"), false, settings_.dialogFolder, settings_.lastTable);
+        const QString folder = files_.dialogFolder;
+        const QString path = chooseFile(this, tr("txtﾌｧｲﾙ |*.txt"), false, files_.dialogFolder, files_.lastTable);
+        if (files_.dialogFolder != folder)
+            emit dialogFolderChanged(files_.dialogFolder);
         if (path.isEmpty()) {
             emit cancelled();
             return;
         }
         const QString message = readEvents(path);
         if (message.isEmpty()) {
-            settings_.lastTable = path;
+            files_.lastTable = path;
             startButton->setEnabled(true);
             return;
         }

@@ -5,7 +5,6 @@
 #include "YearCode.h"
 #include <optional>
 
-struct ProgramSettings;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -17,7 +16,13 @@ class Year;
 class GameSelectWindow : public GameWindow {
     Q_OBJECT
 public:
-    GameSelectWindow(const Year &year, ProgramSettings &settings);
+    // What the window reads of the program's settings.
+    struct Files {
+        QString rankingPath;  // whose keeping it checks before a table is chosen
+        QString dialogFolder; // where the file dialog starts
+        QString lastTable;    // the table read last, which the dialog offers again
+    };
+    GameSelectWindow(const Year &year, double timerScale, Files files);
     void load() override;
 
     // The start button's work; it does nothing while the button is disabled.
@@ -34,6 +39,8 @@ signals:
     void tableChosen(const EventTable &table, const QString &path);
     // The start button: the player's name and the slider's units of 10,000 yen.
     void startClicked(const QString &name, int startUnits);
+    // The file dialog was left in folder: the next one starts there.
+    void dialogFolderChanged(const QString &folder);
 
 private:
     void onDialogTimer();
@@ -42,7 +49,7 @@ private:
     QString readEvents(const QString &path);
 
     const Year &year_;
-    ProgramSettings &settings_;
+    Files files_;
     std::optional<YearCode> code_; // the year's code, whose table the file must be
 
     QLabel *heading;

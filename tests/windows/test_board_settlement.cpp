@@ -117,7 +117,7 @@ private slots:
         setProgramFolder(dir_->path());
         setTimerScale(0.02);
         pinSeed(20261220);
-        BoardWindow::counters() = {};
+        testFlow().boardCounters() = {};
     }
     void cleanup()
     {
@@ -219,11 +219,11 @@ private slots:
         setUpBoard(0, 3);
         auto *f = openForm<BoardWindow>();
         stopTimers(f);
-        BoardWindow::counters().bob = bobBefore;
+        f->counters().bob = bobBefore;
         f->onBubbleTimer();
         auto *bubble = f->findChild<QWidget *>("Text1");
         QCOMPARE(bubble->pos(), QPoint(tw(kTokenStartLeft - 800), top));
-        QCOMPARE(BoardWindow::counters().bob, bobAfter);
+        QCOMPARE(f->counters().bob, bobAfter);
         QCOMPARE(f->findChild<QLabel *>("Label1")->text(), QStringLiteral("今、3 あと%1マス").arg(year().walk().stepsLeft));
     }
 
@@ -235,9 +235,9 @@ private slots:
         auto *token = f->findChild<QLabel *>("huku");
         auto *ga1 = f->findChild<QLabel *>("ga(1)");
         f->onFlipTimer();
-        QCOMPARE(BoardWindow::counters().frame, 1);
+        QCOMPARE(f->counters().frame, 1);
         f->onFlipTimer();
-        QCOMPARE(BoardWindow::counters().frame, 0);
+        QCOMPARE(f->counters().frame, 0);
         QCOMPARE(token->pixmap().toImage(), ga1->pixmap().toImage());
         f->onFlipTimer();
         f->onBubbleTimer();
@@ -248,8 +248,8 @@ private slots:
         setUpBoard(1, 2);
         auto *again = openForm<BoardWindow>();
         stopTimers(again);
-        QCOMPARE(BoardWindow::counters().frame, 1);
-        QCOMPARE(BoardWindow::counters().bob, 2);
+        QCOMPARE(again->counters().frame, 1);
+        QCOMPARE(again->counters().bob, 2);
         again->onBubbleTimer();
         QCOMPARE(again->findChild<QWidget *>("Text1")->y(), tw(2160 + 50));
     }

@@ -44,6 +44,7 @@ public:
     QStringList questions;
     QList<QFileDialog::AcceptMode> fileDialogs;
     QStringList filters;
+    QStringList folders;
 
 private:
     void poll()
@@ -58,6 +59,7 @@ private:
         if (auto *d = qobject_cast<QFileDialog *>(w)) {
             fileDialogs.append(d->acceptMode());
             filters.append(d->nameFilters().join(u';'));
+            folders.append(d->directory().absolutePath());
             Answer a = answers_.isEmpty() ? Answer(cancel) : answers_.takeFirst();
             QPointer<QFileDialog> p(d);
             QMetaObject::invokeMethod(this, [p, a] { if (p) a(p); }, Qt::QueuedConnection);
@@ -668,6 +670,12 @@ private slots:
         QCOMPARE(again.text()->toPlainText(), QStringLiteral("ﾊﾝｶｸ と \\ と～"));
         QCOMPARE(again.price(0)->text(), QStringLiteral("-1.0"));
         QVERIFY(again.check(2)->isChecked());
+        // The editor opened afresh starts its dialog where the last one was left.
+        {
+            Dialogs d;
+            again.action("m3")->trigger();
+            QCOMPARE(d.folders.value(0), QDir(dir.path()).absolutePath());
+        }
     }
 
     void typedQuoteIsStoredAsShown_data()

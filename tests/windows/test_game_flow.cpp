@@ -396,6 +396,46 @@ private slots:
         QTRY_VERIFY(!lab);
     }
 
+    // A flow destroyed in the middle of a year, as an embedding program
+    // would, takes its windows with it: none is left to tick on the year it owned.
+    void aFlowDestroyedInTheMiddleOfAYearTakesItsWindows_data()
+    {
+        QTest::addColumn<Step>("scene");
+        QTest::newRow("trading, market, chart") << Step([](GameFlow &f) {
+            atMonth(f, 0);
+            f.openTradingPhase();
+            f.toggleHistory();
+        });
+        QTest::newRow("walk") << Step([](GameFlow &f) {
+            atMonth(f, 4);
+            f.openMarket();
+            openBoardNow(f);
+        });
+        QTest::newRow("settlement and hindsight") << Step([](GameFlow &f) {
+            atMonth(f, 12);
+            f.openSettlement();
+        });
+    }
+    void aFlowDestroyedInTheMiddleOfAYearTakesItsWindows()
+    {
+        QFETCH(Step, scene);
+        const QWidgetList before = QApplication::topLevelWidgets();
+        auto flow = std::make_unique<GameFlow>(testFlow().settings());
+        scene(*flow);
+        QList<std::pair<QPointer<QWidget>, QString>> opened;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && w->isVisible())
+                opened.append({w, w->objectName()});
+        QVERIFY(opened.size() >= 2);
+        // The timers have run on the year before it goes.
+        QTest::qWait(50);
+        flow.reset();
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const auto &[w, name] : opened)
+            QVERIFY2(!w, qPrintable(name));
+    }
+
     void theEditorOpenedAfreshIsANewWindow()
     {
         QPointer<EditorWindow> first = testFlow().openEditor();
