@@ -105,7 +105,20 @@ elif command -v setpriv >/dev/null; then
   chmod 755 "$tmp"
   mkdir -m 700 "$tmp/runtime-nobody"
   chown 65534 "$tmp/runtime-nobody"
-  expect_where "$(XDG_RUNTIME_DIR="$tmp/runtime-nobody" where setpriv --reuid=65534 --regid=65534 --clear-groups "$copy/zelmora")" \
+  # Nobody may not read the sanitizers' suppressions where the tests run
+  # from (a checkout in a private folder): it reads copies here.
+  readable_suppressions() { # the value of variable $1, its suppressions file copied into $tmp
+    local value="${!1:-}" file
+    file="$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<<"$value")"
+    if [ -n "$file" ] && [ -r "$file" ]; then
+      cp "$file" "$tmp/$1.supp"
+      chmod 644 "$tmp/$1.supp"
+      value="${value//"$file"/"$tmp/$1.supp"}"
+    fi
+    printf '%s' "$value"
+  }
+  expect_where "$(UBSAN_OPTIONS="$(readable_suppressions UBSAN_OPTIONS)" LSAN_OPTIONS="$(readable_suppressions LSAN_OPTIONS)" \
+    XDG_RUNTIME_DIR="$tmp/runtime-nobody" where setpriv --reuid=65534 --regid=65534 --clear-groups "$copy/zelmora")" \
     "$copy" "$home/data/ZELMORA"
 else
   echo "SKIP: the read-only copied folder (root without setpriv)"
