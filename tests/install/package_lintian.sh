@@ -28,7 +28,9 @@ grep -q ' ./usr/games/zelmora$' "$tmp/contents" || fail "no /usr/games/zelmora i
 
 # Its status is 1 for a tag at --fail-on's level, 2 when it could not check.
 status=0
-lintian --display-info --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>"$tmp/lintian.err" || status=$?
+# Lintian leaves a file of its own in the temporary folder: in ours, which goes.
+mkdir "$tmp/lintian-tmp"
+TMPDIR="$tmp/lintian-tmp" lintian --display-info --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>"$tmp/lintian.err" || status=$?
 cat "$tmp/lintian.log"
 [ "$status" -le 1 ] || { cat "$tmp/lintian.err"; fail "lintian could not check the package (status $status)"; }
 # Each line "severity: package: tag ...". hardening-no-fortify-functions
