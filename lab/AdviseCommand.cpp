@@ -10,13 +10,6 @@
 
 namespace {
 
-QString policyName(const HumanPolicy &p)
-{
-    if (p.kind == HumanPolicy::Coach)
-        return QStringLiteral("coach");
-    return p.kind == HumanPolicy::Yen ? QStringLiteral("yen") : QStringLiteral("hold:%1").arg(p.asset);
-}
-
 QJsonObject figuresJson(const FutureFigures &f)
 {
     QJsonObject o;
@@ -106,10 +99,5 @@ int runAdviseCommand(const SimulationCommand &c, const EventTable &table, Checke
                  .arg(groupedDecimal(r.futures));
         out.write(t.toUtf8());
     }
-    if (!out.flush()) {
-        err << lostOutputText(out);
-        err.flush();
-        return 1;
-    }
-    return 0;
+    return flushedOrTold(out, err);
 }

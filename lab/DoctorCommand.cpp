@@ -121,11 +121,6 @@ QString wrapped(const QString &sentence)
     return out;
 }
 
-QString policyName(const HumanPolicy &p)
-{
-    return p.kind == HumanPolicy::Yen ? QStringLiteral("yen") : QStringLiteral("hold:%1").arg(p.asset);
-}
-
 } // namespace
 
 int runDoctorCommand(const SimulationCommand &c, const EventTable &table, CheckedOutput &out, QTextStream &err,
@@ -238,10 +233,5 @@ int runDoctorCommand(const SimulationCommand &c, const EventTable &table, Checke
             t += QCoreApplication::translate("DoctorCommand", "途中で止めたので、終わった分だけです。\n");
         out.write(t.toUtf8());
     }
-    if (!out.flush()) {
-        err << lostOutputText(out);
-        err.flush();
-        return 1;
-    }
-    return 0;
+    return flushedOrTold(out, err);
 }

@@ -12,13 +12,6 @@
 
 namespace {
 
-QString policyName(const HumanPolicy &p)
-{
-    if (p.kind == HumanPolicy::Coach)
-        return QStringLiteral("coach");
-    return p.kind == HumanPolicy::Yen ? QStringLiteral("yen") : QStringLiteral("hold:%1").arg(p.asset);
-}
-
 QString points(double p) { return QString::number(p, 'f', 1); }
 QString signedPoints(double p) { return (p > 0 ? QStringLiteral("+") : QString()) + points(p); }
 
@@ -127,10 +120,5 @@ int runReviewCommand(const SimulationCommand &c, const EventTable &table, Checke
                                                           "（さいころ、ＣＯＰの気性と取引）は未来ごとに引き直しています。\n");
         out.write(t.toUtf8());
     }
-    if (!out.flush()) {
-        err << lostOutputText(out);
-        err.flush();
-        return 1;
-    }
-    return 0;
+    return flushedOrTold(out, err);
 }

@@ -40,13 +40,6 @@ std::optional<HumanPolicy> policyValue(const QString &v)
 
 const QString kSeedMark = QStringLiteral("@seed@");
 
-QString policyName(const HumanPolicy &p)
-{
-    if (p.kind == HumanPolicy::Coach)
-        return QStringLiteral("coach");
-    return p.kind == HumanPolicy::Yen ? QStringLiteral("yen") : QStringLiteral("hold:%1").arg(p.asset);
-}
-
 const QLocale &japanese()
 {
     static const QLocale loc(QLocale::Japanese, QLocale::Japan);
@@ -442,6 +435,22 @@ int lostOutput(QTextStream &err, const CheckedOutput &out)
 }
 
 } // namespace
+
+QString policyName(const HumanPolicy &p)
+{
+    if (p.kind == HumanPolicy::Coach)
+        return QStringLiteral("coach");
+    return p.kind == HumanPolicy::Yen ? QStringLiteral("yen") : QStringLiteral("hold:%1").arg(p.asset);
+}
+
+int flushedOrTold(CheckedOutput &out, QTextStream &err)
+{
+    if (out.flush())
+        return 0;
+    err << lostOutputText(out);
+    err.flush();
+    return 1;
+}
 
 QString lostOutputText(const CheckedOutput &out)
 {

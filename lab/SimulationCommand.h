@@ -71,6 +71,12 @@ QStringList wrappedLines(const QString &text, int width);
 // What standard error says of a standard output that could not be written.
 QString lostOutputText(const CheckedOutput &out);
 
+// The end of a command's output: flushed, 0; else what was lost said on err, 1.
+int flushedOrTold(CheckedOutput &out, QTextStream &err);
+
+// A policy as --policy names it: "yen", "hold:J", "coach".
+QString policyName(const HumanPolicy &p);
+
 // Runs the lab. The statistics and per-game lines go to out as they are made;
 // messages and (when errIsTerminal) a progress bar to err. Returns the exit
 // status: 0, or 1 for a file the game would refuse, for a code made on
