@@ -3,6 +3,7 @@
 #include "ChartStyle.h"
 #include "Hindsight.h"
 #include "Ranking.h"
+#include "SimulationStatistics.h"
 #include "Text.h"
 #include "Trading.h"
 #include <QApplication>
@@ -526,7 +527,7 @@ void HindsightWindow::startReview(const ReviewRequest &request)
 {
     ReviewRequest r = request;
     // A core stays with the windows.
-    r.threads = int(std::max(1u, std::thread::hardware_concurrency()) - (std::thread::hardware_concurrency() > 1 ? 1 : 0));
+    r.threads = std::max(1, defaultThreads() - 1);
     reviewer_ = std::thread([this, r] {
         ReviewWatch watch;
         watch.cancel = &reviewCancel_;

@@ -148,7 +148,7 @@ std::vector<FutureFigures> playFutures(const FuturesRequest &r, const FuturesWat
     o.won.assign(candidates * std::size_t(asked), 0);
     const qint64 chunks = (asked + kChunk - 1) / kChunk;
     std::vector<std::uint8_t> chunkDone(std::size_t(chunks), 0);
-    const int threads = int(std::clamp<qint64>(r.threads > 0 ? r.threads : qint64(std::max(1u, std::thread::hardware_concurrency())), 1,
+    const int threads = int(std::clamp<qint64>(r.threads > 0 ? r.threads : qint64(defaultThreads()), 1,
                                                std::max<qint64>(1, chunks)));
     const int month = r.position.phase == YearPhase::Trading ? r.position.month : -1;
     auto cancelled = [&] { return watch.cancel && watch.cancel->load(std::memory_order_relaxed); };

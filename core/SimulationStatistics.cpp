@@ -9,6 +9,9 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -296,7 +299,18 @@ void RunStatistics::merge(const RunStatistics &other)
     humanShareMillionths += other.humanShareMillionths;
 }
 
-int defaultThreads() { return int(std::max(1u, std::thread::hardware_concurrency())); }
+int defaultThreads()
+{
+#if defined(__linux__)
+    // The cores this process may run on: taskset or a container narrows them,
+    // which the count of the machine's cores does not tell.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+#endif
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 RunStatistics runSimulation(const EventTable &table, const SimulationOptions &options,
                             const SimulationWatch &watch)

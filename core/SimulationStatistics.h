@@ -140,6 +140,7 @@ struct SimulationWatch {
 // never depends on the number of threads. Game g plays on Random(seed + g).
 constexpr int kChunkGames = 1024;
 
+// The cores this process may run on.
 int defaultThreads();
 
 RunStatistics runSimulation(const EventTable &table, const SimulationOptions &options,

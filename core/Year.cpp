@@ -255,13 +255,8 @@ bool Year::replay(const YearCode &code, const QString &name, const std::vector<T
     const TradesAsMade asMade{trades};
     playUntil(month, asMade);
     // The month's own trades, made; its trading is about to begin.
-    if (phase_ == YearPhase::Trading) {
-        orders_.clear();
-        asMade.orders(Sight(*this), orders_);
-        for (const Order &o : orders_)
-            if (trade(o.asset, o.buy, o.quantity) != o.quantity)
-                ++ordersCut_;
-    }
+    if (phase_ == YearPhase::Trading)
+        tradeAsOrdered(asMade);
     playSeconds_ = playSeconds;
     // Each only what the clamp let through as it stood then.
     return ordersCut_ == 0;

@@ -119,11 +119,7 @@ public:
         // The human's trades draw nothing and the computer players never
         // look at them, so they may come first.
         if (!humanThrough_) {
-            orders_.clear();
-            policy.orders(Sight(*this), orders_);
-            for (const Order &o : orders_)
-                if (trade(o.asset, o.buy, o.quantity) != o.quantity)
-                    ++ordersCut_;
+            tradeAsOrdered(policy);
             finishHumanTrading();
         }
         if (pace == Pace::Steps) {
@@ -250,6 +246,16 @@ private:
     void endWalk();
     // The computer players' trading of a month, from the first player.
     void beginComputerTrading();
+    // The policy's orders of this month, each through the clamp; those it cut, counted.
+    template <class Policy>
+    void tradeAsOrdered(const Policy &policy)
+    {
+        orders_.clear();
+        policy.orders(Sight(*this), orders_);
+        for (const Order &o : orders_)
+            if (trade(o.asset, o.buy, o.quantity) != o.quantity)
+                ++ordersCut_;
+    }
     // Every player's temperament, as a new game draws them.
     void drawTemperaments();
     // The draws below which each computer player is restless, from its temperament.

@@ -32,7 +32,7 @@ int runAdviseCommand(const SimulationCommand &c, const EventTable &table, Checke
     y.setTable(table);
     y.seed(code.seed);
     y.newGame(QStringLiteral("名無し様"), code.startUnits);
-    y.playUntil(c.month, c.options.policy);
+    y.playUntil(c.adviseMonth, c.options.policy);
 
     FuturesRequest r;
     r.position = y.position();
@@ -50,7 +50,7 @@ int runAdviseCommand(const SimulationCommand &c, const EventTable &table, Checke
     if (c.json) {
         QJsonObject root;
         root[QStringLiteral("code")] = codeText(code);
-        root[QStringLiteral("month")] = c.month;
+        root[QStringLiteral("month")] = c.adviseMonth;
         root[QStringLiteral("policy")] = policyName(c.options.policy);
         root[QStringLiteral("seed")] = QString::number(c.options.seed);
         root[QStringLiteral("futuresEach")] = double(r.futures);

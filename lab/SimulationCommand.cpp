@@ -634,7 +634,7 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
                   .arg(kReviewOption.dashed(), kCodeOption.dashed(), kPerGameOption.dashed(), kAdviseOption.dashed(), kGamesOption.dashed());
         return std::nullopt;
     }
-    if (!check(kMonthOption, inRange(kMonthOption), range(kMonthOption), [&](quint64 n) { c.month = int(n); }))
+    if (!check(kMonthOption, inRange(kMonthOption), range(kMonthOption), [&](quint64 n) { c.adviseMonth = int(n); }))
         return std::nullopt;
     if (parser.isSet(kMonthOption.name()) && !c.advise) {
         why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」と一緒にだけ使えます。").arg(kMonthOption.dashed(), kAdviseOption.dashed());

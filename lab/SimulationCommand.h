@@ -25,7 +25,7 @@ struct SimulationCommand {
     // The futures of a code's year from the start of month's trading, the
     // human playing the policy before it; --games futures a candidate.
     std::optional<YearCode> advise;
-    int month = 0;
+    int adviseMonth = 0;
     // Every square's and asset's weight, --games years a table.
     bool doctor = false;
     // The review of a code's year, the human playing the policy.

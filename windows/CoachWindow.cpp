@@ -1,5 +1,6 @@
 #include "CoachWindow.h"
 #include "Fonts.h"
+#include "SimulationStatistics.h"
 #include "Text.h"
 #include "Year.h"
 #include <QCloseEvent>
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTableWidget>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -208,7 +208,7 @@ void CoachWindow::refreshNow()
     request.futures = kFutures;
     request.firstEstimate = kFirstEstimate;
     // A core is left to the windows and the music.
-    request.threads = std::clamp(QThread::idealThreadCount() - 1, 1, 4);
+    request.threads = std::clamp(defaultThreads() - 1, 1, 4);
     statusLabel_->setText(tr("見積もっています…"));
 
     auto job = std::make_unique<Job>();

@@ -9,18 +9,8 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
-#include <sched.h>
 
 namespace {
-
-int coresGiven()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0)
-        return defaultThreads();
-    return std::max(1, CPU_COUNT(&set));
-}
 
 // The best of three runs, in seconds.
 template <class F>
@@ -55,7 +45,7 @@ int main()
         std::printf("data/sample.txt could not be read\n");
         return 1;
     }
-    const int cores = coresGiven();
+    const int cores = defaultThreads();
     SimulationOptions lab;
     lab.games = 200000LL * cores;
     lab.threads = cores;

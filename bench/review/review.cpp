@@ -9,18 +9,8 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
-#include <sched.h>
 
 namespace {
-
-int coresGiven()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0)
-        return defaultThreads();
-    return std::max(1, CPU_COUNT(&set));
-}
 
 double seconds(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e9; }
 
@@ -48,7 +38,7 @@ int main()
         std::printf("data/sample.txt could not be read\n");
         return 1;
     }
-    const int cores = coresGiven();
+    const int cores = defaultThreads();
     std::printf("cores %d, %lld futures a candidate\n", cores, qint64(kReviewFutures));
 
     // The slowest of these years is the one to meet the target.

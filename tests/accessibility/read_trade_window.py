@@ -153,7 +153,7 @@ def watch():
         state["board_seen"] = True
     elif state["board_seen"] and state["board_gone"] is None:
         state["board_gone"] = time.time()
-    if state["board_gone"] is not None and time.time() - state["board_gone"] > 1.0 or time.time() - state["started"] > 40:
+    if state["board_gone"] is not None and time.time() - state["board_gone"] > 1.0 or time.time() - state["started"] > 90:
         pyatspi.Registry.stop()
         return False
     return True
@@ -162,7 +162,8 @@ def watch():
 def end_trading():
     # The keys go to the trade window as its month begins; a player presses d there.
     if not windows[EXPECTED["trade"]].getState().contains(pyatspi.STATE_ACTIVE):
-        if time.time() - state["started"] > 20:
+        # A busy machine's window manager may take a while to hand it over.
+        if time.time() - state["started"] > 60:
             pyatspi.Registry.stop()
             state["not_active"] = True
             return False

@@ -340,7 +340,7 @@ private slots:
             if (&o == &kThreadsOption)
                 return quint64(c.options.threads);
             if (&o == &kMonthOption)
-                return quint64(c.month);
+                return quint64(c.adviseMonth);
             return quint64(c.options.startUnits);
         };
         // A month is of an advice, which a code's year gives.
