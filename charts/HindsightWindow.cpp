@@ -630,14 +630,21 @@ void HindsightWindow::showReview(const ReviewOfYear &review)
                                  .arg(pointsText(review.accuracy), chanceText(review.first(), n), review.won ? tr("優勝した") : tr("優勝ならず")));
     html += row(tr("分かれ目"), turns.isEmpty() ? tr("なし") : turns.join(tr("　")));
     html += QStringLiteral("</table>");
-    html += tr("損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。");
-    reviewSummary_->setToolTip(tr("損は、その月の助言のいちばんの手との差です（?! は5点から、? は10点から、?? は15点から）。\n"
+    html += tr("見込みは、その月のあともあなたが取引を続けるとしたときの勝つ確率です。"
+               "損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。");
+    reviewSummary_->setToolTip(tr("損は、その月の助言のいちばんの手との差です（?! は%2点から、? は%3点から、?? は%4点から）。\n"
                                   "運は、そのあとＣＯＰの取引と盤が動かした分です。\n"
                                   "はじめの見込みに毎月の取引と運を足すと、結果（優勝で100%、ほかは0%）になります。\n"
-                                  "見込みは、そのあと取引しないとし、見えないもの（さいころ、ＣＯＰの気性と取引）を\n"
-                                  "引き直した%1の未来から。正確さは、100から毎月の損の平均を引いたもの（0まで）です。\n"
+                                  "見込みは、その月のあとはあなたが取引を続ける（毎月、次の盤のあとに平均でいちばん上がる\n"
+                                  "資産に全部を移し、ＣＯＰのだれの2倍よりも多くなったら円で持つ）とし、見えないもの\n"
+                                  "（さいころ、ＣＯＰの気性のうち名前に出ない分と取引）を引き直した%1の未来から。\n"
+                                  "助言の窓と同じ未来なので、その月の助言と同じいちばんの手になります。\n"
+                                  "正確さは、100から毎月の損の平均を引いたもの（0まで）です。\n"
                                   "「先読みとあなた」の先読みの上限は、値段を前もって知っていた人の上限で、運も込みです。")
-                                   .arg(groupedDecimal(n)));
+                                   .arg(groupedDecimal(n))
+                                   .arg(kDubiousPoints)
+                                   .arg(kMistakePoints)
+                                   .arg(kBlunderPoints));
     reviewSummary_->setText(html);
     emit reviewShown();
 }

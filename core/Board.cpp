@@ -4,7 +4,7 @@
 #include <algorithm>
 
 // Int(Rnd x 6) + 1; the product is never below 0, where truncating is Int.
-int throwDie(Random &rnd) { return int(rnd() * 6) + 1; }
+int throwDie(Random &rnd) { return int(rnd() * kDieFaces) + 1; }
 
 void setMonthPrices(GameState &m)
 {

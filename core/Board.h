@@ -22,6 +22,7 @@ constexpr int kWrapMargin = 10;
 constexpr int kTickAfterWrap = 5;
 
 // The die: Int(Rnd x 6) + 1.
+constexpr int kDieFaces = 6;
 int throwDie(Random &rnd);
 
 // The square after 35 is 1.

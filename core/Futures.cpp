@@ -1,4 +1,5 @@
 #include "Futures.h"
+#include "Interval.h"
 #include "Settlement.h"
 #include "SimulationStatistics.h"
 #include "Text.h"
@@ -11,14 +12,46 @@
 #include <mutex>
 #include <thread>
 
-qint64 unitsOf(const Position &p, const Order &o)
+namespace {
+// What the clamp reads of a position: the human's cash and holding, this month's prices.
+GameState humanSeen(const Position &p)
 {
     GameState seen;
     seen.month = p.month;
-    seen.price[o.asset][p.month] = p.price[o.asset][p.month];
+    for (int j = 0; j < kAssets; ++j) {
+        seen.price[j][p.month] = p.price[j][p.month];
+        seen.holding[0][j] = p.holding[0][j];
+    }
     seen.playerMoney[0] = p.cash[0];
-    seen.holding[0][o.asset] = p.holding[0][o.asset];
-    return clampQuantity(seen, o.asset, o.buy, o.quantity);
+    return seen;
+}
+} // namespace
+
+qint64 unitsOf(const Position &p, const Order &o) { return clampQuantity(humanSeen(p), o.asset, o.buy, o.quantity); }
+
+std::vector<qint64> unitsOfEach(const Position &p, const Orders &orders)
+{
+    GameState seen = humanSeen(p);
+    std::vector<qint64> units;
+    for (const Order &o : orders) {
+        units.push_back(clampQuantity(seen, o.asset, o.buy, o.quantity));
+        executeTrade(seen, o.asset, o.buy, units.back());
+    }
+    return units;
+}
+
+qint64 pressesFor(qint64 units) { return units <= 0 ? 0 : (units - 1) / kMostUnitsATrade + 1; }
+
+Orders joinedPresses(const Orders &orders)
+{
+    Orders joined;
+    for (const Order &o : orders) {
+        if (!joined.empty() && joined.back().asset == o.asset && joined.back().buy == o.buy)
+            joined.back().quantity += o.quantity;
+        else
+            joined.push_back(o);
+    }
+    return joined;
 }
 
 std::vector<Candidate> coachCandidates(const Position &p)
@@ -26,13 +59,19 @@ std::vector<Candidate> coachCandidates(const Position &p)
     std::vector<Candidate> c{{Candidate::Nothing, 0, {}}};
     if (p.phase != YearPhase::Trading)
         return c;
+    // The trade window's panel is closed on an asset priced 0.
+    auto trades = [&](int j) { return p.price[j][p.month] != 0; };
+    // All the cash: at a price of 0 or below the cash limits nothing, and a press buys the slider's most.
+    auto allTheCash = [&](int j, qint64 cash) {
+        const qint64 price = p.price[j][p.month];
+        return price > 0 ? cash / price : qint64(kMostUnitsATrade);
+    };
     for (int j = 0; j < kAssets; ++j) {
-        // The trade window's panel is closed on an asset priced 0.
-        if (p.price[j][p.month] == 0)
+        if (!trades(j))
             continue;
-        const qint64 all = unitsOf(p, {j, true, kMostUnitsATrade});
+        const qint64 all = allTheCash(j, p.cash[0]);
         if (all > 0) {
-            c.push_back({Candidate::BuyAll, j, {{j, true, kMostUnitsATrade}}});
+            c.push_back({Candidate::BuyAll, j, {{j, true, all}}});
             if (all > 1)
                 c.push_back({Candidate::BuyHalf, j, {{j, true, all / 2}}});
         }
@@ -41,6 +80,19 @@ std::vector<Candidate> coachCandidates(const Position &p)
             if (held > 1)
                 c.push_back({Candidate::SellHalf, j, {{j, false, held / 2}}});
             c.push_back({Candidate::SellAll, j, {{j, false, held}}});
+        }
+    }
+    for (int from = 0; from < kAssets; ++from) {
+        const qint64 held = p.holding[0][from];
+        if (held <= 0 || !trades(from))
+            continue;
+        const qint64 cash = p.cash[0] + held * p.price[from][p.month];
+        for (int to = 0; to < kAssets; ++to) {
+            if (to == from || !trades(to))
+                continue;
+            const qint64 all = allTheCash(to, cash);
+            if (all > 0)
+                c.push_back({Candidate::Switch, to, {{from, false, held}, {to, true, all}}, from});
         }
     }
     return c;
@@ -54,21 +106,36 @@ const char *candidateKindName(Candidate::Kind k)
     case Candidate::BuyHalf: return "buy-half";
     case Candidate::SellHalf: return "sell-half";
     case Candidate::SellAll: return "sell-all";
+    case Candidate::Switch: return "switch";
     }
     return "";
 }
+
+namespace {
+// The units, and the presses where a trade takes more than one: "2,466、実行3回".
+QString unitsAndPresses(qint64 units)
+{
+    const qint64 presses = pressesFor(units);
+    return presses > 1 ? QCoreApplication::translate("Futures", "%1、実行%2回").arg(groupedDecimal(units), groupedDecimal(presses))
+                       : groupedDecimal(units);
+}
+} // namespace
 
 QString candidateLabel(const Candidate &c, const Position &p)
 {
     if (c.kind == Candidate::Nothing || c.trades.empty())
         return QCoreApplication::translate("Futures", "何もしない");
     const QString asset = shownAssetName(p.assetName[c.asset]);
-    const QString units = groupedDecimal(unitsOf(p, c.trades.front()));
+    const std::vector<qint64> units = unitsOfEach(p, c.trades);
+    const QString first = unitsAndPresses(units.front());
     switch (c.kind) {
-    case Candidate::BuyAll: return QCoreApplication::translate("Futures", "%1を買えるだけ買う（%2）").arg(asset, units);
-    case Candidate::BuyHalf: return QCoreApplication::translate("Futures", "%1をその半分買う（%2）").arg(asset, units);
-    case Candidate::SellHalf: return QCoreApplication::translate("Futures", "%1を半分売る（%2）").arg(asset, units);
-    case Candidate::SellAll: return QCoreApplication::translate("Futures", "%1を全部売る（%2）").arg(asset, units);
+    case Candidate::BuyAll: return QCoreApplication::translate("Futures", "%1を買えるだけ買う（%2）").arg(asset, first);
+    case Candidate::BuyHalf: return QCoreApplication::translate("Futures", "%1をその半分買う（%2）").arg(asset, first);
+    case Candidate::SellHalf: return QCoreApplication::translate("Futures", "%1を半分売る（%2）").arg(asset, first);
+    case Candidate::SellAll: return QCoreApplication::translate("Futures", "%1を全部売る（%2）").arg(asset, first);
+    case Candidate::Switch:
+        return QCoreApplication::translate("Futures", "%1を全部売って（%2）%3を買えるだけ買う（%4）")
+            .arg(shownAssetName(p.assetName[c.from]), first, asset, unitsAndPresses(units.back()));
     case Candidate::Nothing: break;
     }
     return QString();
@@ -132,6 +199,29 @@ FutureFigures figuresOf(const Outcomes &o, std::size_t candidate, qint64 asked, 
     f.worth50 = at(0.5);
     f.worth95 = at(0.95);
     return f;
+}
+
+// Each candidate's difference from the best, future by future.
+void pairWithBest(const Outcomes &o, std::vector<FutureFigures> &f, qint64 asked, const std::vector<std::uint8_t> &chunkDone, qint64 upTo)
+{
+    const std::size_t best = bestCandidate(f);
+    const std::size_t bestBase = best * std::size_t(asked);
+    for (std::size_t c = 0; c < f.size(); ++c) {
+        const std::size_t base = c * std::size_t(asked);
+        qint64 n = 0, sum = 0, squares = 0;
+        for (qint64 k = 0; k < upTo; ++k) {
+            if (!chunkDone[std::size_t(k / kChunk)])
+                continue;
+            const int d = int(o.won[bestBase + std::size_t(k)]) - int(o.won[base + std::size_t(k)]);
+            ++n;
+            sum += d;
+            squares += d * d;
+        }
+        if (n == 0)
+            continue;
+        const double mean = double(sum) / double(n);
+        f[c].errorAgainstBest = std::sqrt(std::max(0.0, double(squares) / double(n) - mean * mean) / double(n));
+    }
 }
 
 } // namespace
@@ -224,6 +314,8 @@ std::vector<FutureFigures> playFutures(const FuturesRequest &r, const FuturesWat
         std::vector<FutureFigures> f;
         for (std::size_t c = 0; c < candidates; ++c)
             f.push_back(figuresOf(o, c, asked, chunkDone, upTo));
+        if (!f.empty())
+            pairWithBest(o, f, asked, chunkDone, upTo);
         return f;
     };
 
@@ -242,11 +334,9 @@ std::vector<FutureFigures> playFutures(const FuturesRequest &r, const FuturesWat
     return final;
 }
 
-namespace {
-
-// FNV-1a over what the position shows: the seed of the coach's futures.
-std::uint64_t positionSeed(const Position &p)
+std::uint64_t adviceSeed(const Position &p)
 {
+    // FNV-1a over what the position shows.
     std::uint64_t h = 0xcbf29ce484222325ull;
     auto mix = [&](qint64 v) {
         for (int b = 0; b < 8; ++b) {
@@ -261,6 +351,7 @@ std::uint64_t positionSeed(const Position &p)
         mix(p.cash[i]);
         for (int j = 0; j < kAssets; ++j)
             mix(p.holding[i][j]);
+        mix(p.temperamentBand[size_t(i)]);
     }
     for (int j = 0; j < kAssets; ++j)
         for (int m = 0; m <= p.month && m < kMonths; ++m)
@@ -268,23 +359,50 @@ std::uint64_t positionSeed(const Position &p)
     return h;
 }
 
-} // namespace
-
-void coachOrders(const Sight &sight, Orders &out)
+FuturesRequest adviceRequest(const Position &p, const AdvicePreset &preset, const HumanPolicy &rollout)
 {
     FuturesRequest r;
-    r.position = sight.position();
-    r.candidates = coachCandidates(r.position);
-    if (r.candidates.size() < 2)
-        return;
-    r.futures = kCoachFutures;
-    r.firstEstimate = 0;
-    r.threads = 1;
-    r.seed = positionSeed(r.position);
-    const std::vector<FutureFigures> f = playFutures(r);
+    r.position = p;
+    r.candidates = coachCandidates(p);
+    r.rollout = rollout;
+    r.seed = adviceSeed(p);
+    r.futures = preset.futures;
+    r.firstEstimate = preset.firstEstimate;
+    return r;
+}
+
+std::size_t bestCandidate(const std::vector<FutureFigures> &f)
+{
     std::size_t best = 0;
     for (std::size_t k = 1; k < f.size(); ++k)
         if (f[k].wins > f[best].wins)
             best = k;
-    out.insert(out.end(), r.candidates[best].trades.begin(), r.candidates[best].trades.end());
+    return best;
+}
+
+bool surelyBelowBest(const std::vector<FutureFigures> &f, std::size_t c)
+{
+    const std::size_t best = bestCandidate(f);
+    // A difference of no futures at all is never sure, whatever its error.
+    const double gap = f[best].winShare - f[c].winShare;
+    return c != best && gap > 0 && gap > kInterval95 * f[c].errorAgainstBest;
+}
+
+bool bestIsSure(const std::vector<FutureFigures> &f)
+{
+    for (std::size_t c = 0; c < f.size(); ++c)
+        if (c != bestCandidate(f) && !surelyBelowBest(f, c))
+            return false;
+    return f.size() > 1;
+}
+
+void coachOrders(const Sight &sight, Orders &out)
+{
+    FuturesRequest r = adviceRequest(sight.position(), kCoachPlayerAdvice);
+    if (r.candidates.size() < 2)
+        return;
+    r.threads = 1;
+    const std::vector<FutureFigures> f = playFutures(r);
+    const Orders &best = r.candidates[bestCandidate(f)].trades;
+    out.insert(out.end(), best.begin(), best.end());
 }

@@ -14,6 +14,8 @@
 // board's walk, or the year over.
 enum class YearPhase { Title, GameSelect, Trading, Walk, Settled };
 
+constexpr int kTemperamentUnseen = -1;
+
 struct Position {
     YearPhase phase = YearPhase::Title;
     int month = 0;
@@ -32,6 +34,10 @@ struct Position {
     // asset now trading, or through.
     TradeCursor computersAt{kPlayers, kAssets - 1};
     bool humanThrough = false;
+    // The computer players' temperaments as their window labels them
+    // (temperamentBand), or kTemperamentUnseen: the human's own, and any
+    // before a game.
+    std::array<int, kPlayers> temperamentBand{kTemperamentUnseen, kTemperamentUnseen, kTemperamentUnseen, kTemperamentUnseen};
     // In a walk: the steps left, the square's ticks and the token, as the board shows them.
     Walk walk;
 };
@@ -68,6 +74,8 @@ public:
     qint64 cash(int player) const;
     qint64 holding(int player, int asset) const;
     qint64 startCash() const;
+    int square() const;
+    const Events &events() const;
     // The units the trade window's clamp lets the human trade of quantity asked for.
     qint64 clampQuantity(int asset, bool buy, qint64 quantity) const;
     bool canTrade(int asset) const;

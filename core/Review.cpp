@@ -12,11 +12,11 @@ ReviewMark reviewMark(qint64 lost, qint64 futures)
 {
     // In whole futures, so that a cost of exactly 5 points is marked.
     const qint64 hundredths = lost * 100;
-    if (hundredths >= 15 * futures)
+    if (hundredths >= kBlunderPoints * futures)
         return ReviewMark::Blunder;
-    if (hundredths >= 10 * futures)
+    if (hundredths >= kMistakePoints * futures)
         return ReviewMark::Mistake;
-    if (hundredths >= 5 * futures)
+    if (hundredths >= kDubiousPoints * futures)
         return ReviewMark::Dubious;
     return ReviewMark::None;
 }
@@ -33,8 +33,6 @@ const char *reviewMarkText(ReviewMark mark)
 }
 
 double pointsOf(qint64 wins, qint64 futures) { return futures > 0 ? 100.0 * double(wins) / double(futures) : 0.0; }
-
-std::uint64_t reviewSeed(int month) { return 0x52455649455700ull + (std::uint64_t(month) << 32); }
 
 QString tradesLabel(const Orders &made, const Position &p)
 {
@@ -57,16 +55,20 @@ QString turningPointLabel(const TurningPoint &t)
 
 namespace {
 
-// The candidate whose trades are the human's, trade for trade, or -1.
+// The candidate whose trades are the human's, unit for unit (several
+// presses of 実行 taken as one trade), or -1.
 int sameAsCandidate(const std::vector<Candidate> &candidates, const Position &p, const Orders &made)
 {
+    const Orders joined = joinedPresses(made);
     for (std::size_t k = 0; k < candidates.size(); ++k) {
         const Orders &t = candidates[k].trades;
-        if (t.size() != made.size())
+        if (t.size() != joined.size())
             continue;
-        if (t.empty())
-            return int(k);
-        if (t.size() == 1 && t[0].asset == made[0].asset && t[0].buy == made[0].buy && unitsOf(p, t[0]) == made[0].quantity)
+        const std::vector<qint64> units = unitsOfEach(p, t);
+        bool same = true;
+        for (std::size_t o = 0; o < t.size() && same; ++o)
+            same = t[o].asset == joined[o].asset && t[o].buy == joined[o].buy && units[o] == joined[o].quantity;
+        if (same)
             return int(k);
     }
     return -1;
@@ -97,16 +99,11 @@ ReviewOfYear reviewYear(const ReviewRequest &request, const ReviewWatch &watch)
         m.position = y.position();
         asMade.orders(Sight(y), m.made);
 
-        FuturesRequest r;
-        r.position = m.position;
-        r.candidates = coachCandidates(m.position);
+        FuturesRequest r = adviceRequest(m.position, {review.futures, 0}, request.rollout);
         const std::size_t coachCount = r.candidates.size();
         const int same = sameAsCandidate(r.candidates, m.position, m.made);
         if (same < 0)
             r.candidates.push_back({Candidate::Nothing, 0, m.made});
-        r.futures = review.futures;
-        r.firstEstimate = 0;
-        r.seed = reviewSeed(m.month);
         r.threads = request.threads;
         const double weight = double(kWalks - m.month);
         FuturesWatch fw;
@@ -120,10 +117,7 @@ ReviewOfYear reviewYear(const ReviewRequest &request, const ReviewWatch &watch)
             return review;
         auto wins = [&](std::size_t k) { return f[k].wins; };
 
-        std::size_t best = 0;
-        for (std::size_t k = 1; k < coachCount; ++k)
-            if (wins(k) > wins(best))
-                best = k;
+        const std::size_t best = bestCandidate({f.begin(), f.begin() + std::ptrdiff_t(coachCount)});
         m.best = r.candidates[best];
         m.afterDecision = wins(same < 0 ? coachCount : std::size_t(same));
         m.bestWins = std::max(wins(best), m.afterDecision);

@@ -13,11 +13,15 @@
 #include <functional>
 #include <vector>
 
-// The futures a candidate of each month: a whole year within 3 s on 2 cores.
-constexpr qint64 kReviewFutures = 8192;
+// The futures a candidate of each month: the coach window's, so that the
+// review's best of a month is what the coach showed at that moment.
+constexpr qint64 kReviewFutures = kCoachAdvice.futures;
 
 // What a decision's cost earns: ?! from 5 points, ? from 10, ?? from 15.
 enum class ReviewMark { None, Dubious, Mistake, Blunder };
+constexpr int kDubiousPoints = 5;
+constexpr int kMistakePoints = 10;
+constexpr int kBlunderPoints = 15;
 ReviewMark reviewMark(qint64 lost, qint64 futures);
 const char *reviewMarkText(ReviewMark mark);
 
@@ -26,12 +30,13 @@ struct MonthReview {
     Position position;    // at the start of the month's trading
     Orders made;          // the human's trades, as asked
     Candidate best;       // the coach's best candidate
-    // Futures won of ReviewOfYear::futures, every one trading no more after
-    // the month: before the decision (doing nothing), after it (the human's
-    // trades), with the best the month allowed (the coach's best, or the
-    // human's trades when they did better), and after what followed (the
-    // next month's before, or the result after the last walk). Both ends of
-    // what followed assume the same play, so its luck averages out to nothing.
+    // Futures won of ReviewOfYear::futures, every one played on after the
+    // month by the request's rollout (the player who plays on): before the
+    // decision (doing nothing), after it (the human's trades), with the best
+    // the month allowed (the coach's best, or the human's trades when they
+    // did better), and after what followed (the next month's before, or the
+    // result after the last walk). Both ends of what followed assume the
+    // same play, so its luck averages out to nothing.
     qint64 before = 0;
     qint64 afterDecision = 0;
     qint64 bestWins = 0;
@@ -68,6 +73,8 @@ struct ReviewRequest {
     QString name;
     std::vector<TradeMade> trades;
     qint64 futures = kReviewFutures;
+    // Who plays the human's seat on after each month's decision.
+    HumanPolicy rollout{HumanPolicy::PlayOn, 0};
     int threads = 0; // 0: one per core
 };
 
@@ -76,9 +83,6 @@ struct ReviewWatch {
     std::function<void(double share)> progress;
     const std::atomic<bool> *cancel = nullptr;
 };
-
-// The seed of month m's futures: fixed, never the year's.
-std::uint64_t reviewSeed(int month);
 
 // The review of the code's year played with the trades as made. The same on
 // any number of threads.

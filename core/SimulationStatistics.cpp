@@ -443,10 +443,16 @@ QString seatName(int seat)
 
 QString policyLabel(const HumanPolicy &p, const std::array<QString, kAssets> &names)
 {
-    if (p.kind == HumanPolicy::Coach)
-        return QCoreApplication::translate("SimulationStatistics", "助言どおり");
-    return p.kind == HumanPolicy::Yen ? QCoreApplication::translate("SimulationStatistics", "取引しない")
-                                      : QCoreApplication::translate("SimulationStatistics", "%1を買って持つ").arg(shownAssetName(names[p.asset]));
+    switch (p.kind) {
+    case HumanPolicy::Coach: return QCoreApplication::translate("SimulationStatistics", "助言どおり");
+    case HumanPolicy::PlayOn: return QCoreApplication::translate("SimulationStatistics", "取引を続ける");
+    case HumanPolicy::Yen: return QCoreApplication::translate("SimulationStatistics", "取引しない");
+    case HumanPolicy::Hold:
+        return QCoreApplication::translate("SimulationStatistics", "%1を買って持つ").arg(shownAssetName(names[p.asset]));
+    case HumanPolicy::AllCash:
+        return QCoreApplication::translate("SimulationStatistics", "%1に全部の資金").arg(shownAssetName(names[p.asset]));
+    }
+    return QString();
 }
 
 QString policySeatName(const HumanPolicy &p, const std::array<QString, kAssets> &names)
@@ -456,13 +462,23 @@ QString policySeatName(const HumanPolicy &p, const std::array<QString, kAssets> 
 
 QString policyText(const HumanPolicy &p, const std::array<QString, kAssets> &names)
 {
-    if (p.kind == HumanPolicy::Coach)
+    switch (p.kind) {
+    case HumanPolicy::Coach:
         return QCoreApplication::translate("SimulationStatistics", "毎月の取引で助言のいちばんの候補をとる（候補ごとに%1の未来）")
             .arg(groupedDecimal(kCoachFutures));
+    case HumanPolicy::PlayOn:
+        return QCoreApplication::translate("SimulationStatistics",
+                                           "毎月、次の盤のあとに平均でいちばん値上がりする資産に全部を移し、"
+                                           "ＣＯＰのだれの2倍よりも多くなったら円で持つ");
+    case HumanPolicy::Yen: return QCoreApplication::translate("SimulationStatistics", "取引しない");
     // Month 0 is the first trading, as the market window counts it.
-    return p.kind == HumanPolicy::Yen ? QCoreApplication::translate("SimulationStatistics", "取引しない")
-                                      : QCoreApplication::translate("SimulationStatistics", "0月に%1を買えるだけ買って持つ")
-                                            .arg(shownAssetName(names[p.asset]));
+    case HumanPolicy::Hold:
+        return QCoreApplication::translate("SimulationStatistics", "0月に%1を買えるだけ買って持つ").arg(shownAssetName(names[p.asset]));
+    case HumanPolicy::AllCash:
+        return QCoreApplication::translate("SimulationStatistics", "0月に%1を全部の資金で買って持つ（実行を何回でも）")
+            .arg(shownAssetName(names[p.asset]));
+    }
+    return QString();
 }
 
 QString shownAssetName(const QString &name) { return QString(name).replace(u'\\', QChar(0x00A5)); }

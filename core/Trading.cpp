@@ -116,9 +116,15 @@ void executeTrade(GameState &m, int asset, bool buy, qint64 quantity)
 constexpr int kLabelBandOrigin = kCalmest - 1;
 constexpr double kLabelBandWidth = 5;
 
+int temperamentBand(int temperament)
+{
+    const int band = int(floorOf((temperament - kLabelBandOrigin) / kLabelBandWidth));
+    return band >= 1 && band < kTemperamentBands ? band : 0;
+}
+
 QString temperamentLabel(int temperament)
 {
-    switch (int(floorOf((temperament - kLabelBandOrigin) / kLabelBandWidth))) {
+    switch (temperamentBand(temperament)) {
     case 1: return QCoreApplication::translate("Trading", "神経質");
     case 2: return QCoreApplication::translate("Trading", "びくびくしがち");
     case 3: return QCoreApplication::translate("Trading", "ふつう");

@@ -131,5 +131,9 @@ qint64 clampQuantity(const GameState &m, int asset, bool buy, qint64 quantity);
 // The human's trade of quantity units at this month's price, unchecked.
 void executeTrade(GameState &m, int asset, bool buy, qint64 quantity);
 
-// What the computer players window calls a temperament.
+// What the computer players window calls a temperament, as a band: 0 for
+// おおざっぱ (the calmest four and the most restless two), 1 to 4 for
+// 神経質, びくびくしがち, ふつう and だいたん.
+constexpr int kTemperamentBands = 5;
+int temperamentBand(int temperament);
 QString temperamentLabel(int temperament);

@@ -55,6 +55,10 @@ Position Year::position() const
             for (int i = 1; i < kPlayers; ++i)
                 for (int j = 0; j < kAssets; ++j)
                     p.computerTrades[month][i][j] = m_.record.month[month].bought[i][j] - m_.record.month[month].sold[i][j];
+    // The computer players' window shows their labels from the first month's trading on.
+    if (phase_ == YearPhase::Trading || phase_ == YearPhase::Walk || phase_ == YearPhase::Settled)
+        for (int i = 1; i < kPlayers; ++i)
+            p.temperamentBand[size_t(i)] = temperamentBand(m_.temperament[i]);
     p.computersAt = cursor_;
     p.humanThrough = humanThrough_;
     p.walk = walk_;
@@ -75,7 +79,7 @@ void Year::playFrom(const Position &p, Table table)
     m_.holding = p.holding;
     m_.startCash = p.startCash;
     tradesMade_.clear();
-    drawTemperaments();
+    drawTemperaments(&p.temperamentBand);
     takeRestlessness();
     // A run begun is taken again from where it stands, on fresh draws.
     cursor_ = p.computersAt;
@@ -107,11 +111,18 @@ bool Year::setTable(const EventTable &table)
     return true;
 }
 
-void Year::drawTemperaments()
+void Year::drawTemperaments(const std::array<int, kPlayers> *bands)
 {
-    for (int i = 0; i < kPlayers; ++i)
-        // Rounded, so 10 and 35 are half as likely as the values between.
-        m_.temperament[i] = roundToInt(rnd_() * (kMostRestless - kCalmest) + kCalmest).value_or(kCalmest);
+    for (int i = 0; i < kPlayers; ++i) {
+        const int band = bands ? (*bands)[size_t(i)] : kTemperamentUnseen;
+        const bool within = band >= 0 && band < kTemperamentBands;
+        // Drawn again until the label fits, so each value of the label
+        // keeps the weight the new game's draw gives it. Rounded, so 10 and
+        // 35 are half as likely as the values between.
+        do
+            m_.temperament[i] = roundToInt(rnd_() * (kMostRestless - kCalmest) + kCalmest).value_or(kCalmest);
+        while (within && temperamentBand(m_.temperament[i]) != band);
+    }
 }
 
 void Year::takeRestlessness()
@@ -351,6 +362,8 @@ int Sight::price(int asset, int month) const { return year_.m_.price[asset][mont
 qint64 Sight::cash(int player) const { return year_.m_.playerMoney[player]; }
 qint64 Sight::holding(int player, int asset) const { return year_.m_.holding[player][asset]; }
 qint64 Sight::startCash() const { return year_.m_.startCash; }
+int Sight::square() const { return year_.m_.square; }
+const Events &Sight::events() const { return year_.m_.events; }
 qint64 Sight::clampQuantity(int asset, bool buy, qint64 quantity) const { return year_.clampQuantity(asset, buy, quantity); }
 bool Sight::canTrade(int asset) const { return ::canTrade(year_.m_, asset); }
 Position Sight::position() const { return year_.position(); }

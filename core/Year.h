@@ -256,8 +256,9 @@ private:
             if (trade(o.asset, o.buy, o.quantity) != o.quantity)
                 ++ordersCut_;
     }
-    // Every player's temperament, as a new game draws them.
-    void drawTemperaments();
+    // Every player's temperament, as a new game draws them; within the
+    // label shown where the band is given.
+    void drawTemperaments(const std::array<int, kPlayers> *bands = nullptr);
     // The draws below which each computer player is restless, from its temperament.
     void takeRestlessness();
     bool inPhase(bool allowed) const

@@ -269,26 +269,29 @@
         <translation>Wins</translation>
     </message>
     <message>
-        <source>標準誤差</source>
-        <translation>Std. error</translation>
-    </message>
-    <message>
         <source>決算の平均</source>
         <translation>Mean total</translation>
     </message>
     <message>
-        <source>* は勝つ割合がいちばん高い候補。候補ごとに%1の未来を遊んだ結果です。
-見えないもの（さいころ、ＣＯＰの気性と取引）は未来ごとに引き直し、
-この月のあとは取引しないとしています。
-</source>
-        <translation>* marks the candidate that wins most often. Each candidate played %1 futures.
-What you cannot see (the dice, the COPs&apos; temperaments and trades) is drawn
-afresh in every future, and you trade no more after this month.
-</translation>
+        <source>95 %の範囲</source>
+        <translation>95 % range</translation>
     </message>
     <message>
-        <source>±%1%</source>
-        <translation>±%1%</translation>
+        <source>%1～%2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>* は勝つ割合が確かにいちばん高い候補、= はいちばんとの差が誤差のうちの候補
+（差の95 %の範囲が0を含む）。候補ごとに%1の未来を遊んだ結果です。
+見えないもの（さいころ、ＣＯＰの気性のうち名前に出ない分と取引）は
+未来ごとに引き直し、この月のあとはあなたの席を「%2」が遊びます。
+</source>
+        <translation>* marks the candidate that surely wins most often, = one whose difference from the best
+is within the noise (the 95 % range of the difference holds 0). Each candidate played %1 futures.
+What you cannot see (the dice, the part of the COPs&apos; temperaments their labels do not
+show, their trades) is drawn afresh in every future, and after this month your seat
+is played by &quot;%2&quot;.
+</translation>
     </message>
 </context>
 <context>
@@ -639,10 +642,6 @@ Since the month before: %1</translation>
         <translation>What you can do now, and the chance of winning of each</translation>
     </message>
     <message>
-        <source>前提：あなたはこのあと、今年はもう取引しないものとします。あなたに見えないもの（さいころ、ＣＯＰの気性と取引）は、未来ごとに新しく引き直しています。</source>
-        <translation>Assumed: after this you trade no more this year. What you cannot see (the dice, the COPs&apos; temperaments and trades) is drawn afresh for every future.</translation>
-    </message>
-    <message>
         <source>見積もっています…</source>
         <translation>Estimating…</translation>
     </message>
@@ -651,16 +650,8 @@ Since the month before: %1</translation>
         <translation>%1 % (95 % range: %2 to %3 %)</translation>
     </message>
     <message>
-        <source>%1 ± %2 %</source>
-        <translation>%1 ± %2 %</translation>
-    </message>
-    <message>
         <source>最初の見積もり（候補ごとに%1通りの未来）。続けて見積もっています…</source>
         <translation>A first estimate (%1 futures a candidate). Refining…</translation>
-    </message>
-    <message>
-        <source>今このまま何もしなければ、あなたがこの一年に勝つ確率</source>
-        <translation>Your chance of winning the year if you do nothing more now</translation>
     </message>
     <message>
         <source>助言は、月の取引と盤の動きのあいだに出ます。</source>
@@ -677,12 +668,6 @@ Since the month before: %1</translation>
 (★ the best)</translation>
     </message>
     <message>
-        <source>勝つ確率
-（95 %）</source>
-        <translation>Chance of winning
-(95 %)</translation>
-    </message>
-    <message>
         <source>最善との差
 （点）</source>
         <translation>Behind the best
@@ -697,6 +682,36 @@ Since the month before: %1</translation>
     <message>
         <source>★%1</source>
         <translation>★%1</translation>
+    </message>
+    <message>
+        <source>今は何もせず、このあと取引を続ければ、あなたがこの一年に勝つ確率</source>
+        <translation>Your chance of winning the year if you do nothing now and keep trading after</translation>
+    </message>
+    <message>
+        <source>勝つ確率 %
+（95 %の範囲）</source>
+        <translation>Chance of winning %
+(95 % range)</translation>
+    </message>
+    <message>
+        <source>前提：あなたは今月この手をとり、次の月からは取引を続けるものとします（毎月、次の盤のあとに平均でいちばん値上がりする資産に全部を移し、ＣＯＰのだれの2倍よりも多くなったら円で持つ）。あなたに見えないもの（さいころ、ＣＯＰの気性のうち名前に出ない分と取引）は、未来ごとに新しく引き直しています。</source>
+        <translation>Assumed: you make this move this month and keep trading from next month on (each month everything into the asset that the next walk raises most on average, and yen once you have more than twice any COP). What you cannot see (the dice, the part of the COPs&apos; temperaments their labels do not show, their trades) is drawn afresh for every future.</translation>
+    </message>
+    <message>
+        <source>＝%1</source>
+        <translation>=%1</translation>
+    </message>
+    <message>
+        <source>%1（%2～%3）</source>
+        <translation>%1 (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>★の手は、ほかのどの手よりも確かに勝つ確率が高い手です。</source>
+        <translation>The ★ move surely wins more often than every other move. </translation>
+    </message>
+    <message>
+        <source>確かにいちばんと言える手はありません：＝の手はどれも、差が誤差のうちです。</source>
+        <translation>No move is surely the best: the moves marked = differ by less than the noise. </translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1261,14 @@ Save it as it is?</translation>
         <source>%1を全部売る（%2）</source>
         <translation>Sell all your %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1、実行%2回</source>
+        <translation>%1, %2 presses of Execute</translation>
+    </message>
+    <message>
+        <source>%1を全部売って（%2）%3を買えるだけ買う（%4）</source>
+        <translation>Sell all %1 (%2), buy all the %3 you can (%4)</translation>
+    </message>
 </context>
 <context>
     <name>GameFlow</name>
@@ -1610,30 +1633,12 @@ After what followed (the COPs&apos; trades and the board): %7</translation>
         <translation>None</translation>
     </message>
     <message>
-        <source>損は、その月の助言のいちばんの手との差です（?! は5点から、? は10点から、?? は15点から）。
-運は、そのあとＣＯＰの取引と盤が動かした分です。
-はじめの見込みに毎月の取引と運を足すと、結果（優勝で100%、ほかは0%）になります。
-見込みは、そのあと取引しないとし、見えないもの（さいころ、ＣＯＰの気性と取引）を
-引き直した%1の未来から。正確さは、100から毎月の損の平均を引いたもの（0まで）です。
-「先読みとあなた」の先読みの上限は、値段を前もって知っていた人の上限で、運も込みです。</source>
-        <translation>The cost is how far your trades fell below the month&apos;s best move (?! from 5 points, ? from 10, ?? from 15).
-The luck is what the COPs&apos; trades and the board did after.
-The first chance plus every month&apos;s trades and luck is the result (100% for a win, 0% otherwise).
-Every chance assumes no more trading after the month, from %1 futures in which what you
-cannot see (the dice, the COPs&apos; temperaments and trades) is drawn afresh. The accuracy is 100 less the mean cost (at least 0).
-The foresight ceiling in &quot;Foresight and you&quot; is the ceiling of a player who knew the prices in advance: luck included.</translation>
-    </message>
-    <message>
         <source>優勝した</source>
         <translation>won</translation>
     </message>
     <message>
         <source>%1（100から毎月の損の平均を引いたもの）。勝つ見込み はじめ %2 → 結果 %3</source>
         <translation>%1 (100 less the mean cost of the months). Chance of winning: first %2, result: %3</translation>
-    </message>
-    <message>
-        <source>損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。</source>
-        <translation>Cost: below the coach&apos;s best. Luck: what the COPs and the board did next. Foresight ceiling: the ceiling of one who knew the prices in advance.</translation>
     </message>
     <message>
         <source>&#x3000;</source>
@@ -1666,6 +1671,30 @@ The foresight ceiling in &quot;Foresight and you&quot; is the ceiling of a playe
     <message>
         <source>挑戦した記録</source>
         <translation>Entry challenged</translation>
+    </message>
+    <message>
+        <source>見込みは、その月のあともあなたが取引を続けるとしたときの勝つ確率です。損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。</source>
+        <translation>Each chance assumes you keep trading after the month. Cost: below the coach&apos;s best. Luck: what the COPs and the board did next. Foresight ceiling: the ceiling of one who knew the prices in advance.</translation>
+    </message>
+    <message>
+        <source>損は、その月の助言のいちばんの手との差です（?! は%2点から、? は%3点から、?? は%4点から）。
+運は、そのあとＣＯＰの取引と盤が動かした分です。
+はじめの見込みに毎月の取引と運を足すと、結果（優勝で100%、ほかは0%）になります。
+見込みは、その月のあとはあなたが取引を続ける（毎月、次の盤のあとに平均でいちばん上がる
+資産に全部を移し、ＣＯＰのだれの2倍よりも多くなったら円で持つ）とし、見えないもの
+（さいころ、ＣＯＰの気性のうち名前に出ない分と取引）を引き直した%1の未来から。
+助言の窓と同じ未来なので、その月の助言と同じいちばんの手になります。
+正確さは、100から毎月の損の平均を引いたもの（0まで）です。
+「先読みとあなた」の先読みの上限は、値段を前もって知っていた人の上限で、運も込みです。</source>
+        <translation>The cost is how far your trades fell below the month&apos;s best move (?! from %2 points, ? from %3, ?? from %4).
+The luck is what the COPs&apos; trades and the board did after.
+The first chance plus every month&apos;s trades and luck is the result (100% for a win, 0% otherwise).
+Every chance assumes you keep trading after the month (each month everything into the asset
+the next walk raises most on average, yen once you have more than twice any COP), from %1 futures
+in which what you cannot see (the dice, what the COPs&apos; labels do not show, their trades) is drawn afresh.
+These are the coach&apos;s own futures, so the best move is the one the coach showed that month.
+The accuracy is 100 less the mean cost (at least 0).
+The foresight ceiling in &quot;Foresight and you&quot; is the ceiling of a player who knew the prices in advance: luck included.</translation>
     </message>
 </context>
 <context>
@@ -2121,17 +2150,18 @@ The game so far will be thrown away...</translation>
     <message>
         <source>前：何もしないときの勝つ見込み。後：あなたの取引のあと。
 最善：その月のいちばんの手で。損：最善と後の差
-（?! は5点から、? は10点から、?? は15点から）。
+（?! は%1点から、? は%2点から、?? は%3点から）。
 運：次の月の前と後の差（ＣＯＰの取引と盤が動かした分）。
-どの見込みも、その月のあとは取引しないとし、見えないもの
-（さいころ、ＣＯＰの気性と取引）は未来ごとに引き直しています。
+どの見込みも、その月のあとはあなたの席を「%4」が遊ぶとし、
+見えないもの（さいころ、ＣＯＰの気性のうち名前に出ない分と取引）は
+未来ごとに引き直しています。
 </source>
         <translation>before: the chance of winning if you do nothing. after: after your trades.
 best: with the month&apos;s best move. cost: best less after
-(?! from 5 points, ? from 10, ?? from 15).
+(?! from %1 points, ? from %2, ?? from %3).
 luck: the next month&apos;s before less after (what the COPs&apos; trades and the board did).
-Every chance assumes no more trading after the month; what you cannot see
-(the dice, the COPs&apos; temperaments and trades) is drawn afresh in every future.
+Every chance assumes your seat is played by &quot;%4&quot; after the month; what you cannot see
+(the dice, what the COPs&apos; labels do not show, their trades) is drawn afresh in every future.
 </translation>
     </message>
 </context>
@@ -2439,10 +2469,6 @@ Thank you for playing.</translation>
         <translation>It takes %1 to %2 (digits only).</translation>
     </message>
     <message>
-        <source>使えるのは yen と hold:0～hold:3 です。</source>
-        <translation>It takes yen or hold:0 to hold:3.</translation>
-    </message>
-    <message>
         <source>%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4</source>
         <translation>%1 years (games) from seed %2, starting cash ¥%3, you: %4</translation>
     </message>
@@ -2471,12 +2497,28 @@ Thank you for playing.</translation>
         <translation>%1 cannot be used with %2, %3, %4 or %5.</translation>
     </message>
     <message>
-        <source>あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（%1まで）買って持つ、coach は毎月の取引で助言のいちばんの候補をとる（候補ごとに%2の未来）</source>
-        <translation>How you play: yen never trades (default), hold:J buys in month 0 all of asset J (0 to 3) that one trade buys (at most %1) and holds it, coach takes the coach&apos;s best candidate in every month&apos;s trading (%2 futures a candidate)</translation>
-    </message>
-    <message>
         <source>コードの一年を --month の月の取引の初めまで遊び（それまで --policy で）、そこからの候補ごとの勝つ割合を書く。--games は候補ごとの未来の数、1～%1</source>
         <translation>Plays the code&apos;s year to the start of month --month&apos;s trading (by --policy until then) and writes each candidate&apos;s share of futures won from there; --games is the futures a candidate, 1 to %1</translation>
+    </message>
+    <message>
+        <source>あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（%1まで）買って持つ、all:J は0月に資産Jを全部の資金で（実行を何回でも）買って持つ、playon は取引を続ける：毎月、次の盤のあとに平均でいちばん上がる資産に全部を移し、だいぶ勝っていれば円で持つ、coach は毎月の取引で助言のいちばんの候補をとる（候補ごとに%2の未来）</source>
+        <translation>How you play: yen never trades (default), hold:J buys in month 0 all of asset J (0 to 3) that one trade buys (at most %1) and holds it, all:J buys asset J in month 0 with all the cash (as many presses as it takes) and holds it, playon keeps trading: each month everything into the asset the next walk raises most on average, yen when well ahead; coach takes the coach&apos;s best candidate in every month&apos;s trading (%2 futures a candidate)</translation>
+    </message>
+    <message>
+        <source>使えるのは yen、hold:0～hold:3、all:0～all:3、playon と coach です。</source>
+        <translation>It takes yen, hold:0 to hold:3, all:0 to all:3, playon or coach.</translation>
+    </message>
+    <message>
+        <source>使えるのは yen、hold:0～hold:3、all:0～all:3 と playon です。</source>
+        <translation>It takes yen, hold:0 to hold:3, all:0 to all:3 or playon.</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」か「%3」と一緒にだけ使えます。</source>
+        <translation>%1 is only used with %2 or %3.</translation>
+    </message>
+    <message>
+        <source>--advise と --review の勝つ見込みで、その月のあとにあなたの席をだれが遊ぶか：--policy と同じ名前、coach のほか（既定 playon）</source>
+        <translation>Who plays your seat after the month in the chances of --advise and --review: the names of --policy but coach (default playon)</translation>
     </message>
 </context>
 <context>
@@ -2508,6 +2550,22 @@ Thank you for playing.</translation>
     <message>
         <source>毎月の取引で助言のいちばんの候補をとる（候補ごとに%1の未来）</source>
         <translation>take the coach&apos;s best candidate in every month&apos;s trading (%1 futures a candidate)</translation>
+    </message>
+    <message>
+        <source>取引を続ける</source>
+        <translation>keep trading</translation>
+    </message>
+    <message>
+        <source>%1に全部の資金</source>
+        <translation>all the cash in %1</translation>
+    </message>
+    <message>
+        <source>毎月、次の盤のあとに平均でいちばん値上がりする資産に全部を移し、ＣＯＰのだれの2倍よりも多くなったら円で持つ</source>
+        <translation>each month moves everything into the asset the next walk raises most on average, and holds yen once it has more than twice any COP</translation>
+    </message>
+    <message>
+        <source>0月に%1を全部の資金で買って持つ（実行を何回でも）</source>
+        <translation>buys %1 with all the cash in month 0 (as many presses as it takes) and holds it</translation>
     </message>
 </context>
 <context>

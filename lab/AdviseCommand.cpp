@@ -1,5 +1,6 @@
 #include "AdviseCommand.h"
 #include "Futures.h"
+#include "Interval.h"
 #include "SimulationCommand.h"
 #include "Text.h"
 #include "Year.h"
@@ -34,13 +35,9 @@ int runAdviseCommand(const SimulationCommand &c, const EventTable &table, Checke
     y.newGame(QStringLiteral("名無し様"), code.startUnits);
     y.playUntil(c.adviseMonth, c.options.policy);
 
-    FuturesRequest r;
-    r.position = y.position();
-    r.candidates = coachCandidates(r.position);
-    r.futures = c.options.games;
-    r.seed = c.options.seed;
+    // The coach window's setup, its futures as many as --games asks.
+    FuturesRequest r = adviceRequest(y.position(), {c.options.games, 0}, c.rollout);
     r.threads = c.options.threads;
-    r.firstEstimate = 0;
     const std::vector<FutureFigures> figures = playFutures(r);
     const Position &p = r.position;
 
@@ -52,7 +49,9 @@ int runAdviseCommand(const SimulationCommand &c, const EventTable &table, Checke
         root[QStringLiteral("code")] = codeText(code);
         root[QStringLiteral("month")] = c.adviseMonth;
         root[QStringLiteral("policy")] = policyName(c.options.policy);
-        root[QStringLiteral("seed")] = QString::number(c.options.seed);
+        root[QStringLiteral("rollout")] = policyName(c.rollout);
+        // The futures' seed, made from the position as every advice makes it.
+        root[QStringLiteral("seed")] = QString::number(r.seed);
         root[QStringLiteral("futuresEach")] = double(r.futures);
         QJsonObject human;
         human[QStringLiteral("cash")] = double(p.cash[0]);
@@ -78,25 +77,45 @@ int runAdviseCommand(const SimulationCommand &c, const EventTable &table, Checke
             o[QStringLiteral("trades")] = trades;
             o[QStringLiteral("label")] = candidateLabel(cand, p);
             o[QStringLiteral("best")] = figures[k].winShare == best;
+            // Within the noise of the best, by the paired difference on the same futures.
+            o[QStringLiteral("asGoodAsBest")] = !surelyBelowBest(figures, k);
+            o[QStringLiteral("errorAgainstBest")] = figures[k].errorAgainstBest;
             list.append(o);
         }
         root[QStringLiteral("candidates")] = list;
         out.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
     } else {
         QString t = QCoreApplication::translate("AdviseCommand", "一年 %1、%2月の取引の初めから（あなたの資金 %3）\n").arg(codeText(code)).arg(p.month).arg(yenText(p.cash[0]));
-        QList<QStringList> rows{{QCoreApplication::translate("AdviseCommand", "候補"), QCoreApplication::translate("AdviseCommand", "勝つ割合"), QCoreApplication::translate("AdviseCommand", "標準誤差"), QCoreApplication::translate("AdviseCommand", "決算の平均")}};
+        QList<QStringList> rows{{QCoreApplication::translate("AdviseCommand", "候補"), QCoreApplication::translate("AdviseCommand", "勝つ割合"), QCoreApplication::translate("AdviseCommand", "95 %の範囲"), QCoreApplication::translate("AdviseCommand", "決算の平均")}};
+        // A label too long to leave the figures room stands on a line of its own, above them.
+        constexpr int kLabelRoom = 40;
+        QStringList above{QString()};
+        const bool sure = bestIsSure(figures);
+        const std::size_t top = bestCandidate(figures);
         for (std::size_t k = 0; k < figures.size(); ++k) {
             const FutureFigures &f = figures[k];
-            const QString mark = f.winShare == best ? QStringLiteral("* ") : QStringLiteral("  ");
-            rows.append({mark + candidateLabel(r.candidates[k], p), percentText(f.winShare),
-                         QCoreApplication::translate("AdviseCommand", "±%1%").arg(QString::number(100 * f.standardError, 'f', 2)),
+            const QString mark = k == top && sure ? QStringLiteral("* ")
+                : figures.size() > 1 && !surelyBelowBest(figures, k) ? QStringLiteral("= ")
+                                                                      : QStringLiteral("  ");
+            const Interval range = wilsonInterval(f.wins, f.futures);
+            const QString label = mark + candidateLabel(r.candidates[k], p);
+            const bool alone = displayWidth(label) > kLabelRoom;
+            above.append(alone ? label : QString());
+            rows.append({alone ? QString() : label, percentText(f.winShare),
+                         QCoreApplication::translate("AdviseCommand", "%1～%2").arg(percentText(range.low), percentText(range.high)),
                          yenText(qint64(std::llround(f.meanWorth)))});
         }
-        t += alignedColumns(rows);
-        t += QCoreApplication::translate("AdviseCommand", "* は勝つ割合がいちばん高い候補。候補ごとに%1の未来を遊んだ結果です。\n"
-                "見えないもの（さいころ、ＣＯＰの気性と取引）は未来ごとに引き直し、\n"
-                "この月のあとは取引しないとしています。\n")
-                 .arg(groupedDecimal(r.futures));
+        const QStringList lines = alignedColumns(rows).split(u'\n');
+        for (int k = 0; k < rows.size() && k < lines.size(); ++k) {
+            if (!above[k].isEmpty())
+                t += QStringLiteral("  ") + above[k] + u'\n';
+            t += lines[k] + u'\n';
+        }
+        t += QCoreApplication::translate("AdviseCommand", "* は勝つ割合が確かにいちばん高い候補、= はいちばんとの差が誤差のうちの候補\n"
+                "（差の95 %の範囲が0を含む）。候補ごとに%1の未来を遊んだ結果です。\n"
+                "見えないもの（さいころ、ＣＯＰの気性のうち名前に出ない分と取引）は\n"
+                "未来ごとに引き直し、この月のあとはあなたの席を「%2」が遊びます。\n")
+                 .arg(groupedDecimal(r.futures), policyLabel(c.rollout, p.assetName));
         out.write(t.toUtf8());
     }
     return flushedOrTold(out, err);

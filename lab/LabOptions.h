@@ -48,9 +48,11 @@ inline constexpr LabOption kSeedOption{
     "seed", "S", QT_TRANSLATE_NOOP("SimulationCommand", "最初のゲームのシード、%1～%2（既定 %3）。ゲームgはシードS+gで遊ぶ"),
     true, 0, std::numeric_limits<quint64>::max(), kLabSeed};
 inline constexpr LabOption kPolicyOption{
-    "policy", "yen|hold:J|coach",
+    "policy", "yen|hold:J|all:J|playon|coach",
     QT_TRANSLATE_NOOP("SimulationCommand",
                       "あなたの遊び方：yen は取引しない（既定）、hold:J は0月に資産J（0～3）を1回の取引で買えるだけ（%1まで）買って持つ、"
+                      "all:J は0月に資産Jを全部の資金で（実行を何回でも）買って持つ、"
+                      "playon は取引を続ける：毎月、次の盤のあとに平均でいちばん上がる資産に全部を移し、だいぶ勝っていれば円で持つ、"
                       "coach は毎月の取引で助言のいちばんの候補をとる（候補ごとに%2の未来）")};
 inline constexpr LabOption kThreadsOption{"threads", "T", QT_TRANSLATE_NOOP("SimulationCommand", "使うスレッドの数、%1～%2（既定 すべてのコア）"),
                                           true, 1, kMostThreads, std::nullopt};
@@ -68,6 +70,10 @@ inline constexpr LabOption kAdviseOption{
                       "--games は候補ごとの未来の数、1～%1")};
 inline constexpr LabOption kMonthOption{"month", "M", QT_TRANSLATE_NOOP("SimulationCommand", "--advise の月、%1～%2（既定 %3）"), true, 0,
                                         kWalks - 1, 0};
+inline constexpr LabOption kRolloutOption{
+    "rollout", "yen|hold:J|all:J|playon",
+    QT_TRANSLATE_NOOP("SimulationCommand",
+                      "--advise と --review の勝つ見込みで、その月のあとにあなたの席をだれが遊ぶか：--policy と同じ名前、coach のほか（既定 playon）")};
 inline constexpr LabOption kReviewOption{
     "review", "CODE",
     QT_TRANSLATE_NOOP("SimulationCommand",
@@ -83,5 +89,5 @@ inline constexpr LabOption kPerGameOption{"per-game", "",
 // Every option of the lab, in the order --help lists them: --simulate, then
 // those of a run (which its help counts).
 inline constexpr std::array kLabOptions{&kSimulateOption, &kGamesOption,  &kSeedOption,    &kPolicyOption, &kThreadsOption,
-                                        &kStartOption,    &kCodeOption,   &kAdviseOption,  &kMonthOption,  &kReviewOption, &kDoctorOption,
+                                        &kStartOption,    &kCodeOption,   &kAdviseOption,  &kMonthOption,  &kRolloutOption, &kReviewOption, &kDoctorOption,
                                         &kJsonOption,     &kPerGameOption};

@@ -42,6 +42,7 @@ int runReviewCommand(const SimulationCommand &c, const EventTable &table, Checke
     r.code = code;
     r.name = name;
     r.trades = y.tradesMade();
+    r.rollout = c.rollout;
     r.threads = c.options.threads;
     const ReviewOfYear review = reviewYear(r);
     const qint64 n = review.futures;
@@ -51,6 +52,7 @@ int runReviewCommand(const SimulationCommand &c, const EventTable &table, Checke
         QJsonObject root;
         root[QStringLiteral("code")] = codeText(code);
         root[QStringLiteral("policy")] = policyName(c.options.policy);
+        root[QStringLiteral("rollout")] = policyName(c.rollout);
         root[QStringLiteral("futuresEach")] = double(n);
         root[QStringLiteral("won")] = review.won;
         root[QStringLiteral("first")] = share(review.first());
@@ -114,10 +116,15 @@ int runReviewCommand(const SimulationCommand &c, const EventTable &table, Checke
                  .arg(turns.isEmpty() ? QCoreApplication::translate("ReviewCommand", "なし") : turns.join(QCoreApplication::translate("ReviewCommand", "、")));
         t += QCoreApplication::translate("ReviewCommand", "前：何もしないときの勝つ見込み。後：あなたの取引のあと。\n"
                                                           "最善：その月のいちばんの手で。損：最善と後の差\n"
-                                                          "（?! は5点から、? は10点から、?? は15点から）。\n"
+                                                          "（?! は%1点から、? は%2点から、?? は%3点から）。\n"
                                                           "運：次の月の前と後の差（ＣＯＰの取引と盤が動かした分）。\n"
-                                                          "どの見込みも、その月のあとは取引しないとし、見えないもの\n"
-                                                          "（さいころ、ＣＯＰの気性と取引）は未来ごとに引き直しています。\n");
+                                                          "どの見込みも、その月のあとはあなたの席を「%4」が遊ぶとし、\n"
+                                                          "見えないもの（さいころ、ＣＯＰの気性のうち名前に出ない分と取引）は\n"
+                                                          "未来ごとに引き直しています。\n")
+                 .arg(kDubiousPoints)
+                 .arg(kMistakePoints)
+                 .arg(kBlunderPoints)
+                 .arg(policyLabel(c.rollout, names));
         out.write(t.toUtf8());
     }
     return flushedOrTold(out, err);

@@ -33,8 +33,11 @@ std::optional<HumanPolicy> policyValue(const QString &v)
         return HumanPolicy{HumanPolicy::Yen, 0};
     if (v == QLatin1String("coach"))
         return HumanPolicy{HumanPolicy::Coach, 0};
-    if (v.size() == 6 && v.startsWith(QLatin1String("hold:")) && v.at(5) >= u'0' && v.at(5) <= u'3')
-        return HumanPolicy{HumanPolicy::Hold, v.at(5).unicode() - u'0'};
+    if (v == QLatin1String("playon"))
+        return HumanPolicy{HumanPolicy::PlayOn, 0};
+    for (auto [prefix, kind] : {std::pair{QLatin1String("hold:"), HumanPolicy::Hold}, {QLatin1String("all:"), HumanPolicy::AllCash}})
+        if (v.size() == prefix.size() + 1 && v.startsWith(prefix) && v.back() >= u'0' && v.back() <= u'3')
+            return HumanPolicy{kind, v.back().unicode() - u'0'};
     return std::nullopt;
 }
 
@@ -438,9 +441,14 @@ int lostOutput(QTextStream &err, const CheckedOutput &out)
 
 QString policyName(const HumanPolicy &p)
 {
-    if (p.kind == HumanPolicy::Coach)
-        return QStringLiteral("coach");
-    return p.kind == HumanPolicy::Yen ? QStringLiteral("yen") : QStringLiteral("hold:%1").arg(p.asset);
+    switch (p.kind) {
+    case HumanPolicy::Coach: return QStringLiteral("coach");
+    case HumanPolicy::PlayOn: return QStringLiteral("playon");
+    case HumanPolicy::Yen: return QStringLiteral("yen");
+    case HumanPolicy::Hold: return QStringLiteral("hold:%1").arg(p.asset);
+    case HumanPolicy::AllCash: return QStringLiteral("all:%1").arg(p.asset);
+    }
+    return QString();
 }
 
 int flushedOrTold(CheckedOutput &out, QTextStream &err)
@@ -599,8 +607,16 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
     SimulationOptions &o = c.options;
     const bool ok = check(kGamesOption, inRange(kGamesOption), range(kGamesOption), [&](quint64 n) { o.games = qint64(n); })
         && check(kSeedOption, inRange(kSeedOption), range(kSeedOption), [&](quint64 n) { o.seed = n; })
-        && check(kPolicyOption, policyValue, QCoreApplication::translate("SimulationCommand", "使えるのは yen と hold:0～hold:3 です。"),
+        && check(kPolicyOption, policyValue,
+                 QCoreApplication::translate("SimulationCommand", "使えるのは yen、hold:0～hold:3、all:0～all:3、playon と coach です。"),
                  [&](HumanPolicy p) { o.policy = p; })
+        // The coach playing on inside every future would take days.
+        && check(kRolloutOption, [](const QString &v) {
+                const std::optional<HumanPolicy> p = policyValue(v);
+                return p && p->kind != HumanPolicy::Coach ? p : std::nullopt;
+            },
+                 QCoreApplication::translate("SimulationCommand", "使えるのは yen、hold:0～hold:3、all:0～all:3 と playon です。"),
+                 [&](HumanPolicy p) { c.rollout = p; })
         && check(kThreadsOption, inRange(kThreadsOption), range(kThreadsOption), [&](quint64 n) { o.threads = int(n); })
         && check(kStartOption, inRange(kStartOption), range(kStartOption), [&](quint64 n) { o.startUnits = int(n); });
     if (!ok)
@@ -636,6 +652,11 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
     }
     if (!check(kMonthOption, inRange(kMonthOption), range(kMonthOption), [&](quint64 n) { c.adviseMonth = int(n); }))
         return std::nullopt;
+    if (parser.isSet(kRolloutOption.name()) && !c.advise && !c.review) {
+        why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」か「%3」と一緒にだけ使えます。")
+                  .arg(kRolloutOption.dashed(), kAdviseOption.dashed(), kReviewOption.dashed());
+        return std::nullopt;
+    }
     if (parser.isSet(kMonthOption.name()) && !c.advise) {
         why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」と一緒にだけ使えます。").arg(kMonthOption.dashed(), kAdviseOption.dashed());
         return std::nullopt;

@@ -2,9 +2,9 @@
 // The balance lab on the command line: many games of an event file, no window.
 //   zelmora --simulate FILE [--games N] [--seed S] [--policy yen|hold:J]
 //           [--threads T] [--start UNITS] [--code CODE] [--json] [--per-game]
-//   zelmora --simulate FILE --advise CODE [--month M] [--policy P] [--games N] [--json]
+//   zelmora --simulate FILE --advise CODE [--month M] [--policy P] [--rollout P] [--games N] [--json]
 //   zelmora --simulate FILE --doctor [--games N] [--threads T] [--json]
-//   zelmora --simulate FILE --review CODE [--policy P] [--threads T] [--json]
+//   zelmora --simulate FILE --review CODE [--policy P] [--rollout P] [--threads T] [--json]
 #include "CheckedOutput.h"
 #include "SimulationStatistics.h"
 #include "YearCode.h"
@@ -30,6 +30,8 @@ struct SimulationCommand {
     bool doctor = false;
     // The review of a code's year, the human playing the policy.
     std::optional<YearCode> review;
+    // Who plays the human's seat on after a decision, in the advice's and the review's futures.
+    HumanPolicy rollout{HumanPolicy::PlayOn, 0};
 };
 
 // The lab's part of the program's one command line: its options (as
@@ -74,7 +76,7 @@ QString lostOutputText(const CheckedOutput &out);
 // The end of a command's output: flushed, 0; else what was lost said on err, 1.
 int flushedOrTold(CheckedOutput &out, QTextStream &err);
 
-// A policy as --policy names it: "yen", "hold:J", "coach".
+// A policy as --policy names it: "yen", "hold:J", "all:J", "playon", "coach".
 QString policyName(const HumanPolicy &p);
 
 // Runs the lab. The statistics and per-game lines go to out as they are made;

@@ -1,5 +1,6 @@
 #include "CoachWindow.h"
 #include "Fonts.h"
+#include "Interval.h"
 #include "SimulationStatistics.h"
 #include "Text.h"
 #include "Year.h"
@@ -21,9 +22,14 @@ constexpr int kLeft = 630;
 constexpr int kTop = 97;
 constexpr QSize kSize(600, 560);
 constexpr QSize kSmallest(380, 320);
-constexpr double kInterval95 = 1.96;
 
 QString percent(double share) { return QString::number(100.0 * share, 'f', 1); }
+// Points to a tenth, never "-0.0": a difference that rounds to nothing is none.
+QString tenths(double points)
+{
+    const double rounded = std::round(points * 10) / 10;
+    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 1);
+}
 } // namespace
 
 // The chance as a bar, its 95 % interval as a line across the bar's end.
@@ -85,7 +91,7 @@ CoachWindow::CoachWindow(const Year &year, QWidget *parent) : QWidget(parent, Qt
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(6);
 
-    auto *nowLabel = new QLabel(tr("今このまま何もしなければ、あなたがこの一年に勝つ確率"), this);
+    auto *nowLabel = new QLabel(tr("今は何もせず、このあと取引を続ければ、あなたがこの一年に勝つ確率"), this);
     nowLabel->setObjectName(QStringLiteral("nowLabel"));
     nowLabel->setWordWrap(true);
     nowLabel->setFont(pGothic(9.75, true));
@@ -103,7 +109,7 @@ CoachWindow::CoachWindow(const Year &year, QWidget *parent) : QWidget(parent, Qt
     table_->setObjectName(QStringLiteral("candidates"));
     table_->setAccessibleName(tr("今できることと、それぞれの勝つ確率"));
     // Headers of two lines, so that the table fits beside the game on a small screen.
-    table_->setHorizontalHeaderLabels({tr("今すること\n（★が最善）"), tr("勝つ確率\n（95 %）"), tr("最善との差\n（点）"), tr("決算の資産\n（平均）")});
+    table_->setHorizontalHeaderLabels({tr("今すること\n（★が最善）"), tr("勝つ確率 %\n（95 %の範囲）"), tr("最善との差\n（点）"), tr("決算の資産\n（平均）")});
     table_->verticalHeader()->hide();
     // Rows of a line, so that every candidate shows without scrolling.
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
@@ -114,8 +120,9 @@ CoachWindow::CoachWindow(const Year &year, QWidget *parent) : QWidget(parent, Qt
     table_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table_, 1);
 
-    auto *assumption = new QLabel(tr("前提：あなたはこのあと、今年はもう取引しないものとします。あなたに見えないもの"
-                                     "（さいころ、ＣＯＰの気性と取引）は、未来ごとに新しく引き直しています。"),
+    auto *assumption = new QLabel(tr("前提：あなたは今月この手をとり、次の月からは取引を続けるものとします（毎月、次の盤のあとに"
+                                     "平均でいちばん値上がりする資産に全部を移し、ＣＯＰのだれの2倍よりも多くなったら円で持つ）。"
+                                     "あなたに見えないもの（さいころ、ＣＯＰの気性のうち名前に出ない分と取引）は、未来ごとに新しく引き直しています。"),
                                   this);
     assumption->setObjectName(QStringLiteral("assumption"));
     assumption->setWordWrap(true);
@@ -201,12 +208,8 @@ void CoachWindow::refreshNow()
     if (position_.humanThrough)
         candidates_.resize(1);
 
-    FuturesRequest request;
-    request.position = position_;
+    FuturesRequest request = adviceRequest(position_, kCoachAdvice);
     request.candidates = candidates_;
-    request.seed = kSeed;
-    request.futures = kFutures;
-    request.firstEstimate = kFirstEstimate;
     // A core is left to the windows and the music.
     request.threads = std::clamp(defaultThreads() - 1, 1, 4);
     statusLabel_->setText(tr("見積もっています…"));
@@ -244,33 +247,33 @@ void CoachWindow::showFigures(int generation, const std::vector<FutureFigures> &
         return;
     refined_ = final;
     const FutureFigures &now = figures.front();
-    const double low = std::max(0.0, now.winShare - kInterval95 * now.standardError);
-    const double high = std::min(1.0, now.winShare + kInterval95 * now.standardError);
-    bar_->show(now.winShare, low, high);
-    chanceLabel_->setText(tr("%1 %（95 %の範囲：%2～%3 %）").arg(percent(now.winShare), percent(low), percent(high)));
+    const Interval nowRange = wilsonInterval(now.wins, now.futures);
+    bar_->show(now.winShare, nowRange.low, nowRange.high);
+    chanceLabel_->setText(tr("%1 %（95 %の範囲：%2～%3 %）").arg(percent(now.winShare), percent(nowRange.low), percent(nowRange.high)));
     bar_->setAccessibleDescription(chanceLabel_->text());
 
-    std::size_t best = 0;
-    for (std::size_t c = 1; c < figures.size(); ++c)
-        if (figures[c].winShare > figures[best].winShare)
-            best = c;
+    const std::size_t best = bestCandidate(figures);
+    // A star only where the best is surely better than every other: one that
+    // ties within the noise would nudge the player into a pointless trade.
+    const bool sure = bestIsSure(figures);
     table_->setRowCount(int(figures.size()));
     for (std::size_t c = 0; c < figures.size(); ++c) {
         const FutureFigures &f = figures[c];
-        const double diff = 100.0 * (f.winShare - figures[best].winShare);
-        // The best is starred and bold, not told by colour alone.
+        const Interval range = wilsonInterval(f.wins, f.futures);
+        const bool asGood = c == best || !surelyBelowBest(figures, c);
+        // The best is starred and bold, not told by colour alone; those as good within the noise, marked ＝.
         const QString label = candidateLabel(candidates_[c], position_);
         const QStringList cells{
-            c == best ? tr("★%1").arg(label) : label,
-            tr("%1 ± %2 %").arg(percent(f.winShare), QString::number(100.0 * kInterval95 * f.standardError, 'f', 1)),
-            QString::number(diff, 'f', 1),
+            c == best && sure ? tr("★%1").arg(label) : asGood && figures.size() > 1 ? tr("＝%1").arg(label) : label,
+            tr("%1（%2～%3）").arg(percent(f.winShare), percent(range.low), percent(range.high)),
+            tenths(100.0 * (f.winShare - figures[best].winShare)),
             yenText(qint64(std::llround(f.meanWorth))),
         };
         for (int col = 0; col < cells.size(); ++col) {
             auto *item = new QTableWidgetItem(cells[col]);
             if (col >= 1)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (c == best) {
+            if (c == best && sure) {
                 QFont bold = item->font();
                 bold.setBold(true);
                 item->setFont(bold);
@@ -278,8 +281,12 @@ void CoachWindow::showFigures(int generation, const std::vector<FutureFigures> &
             table_->setItem(int(c), col, item);
         }
     }
-    statusLabel_->setText(final ? tr("候補ごとに%1通りの未来から見積もりました。").arg(groupedDecimal(now.futures))
-                                : tr("最初の見積もり（候補ごとに%1通りの未来）。続けて見積もっています…").arg(groupedDecimal(now.futures)));
+    const QString which = figures.size() < 2 ? QString()
+        : sure                              ? tr("★の手は、ほかのどの手よりも確かに勝つ確率が高い手です。")
+                                            : tr("確かにいちばんと言える手はありません：＝の手はどれも、差が誤差のうちです。");
+    statusLabel_->setText(which
+                          + (final ? tr("候補ごとに%1通りの未来から見積もりました。").arg(groupedDecimal(now.futures))
+                                   : tr("最初の見積もり（候補ごとに%1通りの未来）。続けて見積もっています…").arg(groupedDecimal(now.futures))));
     emit figuresShown(final);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // 「助言」 ("Coach"), beside the trade window: for the position on the
 // screen, the chance that the human wins the year if it does nothing more
-// now, and each thing it might do now with its chance of winning, as the
-// futures of that position give them. It reads the year and never changes
+// now and plays on as the player who plays on does, and each thing it might
+// do now with its chance of winning, as the futures of that position give
+// them (the advice's one setup: the review shows the same). It reads the year and never changes
 // it; the futures are played in a worker thread, a first estimate then the
 // full count, and a new position stops the work of the one before.
 #include "Futures.h"
@@ -21,10 +22,6 @@ class ChanceBar;
 class CoachWindow : public QWidget {
     Q_OBJECT
 public:
-    // The coach's own seed: the futures never draw from the year's source.
-    static constexpr std::uint64_t kSeed = 0x436f616368ULL;
-    static constexpr qint64 kFutures = 10000;
-    static constexpr qint64 kFirstEstimate = 1000;
     // The computer players step every few milliseconds: the coach starts
     // afresh at most this often.
     static constexpr int kFewestMsBetweenStarts = 100;

@@ -152,7 +152,7 @@ private slots:
         QVERIFY2(output.startsWith(lang == QLatin1String("C") ? QStringLiteral("使い方: zelmora [オプション]\n") : QStringLiteral("Usage: zelmora [options]\n")),
                  qPrintable(output));
         // The lab's options each on a line of its own, its description below it.
-        for (const char *name : {"--simulate <FILE>", "--games <N>", "--seed <S>", "--policy <yen|hold:J|coach>", "--threads <T>", "--start <UNITS>",
+        for (const char *name : {"--simulate <FILE>", "--games <N>", "--seed <S>", "--policy <yen|hold:J|all:J|playon|coach>", "--threads <T>", "--start <UNITS>",
                                  "--code <CODE>", "--review <CODE>", "--json", "--per-game"})
             QVERIFY2(output.contains(QStringLiteral("\n  %1\n      ").arg(QLatin1String(name))), name);
     }

@@ -20,16 +20,17 @@ Year yearAt(const EventTable &table, std::uint64_t seed, int month, int steps = 
 
 // The rest of a year from a future's start, played as the windows play it:
 // a computer step a tick, the human's trades between, the walk tick by tick.
-YearTotals stepByStep(Year &y, int candidateMonth, const Orders &candidate)
+YearTotals stepByStep(Year &y, int candidateMonth, const Orders &candidate, const HumanPolicy &rollout)
 {
     while (y.phase() == YearPhase::Walk && !y.walkTick().over) {
     }
     while (y.phase() == YearPhase::Trading) {
         while (!y.computerStep()) {
         }
-        if (y.state().month == candidateMonth)
-            for (const Order &o : candidate)
-                y.trade(o.asset, o.buy, o.quantity);
+        Orders later;
+        rollout.orders(Sight(y), later);
+        for (const Order &o : y.state().month == candidateMonth ? candidate : later)
+            y.trade(o.asset, o.buy, o.quantity);
         y.finishHumanTrading();
         y.startWalk();
         while (!y.walkTick().over) {
@@ -51,8 +52,9 @@ const Candidate *findCandidate(const std::vector<Candidate> &c, Candidate::Kind 
 class TestFutures : public QObject {
     Q_OBJECT
 private slots:
-    // At the start of month 0 nothing of the year is known: doing nothing is
-    // the lab's yen policy, buying all of an asset is its hold:J.
+    // At the start of month 0, before the computer players' labels are read,
+    // nothing of the year is known: doing nothing and trading no more is the
+    // lab's yen policy, buying with all the cash its all:J.
     void atTheOpeningTheFuturesAgreeWithTheLab_data()
     {
         QTest::addColumn<QString>("path");
@@ -72,7 +74,9 @@ private slots:
         const qint64 n = 6000;
         FuturesRequest r;
         r.position = y.position();
+        r.position.temperamentBand.fill(kTemperamentUnseen);
         r.candidates = coachCandidates(r.position);
+        r.rollout = HumanPolicy{HumanPolicy::Yen, 0};
         r.futures = n;
         r.seed = 5'000'000; // other years than the lab's
         r.threads = 2;
@@ -84,7 +88,7 @@ private slots:
         };
         QList<Pair> pairs{{Candidate::Nothing, HumanPolicy{HumanPolicy::Yen, 0}}};
         for (int j = 0; j < kAssets; ++j)
-            pairs.append({Candidate::BuyAll, HumanPolicy{HumanPolicy::Hold, j}});
+            pairs.append({Candidate::BuyAll, HumanPolicy{HumanPolicy::AllCash, j}});
         for (const Pair &p : pairs) {
             const Candidate *c = findCandidate(r.candidates, p.kind, p.policy.asset);
             QVERIFY(c);
@@ -109,20 +113,26 @@ private slots:
     }
 
     // Later months have no oracle: future k of a candidate is the year the
-    // windows' step path plays from the same position on the same draws.
+    // windows' step path plays from the same position on the same draws,
+    // the human's seat played on by the rollout.
     void eachFutureIsTheYearTheStepPathPlays_data()
     {
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("steps");
-        QTest::newRow("month 6, its start") << 6 << 0;
-        QTest::newRow("month 3, in the computer players' trading") << 3 << 7;
-        QTest::newRow("month 11, the last trading") << 11 << 0;
-        QTest::newRow("month 0, a run begun") << 0 << 3;
+        QTest::addColumn<int>("rollout");
+        for (auto [name, rollout] : {std::pair{"plays on", HumanPolicy::PlayOn}, {"trades no more", HumanPolicy::Yen}}) {
+            QTest::addRow("month 6, its start, %s", name) << 6 << 0 << int(rollout);
+            QTest::addRow("month 3, in the computer players' trading, %s", name) << 3 << 7 << int(rollout);
+            QTest::addRow("month 11, the last trading, %s", name) << 11 << 0 << int(rollout);
+            QTest::addRow("month 0, a run begun, %s", name) << 0 << 3 << int(rollout);
+        }
     }
     void eachFutureIsTheYearTheStepPathPlays()
     {
         QFETCH(int, month);
         QFETCH(int, steps);
+        QFETCH(int, rollout);
+        const HumanPolicy later{HumanPolicy::Kind(rollout), 0};
         const EventTable table = readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
         const Year y = yearAt(table, 20261220, month, steps);
         const Position p = y.position();
@@ -134,6 +144,7 @@ private slots:
                 FuturesRequest r;
                 r.position = p;
                 r.candidates = {candidates[c]};
+                r.rollout = later;
                 r.futures = 1;
                 r.seed = 40 + k;
                 r.threads = 1;
@@ -141,7 +152,7 @@ private slots:
                 Year windows(Year::Record::Skip);
                 windows.seed(40 + k);
                 windows.playFrom(p);
-                const YearTotals t = stepByStep(windows, month, candidates[c].trades);
+                const YearTotals t = stepByStep(windows, month, candidates[c].trades, later);
                 QCOMPARE(f.futures, qint64(1));
                 QCOMPARE(qint64(f.meanWorth), t.total[0]);
                 QCOMPARE(f.worth50, t.total[0]);
@@ -176,15 +187,16 @@ private slots:
     }
 
     // What the figures rest on is the position alone: a year that differs only
-    // in what the player cannot see (the seed, the source, the temperaments)
-    // gets the same figures; so do 1 and 4 threads, with the first estimate.
+    // in what the player cannot see (the seed, the source, the temperaments
+    // within their labels) gets the same figures; so do 1 and 4 threads,
+    // with the first estimate.
     void theFiguresRestOnWhatThePlayerSeesAlone()
     {
         const EventTable table = readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
         const Year seen = yearAt(table, 11, 5, 4);
         Year other = seen;
         other.seed(987654321);
-        other.stateToArrange().temperament = {35, 10, 22, 17};
+        other.stateToArrange().temperament = sameLabelsOtherValues(seen.state().temperament);
         QVERIFY(other.state().temperament != seen.state().temperament);
         auto run = [&](const Year &y, int threads, std::vector<std::vector<FutureFigures>> *estimates) {
             FuturesRequest r;
@@ -225,38 +237,121 @@ private slots:
         }
     }
 
-    // The coach weighs only what the trade window allows now.
+    // The coach weighs only what the trade window allows now, as many
+    // presses of 実行 as a trade takes.
     void theCandidatesAreWhatTheTradeWindowAllows()
     {
         Position p;
         p.phase = YearPhase::Trading;
         p.month = 2;
+        p.assetName = assetNames();
         p.cash[0] = 10000;
         p.price[0][2] = 150;  // 66 dollars, at most
         p.price[1][2] = 0;    // its panel closed
         p.price[2][2] = 20000; // beyond the cash
-        p.price[3][2] = 3;     // more than one trade at the slider's end
+        p.price[3][2] = 3;     // more than one press at the slider's end
         p.holding[0][2] = 5;
         p.holding[0][3] = 1;
         const std::vector<Candidate> c = coachCandidates(p);
-        auto has = [&](Candidate::Kind k, int asset, bool buy, qint64 q) {
+        auto has = [&](Candidate::Kind k, int asset, const Orders &trades, const char *label) {
             for (const Candidate &x : c)
-                if (x.kind == k && x.asset == asset)
-                    return x.trades == Orders{{asset, buy, q}};
+                if (x.kind == k && x.asset == asset && x.trades == trades)
+                    return candidateLabel(x, p) == QString::fromUtf8(label);
             return false;
         };
         QVERIFY(findCandidate(c, Candidate::Nothing, 0)->trades.empty());
-        QVERIFY(has(Candidate::BuyAll, 0, true, kMostUnitsATrade));
-        QVERIFY(has(Candidate::BuyHalf, 0, true, 33));
+        QVERIFY(has(Candidate::BuyAll, 0, {{0, true, 66}}, "¥$為替を買えるだけ買う（66）"));
+        QVERIFY(has(Candidate::BuyHalf, 0, {{0, true, 33}}, "¥$為替をその半分買う（33）"));
         QVERIFY(!findCandidate(c, Candidate::BuyAll, 1) && !findCandidate(c, Candidate::SellAll, 1));
         QVERIFY(!findCandidate(c, Candidate::BuyAll, 2));
-        QVERIFY(has(Candidate::SellHalf, 2, false, 2));
-        QVERIFY(has(Candidate::SellAll, 2, false, 5));
-        QVERIFY(has(Candidate::BuyHalf, 3, true, kMostUnitsATrade / 2));
+        QVERIFY(has(Candidate::SellHalf, 2, {{2, false, 2}}, "Ｂ株を半分売る（2）"));
+        QVERIFY(has(Candidate::SellAll, 2, {{2, false, 5}}, "Ｂ株を全部売る（5）"));
+        QVERIFY(has(Candidate::BuyAll, 3, {{3, true, 3333}}, "Ｃ株を買えるだけ買う（3,333、実行4回）"));
+        QVERIFY(has(Candidate::BuyHalf, 3, {{3, true, 1666}}, "Ｃ株をその半分買う（1,666、実行2回）"));
         QVERIFY(!findCandidate(c, Candidate::SellHalf, 3)); // half of one is nothing
-        QVERIFY(has(Candidate::SellAll, 3, false, 1));
+        QVERIFY(has(Candidate::SellAll, 3, {{3, false, 1}}, "Ｃ株を全部売る（1）"));
+        // Selling one asset, then buying another with all the cash that leaves.
+        QVERIFY(has(Candidate::Switch, 0, {{2, false, 5}, {0, true, 733}}, "Ｂ株を全部売って（5）¥$為替を買えるだけ買う（733）"));
+        QVERIFY(has(Candidate::Switch, 3, {{2, false, 5}, {3, true, 36666}}, "Ｂ株を全部売って（5）Ｃ株を買えるだけ買う（36,666、実行37回）"));
+        QVERIFY(has(Candidate::Switch, 0, {{3, false, 1}, {0, true, 66}}, "Ｃ株を全部売って（1）¥$為替を買えるだけ買う（66）"));
+        for (const Candidate &x : c)
+            QVERIFY2(x.kind != Candidate::Switch || (x.from != 3 || x.asset != 2), "10,003 yen buys no Ｂ株");
+        // Each candidate's trades are what the clamp lets through, press by press.
+        for (const Candidate &x : c) {
+            const std::vector<qint64> units = unitsOfEach(p, x.trades);
+            for (std::size_t k = 0; k < x.trades.size(); ++k)
+                QCOMPARE(units[k], x.trades[k].quantity);
+        }
         p.phase = YearPhase::Walk;
         QCOMPARE(coachCandidates(p).size(), size_t(1));
+    }
+
+    // The labels the computer players' window shows are part of the
+    // position: each future draws a temperament within its label, each
+    // value weighted as a new game weighs it, and where the temperament
+    // matters another label gives other figures.
+    void theFuturesDrawTemperamentsWithinTheirLabels()
+    {
+        const EventTable table = readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
+        Year y = yearAt(table, 11, 0);
+        Position p = y.position();
+        for (int i = 1; i < kPlayers; ++i)
+            QCOMPARE(p.temperamentBand[size_t(i)], temperamentBand(y.state().temperament[i]));
+        p.temperamentBand = {kTemperamentUnseen, 0, 3, 4};
+        std::array<int, kMostRestless + 1> seen{};
+        Year future(Year::Record::Skip);
+        constexpr int kDraws = 20000;
+        for (int k = 0; k < kDraws; ++k) {
+            future.seed(std::uint64_t(k));
+            future.playFrom(p);
+            for (int i = 1; i < kPlayers; ++i)
+                QCOMPARE(temperamentBand(future.state().temperament[i]), p.temperamentBand[size_t(i)]);
+            seen[size_t(future.state().temperament[1])] += 1;
+        }
+        // おおざっぱ is 10 to 13 and 34 to 35, the two ends half as likely: 0.5 + 3 + 1 + 0.5 of 5.
+        for (auto [value, weight] : {std::pair{10, 0.5}, {11, 1.0}, {13, 1.0}, {34, 1.0}, {35, 0.5}}) {
+            const double expected = kDraws * weight / 5;
+            QVERIFY2(std::abs(seen[size_t(value)] - expected) < 5 * std::sqrt(expected), qPrintable(QString::number(value)));
+        }
+
+        auto figures = [&](const std::array<int, kPlayers> &bands) {
+            FuturesRequest r;
+            r.position = p;
+            r.position.temperamentBand = bands;
+            r.candidates = coachCandidates(r.position);
+            r.futures = 4000;
+            r.seed = 9;
+            r.threads = 2;
+            return playFutures(r);
+        };
+        // The calmest trade longest: their runs buy or sell more against the trend.
+        const auto calm = figures({kTemperamentUnseen, 1, 1, 1});
+        const auto bold = figures({kTemperamentUnseen, 4, 4, 4});
+        double largest = 0;
+        for (std::size_t c = 0; c < calm.size(); ++c)
+            largest = std::max(largest, std::abs(calm[c].winShare - bold[c].winShare)
+                                            / std::sqrt(calm[c].standardError * calm[c].standardError + bold[c].standardError * bold[c].standardError + 1e-12));
+        QVERIFY2(largest > 3, qPrintable(QString::number(largest)));
+    }
+
+    // One setup and one seed rule: the advice of a position is the same
+    // whoever asks, and made from what the position shows.
+    void theAdviceOfAPositionIsOneRequest()
+    {
+        const EventTable table = readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
+        const Year y = yearAt(table, 11, 4);
+        Year other = y;
+        other.seed(424242);
+        other.stateToArrange().temperament = sameLabelsOtherValues(y.state().temperament);
+        const FuturesRequest a = adviceRequest(y.position(), kCoachAdvice);
+        const FuturesRequest b = adviceRequest(other.position(), kCoachAdvice);
+        QCOMPARE(a.seed, b.seed);
+        QCOMPARE(a.futures, kCoachAdvice.futures);
+        QCOMPARE(a.rollout.kind, HumanPolicy::PlayOn);
+        // Another label, another position, other futures.
+        Position relabelled = y.position();
+        relabelled.temperamentBand[1] = (relabelled.temperamentBand[1] + 1) % kTemperamentBands;
+        QVERIFY(adviceRequest(relabelled, kCoachAdvice).seed != a.seed);
     }
 
     void aCancelledRunGivesWhatItPlayed()

@@ -51,3 +51,17 @@ inline QList<HumanTrade> sampleHumanTrades()
         {5, 1, false, 100}, {6, 2, true, 50},      {8, 3, false, 5},  {9, 2, false, 1000}, {11, 0, false, 150},
     };
 }
+
+// Other temperaments that the computer players' window labels the same way:
+// what the player sees stays, what it cannot see changes.
+inline std::array<int, kPlayers> sameLabelsOtherValues(const std::array<int, kPlayers> &temperaments)
+{
+    std::array<int, kPlayers> other = temperaments;
+    for (int &t : other)
+        for (int v = kCalmest; v <= kMostRestless; ++v)
+            if (v != t && temperamentBand(v) == temperamentBand(t)) {
+                t = v;
+                break;
+            }
+    return other;
+}

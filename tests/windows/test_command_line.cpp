@@ -68,7 +68,7 @@ private slots:
         QTest::newRow("a number with separators") << QStringList{"--simulate", file, "--start", "1,000"} << Run::Refuse << 2 << "^$"
                                                   << "^「--start」の値「1,000」は使えません。使えるのは10～100（数字だけ）です。" + seeHelp << false;
         QTest::newRow("a policy we do not have") << QStringList{"--simulate", file, "--policy", "hold:4"} << Run::Refuse << 2 << "^$"
-                                                 << "^「--policy」の値「hold:4」は使えません。使えるのは yen と hold:0～hold:3 です。" + seeHelp
+                                                 << "^「--policy」の値「hold:4」は使えません。使えるのは yen、hold:0～hold:3、all:0～all:3、playon と coach です。" + seeHelp
                                                  << false;
         QTest::newRow("a value given to a lab switch") << QStringList{"--simulate", file, "--json=yes"} << Run::Refuse << 2 << "^$"
                                                        << "^「--json」は値をとりません。" + seeHelp << false;
@@ -102,7 +102,7 @@ private slots:
         const CommandLine c({QStringLiteral("zelmora"), QStringLiteral("--help")});
         const QString usage = c.output(testFlow().settings());
         for (const QString &part : {QStringLiteral("--simulate <FILE>"), QStringLiteral("--seed <S>"), QStringLiteral("0～18446744073709551615"),
-                                    QStringLiteral("--policy <yen|hold:J|coach>"), QStringLiteral("（0～3）"), QStringLiteral("--threads <T>"),
+                                    QStringLiteral("--policy <yen|hold:J|all:J|playon|coach>"), QStringLiteral("（0～3）"), QStringLiteral("--threads <T>"),
                                     QStringLiteral("1～1000000000000"), QStringLiteral("1～1024"), QStringLiteral("--start <UNITS>"),
                                     QStringLiteral("10～100"), QStringLiteral("--code <CODE>"), QStringLiteral("--advise <CODE>"), QStringLiteral("--month <M>"),
                                     QStringLiteral("0～11"), QStringLiteral("--review <CODE>"), QStringLiteral("--doctor"), QStringLiteral("--json"),

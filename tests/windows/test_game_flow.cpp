@@ -1,6 +1,7 @@
 // The game flow's hand-overs: which windows stand open after each window's
 // signal, from the phase it is sent in.
 #include "TestSupport.h"
+#include "PlayedGame.h"
 #include "CoachWindow.h"
 #include "Futures.h"
 #include "Ranking.h"
@@ -157,8 +158,8 @@ private slots:
     }
 
     // What the coach says rests on what the player sees alone: the same
-    // position in a year of another seed and other temperaments gets the
-    // same advice, figure for figure.
+    // position in a year of another seed and other temperaments under the
+    // same labels gets the same advice, figure for figure.
     void theCoachsAdviceIsTheSameWhateverIsHidden()
     {
         GameFlow &f = testFlow();
@@ -171,12 +172,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(coach->refined(), 30000);
         const QStringList seen = coachTexts(coach);
         QVERIFY2(seen.size() > 2, qPrintable(seen.join(u'\n')));
-        // One best, starred.
-        QCOMPARE(seen.filter(QRegularExpression(QStringLiteral("^★"))).size(), 1);
+        // One best, starred only when it is surely best; else those as good, marked ＝.
+        const qsizetype starred = seen.filter(QRegularExpression(QStringLiteral("^★"))).size();
+        const qsizetype asGood = seen.filter(QRegularExpression(QStringLiteral("^＝"))).size();
+        QVERIFY2((starred == 1 && asGood == 0) || (starred == 0 && asGood >= 2), qPrintable(seen.join(u'\n')));
 
         const auto temperaments = f.year().state().temperament;
         f.year().seed(987654321);
-        f.year().stateToArrange().temperament = {35, 10, 22, 17};
+        f.year().stateToArrange().temperament = sameLabelsOtherValues(temperaments);
         QVERIFY(f.year().state().temperament != temperaments);
         coach->refreshNow();
         QVERIFY(!coach->refined());
