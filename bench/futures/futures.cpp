@@ -32,6 +32,7 @@ Position positionAt(const EventTable &table, int month)
     y.setTable(table);
     y.seed(20261220);
     y.newGame(QStringLiteral("名無し様"), 37);
+    // Holding Ａ株, so that the coach may sell it or switch it.
     y.playUntil(month, HumanPolicy{HumanPolicy::Hold, 1});
     return y.position();
 }
@@ -65,30 +66,29 @@ int main()
         std::printf("futures a second, month %-2d    %12.0f  %.2f of the lab's (%zu candidates)\n", month, rate, rate / labRate, r.candidates.size());
     }
 
-    // As the coach asks: 9 candidates, a first estimate of 1,000 each, then 10,000 each.
-    FuturesRequest r;
-    r.position = positionAt(sample, 0);
-    r.candidates = coachCandidates(r.position);
-    r.candidates.resize(std::min<size_t>(9, r.candidates.size()));
-    r.futures = 10000;
-    r.firstEstimate = 1000;
-    r.threads = cores;
-    double first = 1e30;
-    double full = 1e30;
-    for (int k = 0; k < 5; ++k) {
-        QElapsedTimer t;
-        FuturesWatch w;
-        double seenFirst = 0;
-        w.estimate = [&](const std::vector<FutureFigures> &, bool final) {
-            if (!final)
-                seenFirst = double(t.nsecsElapsed()) / 1e6;
-        };
-        t.start();
-        playFutures(r, w);
-        full = std::min(full, double(t.nsecsElapsed()) / 1e6);
-        first = std::min(first, seenFirst);
+    // As the coach window asks (the advice's one setup, every candidate of
+    // the position), at the opening and in a month with a holding to sell
+    // or switch: the time to the first estimate and to the full table.
+    for (int month : {0, 6}) {
+        FuturesRequest r = adviceRequest(positionAt(sample, month), kCoachAdvice);
+        r.threads = cores;
+        double first = 1e30;
+        double full = 1e30;
+        for (int k = 0; k < 5; ++k) {
+            QElapsedTimer t;
+            FuturesWatch w;
+            double seenFirst = 0;
+            w.estimate = [&](const std::vector<FutureFigures> &, bool final) {
+                if (!final)
+                    seenFirst = double(t.nsecsElapsed()) / 1e6;
+            };
+            t.start();
+            playFutures(r, w);
+            full = std::min(full, double(t.nsecsElapsed()) / 1e6);
+            first = std::min(first, seenFirst);
+        }
+        std::printf("month %d, %2zu candidates: first estimate (x %lld) %7.1f ms, full table (x %lld) %7.1f ms\n", month,
+                    r.candidates.size(), qint64(kCoachAdvice.firstEstimate), first, qint64(kCoachAdvice.futures), full);
     }
-    std::printf("first estimate, %zu x 1,000     %9.1f ms\n", r.candidates.size(), first);
-    std::printf("full table, %zu x 10,000        %9.1f ms\n", r.candidates.size(), full);
     return 0;
 }

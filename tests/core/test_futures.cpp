@@ -1,4 +1,5 @@
 #include "Futures.h"
+#include "Settlement.h"
 #include "PlayedGame.h"
 #include "SimulationStatistics.h"
 #include "Tables.h"
@@ -352,6 +353,57 @@ private slots:
         Position relabelled = y.position();
         relabelled.temperamentBand[1] = (relabelled.temperamentBand[1] + 1) % kTemperamentBands;
         QVERIFY(adviceRequest(relabelled, kCoachAdvice).seed != a.seed);
+    }
+
+    // A chance is a prediction: over years played by a player, the chance
+    // shown for the move it made comes true as often as it says. Exactly
+    // for the player who plays on (it is the futures' own rollout), loosely
+    // for the coach, which plays on better than its rollout.
+    void theChancesComeTrue_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<int>("years");
+        QTest::addColumn<double>("slack"); // points beyond 3 standard errors
+        QTest::newRow("plays on") << int(HumanPolicy::PlayOn) << 400 << 0.0;
+        QTest::newRow("coach") << int(HumanPolicy::Coach) << 24 << 10.0;
+    }
+    void theChancesComeTrue()
+    {
+        QFETCH(int, policy);
+        QFETCH(int, years);
+        QFETCH(double, slack);
+        const EventTable table = readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
+        struct Seen {
+            HumanPolicy policy;
+            mutable std::array<Position, kWalks> at{};
+            mutable std::array<Orders, kWalks> made{};
+            void orders(const Sight &sight, Orders &out) const
+            {
+                policy.orders(sight, out);
+                at[std::size_t(sight.month())] = sight.position();
+                made[std::size_t(sight.month())] = out;
+            }
+        };
+        for (int month : {0, 6}) {
+            double sum = 0, squares = 0;
+            for (int g = 0; g < years; ++g) {
+                const Seen seen{HumanPolicy{HumanPolicy::Kind(policy), 0}};
+                Year y(Year::Record::Skip);
+                y.setTable(table);
+                y.seed(3'000'000 + std::uint64_t(g));
+                y.newGame(QStringLiteral("名無し様"), 37);
+                y.playToEnd(seen);
+                FuturesRequest r = adviceRequest(seen.at[std::size_t(month)], {1000, 0});
+                r.candidates = {Candidate{Candidate::Nothing, 0, seen.made[std::size_t(month)]}};
+                const double d = playFutures(r).at(0).winShare - (yearTotals(y.state()).winner == 0 ? 1.0 : 0.0);
+                sum += d;
+                squares += d * d;
+            }
+            const double mean = sum / years;
+            const double error = std::sqrt(std::max(0.0, squares / years - mean * mean) / years);
+            QVERIFY2(std::abs(mean) <= 3 * error + slack / 100 + 0.005,
+                     qPrintable(QStringLiteral("month %1: the chance less the result %2 ± %3").arg(month).arg(mean).arg(error)));
+        }
     }
 
     void aCancelledRunGivesWhatItPlayed()

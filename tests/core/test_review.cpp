@@ -127,6 +127,40 @@ private slots:
         compareReviews(one, reviewYear(r));
     }
 
+    // The review asks for the futures as the coach window does: its best of
+    // a month, and the chances around it, are what the coach showed for the
+    // position at the start of that month's trading, in the year as the
+    // windows played it (a record kept, the walk tick by tick).
+    void theReviewsBestIsWhatTheCoachShowed()
+    {
+        const EventTable table = readTable(kSample);
+        const QList<HumanTrade> trades = sampleHumanTrades();
+        Year windows;
+        playGame(windows, 31, table, 0, trades, 37);
+        std::vector<TradeMade> asked;
+        for (const HumanTrade &t : trades)
+            asked.push_back({t.month, t.asset, t.buy, t.quantity});
+        ReviewRequest r;
+        r.table = table;
+        r.code = windows.code();
+        r.name = QStringLiteral("名無し様");
+        r.trades = asked;
+        QCOMPARE(r.futures, kCoachAdvice.futures);
+        const ReviewOfYear review = reviewYear(r);
+        QCOMPARE(review.months.size(), std::size_t(kWalks));
+        for (int month : {0, 5, 11}) {
+            playOn(windows, month, trades);
+            QCOMPARE(windows.state().month, month);
+            const Position shown = windows.position();
+            const FuturesRequest coach = adviceRequest(shown, kCoachAdvice);
+            const std::vector<FutureFigures> f = playFutures(coach);
+            const MonthReview &m = review.months[std::size_t(month)];
+            QCOMPARE(m.best.trades, coach.candidates[bestCandidate(f)].trades);
+            QCOMPARE(m.before, f.front().wins);
+            QVERIFY(m.bestWins >= f[bestCandidate(f)].wins);
+        }
+    }
+
     // A cancelled review says so and stops at once.
     void aCancelledReviewIsIncomplete()
     {

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The coach as a player against the coach of another commit (the one before
+# its futures played on), on the same years of every table in data/ and
+# tests/fixtures/lab: each share won, and the paired difference with its
+# 95 % interval (a year counts 1, 0 or -1). Builds both in Release.
+#   bench/coach_paired.sh            GAMES=2000 BEFORE=<commit> bench/coach_paired.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR="${BUILD_DIR:-build-bench}"
+GAMES="${GAMES:-2000}"
+before="$(BEFORE="${BEFORE:-f0e3d6d}" bench/build_before.sh)"
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}" --target zelmora >"$BUILD_DIR/coach-paired-build.log" 2>&1 ||
+  { tail -30 "$BUILD_DIR/coach-paired-build.log"; exit 1; }
+now="$BUILD_DIR/zelmora"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+echo "| table | coach before | coach now | now less before (95 %) |"
+echo "| --- | --- | --- | --- |"
+for table in data/*.txt tests/fixtures/lab/*.txt; do
+  "$before" --simulate "$table" --games "$GAMES" --policy coach --per-game --json >"$work/before" 2>/dev/null || true
+  "$now" --simulate "$table" --games "$GAMES" --policy coach --per-game --json >"$work/now" 2>/dev/null || true
+  python3 - "$table" "$work/before" "$work/now" <<'PY'
+import json, math, sys
+def wins(path):
+    out = {}
+    for line in open(path, encoding="utf-8"):
+        if line.startswith('{"game"'):
+            g = json.loads(line)
+            out[g["game"]] = 1 if g["winner"] == 0 else 0
+    return out
+b, n = wins(sys.argv[2]), wins(sys.argv[3])
+games = sorted(set(b) & set(n))
+if not games:
+    print("| %s | - | - | no games |" % sys.argv[1]); sys.exit()
+d = [n[g] - b[g] for g in games]
+mean = sum(d) / len(d)
+var = sum((x - mean) ** 2 for x in d) / len(d)
+half = 1.96 * math.sqrt(var / len(d))
+print("| %s | %.1f %% | %.1f %% | %+.1f ± %.1f points |" % (sys.argv[1], 100 * sum(b[g] for g in games) / len(games),
+      100 * sum(n[g] for g in games) / len(games), 100 * mean, 100 * half))
+PY
+done
