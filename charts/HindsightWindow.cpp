@@ -445,8 +445,6 @@ namespace {
 // The x of a month's moments on the line: its start, after the decision; the next start.
 constexpr double kAfterDecision = 0.35;
 
-QString pointsText(double p) { return QString::number(p, 'f', 1); }
-QString signedPointsText(double p) { return (p > 0 ? QStringLiteral("+") : QString()) + pointsText(p); }
 QString chanceText(qint64 wins, qint64 futures) { return percentText(double(wins) / double(std::max<qint64>(1, futures))); }
 
 QColor markColour(ReviewMark m)
@@ -501,13 +499,13 @@ QWidget *HindsightWindow::makeReviewPage()
     layout->addWidget(chanceView_, 1);
 
     // A month a column: the cost and its mark, the luck of what followed.
-    reviewMonths_ = new QTableWidget(2, kWalks, page);
+    reviewMonths_ = new QTableWidget(3, kWalks, page);
     reviewMonths_->setObjectName(QStringLiteral("reviewMonths"));
     reviewMonths_->setFont(chartFont(8));
     reviewMonths_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     reviewMonths_->setSelectionMode(QAbstractItemView::NoSelection);
     reviewMonths_->setFocusPolicy(Qt::NoFocus);
-    reviewMonths_->setVerticalHeaderLabels({tr("損（点）"), tr("運（点）")});
+    reviewMonths_->setVerticalHeaderLabels({tr("損（点）"), tr("損（千円）"), tr("運（点）")});
     for (int m = 0; m < kWalks; ++m)
         reviewMonths_->setHorizontalHeaderItem(m, new QTableWidgetItem(QString::number(m)));
     reviewMonths_->horizontalHeader()->setFont(chartFont(8));
@@ -603,14 +601,19 @@ void HindsightWindow::showReview(const ReviewOfYear &review)
     for (const MonthReview &m : review.months) {
         const QString tip = tr("%1の取引\nあなた：%2\n助言のいちばん：%3\n"
                                "勝つ見込み：何もしないなら %4、あなたの取引で %5、いちばんの手で %6\n"
+                               "決算の資産の平均：あなたの取引で %8、いちばんの手で %9\n"
                                "そのあと（ＣＯＰの取引と盤）：%7")
                                 .arg(monthText(m.month), tradesLabel(m.made, m.position), candidateLabel(m.best, m.position),
                                      chanceText(m.before, n), chanceText(m.afterDecision, n), chanceText(m.bestWins, n),
-                                     chanceText(m.afterWalk, n));
+                                     chanceText(m.afterWalk, n), yenText(qint64(std::llround(m.worthMade))),
+                                     yenText(qint64(std::llround(m.worthBest))));
         const QString mark = QLatin1String(reviewMarkText(m.mark));
         // The mark close after the cost: twelve months share the window's width.
-        const QString cells[] = {pointsText(pointsOf(m.lost(), n)) + mark, signedPointsText(pointsOf(m.luck(), n))};
-        for (int row = 0; row < 2; ++row) {
+        // The money in thousands, so that twelve months fit; "0" where nothing was lost.
+        const double thousands = std::round(m.moneyLost() / 1000);
+        const QString cells[] = {pointsText(pointsOf(m.lost(), n)) + mark, groupedDecimal(thousands == 0 ? 0.0 : thousands),
+                                 signedPointsText(pointsOf(m.luck(), n))};
+        for (int row = 0; row < 3; ++row) {
             auto *cell = new QTableWidgetItem(cells[row]);
             cell->setTextAlignment(Qt::AlignCenter);
             cell->setToolTip(tip);
@@ -631,6 +634,7 @@ void HindsightWindow::showReview(const ReviewOfYear &review)
     html += row(tr("分かれ目"), turns.isEmpty() ? tr("なし") : turns.join(tr("　")));
     html += QStringLiteral("</table>");
     html += tr("見込みは、その月のあともあなたが取引を続けるとしたときの勝つ確率です。"
+               "損（点）は勝つ見込みだけを数えるので、もう勝ちが決まった年には、お金を減らす手でも0点になります。損（千円）は同じ手の決算の平均の差です。"
                "損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。");
     reviewSummary_->setToolTip(tr("損は、その月の助言のいちばんの手との差です（?! は%2点から、? は%3点から、?? は%4点から）。\n"
                                   "運は、そのあとＣＯＰの取引と盤が動かした分です。\n"

@@ -4,6 +4,7 @@
 #include "SimulationStatistics.h"
 #include "Text.h"
 #include <QCoreApplication>
+#include <QStringList>
 #include "Year.h"
 #include <algorithm>
 #include <chrono>
@@ -95,7 +96,34 @@ std::vector<Candidate> coachCandidates(const Position &p)
                 c.push_back({Candidate::Switch, to, {{from, false, held}, {to, true, all}}, from});
         }
     }
+    // The rollout's own move, in the units it trades: the coach is then never
+    // weaker in a month than the player it assumes afterwards.
+    Year seen(Year::Record::Skip);
+    seen.playFrom(p);
+    Orders asked;
+    playOnOrders(Sight(seen), asked);
+    const std::vector<qint64> units = unitsOfEach(p, asked);
+    Orders mine;
+    for (std::size_t k = 0; k < asked.size(); ++k)
+        if (units[k] > 0)
+            mine.push_back({asked[k].asset, asked[k].buy, units[k]});
+    mine = joinedPresses(mine);
+    if (std::none_of(c.begin(), c.end(), [&](const Candidate &x) { return x.trades == mine; }))
+        c.push_back({Candidate::PlayOn, mine.empty() ? 0 : mine.back().asset, mine});
     return c;
+}
+
+QString tradesLabel(const Orders &made, const Position &p)
+{
+    if (made.empty())
+        return QCoreApplication::translate("Futures", "何もしない");
+    QStringList parts;
+    for (const Order &o : made) {
+        const QString asset = shownAssetName(p.assetName[o.asset]);
+        parts << (o.buy ? QCoreApplication::translate("Review", "%1を%2買う") : QCoreApplication::translate("Review", "%1を%2売る"))
+                     .arg(asset, groupedDecimal(o.quantity));
+    }
+    return parts.join(QCoreApplication::translate("Review", "、"));
 }
 
 const char *candidateKindName(Candidate::Kind k)
@@ -107,6 +135,7 @@ const char *candidateKindName(Candidate::Kind k)
     case Candidate::SellHalf: return "sell-half";
     case Candidate::SellAll: return "sell-all";
     case Candidate::Switch: return "switch";
+    case Candidate::PlayOn: return "play-on";
     }
     return "";
 }
@@ -136,6 +165,7 @@ QString candidateLabel(const Candidate &c, const Position &p)
     case Candidate::Switch:
         return QCoreApplication::translate("Futures", "%1を全部売って（%2）%3を買えるだけ買う（%4）")
             .arg(shownAssetName(p.assetName[c.from]), first, asset, unitsAndPresses(units.back()));
+    case Candidate::PlayOn: return QCoreApplication::translate("Futures", "取引を続ける人の手：%1").arg(tradesLabel(c.trades, p));
     case Candidate::Nothing: break;
     }
     return QString();

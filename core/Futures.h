@@ -17,7 +17,8 @@ struct Candidate {
     // What the coach calls them. BuyAll buys with all the cash, as many
     // presses of 実行 as it takes; Switch sells all of `from` and then buys
     // `asset` with all the cash.
-    enum Kind { Nothing, BuyAll, BuyHalf, SellHalf, SellAll, Switch };
+    // PlayOn is what the player who plays on would do now, where it is none of the others.
+    enum Kind { Nothing, BuyAll, BuyHalf, SellHalf, SellAll, Switch, PlayOn };
     Kind kind = Nothing;
     int asset = 0;
     Orders trades;
@@ -26,8 +27,9 @@ struct Candidate {
 
 // Do nothing; for each asset that trades, buy with all the cash and with
 // half of that, sell half and all of what is held, and sell all of one asset
-// held to buy another with all the cash. Only what the trade window allows
-// now: nothing but "do nothing" outside a trading phase.
+// held to buy another with all the cash; and what the player who plays on
+// would do now, where that is none of these. Only what the trade window
+// allows now: nothing but "do nothing" outside a trading phase.
 std::vector<Candidate> coachCandidates(const Position &p);
 
 // The units an order trades in the position, clamped as the trade window clamps.
@@ -48,6 +50,9 @@ const char *candidateKindName(Candidate::Kind kind);
 
 // A candidate in the player's words, with its units: "Ａ株を全部売る（40）".
 QString candidateLabel(const Candidate &c, const Position &p);
+
+// Trades in the player's words: "Ａ株を12買う、ドルを300売る", or "何もしない".
+QString tradesLabel(const Orders &made, const Position &p);
 
 // What a candidate's futures give.
 struct FutureFigures {

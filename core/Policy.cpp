@@ -53,11 +53,4 @@ void playOnOrders(const Sight &sight, Orders &out)
             out.push_back({j, false, sight.holding(0, j)});
     if (target >= 0)
         out.push_back({target, true, kAllTheCash});
-    // Below 0 a purchase pays the buyer and the cash limits nothing: one
-    // press of the slider's most, where the price is expected to rise.
-    for (int j = 0; j < kAssets; ++j) {
-        const int now = sight.priceNow(j);
-        if (now < 0 && expectedPriceAfterWalk(sight.events(), sight.square(), j, now) > now)
-            out.push_back({j, true, kMostUnitsATrade});
-    }
 }

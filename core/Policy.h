@@ -19,8 +19,8 @@ constexpr qint64 kAllTheCash = std::numeric_limits<qint64>::max();
 // The player who plays on: each month it puts all it has into the asset whose
 // price the next walk raises most on average (the table is on the screen and
 // the die is fair), into yen when none is expected to rise or once it is
-// well ahead of every computer player; and it takes what a price below 0
-// pays a buyer. It looks at nothing the screen does not show.
+// well ahead of every computer player. It looks at nothing the screen does
+// not show.
 void playOnOrders(const Sight &sight, Orders &out);
 // Well ahead: its worth above this many times every computer player's
 // (measured: a lower lead gives up years that trading on would have won).

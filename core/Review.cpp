@@ -34,19 +34,6 @@ const char *reviewMarkText(ReviewMark mark)
 
 double pointsOf(qint64 wins, qint64 futures) { return futures > 0 ? 100.0 * double(wins) / double(futures) : 0.0; }
 
-QString tradesLabel(const Orders &made, const Position &p)
-{
-    if (made.empty())
-        return QCoreApplication::translate("Futures", "何もしない");
-    QStringList parts;
-    for (const Order &o : made) {
-        const QString asset = shownAssetName(p.assetName[o.asset]);
-        parts << (o.buy ? QCoreApplication::translate("Review", "%1を%2買う") : QCoreApplication::translate("Review", "%1を%2売る"))
-                     .arg(asset, groupedDecimal(o.quantity));
-    }
-    return parts.join(QCoreApplication::translate("Review", "、"));
-}
-
 QString turningPointLabel(const TurningPoint &t)
 {
     return t.walk ? QCoreApplication::translate("Review", "%1月の取引のあと（ＣＯＰの取引と盤）").arg(t.month)
@@ -119,8 +106,11 @@ ReviewOfYear reviewYear(const ReviewRequest &request, const ReviewWatch &watch)
 
         const std::size_t best = bestCandidate({f.begin(), f.begin() + std::ptrdiff_t(coachCount)});
         m.best = r.candidates[best];
-        m.afterDecision = wins(same < 0 ? coachCount : std::size_t(same));
+        const std::size_t made = same < 0 ? coachCount : std::size_t(same);
+        m.afterDecision = wins(made);
         m.bestWins = std::max(wins(best), m.afterDecision);
+        m.worthMade = f[made].meanWorth;
+        m.worthBest = wins(best) > m.afterDecision ? f[best].meanWorth : m.worthMade;
         m.before = wins(0); // the first candidate is doing nothing
         m.mark = reviewMark(m.lost(), review.futures);
         review.months.push_back(m);

@@ -45,6 +45,12 @@ struct MonthReview {
     qint64 lost() const { return bestWins - afterDecision; }
     qint64 luck() const { return afterWalk - afterDecision; }
     ReviewMark mark = ReviewMark::None;
+    // The human's mean worth at the settlement, over the same futures, after
+    // its trades and after the best: the money a decision cost, which the
+    // chance alone does not tell once the year is as good as won or lost.
+    double worthMade = 0;
+    double worthBest = 0;
+    double moneyLost() const { return worthBest - worthMade; }
 };
 
 // A move of the line of the chance: a decision or what followed it.
@@ -91,7 +97,5 @@ ReviewOfYear reviewYear(const ReviewRequest &request, const ReviewWatch &watch =
 // Futures won as points of the chance of winning: 100 are all of them.
 double pointsOf(qint64 wins, qint64 futures);
 
-// The human's trades of a month in the player's words: "Ａ株を12買う、ドルを300売る", or "何もしない".
-QString tradesLabel(const Orders &made, const Position &p);
 // A move of the line in words: "3月の取引" or "3月の取引のあと".
 QString turningPointLabel(const TurningPoint &t);

@@ -114,6 +114,14 @@ static const QLocale &japanese()
 QString groupedDecimal(qint64 n) { return japanese().toString(n); }
 QString percentText(double share) { return japanese().toString(100.0 * share, 'f', 1) + u'%'; }
 
+QString pointsText(double points)
+{
+    const double tenths = std::round(points * 10) / 10;
+    return QString::number(tenths == 0 ? 0.0 : tenths, 'f', 1);
+}
+
+QString signedPointsText(double points) { return (std::round(points * 10) > 0 ? QStringLiteral("+") : QString()) + pointsText(points); }
+
 QString yenText(qint64 yen)
 {
     // The sign goes before the yen mark in English, so the amount is written unsigned.

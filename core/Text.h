@@ -27,6 +27,10 @@ QString groupedDecimal(qint64 n);
 inline QString groupedDecimal(double x) { return groupedDecimal(qint64(std::llround(x))); }
 inline QString groupedDecimal(int n) { return groupedDecimal(qint64(n)); }
 QString percentText(double share);
+// Points to a tenth ("12.3"), and with a sign when above 0 ("+12.3"). A
+// figure that rounds to nothing is "0.0", never "-0.0".
+QString pointsText(double points);
+QString signedPointsText(double points);
 
 // Money in the windows of our own (the designed windows keep their own
 // forms), in the language in use: "496,000円" and "-95,800円" in Japanese,

@@ -664,8 +664,8 @@ Since the month before: %1</translation>
     <message>
         <source>今すること
 （★が最善）</source>
-        <translation>Now you
-(★ the best)</translation>
+        <translation>Move now
+(★ surely best)</translation>
     </message>
     <message>
         <source>最善との差
@@ -1269,6 +1269,10 @@ Save it as it is?</translation>
         <source>%1を全部売って（%2）%3を買えるだけ買う（%4）</source>
         <translation>Sell all %1 (%2), buy all the %3 you can (%4)</translation>
     </message>
+    <message>
+        <source>取引を続ける人の手：%1</source>
+        <translation>What one who keeps trading does: %1</translation>
+    </message>
 </context>
 <context>
     <name>GameFlow</name>
@@ -1601,18 +1605,6 @@ You: %3</translation>
         <translation>With the coach&apos;s best</translation>
     </message>
     <message>
-        <source>%1の取引
-あなた：%2
-助言のいちばん：%3
-勝つ見込み：何もしないなら %4、あなたの取引で %5、いちばんの手で %6
-そのあと（ＣＯＰの取引と盤）：%7</source>
-        <translation>%1&apos;s trading
-You: %2
-The coach&apos;s best: %3
-Chance of winning: doing nothing %4, with your trades %5, with the best move %6
-After what followed (the COPs&apos; trades and the board): %7</translation>
-    </message>
-    <message>
         <source>%1 %2（%3点）</source>
         <translation>%1 %2 (%3 pts)</translation>
     </message>
@@ -1673,10 +1665,6 @@ After what followed (the COPs&apos; trades and the board): %7</translation>
         <translation>Entry challenged</translation>
     </message>
     <message>
-        <source>見込みは、その月のあともあなたが取引を続けるとしたときの勝つ確率です。損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。</source>
-        <translation>Each chance assumes you keep trading after the month. Cost: below the coach&apos;s best. Luck: what the COPs and the board did next. Foresight ceiling: the ceiling of one who knew the prices in advance.</translation>
-    </message>
-    <message>
         <source>損は、その月の助言のいちばんの手との差です（?! は%2点から、? は%3点から、?? は%4点から）。
 運は、そのあとＣＯＰの取引と盤が動かした分です。
 はじめの見込みに毎月の取引と運を足すと、結果（優勝で100%、ほかは0%）になります。
@@ -1695,6 +1683,28 @@ in which what you cannot see (the dice, what the COPs&apos; labels do not show, 
 These are the coach&apos;s own futures, so the best move is the one the coach showed that month.
 The accuracy is 100 less the mean cost (at least 0).
 The foresight ceiling in &quot;Foresight and you&quot; is the ceiling of a player who knew the prices in advance: luck included.</translation>
+    </message>
+    <message>
+        <source>損（千円）</source>
+        <translation>Cost ¥1,000s</translation>
+    </message>
+    <message>
+        <source>%1の取引
+あなた：%2
+助言のいちばん：%3
+勝つ見込み：何もしないなら %4、あなたの取引で %5、いちばんの手で %6
+決算の資産の平均：あなたの取引で %8、いちばんの手で %9
+そのあと（ＣＯＰの取引と盤）：%7</source>
+        <translation>%1&apos;s trading
+You: %2
+The coach&apos;s best: %3
+Chance of winning: doing nothing %4, with your trades %5, with the best move %6
+Mean worth at the settlement: with your trades %8, with the best move %9
+After what followed (the COPs&apos; trades and the board): %7</translation>
+    </message>
+    <message>
+        <source>見込みは、その月のあともあなたが取引を続けるとしたときの勝つ確率です。損（点）は勝つ見込みだけを数えるので、もう勝ちが決まった年には、お金を減らす手でも0点になります。損（千円）は同じ手の決算の平均の差です。損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。</source>
+        <translation>Each chance assumes you keep trading after the month. The cost in points counts only the chance of winning, so once a year is as good as won a move that loses money costs 0 points; the cost in ¥1,000s is the same move&apos;s difference in the mean worth at the settlement. Cost: below the coach&apos;s best. Luck: what the COPs and the board did next. Foresight ceiling: the ceiling of one who knew the prices in advance.</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,8 @@
 
 namespace {
 
-QString points(double p) { return QString::number(p, 'f', 1); }
-QString signedPoints(double p) { return (p > 0 ? QStringLiteral("+") : QString()) + points(p); }
+QString points(double p) { return pointsText(p); }
+QString signedPoints(double p) { return signedPointsText(p); }
 
 // A candidate's trades in the units they trade; the human's, made, in their own.
 QJsonArray tradesJson(const Orders &orders, const Position *p)
@@ -73,6 +73,8 @@ int runReviewCommand(const SimulationCommand &c, const EventTable &table, Checke
             o[QStringLiteral("bestWins")] = double(m.bestWins);
             o[QStringLiteral("decision")] = pointsOf(m.decision(), n);
             o[QStringLiteral("cost")] = pointsOf(m.lost(), n);
+            // The same decision in money: the best's mean worth at the settlement less the trades'.
+            o[QStringLiteral("costYen")] = m.moneyLost();
             o[QStringLiteral("mark")] = QLatin1String(reviewMarkText(m.mark));
             o[QStringLiteral("luck")] = pointsOf(m.luck(), n);
             o[QStringLiteral("trades")] = tradesJson(m.made, nullptr);

@@ -24,12 +24,7 @@ constexpr QSize kSize(600, 560);
 constexpr QSize kSmallest(380, 320);
 
 QString percent(double share) { return QString::number(100.0 * share, 'f', 1); }
-// Points to a tenth, never "-0.0": a difference that rounds to nothing is none.
-QString tenths(double points)
-{
-    const double rounded = std::round(points * 10) / 10;
-    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 1);
-}
+
 } // namespace
 
 // The chance as a bar, its 95 % interval as a line across the bar's end.
@@ -266,7 +261,7 @@ void CoachWindow::showFigures(int generation, const std::vector<FutureFigures> &
         const QStringList cells{
             c == best && sure ? tr("★%1").arg(label) : asGood && figures.size() > 1 ? tr("＝%1").arg(label) : label,
             tr("%1（%2～%3）").arg(percent(f.winShare), percent(range.low), percent(range.high)),
-            tenths(100.0 * (f.winShare - figures[best].winShare)),
+            pointsText(100.0 * (f.winShare - figures[best].winShare)),
             yenText(qint64(std::llround(f.meanWorth))),
         };
         for (int col = 0; col < cells.size(); ++col) {

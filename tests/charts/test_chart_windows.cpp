@@ -302,11 +302,15 @@ private slots:
         auto *months = w->findChild<QTableWidget *>(QStringLiteral("reviewMonths"));
         QCOMPARE(months->columnCount(), kWalks);
         for (const MonthReview &m : review.months) {
-            const QString cost = QString::number(pointsOf(m.lost(), n), 'f', 1);
+            const QString cost = pointsText(pointsOf(m.lost(), n));
             const QString mark = QLatin1String(reviewMarkText(m.mark));
             QCOMPARE(months->item(0, m.month)->text(), cost + mark);
             QCOMPARE(months->item(0, m.month)->background().style() != Qt::NoBrush, m.mark != ReviewMark::None);
-            QVERIFY(months->item(1, m.month)->text().endsWith(QString::number(std::abs(pointsOf(m.luck(), n)), 'f', 1)));
+            // The money beside the points: the best's mean worth less the trades', in thousands of yen.
+            QCOMPARE(months->item(1, m.month)->text().remove(u','), QString::number(std::llround(m.moneyLost() / 1000) + 0));
+            QVERIFY(m.moneyLost() == 0 || m.bestWins > m.afterDecision);
+            QVERIFY(months->item(2, m.month)->text().endsWith(pointsText(std::abs(pointsOf(m.luck(), n)))));
+            QVERIFY(!months->item(2, m.month)->text().startsWith(QLatin1String("-0.0")));
             QVERIFY2(months->item(0, m.month)->toolTip().contains(candidateLabel(m.best, m.position)), qPrintable(months->item(0, m.month)->toolTip()));
         }
         const QString summary = QTextDocumentFragment::fromHtml(w->findChild<QLabel *>(QStringLiteral("reviewSummary"))->text()).toPlainText();
