@@ -74,6 +74,11 @@ QString shareText(qint64 total, qint64 best)
     return best > 0 ? QString::number(100.0 * double(total) / double(best), 'f', 1) + u'%' : QObject::tr("－");
 }
 
+QString shareText(qint64 total, ForesightYen best)
+{
+    return best > 0 ? QString::number(100.0 * shareOfForesight(total, best), 'f', 1) + u'%' : QObject::tr("－");
+}
+
 // What to hold, -1 the yen; in a table cell, the shorter.
 QString heldText(const GameRecord &r, int asset) { return asset < 0 ? QObject::tr("円のまま") : r.assetName[asset]; }
 // A month's cell is narrow: the asset's short name there, the whole in its tip.
@@ -153,8 +158,10 @@ QString summaryHtml(const GameRecord &r, const Foresight &f, const ChoiceCost &c
     }
 
     if (r.monthsRecorded >= kMonths) {
-        html += row(QObject::tr("先読みの上限"), yenText(f.total) + QObject::tr("（毎月、次の月にいちばん上がるものに全部を移せたら。あなたの決算はその%1）")
-                                                      .arg(shareText(human, f.total)));
+        // With a price at 0 or below a holding can come back from nothing: no ceiling then, and no share of it.
+        html += row(QObject::tr("先読みの上限"), foresightYenText(f.total)
+                                                      + (f.ceiling ? QObject::tr("（毎月、次の月にいちばん上がるものに全部を移せたら。あなたの決算はその%1）").arg(shareText(human, f.total))
+                                                                   : QObject::tr("（毎月、次の月にいちばん上がるものに全部を移せたら。値段が0以下になった月があるので、決算の上限とは限りません）")));
         QStringList dear;
         for (int m : dearestMonths(f, cost))
             dear << monthsText(m) + QObject::tr("（%1なら%2、あなたは%3）").arg(heldText(r, f.bestAsset[m]).toHtmlEscaped(), ratioText(f.ratio[m]), ratioText(cost.ratio[m]));
