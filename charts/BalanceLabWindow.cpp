@@ -510,7 +510,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
     const QString mean = foresightYenText(foresightRounded(s.foresight.mean()), s.foresight.beyond() > 0);
     const QString median = foresightYenText(s.foresight.percentile(0.5));
     if (s.humanShareYears == 0 && s.games > 0)
-        foresight_->setText(tr("先読みの上限（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。どの年も値段が0以下になったことがあり、上限が上限でないので、あなたの総資産の割合は出しません。")
+        foresight_->setText(tr("先読みの上限（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。どの年も値段が0以下になったことがあり、先読みの上限があなたの総資産の上限にならないので、その割合は出しません。")
                                 .arg(mean, median));
     else if (s.humanShareLeftOut() > 0)
         foresight_->setText(tr("先読みの上限（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です（値段が0以下になった%4年は除く）。")

@@ -69,11 +69,6 @@ QList<int> dearestMonths(const Foresight &f, const ChoiceCost &c)
 QString ratioText(double ratio) { return QObject::tr("×%1").arg(QString::number(ratio, 'f', 2)); }
 
 // The share of the best play the player's total is, "12.3%".
-QString shareText(qint64 total, qint64 best)
-{
-    return best > 0 ? QString::number(100.0 * double(total) / double(best), 'f', 1) + u'%' : QObject::tr("－");
-}
-
 QString shareText(qint64 total, ForesightYen best)
 {
     return best > 0 ? QString::number(100.0 * shareOfForesight(total, best), 'f', 1) + u'%' : QObject::tr("－");
@@ -214,9 +209,8 @@ double setLogYenRange(QCategoryAxis *axis, double lo, double hi)
             if (p == last && step > 1)
                 break;
             const double yen = step * std::pow(10.0, p);
-            // The largest total a 64-bit count holds is near 9.2e18.
-            const qint64 whole = yen < 9.0e18 ? qint64(std::llround(yen)) : std::numeric_limits<qint64>::max();
-            axis->append(yenText(whole), std::log10(yen));
+            // The foresight of a steep table goes far past 64 bits.
+            axis->append(foresightYenText(foresightRounded(yen)), std::log10(yen));
         }
     axis->setRange(first, last);
     return first;
@@ -656,11 +650,11 @@ void HindsightWindow::showForesightTip(const QPointF &point, bool entered)
         return;
     }
     const int month = monthAtPoint(record_, point);
-    const qint64 best = qint64(std::floor(std::min(foresight_.line[month], 9.0e18)));
+    const ForesightYen best = foresightRounded(std::floor(foresight_.line[month]));
     const qint64 worth = record_.month[month].atPrices.worth[0];
     QToolTip::showText(QCursor::pos(),
                        monthHeading(record_, month) + u'\n' + tr("先読みの上限　%1\n%2の資産　%3（上限の%4）")
-                           .arg(yenText(best), record_.playerName[0], yenText(worth), shareText(worth, best)),
+                           .arg(foresightYenText(best), record_.playerName[0], yenText(worth), foresight_.ceiling ? shareText(worth, best) : QObject::tr("－")),
                        foresightView_);
 }
 

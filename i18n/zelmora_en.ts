@@ -294,7 +294,7 @@ afresh in every future, and you trade no more after this month.
 <context>
     <name>BalanceLabWindow</name>
     <message>
-        <source>先読みの上限（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。どの年も値段が0以下になったことがあり、上限が上限でないので、あなたの総資産の割合は出しません。</source>
+        <source>先読みの上限（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。どの年も値段が0以下になったことがあり、先読みの上限があなたの総資産の上限にならないので、その割合は出しません。</source>
         <translation>Foresight ceiling (the worth had you known the prices and moved each month into the asset that rises most): mean %1, median %2. Every year had a price at 0 or below, where the ceiling bounds no play, so your share of it is not given.</translation>
     </message>
     <message>
@@ -2258,7 +2258,7 @@ Thank you for playing.</translation>
         <translation>Every year had a price at 0 or below, where the foresight ceiling bounds no play, so your share of it is not given.</translation>
     </message>
     <message>
-        <source>（値段が0以下になった%1年は、上限が上限でないので除いています。）</source>
+        <source>（値段が0以下になった%1年は、先読みの上限があなたの総資産の上限にならないので除いています。）</source>
         <translation> (Left out: %1 years with a price at 0 or below, where the ceiling bounds no play.)</translation>
     </message>
     <message>

@@ -155,7 +155,7 @@ QString humanShareText(const RunStatistics &s)
         return QCoreApplication::translate("SimulationCommand", "どの年も値段が0以下になったことがあり、その年の先読みの上限はあなたの総資産の上限ではないので、その割合は出しません。");
     QString t = QCoreApplication::translate("SimulationCommand", "あなたの総資産は平均してその%1です。").arg(percent(s.humanShareOfForesight()));
     if (s.humanShareLeftOut() > 0)
-        t += QCoreApplication::translate("SimulationCommand", "（値段が0以下になった%1年は、上限が上限でないので除いています。）").arg(groupedDecimal(s.humanShareLeftOut()));
+        t += QCoreApplication::translate("SimulationCommand", "（値段が0以下になった%1年は、先読みの上限があなたの総資産の上限にならないので除いています。）").arg(groupedDecimal(s.humanShareLeftOut()));
     return t;
 }
 
