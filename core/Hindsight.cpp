@@ -2,7 +2,6 @@
 #include "Text.h"
 #include <QCoreApplication>
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 
