@@ -506,8 +506,18 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         QCoreApplication::translate("BalanceLabWindow", "%1年を検証しました（シード 1 から、開始資金 %2、あなたは%3）。")
             .arg(groupedDecimal(s.games), yenText(startCashOf(o.startUnits)), policyText(o.policy, assetName_)));
     // How much skill the table rewards: the ceiling of each year against the human's total.
-    foresight_->setText(tr("先読みの上限（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です。")
-                           .arg(yen(s.foresight.mean()), yen(double(s.foresight.percentile(0.5))), percentText(s.humanShareOfForesight())));
+    // In a year with a price at 0 or below the ceiling bounds nothing: its share is left out.
+    const QString mean = foresightYenText(foresightRounded(s.foresight.mean()), s.foresight.beyond() > 0);
+    const QString median = foresightYenText(s.foresight.percentile(0.5));
+    if (s.humanShareYears == 0 && s.games > 0)
+        foresight_->setText(tr("先読みの上限（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。どの年も値段が0以下になったことがあり、先読みの上限があなたの総資産の上限にならないので、その割合は出しません。")
+                                .arg(mean, median));
+    else if (s.humanShareLeftOut() > 0)
+        foresight_->setText(tr("先読みの上限（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です（値段が0以下になった%4年は除く）。")
+                                .arg(mean, median, percentText(s.humanShareOfForesight()), groupedDecimal(s.humanShareLeftOut())));
+    else
+        foresight_->setText(tr("先読みの上限（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です。")
+                                .arg(mean, median, percentText(s.humanShareOfForesight())));
     auto share = [&](qint64 n) { return s.games > 0 ? double(n) / double(s.games) : 0.0; };
 
     // The seats' win shares: one bar a seat in the seat's colour.

@@ -69,9 +69,9 @@ QList<int> dearestMonths(const Foresight &f, const ChoiceCost &c)
 QString ratioText(double ratio) { return QObject::tr("×%1").arg(QString::number(ratio, 'f', 2)); }
 
 // The share of the best play the player's total is, "12.3%".
-QString shareText(qint64 total, qint64 best)
+QString shareText(qint64 total, ForesightYen best)
 {
-    return best > 0 ? QString::number(100.0 * double(total) / double(best), 'f', 1) + u'%' : QObject::tr("－");
+    return best > 0 ? QString::number(100.0 * shareOfForesight(total, best), 'f', 1) + u'%' : QObject::tr("－");
 }
 
 // What to hold, -1 the yen; in a table cell, the shorter.
@@ -153,8 +153,10 @@ QString summaryHtml(const GameRecord &r, const Foresight &f, const ChoiceCost &c
     }
 
     if (r.monthsRecorded >= kMonths) {
-        html += row(QObject::tr("先読みの上限"), yenText(f.total) + QObject::tr("（毎月、次の月にいちばん上がるものに全部を移せたら。あなたの決算はその%1）")
-                                                      .arg(shareText(human, f.total)));
+        // With a price at 0 or below a holding can come back from nothing: no ceiling then, and no share of it.
+        html += row(QObject::tr("先読みの上限"), foresightYenText(f.total)
+                                                      + (f.ceiling ? QObject::tr("（毎月、次の月にいちばん上がるものに全部を移せたら。あなたの決算はその%1）").arg(shareText(human, f.total))
+                                                                   : QObject::tr("（毎月、次の月にいちばん上がるものに全部を移せたら。値段が0以下になった月があるので、決算の上限とは限りません）")));
         QStringList dear;
         for (int m : dearestMonths(f, cost))
             dear << monthsText(m) + QObject::tr("（%1なら%2、あなたは%3）").arg(heldText(r, f.bestAsset[m]).toHtmlEscaped(), ratioText(f.ratio[m]), ratioText(cost.ratio[m]));
@@ -207,9 +209,8 @@ double setLogYenRange(QCategoryAxis *axis, double lo, double hi)
             if (p == last && step > 1)
                 break;
             const double yen = step * std::pow(10.0, p);
-            // The largest total a 64-bit count holds is near 9.2e18.
-            const qint64 whole = yen < 9.0e18 ? qint64(std::llround(yen)) : std::numeric_limits<qint64>::max();
-            axis->append(yenText(whole), std::log10(yen));
+            // The foresight of a steep table goes far past 64 bits.
+            axis->append(foresightYenText(foresightRounded(yen)), std::log10(yen));
         }
     axis->setRange(first, last);
     return first;
@@ -660,11 +661,11 @@ void HindsightWindow::showForesightTip(const QPointF &point, bool entered)
         return;
     }
     const int month = monthAtPoint(record_, point);
-    const qint64 best = qint64(std::floor(std::min(foresight_.line[month], 9.0e18)));
+    const ForesightYen best = foresightRounded(std::floor(foresight_.line[month]));
     const qint64 worth = record_.month[month].atPrices.worth[0];
     QToolTip::showText(QCursor::pos(),
                        monthHeading(record_, month) + u'\n' + tr("先読みの上限　%1\n%2の資産　%3（上限の%4）")
-                           .arg(yenText(best), record_.playerName[0], yenText(worth), shareText(worth, best)),
+                           .arg(foresightYenText(best), record_.playerName[0], yenText(worth), foresight_.ceiling ? shareText(worth, best) : QObject::tr("－")),
                        foresightView_);
 }
 

@@ -2,6 +2,7 @@
 // What a finished year says in hindsight, from its record alone. Every figure
 // is taken at the last month recorded (month 12 once the year is over).
 #include "GameRecord.h"
+#include <QString>
 
 // The winner as the settlement names it (the first with the highest worth;
 // the human when none is above 0), the best of the others, and the
@@ -48,6 +49,13 @@ struct TradeTotals {
 };
 TradeTotals tradeTotals(const GameRecord &r, int player);
 
+// A year's foresight in yen, as an unsigned 128-bit integer: exact below
+// 2^127; kForesightBeyond stands for 2^127 or more (a steep table's twelve
+// ratios of up to 2^31 each can reach some 2^392).
+using ForesightYen = unsigned __int128;
+constexpr ForesightYen kForesightBeyond = ForesightYen(1) << 127;
+inline bool isBeyond(ForesightYen yen) { return yen >= kForesightBeyond; }
+
 // The best play of a year, seen with its prices known: the starting cash
 // times, for each month m from 0 to 11, the larger of 1 and the highest
 // ratio price(j, m + 1) / price(j, m) over the assets priced above 0 in
@@ -55,14 +63,18 @@ TradeTotals tradeTotals(const GameRecord &r, int player);
 // ends above it (whole units and the cash left over only lose), so it is
 // the ceiling of the year.
 struct Foresight {
-    qint64 total = 0; // at most the largest 64-bit total
+    ForesightYen total = 0; // exact, or kForesightBeyond
     std::array<double, kMonths> line{};        // its worth at each month, before the rounding
     std::array<int, kMonths - 1> bestAsset{};  // what to hold from month m to m + 1; -1: the yen
     std::array<double, kMonths - 1> ratio{};   // what that did, at least 1
+    // Every price of the year above 0: then no play ends above the total.
+    // With a price at 0 or below, a holding can come back from nothing.
+    bool ceiling = false;
 };
 Foresight foresightOf(qint64 startCash, const std::array<std::array<int, kMonths>, kAssets> &price);
-// Its total alone, the same as foresightOf gives: what the lab counts of every year.
-qint64 foresightTotal(qint64 startCash, const std::array<std::array<int, kMonths>, kAssets> &price);
+// Its total alone, and whether it is the ceiling, the same as foresightOf
+// gives: what the lab counts of every year.
+ForesightYen foresightTotal(qint64 startCash, const std::array<std::array<int, kMonths>, kAssets> &price, bool *ceiling = nullptr);
 Foresight foresightOf(const GameRecord &r);
 
 // What the player's own choice did from month m to m + 1, as a ratio of
@@ -73,3 +85,14 @@ struct ChoiceCost {
     std::array<int, kMonths - 1> dearestFirst{};
 };
 ChoiceCost choiceCost(const GameRecord &r, int player, const Foresight &f);
+
+// The foresight in decimal digits; with its thousands grouped ("12,345");
+// and as money ("12,345円"). Beyond the exact range, or where atLeast says
+// the figure is a floor (a mean over years beyond it), it reads "以上".
+QString foresightDigits(ForesightYen yen);
+QString foresightGrouped(ForesightYen yen, bool atLeast = false);
+QString foresightYenText(ForesightYen yen, bool atLeast = false);
+// A mean, rounded to the yen.
+ForesightYen foresightRounded(double yen);
+// A worth as a share of the foresight: 0 when the foresight is 0.
+double shareOfForesight(qint64 worth, ForesightYen yen);

@@ -28,7 +28,7 @@ GameOutcome GameSimulator::playSeeded()
         g.squareAfterWalk[month] = year_.state().square;
     }
     g.price = year_.state().price;
-    g.foresight = foresightTotal(year_.state().startCash, g.price);
+    g.foresight = foresightTotal(year_.state().startCash, g.price, &g.foresightIsCeiling);
     const YearTotals t = yearTotals(year_.state());
     g.total = t.total;
     g.winner = t.winner;

@@ -3,6 +3,7 @@
 // human's seat played by a policy that draws nothing. The engine's own
 // batch transitions (a computer phase and a walk at once) make the same
 // draws in the same order as the windows' step-by-step play.
+#include "Hindsight.h"
 #include "Policy.h"
 #include "Year.h"
 #include <array>
@@ -14,7 +15,8 @@ struct GameOutcome {
     int winner = 0;
     std::array<int, kWalks> squareAfterWalk{}; // the square that ends month 1 to 12
     std::array<std::array<int, kMonths>, kAssets> price{};
-    qint64 foresight = 0; // the year's best play in hindsight (foresightOf)
+    ForesightYen foresight = 0; // the year's best play in hindsight (foresightOf)
+    bool foresightIsCeiling = false; // every price above 0, so that no play ends above it
 };
 
 // Plays whole games of one table, one game after another on one engine.

@@ -136,6 +136,92 @@ int PriceCounts::slotOf(int price)
     return at;
 }
 
+namespace {
+// The block and bin of a foresight: block 0 holds 0 to 1023 exactly, block
+// e - 9 the 1024 bins of 2^e to 2^(e+1) - 1; 2^127 is the first of the last.
+Bin foresightBinOf(ForesightYen v)
+{
+    if (v < 1024)
+        return {0, int(v)};
+    const quint64 high = quint64(v >> 64);
+    const int e = high != 0 ? 127 - std::countl_zero(high) : 63 - std::countl_zero(quint64(v));
+    return {e - 9, int(quint64(v >> (e - 10)) & (kSubBins - 1))};
+}
+
+ForesightYen foresightMiddleOf(int block, int sub)
+{
+    if (block == 0)
+        return ForesightYen(sub);
+    const int shift = block - 1;
+    return (ForesightYen(kSubBins + sub) << shift) + ((ForesightYen(1) << shift) - 1) / 2;
+}
+} // namespace
+
+void ForesightDistribution::add(ForesightYen total)
+{
+    total = std::min(total, kForesightBeyond);
+    const Bin b = foresightBinOf(total);
+    auto &block = blocks_[size_t(b.slot)];
+    if (!block)
+        block = std::make_unique<std::array<quint64, kSubBins>>();
+    (*block)[size_t(b.sub)] += 1;
+    if (count_ == 0 || total < lowest_)
+        lowest_ = total;
+    if (count_ == 0 || total > highest_)
+        highest_ = total;
+    count_ += 1;
+    beyond_ += isBeyond(total);
+    sumLow_ += total;
+    sumHigh_ += sumLow_ < total;
+}
+
+void ForesightDistribution::merge(const ForesightDistribution &other)
+{
+    if (other.count_ == 0)
+        return;
+    for (size_t s = 0; s < blocks_.size(); ++s) {
+        if (!other.blocks_[s])
+            continue;
+        auto &block = blocks_[s];
+        if (!block)
+            block = std::make_unique<std::array<quint64, kSubBins>>();
+        for (int k = 0; k < kSubBins; ++k)
+            (*block)[size_t(k)] += (*other.blocks_[s])[size_t(k)];
+    }
+    lowest_ = count_ == 0 ? other.lowest_ : std::min(lowest_, other.lowest_);
+    highest_ = count_ == 0 ? other.highest_ : std::max(highest_, other.highest_);
+    count_ += other.count_;
+    beyond_ += other.beyond_;
+    sumLow_ += other.sumLow_;
+    sumHigh_ += other.sumHigh_ + (sumLow_ < other.sumLow_);
+}
+
+double ForesightDistribution::mean() const
+{
+    if (count_ == 0)
+        return 0.0;
+    const long double sum = (long double)sumHigh_ * 0x1p128L + (long double)sumLow_;
+    return double(sum / (long double)count_);
+}
+
+ForesightYen ForesightDistribution::percentile(double p) const
+{
+    if (count_ == 0)
+        return 0;
+    const quint64 rank = rankOf(p, quint64(count_));
+    quint64 seen = 0;
+    for (size_t s = 0; s < blocks_.size(); ++s) {
+        if (!blocks_[s])
+            continue;
+        for (int k = 0; k < kSubBins; ++k) {
+            seen += (*blocks_[s])[size_t(k)];
+            if (seen >= rank)
+                return std::clamp(foresightMiddleOf(int(s), k), lowest_, highest_);
+        }
+    }
+    return highest_;
+}
+
 void PriceCounts::add(int price, quint64 times)
 {
     times_[size_t(slotOf(price))] += times;
@@ -266,17 +352,28 @@ void RunStatistics::add(const GameOutcome &g)
     for (int square : g.squareAfterWalk)
         monthEnds[square] += 1;
     foresight.add(g.foresight);
-    // The foresight is at least the starting cash, so above 0. A 64-bit
-    // division where the product fits: a 128-bit one is a library call.
-    const qint64 share = std::max<qint64>(1, g.foresight);
-    constexpr qint64 kFits = std::numeric_limits<qint64>::max() / 1'000'000;
-    humanShareMillionths += g.total[0] >= -kFits && g.total[0] <= kFits ? g.total[0] * 1'000'000 / share
-                                                                          : __int128(g.total[0]) * 1'000'000 / share;
+    if (g.foresightIsCeiling) {
+        // The foresight is at least the starting cash, so above 0, and the
+        // total at most the foresight. A 64-bit division where both fit (none
+        // where the foresight is more than a million times the total): a
+        // 128-bit one is a library call.
+        const ForesightYen share = std::max<ForesightYen>(1, g.foresight);
+        const qint64 total = g.total[0];
+        constexpr qint64 kFits = std::numeric_limits<qint64>::max() / 1'000'000;
+        const bool fits = total >= -kFits && total <= kFits;
+        const bool belowAMillionth = fits && share > ForesightYen(total < 0 ? -total : total) * 1'000'000;
+        if (fits && !belowAMillionth && share <= ForesightYen(std::numeric_limits<qint64>::max()))
+            humanShareMillionths += total * 1'000'000 / qint64(share);
+        else if (!belowAMillionth)
+            humanShareMillionths += total >= 0 ? __int128(ForesightYen(total) * 1'000'000 / share)
+                                               : -__int128(ForesightYen(-__int128(total)) * 1'000'000 / share);
+        humanShareYears += 1;
+    }
 }
 
 double RunStatistics::humanShareOfForesight() const
 {
-    return games > 0 ? double(humanShareMillionths) / 1e6 / double(games) : 0.0;
+    return humanShareYears > 0 ? double(humanShareMillionths) / 1e6 / double(humanShareYears) : 0.0;
 }
 
 void RunStatistics::merge(const RunStatistics &other)
@@ -297,6 +394,7 @@ void RunStatistics::merge(const RunStatistics &other)
     }
     foresight.merge(other.foresight);
     humanShareMillionths += other.humanShareMillionths;
+    humanShareYears += other.humanShareYears;
 }
 
 int defaultThreads()

@@ -37,6 +37,36 @@ private:
     qint64 highest_ = 0;
 };
 
+// The spread of the years' foresight, the same way up to 2^127 (bins of
+// 1/1024 of the value above 1024 yen). Years beyond that count at 2^127, so
+// a figure that reaches them says "or more" (isBeyond).
+class ForesightDistribution {
+public:
+    void add(ForesightYen total);
+    void merge(const ForesightDistribution &other);
+
+    qint64 count() const { return count_; }
+    // The years at kForesightBeyond.
+    qint64 beyond() const { return beyond_; }
+    // Exact to a double; with years beyond, a mean of at least that.
+    double mean() const;
+    ForesightYen lowest() const { return lowest_; }
+    ForesightYen highest() const { return highest_; }
+    ForesightYen percentile(double p) const;
+
+private:
+    static constexpr int kSubBins = 1024;
+    static constexpr int kBlocks = 119; // below 1024, then 2^10 to 2^127
+    std::array<std::unique_ptr<std::array<quint64, kSubBins>>, kBlocks> blocks_;
+    qint64 count_ = 0;
+    qint64 beyond_ = 0;
+    // The sum in 256 bits: 2^40 years of 2^127 fit.
+    ForesightYen sumLow_ = 0;
+    ForesightYen sumHigh_ = 0;
+    ForesightYen lowest_ = 0;
+    ForesightYen highest_ = 0;
+};
+
 // One asset's price in one month over all games: exact counts of each price.
 // Prices have a slot each, in order; the games of one table take at most one
 // price an event, so the slots are a fixed array.
@@ -83,12 +113,18 @@ struct RunStatistics {
     std::array<qint64, kAssets> yearsRising{};
     std::array<qint64, kAssets> yearsFalling{};
     // The best play in hindsight of each year, and the human's total as a
-    // share of it, summed game by game in millionths so that it stays exact.
-    TotalsDistribution foresight;
+    // share of it, summed game by game in millionths so that it stays exact,
+    // over the years whose prices stay above 0: in the others the foresight
+    // bounds no play, and the share means nothing.
+    ForesightDistribution foresight;
     __int128 humanShareMillionths = 0;
+    qint64 humanShareYears = 0;
 
-    // The human's total as a share of the year's foresight, over the games.
+    // The human's total as a share of the year's foresight, over the years
+    // counted; 0 when none is.
     double humanShareOfForesight() const;
+    // The years left out of that share, for a price at 0 or below.
+    qint64 humanShareLeftOut() const { return games - humanShareYears; }
 
     void add(const GameOutcome &g);
     // Every figure is a count or an exact integer sum, so a merge gives the
@@ -123,7 +159,7 @@ struct SimulationWatch {
     struct GameTotals {
         std::array<qint64, kPlayers> total;
         int winner;
-        qint64 foresight;
+        ForesightYen foresight;
     };
     std::function<void(qint64 first, const std::vector<GameTotals> &games)> perGame;
     // Or the same as text: format runs on the worker that played the games

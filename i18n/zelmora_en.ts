@@ -297,6 +297,14 @@ is played by &quot;%2&quot;.
 <context>
     <name>BalanceLabWindow</name>
     <message>
+        <source>先読みの上限（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。どの年も値段が0以下になったことがあり、先読みの上限があなたの総資産の上限にならないので、その割合は出しません。</source>
+        <translation>Foresight ceiling (the worth had you known the prices and moved each month into the asset that rises most): mean %1, median %2. Every year had a price at 0 or below, where the ceiling bounds no play, so your share of it is not given.</translation>
+    </message>
+    <message>
+        <source>先読みの上限（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です（値段が0以下になった%4年は除く）。</source>
+        <translation>Foresight ceiling (the worth had you known the prices and moved each month into the asset that rises most): mean %1, median %2. Your total was on average %3 of it (left out: %4 years with a price at 0 or below).</translation>
+    </message>
+    <message>
         <source>バランス検証</source>
         <translation>Balance Lab</translation>
     </message>
@@ -1411,6 +1419,13 @@ Once dropped, it cannot be continued.</translation>
     </message>
 </context>
 <context>
+    <name>Hindsight</name>
+    <message>
+        <source>%1以上</source>
+        <translation>%1 or more</translation>
+    </message>
+</context>
+<context>
     <name>HindsightWindow</name>
     <message>
         <source>優勝</source>
@@ -1947,6 +1962,10 @@ The game so far will be thrown away...</translation>
 <context>
     <name>QObject</name>
     <message>
+        <source>（毎月、次の月にいちばん上がるものに全部を移せたら。値段が0以下になった月があるので、決算の上限とは限りません）</source>
+        <translation> (had everything moved each month into what rose most the next; a price went to 0 or below, so it need not bound your total)</translation>
+    </message>
+    <message>
         <source>×%1</source>
         <translation>×%1</translation>
     </message>
@@ -2274,6 +2293,14 @@ Thank you for playing.</translation>
 </context>
 <context>
     <name>SimulationCommand</name>
+    <message>
+        <source>どの年も値段が0以下になったことがあり、その年の先読みの上限はあなたの総資産の上限ではないので、その割合は出しません。</source>
+        <translation>Every year had a price at 0 or below, where the foresight ceiling bounds no play, so your share of it is not given.</translation>
+    </message>
+    <message>
+        <source>（値段が0以下になった%1年は、先読みの上限があなたの総資産の上限にならないので除いています。）</source>
+        <translation> (Left out: %1 years with a price at 0 or below, where the ceiling bounds no play.)</translation>
+    </message>
     <message>
         <source>開始</source>
         <translation>start</translation>

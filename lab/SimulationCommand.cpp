@@ -151,6 +151,49 @@ QString alignedColumns(const QList<QStringList> &rows, int gap) { return table(r
 
 namespace {
 
+// The human's share of the foresight, and the years it leaves out.
+QString humanShareText(const RunStatistics &s)
+{
+    if (s.humanShareYears == 0 && s.games > 0)
+        return QCoreApplication::translate("SimulationCommand", "どの年も値段が0以下になったことがあり、その年の先読みの上限はあなたの総資産の上限ではないので、その割合は出しません。");
+    QString t = QCoreApplication::translate("SimulationCommand", "あなたの総資産は平均してその%1です。").arg(percent(s.humanShareOfForesight()));
+    if (s.humanShareLeftOut() > 0)
+        t += QCoreApplication::translate("SimulationCommand", "（値段が0以下になった%1年は、先読みの上限があなたの総資産の上限にならないので除いています。）").arg(groupedDecimal(s.humanShareLeftOut()));
+    return t;
+}
+
+// A foresight figure in JSON: a number where it fits in 64 bits, else its
+// digits in a mark that unmarkDigits turns into a number, since a
+// QJsonValue holds no wider integer.
+const QString kDigitsMark = QStringLiteral("@digits:");
+QJsonValue foresightJson(ForesightYen yen)
+{
+    if (yen <= ForesightYen(std::numeric_limits<qint64>::max()))
+        return qint64(yen);
+    return kDigitsMark + foresightDigits(yen) + u'@';
+}
+void unmarkDigits(QByteArray &text)
+{
+    const QByteArray open = '"' + kDigitsMark.toUtf8();
+    for (qsizetype at = text.indexOf(open); at >= 0; at = text.indexOf(open, at)) {
+        const qsizetype end = text.indexOf("@\"", at + open.size());
+        text.replace(at, end + 2 - at, text.mid(at + open.size(), end - at - open.size()));
+    }
+}
+
+// The foresight's digits at p; 2^127 or more says so with a key of its own.
+char *putForesight(char *p, ForesightYen yen)
+{
+    if (yen <= ForesightYen(std::numeric_limits<qint64>::max()))
+        return std::to_chars(p, p + 20, qint64(yen)).ptr;
+    const QByteArray digits = foresightDigits(yen).toLatin1();
+    p = std::copy(digits.begin(), digits.end(), p);
+    if (isBeyond(yen))
+        for (const char *s = ",\"foresightAtLeast\":true"; *s;)
+            *p++ = *s++;
+    return p;
+}
+
 QString monthName(int month)
 {
     return month == 0 ? QCoreApplication::translate("SimulationCommand", "開始")
@@ -187,13 +230,12 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
         seats.append({i == 0 ? policySeatName(o.policy, names) : seatName(i), percent(shareOf(s.wins[i], s.games)), groupedDecimal(d.mean()), groupedDecimal(d.percentile(0.5)),
                       groupedDecimal(d.percentile(0.05)), groupedDecimal(d.percentile(0.95))});
     }
-    const TotalsDistribution &f = s.foresight;
-    seats.append({QCoreApplication::translate("SimulationCommand", "先読みの上限"), QString(), groupedDecimal(f.mean()), groupedDecimal(f.percentile(0.5)),
-                  groupedDecimal(f.percentile(0.05)), groupedDecimal(f.percentile(0.95))});
+    const ForesightDistribution &f = s.foresight;
+    seats.append({QCoreApplication::translate("SimulationCommand", "先読みの上限"), QString(), foresightGrouped(foresightRounded(f.mean()), f.beyond() > 0),
+                  foresightGrouped(f.percentile(0.5)), foresightGrouped(f.percentile(0.05)), foresightGrouped(f.percentile(0.95))});
     t += table(seats, 1);
     t += paragraph(QStringLiteral("  "), QCoreApplication::translate("SimulationCommand", "先読みの上限：値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産（その年に届きうる最高）。"));
-    t += paragraph(QStringLiteral("  "), QCoreApplication::translate("SimulationCommand", "あなたの総資産は平均してその%1です。")
-                                              .arg(percent(s.humanShareOfForesight())));
+    t += paragraph(QStringLiteral("  "), humanShareText(s));
 
     t += QCoreApplication::translate("SimulationCommand", "\n【月ごとの値段（最安 中央値 最高、円）】\n");
     for (int pair = 0; pair < kAssets; pair += 2) {
@@ -285,15 +327,17 @@ QJsonObject summaryJson(const SimulationCommand &c, const std::array<QString, kA
         });
     }
     root[QStringLiteral("seats")] = seats;
-    const TotalsDistribution &f = s.foresight;
+    const ForesightDistribution &f = s.foresight;
     root[QStringLiteral("foresight")] = QJsonObject{
         {QStringLiteral("mean"), f.mean()},
-        {QStringLiteral("lowest"), f.lowest()},
-        {QStringLiteral("p5"), f.percentile(0.05)},
-        {QStringLiteral("median"), f.percentile(0.5)},
-        {QStringLiteral("p95"), f.percentile(0.95)},
-        {QStringLiteral("highest"), f.highest()},
+        {QStringLiteral("lowest"), foresightJson(f.lowest())},
+        {QStringLiteral("p5"), foresightJson(f.percentile(0.05))},
+        {QStringLiteral("median"), foresightJson(f.percentile(0.5))},
+        {QStringLiteral("p95"), foresightJson(f.percentile(0.95))},
+        {QStringLiteral("highest"), foresightJson(f.highest())},
+        {QStringLiteral("beyond"), f.beyond()},
         {QStringLiteral("humanShare"), s.humanShareOfForesight()},
+        {QStringLiteral("humanShareYears"), s.humanShareYears},
     };
 
     QJsonArray assets;
@@ -342,6 +386,7 @@ QByteArray summaryJsonText(const SimulationCommand &c, const std::array<QString,
     // Within a JSON string every quote is escaped, so this is the key and its value.
     const QByteArray mark = "\"seed\":\"" + kSeedMark.toUtf8() + '"';
     text.replace(text.indexOf(mark), mark.size(), "\"seed\":" + QByteArray::number(c.options.seed));
+    unmarkDigits(text);
     // A QJsonObject sorts its keys; the verdict goes first all the same, as
     // in the summary. A point the years cannot tell is neither ok nor not.
     QJsonArray points;
@@ -362,7 +407,7 @@ void formatGameLines(QByteArray &bytes, std::uint64_t seed, int startUnits, std:
                      const std::vector<SimulationWatch::GameTotals> &games)
 {
     // The longest line: every number at its widest, and the code.
-    constexpr qsizetype kLongestLine = 256;
+    constexpr qsizetype kLongestLine = 320;
     bytes.resize(qsizetype(games.size()) * kLongestLine);
     char *const start = bytes.data();
     char *p = start;
@@ -395,7 +440,7 @@ void formatGameLines(QByteArray &bytes, std::uint64_t seed, int startUnits, std:
             text("null");
         }
         text(",\"foresight\":");
-        put(games[k].foresight);
+        p = putForesight(p, games[k].foresight);
         text("}\n");
     }
     bytes.resize(p - start);

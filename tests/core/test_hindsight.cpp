@@ -2,6 +2,7 @@
 #include "Hindsight.h"
 #include "Simulation.h"
 #include "TableCheck.h"
+#include "Tables.h"
 #include "Text.h"
 #include <QDir>
 #include <QTest>
@@ -20,6 +21,75 @@ Prices pricesOf(const QList<QList<int>> &byAsset)
         for (int m = 0; m < kMonths; ++m)
             p[j][m] = byAsset[j].value(m, byAsset[j].last());
     return p;
+}
+
+// A test's own big number, for a reckoning of the foresight apart from the
+// program's: digits of base 2^32, the lowest first.
+using Big = std::vector<quint64>;
+Big bigOf(unsigned __int128 v)
+{
+    Big b;
+    for (; v != 0; v >>= 32)
+        b.push_back(quint64(v & 0xFFFFFFFFu));
+    return b;
+}
+Big product(const Big &a, const Big &b)
+{
+    Big c(a.size() + b.size() + 1, 0);
+    for (size_t i = 0; i < a.size(); ++i) {
+        quint64 carry = 0;
+        for (size_t k = 0; k < b.size() || carry; ++k) {
+            const quint64 v = c[i + k] + (k < b.size() ? a[i] * b[k] : 0) + carry;
+            c[i + k] = v & 0xFFFFFFFFu;
+            carry = v >> 32;
+        }
+    }
+    while (!c.empty() && c.back() == 0)
+        c.pop_back();
+    return c;
+}
+bool atMost(const Big &a, const Big &b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    for (size_t k = a.size(); k-- > 0;)
+        if (a[k] != b[k])
+            return a[k] < b[k];
+    return true;
+}
+constexpr unsigned __int128 k2To127 = (unsigned __int128)1 << 127;
+// The cash times each month's best rise (both prices above 0), as a big
+// fraction, and its floor found by halving, 2^127 standing for that or more.
+unsigned __int128 reckonedForesight(qint64 cash, const Prices &price)
+{
+    Big worth = bigOf((unsigned __int128)cash), divisor = bigOf(1);
+    for (int m = 0; m + 1 < kMonths; ++m) {
+        qint64 up = 1, down = 1;
+        for (int j = 0; j < kAssets; ++j)
+            if (price[j][m] > 0 && price[j][m + 1] > 0 && qint64(price[j][m + 1]) * down > up * qint64(price[j][m])) {
+                up = price[j][m + 1];
+                down = price[j][m];
+            }
+        worth = product(worth, bigOf((unsigned __int128)up));
+        divisor = product(divisor, bigOf((unsigned __int128)down));
+    }
+    if (atMost(product(divisor, bigOf(k2To127)), worth))
+        return k2To127;
+    unsigned __int128 low = 0, high = k2To127; // low * divisor <= worth < high * divisor
+    while (high - low > 1) {
+        const unsigned __int128 middle = low + (high - low) / 2;
+        (atMost(product(divisor, bigOf(middle)), worth) ? low : high) = middle;
+    }
+    return low;
+}
+QString digitsOf(unsigned __int128 v)
+{
+    QString d;
+    do {
+        d.prepend(QChar(u'0' + int(v % 10)));
+        v /= 10;
+    } while (v != 0);
+    return d;
 }
 
 // Every table the tests play that the game select would start a game on.
@@ -162,7 +232,7 @@ private slots:
     {
         QTest::addColumn<Prices>("price");
         QTest::addColumn<qint64>("cash");
-        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QString>("total"); // its digits
         QTest::addColumn<QList<int>>("best"); // months 0 to 11; months not given keep the yen
         QTest::addColumn<QList<double>>("ratio"); // months not given: 1
         // $ doubles, A rises 1.3, nothing rises (B falls to -5, C to 0),
@@ -173,26 +243,35 @@ private slots:
                                      {1000, 1000, 1300, 1200, 1320},
                                      {2000, 2000, 2000, -5, 5000, 4000},
                                      {500, 500, 500, 0, 9000}};
-        QTest::newRow("a hand year") << pricesOf(hand) << qint64(100000) << qint64(286000) << QList<int>{0, 1, -1, 0}
+        QTest::newRow("a hand year") << pricesOf(hand) << qint64(100000) << QStringLiteral("286000") << QList<int>{0, 1, -1, 0}
                                      << QList<double>{2.0, 1.3, 1.0, 1.1};
         QList<QList<int>> later = hand;
         later[1] = {1000, 1000, 1300, 1200, 1320, 1320, 1321};
-        QTest::newRow("rounded down at the end") << pricesOf(later) << qint64(100000) << qint64(286216) << QList<int>{0, 1, -1, 0, -1, 1}
+        QTest::newRow("rounded down at the end") << pricesOf(later) << qint64(100000) << QStringLiteral("286216") << QList<int>{0, 1, -1, 0, -1, 1}
                                                  << QList<double>{2.0, 1.3, 1.0, 1.1, 1.0, 1321.0 / 1320};
         // 1000 $ at 100, sold at 200 for 200 A at 1000, sold at 1300: the
         // ceiling is reached, and must not be a yen short of that play.
         QTest::newRow("reached by whole units") << pricesOf({{100, 200}, {1000, 1000, 1300}, {50}, {70}}) << qint64(100000)
-                                                << qint64(260000) << QList<int>{0, 1} << QList<double>{2.0, 1.3};
+                                                << QStringLiteral("260000") << QList<int>{0, 1} << QList<double>{2.0, 1.3};
         QTest::newRow("nothing rises") << pricesOf({{150, 140, 130}, {5000}, {2500, 2400}, {500, 0, -1}}) << qint64(370000)
-                                       << qint64(370000) << QList<int>{} << QList<double>{};
+                                       << QStringLiteral("370000") << QList<int>{} << QList<double>{};
         // 153092023 x 92737 x 649657 and 6 x 715827883 x 2147483647 are 2^63 - 1 and 2^63 - 2.
-        QTest::newRow("the largest total") << pricesOf({{1, 92737}, {1, 1, 649657}, {1}, {1}}) << qint64(153092023)
-                                           << std::numeric_limits<qint64>::max() << QList<int>{0, 1} << QList<double>{92737.0, 649657.0};
-        QTest::newRow("a yen below it") << pricesOf({{1, 715827883}, {1, 1, 2147483647}, {1}, {1}}) << qint64(6)
-                                        << std::numeric_limits<qint64>::max() - 1 << QList<int>{0, 1}
-                                        << QList<double>{715827883.0, 2147483647.0};
-        QTest::newRow("2^63: saturated") << pricesOf({{1, 65536}, {1, 1, 32768}, {1}, {1}}) << qint64(4294967296)
-                                         << std::numeric_limits<qint64>::max() << QList<int>{0, 1} << QList<double>{65536.0, 32768.0};
+        QTest::newRow("2^63 - 1") << pricesOf({{1, 92737}, {1, 1, 649657}, {1}, {1}}) << qint64(153092023)
+                                  << QStringLiteral("9223372036854775807") << QList<int>{0, 1} << QList<double>{92737.0, 649657.0};
+        QTest::newRow("2^63 - 2") << pricesOf({{1, 715827883}, {1, 1, 2147483647}, {1}, {1}}) << qint64(6)
+                                  << QStringLiteral("9223372036854775806") << QList<int>{0, 1}
+                                  << QList<double>{715827883.0, 2147483647.0};
+        QTest::newRow("2^63") << pricesOf({{1, 65536}, {1, 1, 32768}, {1}, {1}}) << qint64(4294967296)
+                              << QStringLiteral("9223372036854775808") << QList<int>{0, 1} << QList<double>{65536.0, 32768.0};
+        // 127 x (2^30)^4 and 128 x (2^30)^4: the last exact total is below
+        // 2^127, which stands for that or more; 3 x 2^125 is beyond too.
+        const QList<QList<int>> fourJumps{{1, 1 << 30}, {1, 1, 1 << 30}, {1, 1, 1, 1 << 30}, {1, 1, 1, 1, 1 << 30}};
+        QTest::newRow("2^127 - 2^120") << pricesOf(fourJumps) << qint64(127) << QStringLiteral("168811955464684315858783496655603761152")
+                                       << QList<int>{0, 1, 2, 3} << QList<double>{0x1p30, 0x1p30, 0x1p30, 0x1p30};
+        QTest::newRow("2^127: beyond") << pricesOf(fourJumps) << qint64(128) << QStringLiteral("170141183460469231731687303715884105728")
+                                       << QList<int>{0, 1, 2, 3} << QList<double>{0x1p30, 0x1p30, 0x1p30, 0x1p30};
+        QTest::newRow("3 x 2^125: beyond") << pricesOf(fourJumps) << qint64(384) << QStringLiteral("170141183460469231731687303715884105728")
+                                           << QList<int>{0, 1, 2, 3} << QList<double>{0x1p30, 0x1p30, 0x1p30, 0x1p30};
         QList<int> jumps, jumpBest;
         QList<double> jumpRatio;
         for (int m = 0; m < kMonths; ++m) {
@@ -200,18 +279,26 @@ private slots:
             jumpBest << (m % 2 == 0 ? 0 : -1);
             jumpRatio << (m % 2 == 0 ? 2147483647.0 : 1.0);
         }
-        QTest::newRow("huge jumps: saturated") << pricesOf({jumps, {1}, {1}, {1}}) << qint64(100000) << std::numeric_limits<qint64>::max()
-                                               << jumpBest << jumpRatio;
+        QTest::newRow("huge jumps: beyond") << pricesOf({jumps, {1}, {1}, {1}}) << qint64(100000)
+                                            << QStringLiteral("170141183460469231731687303715884105728") << jumpBest << jumpRatio;
     }
     void theForesightOfAYear()
     {
         QFETCH(Prices, price);
         QFETCH(qint64, cash);
-        QFETCH(qint64, total);
+        QFETCH(QString, total);
         QFETCH(QList<int>, best);
         QFETCH(QList<double>, ratio);
         const Foresight f = foresightOf(cash, price);
-        QCOMPARE(f.total, total);
+        QCOMPARE(digitsOf(f.total), total);
+        bool ceiling = false;
+        QCOMPARE(digitsOf(foresightTotal(cash, price, &ceiling)), total);
+        // Only the hand year has prices at 0 and below.
+        const bool above0 = std::all_of(price.begin(), price.end(), [](const auto &months) {
+            return std::all_of(months.begin(), months.end(), [](int p) { return p > 0; });
+        });
+        QCOMPARE(f.ceiling, above0);
+        QCOMPARE(ceiling, above0);
         double line = double(cash);
         QCOMPARE(f.line[0], line);
         for (int m = 0; m + 1 < kMonths; ++m) {
@@ -226,7 +313,7 @@ private slots:
         for (int m = 0; m < kMonths; ++m)
             for (int j = 0; j < kAssets; ++j)
                 r.month[m].price[j] = price[j][m];
-        QCOMPARE(foresightOf(r).total, total);
+        QCOMPARE(digitsOf(foresightOf(r).total), total);
     }
 
     // Against the product worked out in whole numbers: years of up to four
@@ -252,9 +339,72 @@ private slots:
                 }
             }
             whole += worth % divisor == 0;
-            QCOMPARE(foresightOf(cash, price).total, qint64(worth / divisor));
+            QVERIFY(foresightOf(cash, price).total == worth / divisor);
         }
         QVERIFY(whole > 1000);
+    }
+
+    // On steep tables, against the test's own reckoning in big whole
+    // numbers: the years that once stopped at 2^63 - 1 (57 of the rough
+    // table's first 300, seed 4 about 2.5e24), the year just below 2^127 and
+    // one beyond it.
+    void theForesightOfSteepYearsIsTheReckonedOne_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<quint64>>("seeds");
+        QTest::addColumn<int>("above63");  // of those, at 2^63 or more
+        QTest::addColumn<int>("beyond"); // at 2^127 or more
+        QList<quint64> first300;
+        for (quint64 seed = 1; seed <= 300; ++seed)
+            first300 << seed;
+        QTest::newRow("rough, seeds 1 to 300") << QStringLiteral(FIXTURES "/lab/events_rough.txt") << first300 << 57 << 0;
+        QTest::newRow("steep, seeds 1 to 300") << QStringLiteral(FIXTURES "/lab/events_steep.txt") << first300 << 43 << 0;
+        QTest::newRow("rough, near and beyond 2^127") << QStringLiteral(FIXTURES "/lab/events_rough.txt") << QList<quint64>{4, 491, 14928} << 3 << 1;
+    }
+    void theForesightOfSteepYearsIsTheReckonedOne()
+    {
+        QFETCH(QString, file);
+        QFETCH(QList<quint64>, seeds);
+        QFETCH(int, above63);
+        QFETCH(int, beyond);
+        GameSimulator lab(readTable(file), 37, HumanPolicy{});
+        int high = 0, over = 0;
+        for (quint64 seed : seeds) {
+            const GameOutcome g = lab.play(seed);
+            const unsigned __int128 reckoned = reckonedForesight(startCashOf(37), g.price);
+            QVERIFY2(g.foresight == reckoned, qPrintable(QStringLiteral("seed %1: %2, reckoned %3").arg(seed).arg(digitsOf(g.foresight), digitsOf(reckoned))));
+            QVERIFY(foresightOf(startCashOf(37), g.price).total == reckoned);
+            QCOMPARE(isBeyond(g.foresight), reckoned == k2To127);
+            high += reckoned >= (unsigned __int128)1 << 63;
+            over += isBeyond(g.foresight);
+            if (seed == 4 && file.endsWith(QStringLiteral("rough.txt")))
+                QCOMPARE(digitsOf(g.foresight).size(), 25); // about 2.5e24
+        }
+        QCOMPARE(high, above63);
+        QCOMPARE(over, beyond);
+    }
+
+    // Years made up of prices anywhere from 1 to 2^31 - 1, and some a step
+    // from whole: against the same reckoning, from the cash up to far beyond.
+    void theForesightOfMadeUpSteepYearsIsTheReckonedOne()
+    {
+        std::mt19937_64 pick(29);
+        int exact = 0, beyond = 0;
+        for (int k = 0; k < 3000; ++k) {
+            Prices price{};
+            // Log-uniform prices of up to steep bits: the steeper, the larger the rises.
+            const int steep = 1 + int(pick() % 31);
+            for (auto &months : price)
+                for (int &p : months)
+                    p = int(std::min<quint64>(0x7FFFFFFF, (quint64(1) << (pick() % steep)) + pick() % 3));
+            const qint64 cash = startCashOf(kFewestUnits + int(pick() % 91));
+            const unsigned __int128 reckoned = reckonedForesight(cash, price);
+            QVERIFY2(foresightTotal(cash, price) == reckoned,
+                     qPrintable(QStringLiteral("case %1: %2, reckoned %3").arg(k).arg(digitsOf(foresightTotal(cash, price)), digitsOf(reckoned))));
+            exact += reckoned >= (unsigned __int128)1 << 63 && reckoned < k2To127;
+            beyond += reckoned == k2To127;
+        }
+        QVERIFY2(exact > 300 && beyond > 300, qPrintable(QStringLiteral("%1 exact above 2^63, %2 beyond").arg(exact).arg(beyond)));
     }
 
     // No play ends above the foresight when every price is above 0: the
@@ -277,11 +427,13 @@ private slots:
                     });
                     if (!allAbove0)
                         continue;
-                    QCOMPARE(g.foresight, foresightOf(startCashOf(37), g.price).total);
+                    QVERIFY(g.foresight == foresightOf(startCashOf(37), g.price).total);
+                    QVERIFY(g.foresightIsCeiling && foresightOf(startCashOf(37), g.price).ceiling);
                     for (int i = 0; i < kPlayers; ++i)
-                        QVERIFY2(g.total[i] <= g.foresight, qPrintable(QStringLiteral("%1, policy %2:%3, seed %4, seat %5: %6 above %7")
-                                                                        .arg(name).arg(policy.kind).arg(policy.asset).arg(seed).arg(i)
-                                                                        .arg(g.total[i]).arg(g.foresight)));
+                        QVERIFY2(g.total[i] >= 0 && (unsigned __int128)g.total[i] <= g.foresight,
+                                 qPrintable(QStringLiteral("%1, policy %2:%3, seed %4, seat %5: %6 above %7")
+                                                .arg(name).arg(policy.kind).arg(policy.asset).arg(seed).arg(i)
+                                                .arg(g.total[i]).arg(digitsOf(g.foresight))));
                     checked += 1;
                 }
             }

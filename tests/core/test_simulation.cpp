@@ -110,7 +110,7 @@ void tickThenWalkAtOnce(Year &y, int ticks)
 bool sameOutcome(const GameOutcome &a, const GameOutcome &b)
 {
     return a.total == b.total && a.winner == b.winner && a.squareAfterWalk == b.squareAfterWalk && a.price == b.price
-        && a.foresight == b.foresight;
+        && a.foresight == b.foresight && a.foresightIsCeiling == b.foresightIsCeiling;
 }
 
 QString describe(const RunStatistics &s)
@@ -142,14 +142,14 @@ QString describe(const RunStatistics &s)
         out << QString::number(n);
     for (int j = 0; j < kAssets; ++j)
         out << QStringLiteral("asset %1 rose in %2 years, fell in %3").arg(j).arg(s.yearsRising[j]).arg(s.yearsFalling[j]);
-    const TotalsDistribution &f = s.foresight;
-    out << QStringLiteral("foresight: mean %1, %2 %3 %4 %5, the human's share %6")
+    const ForesightDistribution &f = s.foresight;
+    out << QStringLiteral("foresight: mean %1, %2 %3 %4 %5, %6 beyond, the human's share %7 over %8 years")
                .arg(f.mean(), 0, 'g', 17)
-               .arg(f.lowest())
-               .arg(f.percentile(0.05))
-               .arg(f.percentile(0.5))
-               .arg(f.highest())
-               .arg(s.humanShareOfForesight(), 0, 'g', 17);
+               .arg(foresightDigits(f.lowest()), foresightDigits(f.percentile(0.05)), foresightDigits(f.percentile(0.5)),
+                    foresightDigits(f.highest()))
+               .arg(f.beyond())
+               .arg(s.humanShareOfForesight(), 0, 'g', 17)
+               .arg(s.humanShareYears);
     return out.join(u'\n');
 }
 
@@ -431,12 +431,13 @@ private slots:
         std::array<qint64, 36> ends{};
         std::array<qint64, kAssets> rising{};
         std::array<qint64, kAssets> falling{};
-        std::vector<qint64> foresight;
+        std::vector<ForesightYen> foresight;
         double shares = 0;
         for (qint64 g = 0; g < o.games; ++g) {
             const GameOutcome out = sim.play(o.seed + quint64(g));
             foresight.push_back(out.foresight);
             shares += double(out.total[0]) / double(out.foresight);
+            QVERIFY(out.foresightIsCeiling);
             wins[out.winner] += 1;
             for (int i = 0; i < kPlayers; ++i)
                 totals[i].push_back(out.total[i]);
@@ -472,8 +473,9 @@ private slots:
         QCOMPARE(s.totals[0].mean(), 370000.0);
         std::sort(foresight.begin(), foresight.end());
         QCOMPARE(s.foresight.count(), o.games);
-        QCOMPARE(s.foresight.lowest(), foresight.front());
-        QCOMPARE(s.foresight.highest(), foresight.back());
+        QVERIFY(s.foresight.lowest() == foresight.front());
+        QVERIFY(s.foresight.highest() == foresight.back());
+        QCOMPARE(s.humanShareYears, o.games);
         // Each game's share is kept to a millionth.
         QVERIFY(qAbs(s.humanShareOfForesight() - shares / double(o.games)) < 1e-6);
         QVERIFY(s.humanShareOfForesight() > 0 && s.humanShareOfForesight() < 1);
@@ -564,6 +566,122 @@ private slots:
             QCOMPARE(merged.percentile(p), got);
         }
         QCOMPARE(merged.mean(), whole.mean());
+    }
+
+    // The human's share of the foresight counts only the years whose prices
+    // stay above 0, where the foresight bounds every play: each such share
+    // lies within 0 and 1, and the years left out are counted. The rough
+    // table leaves out every year; the steep one most, with foresights far
+    // above 2^63; the coach plays a few years of it.
+    void theHumanShareOfTheForesightLeavesOutYearsPricedAt0_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("kind"); // a HumanPolicy::Kind
+        QTest::addColumn<int>("asset");
+        QTest::addColumn<qint64>("games");
+        const QString steep = QStringLiteral(FIXTURES "/lab/events_steep.txt");
+        const QString rough = QStringLiteral(FIXTURES "/lab/events_rough.txt");
+        QTest::newRow("steep, hold:1") << steep << int(HumanPolicy::Hold) << 1 << qint64(3000);
+        QTest::newRow("steep, hold:3") << steep << int(HumanPolicy::Hold) << 3 << qint64(3000);
+        QTest::newRow("steep, coach") << steep << int(HumanPolicy::Coach) << 0 << qint64(40);
+        QTest::newRow("rough, hold:2") << rough << int(HumanPolicy::Hold) << 2 << qint64(3000);
+        QTest::newRow("rough, coach") << rough << int(HumanPolicy::Coach) << 0 << qint64(20);
+    }
+    void theHumanShareOfTheForesightLeavesOutYearsPricedAt0()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, kind);
+        QFETCH(int, asset);
+        QFETCH(qint64, games);
+        const HumanPolicy policy{HumanPolicy::Kind(kind), asset};
+        const EventTable t = readTable(file);
+        SimulationOptions o;
+        o.games = games;
+        o.seed = 3;
+        o.policy = policy;
+        o.threads = 3;
+        const RunStatistics s = runSimulation(t, o);
+        GameSimulator sim(t, o.startUnits, o.policy);
+        qint64 counted = 0, high = 0;
+        double shares = 0;
+        for (qint64 g = 0; g < o.games; ++g) {
+            const GameOutcome out = sim.play(o.seed + quint64(g));
+            high += out.foresight >= ForesightYen(1) << 63;
+            bool above0 = true;
+            for (const auto &months : out.price)
+                for (int p : months)
+                    above0 = above0 && p > 0;
+            if (!above0)
+                continue;
+            const double share = double(out.total[0]) / double(out.foresight);
+            QVERIFY2(share >= 0 && share <= 1, qPrintable(QStringLiteral("seed %1: %2").arg(o.seed + quint64(g)).arg(share)));
+            shares += share;
+            counted += 1;
+        }
+        QCOMPARE(s.humanShareYears, counted);
+        QCOMPARE(s.humanShareLeftOut(), o.games - counted);
+        QVERIFY(qAbs(s.humanShareOfForesight() - (counted > 0 ? shares / double(counted) : 0.0)) < 1e-6);
+        QVERIFY(s.humanShareOfForesight() >= 0 && s.humanShareOfForesight() <= 1);
+        if (file.endsWith(QStringLiteral("rough.txt")))
+            QCOMPARE(counted, qint64(0));
+        else
+            QVERIFY(counted > 0 && counted < o.games);
+        if (o.games >= 3000)
+            QVERIFY(high > 0);
+    }
+
+    // The foresight's spread up to 2^127 and beyond: percentiles within half
+    // a bin, lowest, highest and the count beyond exact, the mean exact to a
+    // double (beyond counted at 2^127), and a merge of parts the whole.
+    void foresightPercentilesAreWithinHalfABin_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("small foresights") << 0;
+        QTest::newRow("every size to 2^127") << 1;
+        QTest::newRow("some beyond 2^127") << 2;
+    }
+    void foresightPercentilesAreWithinHalfABin()
+    {
+        QFETCH(int, kind);
+        std::mt19937_64 pick(kind + 11);
+        std::vector<ForesightYen> v;
+        constexpr ForesightYen beyond = ForesightYen(1) << 127;
+        for (int k = 0; k < 20000; ++k) {
+            const int e = int(pick() % 127);
+            ForesightYen x = kind == 0 ? ForesightYen(pick() % 3000) : (ForesightYen(pick()) << 64 | pick()) >> (127 - e);
+            if (kind == 2 && k % 7 == 0)
+                x = beyond;
+            v.push_back(x);
+        }
+        ForesightDistribution whole;
+        std::array<ForesightDistribution, 3> part;
+        long double sum = 0;
+        for (size_t k = 0; k < v.size(); ++k) {
+            whole.add(v[k]);
+            part[k % 3].add(v[k]);
+            sum += (long double)v[k];
+        }
+        ForesightDistribution merged;
+        for (const auto &p : part)
+            merged.merge(p);
+        std::sort(v.begin(), v.end());
+        QCOMPARE(whole.count(), qint64(v.size()));
+        QVERIFY(whole.lowest() == v.front());
+        QVERIFY(whole.highest() == v.back());
+        QCOMPARE(whole.beyond(), qint64(std::count(v.begin(), v.end(), beyond)));
+        QVERIFY(qAbs(whole.mean() / double(sum / (long double)v.size()) - 1) < 1e-15);
+        for (double p : {0.0, 0.05, 0.25, 0.5, 0.75, 0.95, 1.0}) {
+            const auto n = quint64(v.size());
+            const ForesightYen exact = v[size_t(std::clamp<quint64>(quint64(std::max(1.0, std::ceil(p * double(n)))), 1, n) - 1)];
+            const ForesightYen got = whole.percentile(p);
+            const ForesightYen slack = exact < 2048 ? 0 : exact / 2048;
+            QVERIFY2((got > exact ? got - exact : exact - got) <= slack,
+                     qPrintable(QStringLiteral("p %1: %2, exact %3").arg(p).arg(foresightDigits(got), foresightDigits(exact))));
+            QVERIFY(got >= whole.lowest() && got <= whole.highest());
+            QVERIFY(merged.percentile(p) == got);
+        }
+        QCOMPARE(merged.mean(), whole.mean());
+        QCOMPARE(merged.beyond(), whole.beyond());
     }
 
     void aCancelStopsTheRunSoon()

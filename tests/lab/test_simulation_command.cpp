@@ -509,6 +509,49 @@ private slots:
         QVERIFY(share >= 500000.0 / double(spread[5]) && share <= 500000.0 / double(spread[1]));
     }
 
+    // A steep table's foresight past 64 bits: exact in the per-game line
+    // (seed 4 of the rough table, once 2^63 - 1), 2^127 saying "at least"
+    // (seed 14928), and in the JSON's spread as numbers; the human's share
+    // leaves out the years with a price at 0 or below and says how many.
+    void aSteepTablesForesightIsWhole_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("line"); // the per-game line's end, or the summary's words
+        const QString rough = QStringLiteral(FIXTURES "/lab/events_rough.txt");
+        const QString steep = QStringLiteral(FIXTURES "/lab/events_steep.txt");
+        QTest::newRow("seed 4, exact") << rough << QStringList{"--seed", "4", "--games", "1", "--per-game", "--json"}
+                                       << QStringLiteral("\"foresight\":2499497790862786560541992}");
+        QTest::newRow("seed 14928, 2^127 or more") << rough << QStringList{"--seed", "14928", "--games", "1", "--per-game", "--json"}
+                                                   << QStringLiteral("\"foresight\":170141183460469231731687303715884105728,\"foresightAtLeast\":true}");
+        QTest::newRow("rough: no share") << rough << QStringList{"--games", "300"}
+                                         << QStringLiteral("どの年も値段が0以下になったことがあり、その年の先読みの上限はあなたの総資産の上限ではないので、その割合は出しません。");
+        QTest::newRow("steep: some left out") << steep << QStringList{"--games", "300"}
+                                              << QStringLiteral("（値段が0以下になった241年は、先読みの上限があなたの総資産の上限にならないので除いています。）");
+    }
+    void aSteepTablesForesightIsWhole()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, args);
+        QFETCH(QString, line);
+        const Run r = run(simulate(file, args));
+        QCOMPARE(r.status, 0);
+        // The summary's paragraphs are wrapped, each line indented.
+        QString joined = r.out;
+        joined.replace(QStringLiteral("\n  "), QString());
+        QVERIFY2(joined.contains(line), qPrintable(r.out.left(3000)));
+        if (!args.contains(QStringLiteral("--json")))
+            return;
+        // Every line is JSON, the summary's figures numbers.
+        for (const QString &l : r.out.split(u'\n', Qt::SkipEmptyParts))
+            QVERIFY2(!QJsonDocument::fromJson(l.toUtf8()).isNull(), qPrintable(l));
+        const QJsonObject f = lastJson(r.out).value("foresight").toObject();
+        QVERIFY(!r.out.contains(QStringLiteral("@digits:")));
+        QVERIFY(f.value("highest").isDouble() && f.value("highest").toDouble() > 1e24);
+        QCOMPARE(f.value("beyond").toInteger(), line.contains(QStringLiteral("AtLeast")) ? 1 : 0);
+        QCOMPARE(f.value("humanShareYears").toInteger(), 0);
+    }
+
     void theSummaryReadsInJapaneseAndNamesTheWarnings()
     {
         EventTable t;
