@@ -15,9 +15,20 @@ cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}" --target zelmora >"$BUILD_DIR/c
 now="$BUILD_DIR/zelmora"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# A table where one trade's 1,000 units bind: the sample with Ｃ株 at a fiftieth of its prices.
+python3 - data/sample.txt "$work/sample_cheap_c.txt" <<'PY'
+import re, sys
+text = open(sys.argv[1], encoding="cp932", newline="").read()
+# Quoted fields, five an event (four prices, then a description that may span lines).
+fields = re.findall(r'"((?:[^"]|"")*)"', text, re.S)
+for k in range(3, len(fields), 5):
+    if k % 5 == 3 and fields[k].lstrip("-").isdigit() and fields[k] != "-1":
+        fields[k] = str(max(1, int(fields[k]) // 50))
+open(sys.argv[2], "w", encoding="cp932", newline="").write("".join('"%s"\r\n' % f for f in fields))
+PY
 echo "| table | coach before | coach now | now less before (95 %) |"
 echo "| --- | --- | --- | --- |"
-for table in data/*.txt tests/fixtures/lab/*.txt; do
+for table in data/*.txt tests/fixtures/lab/*.txt "$work/sample_cheap_c.txt"; do
   "$before" --simulate "$table" --games "$GAMES" --policy coach --per-game --json >"$work/before" 2>/dev/null || true
   "$now" --simulate "$table" --games "$GAMES" --policy coach --per-game --json >"$work/now" 2>/dev/null || true
   python3 - "$table" "$work/before" "$work/now" <<'PY'
@@ -37,7 +48,7 @@ d = [n[g] - b[g] for g in games]
 mean = sum(d) / len(d)
 var = sum((x - mean) ** 2 for x in d) / len(d)
 half = 1.96 * math.sqrt(var / len(d))
-print("| %s | %.1f %% | %.1f %% | %+.1f ± %.1f points |" % (sys.argv[1], 100 * sum(b[g] for g in games) / len(games),
+print("| %s | %.1f %% | %.1f %% | %+.1f ± %.1f points |" % (sys.argv[1].split("/tmp/")[-1].split("/")[-1] if "/tmp/" in sys.argv[1] else sys.argv[1], 100 * sum(b[g] for g in games) / len(games),
       100 * sum(n[g] for g in games) / len(games), 100 * mean, 100 * half))
 PY
 done

@@ -39,7 +39,7 @@ int main()
         return 1;
     }
     const int cores = defaultThreads();
-    std::printf("cores %d, %lld futures a candidate\n", cores, qint64(kReviewFutures));
+    std::printf("cores %d, %lld futures a candidate, the player who plays on after each month\n", cores, qint64(kReviewFutures));
 
     // The slowest of these years is the one to meet the target.
     double slowest = 0;
