@@ -185,6 +185,12 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("status"));
     status_->setWordWrap(true); // a refusal quotes the cell, however long
+    olderTable_ = new QLabel;
+    olderTable_->setObjectName(QStringLiteral("olderTable"));
+    olderTable_->setWordWrap(true);
+    olderTable_->setFont(labFont(13, true));
+    olderTable_->setStyleSheet(QStringLiteral("color: %1;").arg(kTooFewYearsColour.name()));
+    olderTable_->hide();
 
     // The verdict, above the figures it rests on: a mark and a sentence a point.
     verdict_ = new QFrame;
@@ -319,6 +325,7 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     layout->addLayout(settings);
     layout->addLayout(running);
     layout->addWidget(status_);
+    layout->addWidget(olderTable_);
     layout->addWidget(verdict_);
     layout->addWidget(tabs_, 1);
 
@@ -355,6 +362,7 @@ void BalanceLabWindow::setTable(const EventTable &table)
     clearWeights();
     compareButton_->setEnabled(!doctorWorker_ && table_ != asItWas_);
     showFindings();
+    showWhatIsOutOfDate();
     if (worker_) {
         // The run of the old table ends first; the new one starts after it.
         cancel();
@@ -362,6 +370,39 @@ void BalanceLabWindow::setTable(const EventTable &table)
         return;
     }
     start();
+}
+
+void BalanceLabWindow::setEditedTable(const EventTable &table, const EventTable &asItWas)
+{
+    const bool changed = table != table_;
+    const bool wasRefused = firstRefusal(findings_) != nullptr;
+    table_ = table;
+    asItWas_ = asItWas;
+    compareButton_->setEnabled(!doctorWorker_ && table_ != asItWas_);
+    if (changed) {
+        showFindings();
+        if (wasRefused && !firstRefusal(findings_) && !worker_) {
+            runButton_->setEnabled(true);
+            status_->setStyleSheet(QString());
+            status_->setText(QCoreApplication::translate("BalanceLabWindow", "この表なら検証できます。「検証する」を押してください。"));
+        }
+    }
+    showWhatIsOutOfDate();
+}
+
+void BalanceLabWindow::showWhatIsOutOfDate()
+{
+    QStringList notes;
+    if (worker_ && run_ && run_->table != table_)
+        notes << QCoreApplication::translate("BalanceLabWindow", "検証しているのは、エディタで変える前の表です。終わったら「検証する」で、いまの表を検証してください。");
+    else if (charted_ && *charted_ != table_)
+        notes << QCoreApplication::translate("BalanceLabWindow", "この数字は、エディタで変える前の表のものです。「検証する」で、いまの表を検証します。");
+    if (doctorWorker_ && doctorRun_ && doctorRun_->table != table_)
+        notes << QCoreApplication::translate("BalanceLabWindow", "「マスの重み」が量っているのは、変える前の表です。");
+    else if (weighed_ && *weighed_ != table_)
+        notes << QCoreApplication::translate("BalanceLabWindow", "「マスの重み」の数字は、変える前の表のものです。もう一度量ると、いまの表になります。");
+    olderTable_->setText(notes.join(u'\n'));
+    olderTable_->setVisible(!notes.isEmpty());
 }
 
 void BalanceLabWindow::start()
@@ -397,6 +438,7 @@ void BalanceLabWindow::start()
     status_->setText(
         QCoreApplication::translate("BalanceLabWindow", "%1年を検証しています…").arg(groupedDecimal(run->options.games)));
     worker_->start();
+    showWhatIsOutOfDate();
 }
 
 void BalanceLabWindow::cancel()
@@ -424,11 +466,13 @@ void BalanceLabWindow::runOver(const std::shared_ptr<Run> &run)
         runButton_->setEnabled(true);
         progress_->setValue(1000);
         showStatistics(run->result, run->options, checkTable(run->table, run->assetName));
+        charted_ = run->table;
     } else {
         runButton_->setEnabled(true);
         status_->setText(
             QCoreApplication::translate("BalanceLabWindow", "中止しました（%1年まで）。").arg(groupedDecimal(run->result.games)));
     }
+    showWhatIsOutOfDate();
     emit runEnded(run->completed);
 }
 
@@ -480,6 +524,7 @@ void BalanceLabWindow::clearStatistics()
         replaceChart(view, newChart(QString()));
     figures_->clearContents();
     verdict_->hide();
+    charted_.reset();
 }
 
 void BalanceLabWindow::showVerdict(const QList<VerdictPoint> &verdict)
@@ -806,6 +851,7 @@ void BalanceLabWindow::clearWeights()
     policies_->clear();
     deciding_->clear();
     deciding_->hide();
+    weighed_.reset();
 }
 
 void BalanceLabWindow::weigh() { startDoctor(false); }
@@ -861,6 +907,7 @@ void BalanceLabWindow::startDoctor(bool compare)
                                    : QCoreApplication::translate("BalanceLabWindow", "35マスと4つの資産の重みを、表ごとに%1年で量っています…")
                                          .arg(groupedDecimal(run->options.games)));
     doctorWorker_->start();
+    showWhatIsOutOfDate();
 }
 
 void BalanceLabWindow::doctorOver(const std::shared_ptr<DoctorRun> &run)
@@ -871,16 +918,19 @@ void BalanceLabWindow::doctorOver(const std::shared_ptr<DoctorRun> &run)
     stopDoctorButton_->setEnabled(false);
     weighButton_->setEnabled(true);
     compareButton_->setEnabled(table_ != asItWas_);
-    if (!run->completed || run->table != table_) {
+    if (!run->completed) {
         doctorStatus_->setText(QCoreApplication::translate("BalanceLabWindow", "中止しました。"));
     } else {
         doctorProgress_->setValue(1000);
+        clearWeights();
         if (run->compare)
             showComparison(run->comparison);
         else
             showWeights(run->report, run->policies);
+        weighed_ = run->table;
     }
-    emit doctorEnded(run->completed && run->table == table_);
+    showWhatIsOutOfDate();
+    emit doctorEnded(run->completed);
 }
 
 void BalanceLabWindow::showWeights(const DoctorReport &r, const std::vector<PolicyShare> &policies)

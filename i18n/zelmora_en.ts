@@ -519,6 +519,26 @@ afresh in every future, and you trade no more after this month.
         <source>いまの表を元の表と%1年ずつ、同じ年で比べました（保存はしていません）。</source>
         <translation>The table as it stands against the table as it was, %1 years each on the same years (nothing saved).</translation>
     </message>
+    <message>
+        <source>この表なら検証できます。「検証する」を押してください。</source>
+        <translation>This table can be played: press Play.</translation>
+    </message>
+    <message>
+        <source>検証しているのは、エディタで変える前の表です。終わったら「検証する」で、いまの表を検証してください。</source>
+        <translation>This run plays the table as it was before your latest edits; when it ends, press Play to play the table as it stands now.</translation>
+    </message>
+    <message>
+        <source>この数字は、エディタで変える前の表のものです。「検証する」で、いまの表を検証します。</source>
+        <translation>These figures are of the table before your latest edits. Press Play to play the table as it stands now.</translation>
+    </message>
+    <message>
+        <source>「マスの重み」が量っているのは、変える前の表です。</source>
+        <translation>Squares is weighing the table as it was before your latest edits.</translation>
+    </message>
+    <message>
+        <source>「マスの重み」の数字は、変える前の表のものです。もう一度量ると、いまの表になります。</source>
+        <translation>The figures under Squares are of the table before your latest edits; weigh again for the table as it stands now.</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
