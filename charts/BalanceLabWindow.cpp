@@ -780,14 +780,20 @@ QWidget *BalanceLabWindow::doctorPage()
     squareStrip_->setFixedHeight(squareStrip_->horizontalHeader()->sizeHint().height() + 26 + 2 * squareStrip_->frameWidth());
     connect(squareStrip_, &QTableWidget::cellDoubleClicked, this, [this](int, int column) { emit goToEvent(column + 1); });
 
-    squareWeights_ = new QTableWidget(0, 1 + kPlayers);
+    // A row a square: what it is, each seat's change, and the change that
+    // stands out most under any of the ways of playing weighed.
+    squareWeights_ = new QTableWidget(0, 2 + kPlayers);
     squareWeights_->setObjectName(QStringLiteral("squareWeights"));
     QStringList heads{QCoreApplication::translate("BalanceLabWindow", "マス")};
     for (int i = 0; i < kPlayers; ++i)
         heads << seatName(i);
+    heads << QCoreApplication::translate("BalanceLabWindow", "いちばん大きな変化");
     squareWeights_->setHorizontalHeaderLabels(heads);
     squareWeights_->verticalHeader()->hide();
-    squareWeights_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    squareWeights_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    squareWeights_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    squareWeights_->setTextElideMode(Qt::ElideRight);
+    squareWeights_->setWordWrap(false);
     squareWeights_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     squareWeights_->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(squareWeights_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
@@ -873,7 +879,7 @@ void BalanceLabWindow::startDoctor(bool compare)
     run->options.games = doctorYears_->value();
     run->options.seed = 1;
     run->options.startUnits = startUnits_->value();
-    run->options.policy = policy_->currentIndex() == 0 ? HumanPolicy{} : HumanPolicy{HumanPolicy::Hold, policy_->currentIndex() - 1};
+    run->options.policy = policyAt(policy_->currentIndex());
     run->options.threads = std::max(1, defaultThreads() - 1);
     run->table = table_;
     run->asItWas = asItWas_;
@@ -926,30 +932,33 @@ void BalanceLabWindow::doctorOver(const std::shared_ptr<DoctorRun> &run)
         if (run->compare)
             showComparison(run->comparison);
         else
-            showWeights(run->report, run->policies);
+            showWeights(run->report, run->policies, run->table);
         weighed_ = run->table;
     }
     showWhatIsOutOfDate();
     emit doctorEnded(run->completed);
 }
 
-void BalanceLabWindow::showWeights(const DoctorReport &r, const std::vector<PolicyShare> &policies)
+void BalanceLabWindow::showWeights(const DoctorReport &r, const std::vector<PolicyShare> &policies, const EventTable &weighed)
 {
+    squareWeights_->setHorizontalHeaderItem(1, new QTableWidgetItem(policySeatName(r.policies.front(), assetName_)));
+    // A square weighs the change that stands out most under any way of playing.
+    auto weight = [](const TableWeight &w) { return std::abs(w.strongest.change.difference); };
     double most = 0;
     for (const TableWeight &w : r.squares)
-        most = std::max(most, w.change.largestChange());
+        most = std::max(most, weight(w));
     for (const TableWeight &w : r.squares) {
         // White for nothing, a deep red for the square that decides most.
-        const double x = most > 0 ? w.change.largestChange() / most : 0.0;
+        const double x = most > 0 ? weight(w) / most : 0.0;
         const QColor colour = w.unchanged ? QColor(0xD0, 0xD0, 0xD0)
                                           : QColor::fromRgbF(1.0, float(1.0 - 0.75 * x), float(1.0 - 0.8 * x));
         auto *item = new QTableWidgetItem;
         item->setBackground(colour);
-        item->setData(Qt::UserRole, w.change.largestChange());
+        item->setData(Qt::UserRole, weight(w));
         item->setToolTip(w.unchanged ? QCoreApplication::translate("BalanceLabWindow", "マス%1：値段を決めないマスです").arg(w.index)
-                                     : QCoreApplication::translate("BalanceLabWindow", "マス%1：優勝の割合が最大%2ポイント変わります（ダブルクリックでそのページへ）")
-                                           .arg(w.index)
-                                           .arg(QString::number(100 * w.change.largestChange(), 'f', 1)));
+                                     : QCoreApplication::translate("BalanceLabWindow", "マス%1 %2：%3（ダブルクリックでそのページへ）")
+                                           .arg(QString::number(w.index), squareSummary(weighed, w.index, assetName_),
+                                                strongestChangeText(r, w.strongest, assetName_)));
         squareStrip_->setItem(0, w.index - 1, item);
     }
     squareWeights_->setRowCount(int(r.squares.size() + r.assets.size()));
@@ -958,20 +967,40 @@ void BalanceLabWindow::showWeights(const DoctorReport &r, const std::vector<Poli
         for (const TableWeight &w : *list) {
             const QString name = w.kind == TableWeight::Asset
                 ? QCoreApplication::translate("BalanceLabWindow", "%1（始値のまま）").arg(shownAssetName(assetName_[size_t(w.index)]))
-                : w.unchanged ? QCoreApplication::translate("BalanceLabWindow", "%1（値段なし）").arg(w.index)
-                              : QString::number(w.index);
+                : QCoreApplication::translate("BalanceLabWindow", "%1 %2").arg(QString::number(w.index), squareSummary(weighed, w.index, assetName_));
             QTableWidgetItem *first = cell(name, Qt::AlignLeft | Qt::AlignVCenter);
-            if (w.kind == TableWeight::Square)
+            if (w.kind == TableWeight::Square) {
                 first->setData(Qt::UserRole, w.index);
+                first->setToolTip(QCoreApplication::translate("BalanceLabWindow", "マス%1：%2\n%3")
+                                      .arg(QString::number(w.index), weighed[size_t(w.index)][kDescriptionColumn].simplified(),
+                                           squareSummary(weighed, w.index, assetName_)));
+            }
             squareWeights_->setItem(row, 0, first);
+            // Beyond the noise in bold; within it in grey, not told by colour alone.
+            auto mark = [&](QTableWidgetItem *c, bool beyond) {
+                QFont f = c->font();
+                f.setBold(beyond);
+                c->setFont(f);
+                if (!beyond)
+                    c->setForeground(QColor(0x70, 0x70, 0x70));
+            };
             for (int i = 0; i < kPlayers; ++i) {
                 const SeatDifference &d = w.change.seat[size_t(i)];
                 QTableWidgetItem *c = cell(changeCell(d));
+                mark(c, beyondNoise(r, d));
                 c->setToolTip(QCoreApplication::translate("BalanceLabWindow", "%1 → %2、決算の平均 %3円")
                                   .arg(percentText(d.before), percentText(d.after),
                                        (d.meanWorthChange > 0 ? QStringLiteral("+") : QString()) + groupedDecimal(d.meanWorthChange)));
                 squareWeights_->setItem(row, 1 + i, c);
             }
+            QTableWidgetItem *strongest = cell(w.unchanged ? QString()
+                                                           : QCoreApplication::translate("BalanceLabWindow", "%1 %2")
+                                                                 .arg(changeCell(w.strongest.change), changedSeatName(r, w.strongest, assetName_)),
+                                               Qt::AlignLeft | Qt::AlignVCenter);
+            mark(strongest, w.strongest.beyondNoise);
+            strongest->setToolTip(w.strongest.beyondNoise ? QCoreApplication::translate("BalanceLabWindow", "誤差を超える変化です。")
+                                                          : QCoreApplication::translate("BalanceLabWindow", "誤差のうちの変化です。"));
+            squareWeights_->setItem(row, 1 + kPlayers, strongest);
             row += 1;
         }
     }
@@ -980,9 +1009,10 @@ void BalanceLabWindow::showWeights(const DoctorReport &r, const std::vector<Poli
         ways << QCoreApplication::translate("BalanceLabWindow", "%1 %2").arg(policyLabel(p.policy, assetName_), percentText(p.winShare));
     policies_->setText(QCoreApplication::translate("BalanceLabWindow", "あなたの遊び方ごとの優勝：%1")
                            .arg(ways.join(QCoreApplication::translate("BalanceLabWindow", "、"))));
-    doctorStatus_->setText(QCoreApplication::translate("BalanceLabWindow", "表ごとに%1年で量りました。差はポイント、±は95%区間です（どの表も同じ年で遊んでいます）。")
-                               .arg(groupedDecimal(r.years)));
-    deciding_->setText(decidingSquaresText(r));
+    doctorStatus_->setText(QCoreApplication::translate("BalanceLabWindow", "表ごとに%1年で、あなたの遊び方%2通りそれぞれに量りました。差はポイント、±は95%区間です（どの表も同じ年で遊んでいます）。太字は誤差を超える変化で、%3通りを比べるので95%区間の%4倍の幅で見ています。")
+                               .arg(groupedDecimal(r.years), QString::number(r.policies.size()), groupedDecimal(r.comparisons),
+                                    QString::number(r.noiseWidening, 'f', 1)));
+    deciding_->setText(decidingSquaresText(r, assetName_));
     deciding_->show();
 }
 

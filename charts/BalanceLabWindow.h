@@ -72,7 +72,7 @@ private:
     struct DoctorRun;
     void startDoctor(bool compare);
     void doctorOver(const std::shared_ptr<DoctorRun> &run);
-    void showWeights(const DoctorReport &r, const std::vector<PolicyShare> &policies);
+    void showWeights(const DoctorReport &r, const std::vector<PolicyShare> &policies, const EventTable &weighed);
     void showComparison(const TableComparison &c);
     void clearWeights();
     QWidget *doctorPage();

@@ -249,11 +249,12 @@ private slots:
         }
         auto *weights = lab->findChild<QTableWidget *>(QStringLiteral("squareWeights"));
         QCOMPARE(weights->rowCount(), kSquares + kAssets);
-        QCOMPARE(weights->item(0, 0)->text(), QString::number(first));
+        // Each square by its number, its text and its prices.
+        QCOMPARE(weights->item(0, 0)->text(), QStringLiteral("%1 %2").arg(first).arg(squareSummary(table, first, assetNames())));
         const SeatDifference &you = r.squares.front().change.seat[0];
         QVERIFY2(weights->item(0, 1)->text().endsWith(QStringLiteral(" ±%1").arg(QString::number(100 * you.halfWidth, 'f', 1))),
                  qPrintable(weights->item(0, 1)->text()));
-        QCOMPARE(lab->findChild<QLabel *>(QStringLiteral("decidingSquares"))->text(), decidingSquaresText(r));
+        QCOMPARE(lab->findChild<QLabel *>(QStringLiteral("decidingSquares"))->text(), decidingSquaresText(r, assetNames()));
         QVERIFY(lab->findChild<QLabel *>(QStringLiteral("policies"))->text().startsWith(QStringLiteral("あなたの遊び方ごとの優勝：取引しない ")));
 
         QTRY_VERIFY(strip->isVisible());
