@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedBarSeries>
 #include <QTabWidget>
@@ -227,16 +228,21 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     verdictGrid->addWidget(deciding_, kVerdictPoints + 1, 0, 1, 2);
     verdict_->hide();
 
-    auto *settings = new QHBoxLayout;
-    settings->addWidget(new QLabel(QCoreApplication::translate("BalanceLabWindow", "年数")));
-    settings->addWidget(years_);
-    settings->addSpacing(8);
-    settings->addWidget(new QLabel(QCoreApplication::translate("BalanceLabWindow", "開始資金")));
-    settings->addWidget(startUnits_);
-    settings->addSpacing(8);
-    settings->addWidget(new QLabel(QCoreApplication::translate("BalanceLabWindow", "あなた")));
-    settings->addWidget(policy_, 1);
-    settings->addWidget(runButton_);
+    // Two rows, so that the lab fits beside the editor on a small screen.
+    auto *settings = new QVBoxLayout;
+    auto *sizes = new QHBoxLayout;
+    sizes->addWidget(new QLabel(QCoreApplication::translate("BalanceLabWindow", "年数")));
+    sizes->addWidget(years_);
+    sizes->addSpacing(8);
+    sizes->addWidget(new QLabel(QCoreApplication::translate("BalanceLabWindow", "開始資金")));
+    sizes->addWidget(startUnits_);
+    sizes->addStretch(1);
+    auto *way = new QHBoxLayout;
+    way->addWidget(new QLabel(QCoreApplication::translate("BalanceLabWindow", "あなた")));
+    way->addWidget(policy_, 1);
+    way->addWidget(runButton_);
+    settings->addLayout(sizes);
+    settings->addLayout(way);
 
     auto *running = new QHBoxLayout;
     running->addWidget(progress_, 1);
@@ -258,8 +264,10 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     figures_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     figures_->verticalHeader()->setDefaultSectionSize(figures_->fontMetrics().height() + 10);
     figures_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    figures_->viewport()->installEventFilter(this);
     auto *winPage = new QWidget;
     auto *winLayout = new QVBoxLayout(winPage);
+    winLayout->setContentsMargins(4, 4, 4, 4);
     winLayout->addWidget(winShares_, 1);
     winLayout->addWidget(figures_);
 
@@ -322,6 +330,7 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     nameChart(monthEnds_, QCoreApplication::translate("BalanceLabWindow", "月末のマス"));
 
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(settings);
     layout->addLayout(running);
     layout->addWidget(status_);
@@ -527,6 +536,54 @@ void BalanceLabWindow::clearStatistics()
     charted_.reset();
 }
 
+void BalanceLabWindow::fitFigureColumns()
+{
+    // Evenly across where they fit so; else each as wide as its figures, the
+    // last taking the rest; else that, and scrolled. The grid takes a pixel a column.
+    QHeaderView *h = figures_->horizontalHeader();
+    h->setStretchLastSection(false);
+    h->setSectionResizeMode(QHeaderView::Interactive);
+    figures_->resizeColumnsToContents();
+    int widest = 0;
+    int needed = 0;
+    for (int c = 0; c < figures_->columnCount(); ++c) {
+        widest = std::max(widest, figures_->columnWidth(c) + 1);
+        needed += figures_->columnWidth(c) + 1;
+    }
+    const int room = figures_->viewport()->width();
+    const bool even = widest * figures_->columnCount() <= room;
+    const bool fits = needed <= room;
+    h->setSectionResizeMode(even ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    h->setStretchLastSection(!even && fits);
+    figures_->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    int tableHeight = h->height() + 2 * figures_->frameWidth() + (fits ? 0 : figures_->horizontalScrollBar()->sizeHint().height());
+    for (int i = 0; i < kPlayers; ++i)
+        tableHeight += figures_->rowHeight(i);
+    figures_->setFixedHeight(tableHeight);
+}
+
+bool BalanceLabWindow::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == squareStrip_ && e->type() == QEvent::Resize)
+        fitStrip();
+    if (watched == figures_->viewport() && e->type() == QEvent::Resize)
+        fitFigureColumns();
+    return QWidget::eventFilter(watched, e);
+}
+
+void BalanceLabWindow::fitStrip()
+{
+    // 35 numbers need room: a strip too narrow for them shows only its
+    // colours, each square's number in its tip.
+    const int each = squareStrip_->fontMetrics().horizontalAdvance(QStringLiteral("35")) + 10;
+    const bool numbered = each * kSquares <= squareStrip_->width();
+    if (numbered == squareStrip_->horizontalHeader()->isHidden()) {
+        squareStrip_->horizontalHeader()->setVisible(numbered);
+        squareStrip_->setFixedHeight((numbered ? squareStrip_->horizontalHeader()->sizeHint().height() : 0) + 26
+                                     + 2 * squareStrip_->frameWidth());
+    }
+}
+
 void BalanceLabWindow::showVerdict(const QList<VerdictPoint> &verdict)
 {
     for (int k = 0; k < kVerdictPoints; ++k) {
@@ -554,6 +611,12 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
     foresight_->setText(tr("先読みの上限（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です。")
                            .arg(yen(s.foresight.mean()), yen(double(s.foresight.percentile(0.5))), percentText(s.humanShareOfForesight())));
     auto share = [&](qint64 n) { return s.games > 0 ? double(n) / double(s.games) : 0.0; };
+    // A seat's name breaks before its way of playing: four side by side on a narrow chart.
+    auto twoLines = [](QString name) {
+        name = name.toHtmlEscaped();
+        const qsizetype at = std::max(name.indexOf(u'（'), name.indexOf(QLatin1String(" (")));
+        return at > 0 ? name.left(at) + QStringLiteral("<br>") + name.mid(name.at(at) == u' ' ? at + 1 : at) : name;
+    };
 
     // The seats' win shares: one bar a seat in the seat's colour.
     {
@@ -569,7 +632,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
             set->setBorderColor(playerColour(i).darker(130));
             bars->append(set);
             // Axis labels are rich text: the share on a line of its own.
-            seats << seat(i).toHtmlEscaped() + QStringLiteral("<br>") + percentText(share(s.wins[i]));
+            seats << twoLines(seat(i)) + QStringLiteral("<br>") + percentText(share(s.wins[i]));
             highest = std::max(highest, 100.0 * share(s.wins[i]));
         }
         c->addSeries(bars);
@@ -597,10 +660,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
             figures_->setItem(i, k, item);
         }
     }
-    int tableHeight = figures_->horizontalHeader()->height() + 2 * figures_->frameWidth();
-    for (int i = 0; i < kPlayers; ++i)
-        tableHeight += figures_->rowHeight(i);
-    figures_->setFixedHeight(tableHeight);
+    fitFigureColumns();
 
     // The spread of totals: whiskers 5 to 95 %, box 25 to 75 %, the median across.
     {
@@ -623,7 +683,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         auto *x = new QBarCategoryAxis;
         QStringList seats;
         for (int i = 0; i < kPlayers; ++i)
-            seats << seat(i);
+            seats << twoLines(seat(i));
         x->append(seats);
         attach(c, x, Qt::AlignBottom, {boxes});
         const double pad = std::max(1.0, (high - low) * 0.08);
@@ -662,7 +722,8 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         c->addSeries(median);
         auto *x = new QCategoryAxis;
         x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-        for (int month = 0; month < kMonths; ++month)
+        // A quarter of the page is narrow: every other month is named.
+        for (int month = 0; month < kMonths; month += 2)
             x->append(QString::number(month), month);
         x->setRange(0, 12);
         attach(c, x, Qt::AlignBottom, {band, median});
@@ -779,6 +840,7 @@ QWidget *BalanceLabWindow::doctorPage()
     squareStrip_->setRowHeight(0, 26);
     squareStrip_->setFixedHeight(squareStrip_->horizontalHeader()->sizeHint().height() + 26 + 2 * squareStrip_->frameWidth());
     connect(squareStrip_, &QTableWidget::cellDoubleClicked, this, [this](int, int column) { emit goToEvent(column + 1); });
+    squareStrip_->installEventFilter(this);
 
     // A row a square: what it is, each seat's change, and the change that
     // stands out most under any of the ways of playing weighed.
@@ -831,12 +893,15 @@ QWidget *BalanceLabWindow::doctorPage()
     controls->addWidget(doctorYears_);
     controls->addWidget(weighButton_);
     controls->addWidget(compareButton_);
-    controls->addWidget(doctorProgress_, 1);
-    controls->addWidget(stopDoctorButton_);
+    controls->addStretch(1);
+    auto *doctorRunning = new QHBoxLayout;
+    doctorRunning->addWidget(doctorProgress_, 1);
+    doctorRunning->addWidget(stopDoctorButton_);
 
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(controls);
+    layout->addLayout(doctorRunning);
     layout->addWidget(doctorStatus_);
     layout->addWidget(squareStrip_);
     layout->addWidget(comparison_);

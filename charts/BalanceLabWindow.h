@@ -68,6 +68,9 @@ private:
     void showFindings();
     void showRefusal();
     void clearStatistics();
+    void fitFigureColumns();
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void fitStrip();
     void showWhatIsOutOfDate();
     struct DoctorRun;
     void startDoctor(bool compare);
