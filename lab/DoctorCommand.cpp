@@ -145,6 +145,9 @@ QString wrapped(const QString &sentence)
             int k = 0;
             while (k < rest.size() && displayWidth(head + rest.left(k + 1)) <= kColumns)
                 ++k;
+            // A line never begins with a closing mark (。、）」』，．): the character before it goes along.
+            while (k > 1 && k < rest.size() && QStringLiteral("\u3002\u3001\uFF09\u300D\u300F\uFF0C\uFF0E").contains(rest.at(k)))
+                --k;
             out += QStringLiteral("  ") + head + rest.left(k) + u'\n';
             line.clear();
             rest = rest.mid(k);
