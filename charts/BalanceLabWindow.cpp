@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedBarSeries>
 #include <QTabWidget>
@@ -185,6 +186,12 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("status"));
     status_->setWordWrap(true); // a refusal quotes the cell, however long
+    olderTable_ = new QLabel;
+    olderTable_->setObjectName(QStringLiteral("olderTable"));
+    olderTable_->setWordWrap(true);
+    olderTable_->setFont(labFont(13, true));
+    olderTable_->setStyleSheet(QStringLiteral("color: %1;").arg(kTooFewYearsColour.name()));
+    olderTable_->hide();
 
     // The verdict, above the figures it rests on: a mark and a sentence a point.
     verdict_ = new QFrame;
@@ -221,16 +228,21 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     verdictGrid->addWidget(deciding_, kVerdictPoints + 1, 0, 1, 2);
     verdict_->hide();
 
-    auto *settings = new QHBoxLayout;
-    settings->addWidget(new QLabel(QCoreApplication::translate("BalanceLabWindow", "年数")));
-    settings->addWidget(years_);
-    settings->addSpacing(8);
-    settings->addWidget(new QLabel(QCoreApplication::translate("BalanceLabWindow", "開始資金")));
-    settings->addWidget(startUnits_);
-    settings->addSpacing(8);
-    settings->addWidget(new QLabel(QCoreApplication::translate("BalanceLabWindow", "あなた")));
-    settings->addWidget(policy_, 1);
-    settings->addWidget(runButton_);
+    // Two rows, so that the lab fits beside the editor on a small screen.
+    auto *settings = new QVBoxLayout;
+    auto *sizes = new QHBoxLayout;
+    sizes->addWidget(new QLabel(QCoreApplication::translate("BalanceLabWindow", "年数")));
+    sizes->addWidget(years_);
+    sizes->addSpacing(8);
+    sizes->addWidget(new QLabel(QCoreApplication::translate("BalanceLabWindow", "開始資金")));
+    sizes->addWidget(startUnits_);
+    sizes->addStretch(1);
+    auto *way = new QHBoxLayout;
+    way->addWidget(new QLabel(QCoreApplication::translate("BalanceLabWindow", "あなた")));
+    way->addWidget(policy_, 1);
+    way->addWidget(runButton_);
+    settings->addLayout(sizes);
+    settings->addLayout(way);
 
     auto *running = new QHBoxLayout;
     running->addWidget(progress_, 1);
@@ -252,8 +264,10 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     figures_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     figures_->verticalHeader()->setDefaultSectionSize(figures_->fontMetrics().height() + 10);
     figures_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    figures_->viewport()->installEventFilter(this);
     auto *winPage = new QWidget;
     auto *winLayout = new QVBoxLayout(winPage);
+    winLayout->setContentsMargins(4, 4, 4, 4);
     winLayout->addWidget(winShares_, 1);
     winLayout->addWidget(figures_);
 
@@ -316,9 +330,11 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     nameChart(monthEnds_, QCoreApplication::translate("BalanceLabWindow", "月末のマス"));
 
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(settings);
     layout->addLayout(running);
     layout->addWidget(status_);
+    layout->addWidget(olderTable_);
     layout->addWidget(verdict_);
     layout->addWidget(tabs_, 1);
 
@@ -355,6 +371,7 @@ void BalanceLabWindow::setTable(const EventTable &table)
     clearWeights();
     compareButton_->setEnabled(!doctorWorker_ && table_ != asItWas_);
     showFindings();
+    showWhatIsOutOfDate();
     if (worker_) {
         // The run of the old table ends first; the new one starts after it.
         cancel();
@@ -362,6 +379,39 @@ void BalanceLabWindow::setTable(const EventTable &table)
         return;
     }
     start();
+}
+
+void BalanceLabWindow::setEditedTable(const EventTable &table, const EventTable &asItWas)
+{
+    const bool changed = table != table_;
+    const bool wasRefused = firstRefusal(findings_) != nullptr;
+    table_ = table;
+    asItWas_ = asItWas;
+    compareButton_->setEnabled(!doctorWorker_ && table_ != asItWas_);
+    if (changed) {
+        showFindings();
+        if (wasRefused && !firstRefusal(findings_) && !worker_) {
+            runButton_->setEnabled(true);
+            status_->setStyleSheet(QString());
+            status_->setText(QCoreApplication::translate("BalanceLabWindow", "この表なら検証できます。「検証する」を押してください。"));
+        }
+    }
+    showWhatIsOutOfDate();
+}
+
+void BalanceLabWindow::showWhatIsOutOfDate()
+{
+    QStringList notes;
+    if (worker_ && run_ && run_->table != table_)
+        notes << QCoreApplication::translate("BalanceLabWindow", "検証しているのは、エディタで変える前の表です。終わったら「検証する」で、いまの表を検証してください。");
+    else if (charted_ && *charted_ != table_)
+        notes << QCoreApplication::translate("BalanceLabWindow", "この数字は、エディタで変える前の表のものです。「検証する」で、いまの表を検証します。");
+    if (doctorWorker_ && doctorRun_ && doctorRun_->table != table_)
+        notes << QCoreApplication::translate("BalanceLabWindow", "「マスの重み」が量っているのは、変える前の表です。");
+    else if (weighed_ && *weighed_ != table_)
+        notes << QCoreApplication::translate("BalanceLabWindow", "「マスの重み」の数字は、変える前の表のものです。もう一度量ると、いまの表になります。");
+    olderTable_->setText(notes.join(u'\n'));
+    olderTable_->setVisible(!notes.isEmpty());
 }
 
 void BalanceLabWindow::start()
@@ -397,6 +447,7 @@ void BalanceLabWindow::start()
     status_->setText(
         QCoreApplication::translate("BalanceLabWindow", "%1年を検証しています…").arg(groupedDecimal(run->options.games)));
     worker_->start();
+    showWhatIsOutOfDate();
 }
 
 void BalanceLabWindow::cancel()
@@ -424,11 +475,13 @@ void BalanceLabWindow::runOver(const std::shared_ptr<Run> &run)
         runButton_->setEnabled(true);
         progress_->setValue(1000);
         showStatistics(run->result, run->options, checkTable(run->table, run->assetName));
+        charted_ = run->table;
     } else {
         runButton_->setEnabled(true);
         status_->setText(
             QCoreApplication::translate("BalanceLabWindow", "中止しました（%1年まで）。").arg(groupedDecimal(run->result.games)));
     }
+    showWhatIsOutOfDate();
     emit runEnded(run->completed);
 }
 
@@ -480,6 +533,55 @@ void BalanceLabWindow::clearStatistics()
         replaceChart(view, newChart(QString()));
     figures_->clearContents();
     verdict_->hide();
+    charted_.reset();
+}
+
+void BalanceLabWindow::fitFigureColumns()
+{
+    // Evenly across where they fit so; else each as wide as its figures, the
+    // last taking the rest; else that, and scrolled. The grid takes a pixel a column.
+    QHeaderView *h = figures_->horizontalHeader();
+    h->setStretchLastSection(false);
+    h->setSectionResizeMode(QHeaderView::Interactive);
+    figures_->resizeColumnsToContents();
+    int widest = 0;
+    int needed = 0;
+    for (int c = 0; c < figures_->columnCount(); ++c) {
+        widest = std::max(widest, figures_->columnWidth(c) + 1);
+        needed += figures_->columnWidth(c) + 1;
+    }
+    const int room = figures_->viewport()->width();
+    const bool even = widest * figures_->columnCount() <= room;
+    const bool fits = needed <= room;
+    h->setSectionResizeMode(even ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    h->setStretchLastSection(!even && fits);
+    figures_->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    int tableHeight = h->height() + 2 * figures_->frameWidth() + (fits ? 0 : figures_->horizontalScrollBar()->sizeHint().height());
+    for (int i = 0; i < kPlayers; ++i)
+        tableHeight += figures_->rowHeight(i);
+    figures_->setFixedHeight(tableHeight);
+}
+
+bool BalanceLabWindow::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == squareStrip_ && e->type() == QEvent::Resize)
+        fitStrip();
+    if (watched == figures_->viewport() && e->type() == QEvent::Resize)
+        fitFigureColumns();
+    return QWidget::eventFilter(watched, e);
+}
+
+void BalanceLabWindow::fitStrip()
+{
+    // 35 numbers need room: a strip too narrow for them shows only its
+    // colours, each square's number in its tip.
+    const int each = squareStrip_->fontMetrics().horizontalAdvance(QStringLiteral("35")) + 10;
+    const bool numbered = each * kSquares <= squareStrip_->width();
+    if (numbered == squareStrip_->horizontalHeader()->isHidden()) {
+        squareStrip_->horizontalHeader()->setVisible(numbered);
+        squareStrip_->setFixedHeight((numbered ? squareStrip_->horizontalHeader()->sizeHint().height() : 0) + 26
+                                     + 2 * squareStrip_->frameWidth());
+    }
 }
 
 void BalanceLabWindow::showVerdict(const QList<VerdictPoint> &verdict)
@@ -519,6 +621,12 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         foresight_->setText(tr("先読みの上限（値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産）は平均 %1、中央値 %2。あなたの総資産は平均してその%3です。")
                                 .arg(mean, median, percentText(s.humanShareOfForesight())));
     auto share = [&](qint64 n) { return s.games > 0 ? double(n) / double(s.games) : 0.0; };
+    // A seat's name breaks before its way of playing: four side by side on a narrow chart.
+    auto twoLines = [](QString name) {
+        name = name.toHtmlEscaped();
+        const qsizetype at = std::max(name.indexOf(u'（'), name.indexOf(QLatin1String(" (")));
+        return at > 0 ? name.left(at) + QStringLiteral("<br>") + name.mid(name.at(at) == u' ' ? at + 1 : at) : name;
+    };
 
     // The seats' win shares: one bar a seat in the seat's colour.
     {
@@ -534,7 +642,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
             set->setBorderColor(playerColour(i).darker(130));
             bars->append(set);
             // Axis labels are rich text: the share on a line of its own.
-            seats << seat(i).toHtmlEscaped() + QStringLiteral("<br>") + percentText(share(s.wins[i]));
+            seats << twoLines(seat(i)) + QStringLiteral("<br>") + percentText(share(s.wins[i]));
             highest = std::max(highest, 100.0 * share(s.wins[i]));
         }
         c->addSeries(bars);
@@ -562,10 +670,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
             figures_->setItem(i, k, item);
         }
     }
-    int tableHeight = figures_->horizontalHeader()->height() + 2 * figures_->frameWidth();
-    for (int i = 0; i < kPlayers; ++i)
-        tableHeight += figures_->rowHeight(i);
-    figures_->setFixedHeight(tableHeight);
+    fitFigureColumns();
 
     // The spread of totals: whiskers 5 to 95 %, box 25 to 75 %, the median across.
     {
@@ -588,7 +693,7 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         auto *x = new QBarCategoryAxis;
         QStringList seats;
         for (int i = 0; i < kPlayers; ++i)
-            seats << seat(i);
+            seats << twoLines(seat(i));
         x->append(seats);
         attach(c, x, Qt::AlignBottom, {boxes});
         const double pad = std::max(1.0, (high - low) * 0.08);
@@ -627,7 +732,8 @@ void BalanceLabWindow::showStatistics(const RunStatistics &s, const SimulationOp
         c->addSeries(median);
         auto *x = new QCategoryAxis;
         x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-        for (int month = 0; month < kMonths; ++month)
+        // A quarter of the page is narrow: every other month is named.
+        for (int month = 0; month < kMonths; month += 2)
             x->append(QString::number(month), month);
         x->setRange(0, 12);
         attach(c, x, Qt::AlignBottom, {band, median});
@@ -744,15 +850,22 @@ QWidget *BalanceLabWindow::doctorPage()
     squareStrip_->setRowHeight(0, 26);
     squareStrip_->setFixedHeight(squareStrip_->horizontalHeader()->sizeHint().height() + 26 + 2 * squareStrip_->frameWidth());
     connect(squareStrip_, &QTableWidget::cellDoubleClicked, this, [this](int, int column) { emit goToEvent(column + 1); });
+    squareStrip_->installEventFilter(this);
 
-    squareWeights_ = new QTableWidget(0, 1 + kPlayers);
+    // A row a square: what it is, each seat's change, and the change that
+    // stands out most under any of the ways of playing weighed.
+    squareWeights_ = new QTableWidget(0, 2 + kPlayers);
     squareWeights_->setObjectName(QStringLiteral("squareWeights"));
     QStringList heads{QCoreApplication::translate("BalanceLabWindow", "マス")};
     for (int i = 0; i < kPlayers; ++i)
         heads << seatName(i);
+    heads << QCoreApplication::translate("BalanceLabWindow", "いちばん大きな変化");
     squareWeights_->setHorizontalHeaderLabels(heads);
     squareWeights_->verticalHeader()->hide();
-    squareWeights_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    squareWeights_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    squareWeights_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    squareWeights_->setTextElideMode(Qt::ElideRight);
+    squareWeights_->setWordWrap(false);
     squareWeights_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     squareWeights_->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(squareWeights_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
@@ -790,12 +903,15 @@ QWidget *BalanceLabWindow::doctorPage()
     controls->addWidget(doctorYears_);
     controls->addWidget(weighButton_);
     controls->addWidget(compareButton_);
-    controls->addWidget(doctorProgress_, 1);
-    controls->addWidget(stopDoctorButton_);
+    controls->addStretch(1);
+    auto *doctorRunning = new QHBoxLayout;
+    doctorRunning->addWidget(doctorProgress_, 1);
+    doctorRunning->addWidget(stopDoctorButton_);
 
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(controls);
+    layout->addLayout(doctorRunning);
     layout->addWidget(doctorStatus_);
     layout->addWidget(squareStrip_);
     layout->addWidget(comparison_);
@@ -816,6 +932,7 @@ void BalanceLabWindow::clearWeights()
     policies_->clear();
     deciding_->clear();
     deciding_->hide();
+    weighed_.reset();
 }
 
 void BalanceLabWindow::weigh() { startDoctor(false); }
@@ -837,7 +954,7 @@ void BalanceLabWindow::startDoctor(bool compare)
     run->options.games = doctorYears_->value();
     run->options.seed = 1;
     run->options.startUnits = startUnits_->value();
-    run->options.policy = policy_->currentIndex() == 0 ? HumanPolicy{} : HumanPolicy{HumanPolicy::Hold, policy_->currentIndex() - 1};
+    run->options.policy = policyAt(policy_->currentIndex());
     run->options.threads = std::max(1, defaultThreads() - 1);
     run->table = table_;
     run->asItWas = asItWas_;
@@ -871,6 +988,7 @@ void BalanceLabWindow::startDoctor(bool compare)
                                    : QCoreApplication::translate("BalanceLabWindow", "35マスと4つの資産の重みを、表ごとに%1年で量っています…")
                                          .arg(groupedDecimal(run->options.games)));
     doctorWorker_->start();
+    showWhatIsOutOfDate();
 }
 
 void BalanceLabWindow::doctorOver(const std::shared_ptr<DoctorRun> &run)
@@ -881,35 +999,41 @@ void BalanceLabWindow::doctorOver(const std::shared_ptr<DoctorRun> &run)
     stopDoctorButton_->setEnabled(false);
     weighButton_->setEnabled(true);
     compareButton_->setEnabled(table_ != asItWas_);
-    if (!run->completed || run->table != table_) {
+    if (!run->completed) {
         doctorStatus_->setText(QCoreApplication::translate("BalanceLabWindow", "中止しました。"));
     } else {
         doctorProgress_->setValue(1000);
+        clearWeights();
         if (run->compare)
             showComparison(run->comparison);
         else
-            showWeights(run->report, run->policies);
+            showWeights(run->report, run->policies, run->table);
+        weighed_ = run->table;
     }
-    emit doctorEnded(run->completed && run->table == table_);
+    showWhatIsOutOfDate();
+    emit doctorEnded(run->completed);
 }
 
-void BalanceLabWindow::showWeights(const DoctorReport &r, const std::vector<PolicyShare> &policies)
+void BalanceLabWindow::showWeights(const DoctorReport &r, const std::vector<PolicyShare> &policies, const EventTable &weighed)
 {
+    squareWeights_->setHorizontalHeaderItem(1, new QTableWidgetItem(policySeatName(r.policies.front(), assetName_)));
+    // A square weighs the change that stands out most under any way of playing.
+    auto weight = [](const TableWeight &w) { return std::abs(w.strongest.change.difference); };
     double most = 0;
     for (const TableWeight &w : r.squares)
-        most = std::max(most, w.change.largestChange());
+        most = std::max(most, weight(w));
     for (const TableWeight &w : r.squares) {
         // White for nothing, a deep red for the square that decides most.
-        const double x = most > 0 ? w.change.largestChange() / most : 0.0;
+        const double x = most > 0 ? weight(w) / most : 0.0;
         const QColor colour = w.unchanged ? QColor(0xD0, 0xD0, 0xD0)
                                           : QColor::fromRgbF(1.0, float(1.0 - 0.75 * x), float(1.0 - 0.8 * x));
         auto *item = new QTableWidgetItem;
         item->setBackground(colour);
-        item->setData(Qt::UserRole, w.change.largestChange());
+        item->setData(Qt::UserRole, weight(w));
         item->setToolTip(w.unchanged ? QCoreApplication::translate("BalanceLabWindow", "マス%1：値段を決めないマスです").arg(w.index)
-                                     : QCoreApplication::translate("BalanceLabWindow", "マス%1：優勝の割合が最大%2ポイント変わります（ダブルクリックでそのページへ）")
-                                           .arg(w.index)
-                                           .arg(QString::number(100 * w.change.largestChange(), 'f', 1)));
+                                     : QCoreApplication::translate("BalanceLabWindow", "マス%1 %2：%3（ダブルクリックでそのページへ）")
+                                           .arg(QString::number(w.index), squareSummary(weighed, w.index, assetName_),
+                                                strongestChangeText(r, w.strongest, assetName_)));
         squareStrip_->setItem(0, w.index - 1, item);
     }
     squareWeights_->setRowCount(int(r.squares.size() + r.assets.size()));
@@ -918,20 +1042,40 @@ void BalanceLabWindow::showWeights(const DoctorReport &r, const std::vector<Poli
         for (const TableWeight &w : *list) {
             const QString name = w.kind == TableWeight::Asset
                 ? QCoreApplication::translate("BalanceLabWindow", "%1（始値のまま）").arg(shownAssetName(assetName_[size_t(w.index)]))
-                : w.unchanged ? QCoreApplication::translate("BalanceLabWindow", "%1（値段なし）").arg(w.index)
-                              : QString::number(w.index);
+                : QCoreApplication::translate("BalanceLabWindow", "%1 %2").arg(QString::number(w.index), squareSummary(weighed, w.index, assetName_));
             QTableWidgetItem *first = cell(name, Qt::AlignLeft | Qt::AlignVCenter);
-            if (w.kind == TableWeight::Square)
+            if (w.kind == TableWeight::Square) {
                 first->setData(Qt::UserRole, w.index);
+                first->setToolTip(QCoreApplication::translate("BalanceLabWindow", "マス%1：%2\n%3")
+                                      .arg(QString::number(w.index), weighed[size_t(w.index)][kDescriptionColumn].simplified(),
+                                           squareSummary(weighed, w.index, assetName_)));
+            }
             squareWeights_->setItem(row, 0, first);
+            // Beyond the noise in bold; within it in grey, not told by colour alone.
+            auto mark = [&](QTableWidgetItem *c, bool beyond) {
+                QFont f = c->font();
+                f.setBold(beyond);
+                c->setFont(f);
+                if (!beyond)
+                    c->setForeground(QColor(0x70, 0x70, 0x70));
+            };
             for (int i = 0; i < kPlayers; ++i) {
                 const SeatDifference &d = w.change.seat[size_t(i)];
                 QTableWidgetItem *c = cell(changeCell(d));
+                mark(c, beyondNoise(r, d));
                 c->setToolTip(QCoreApplication::translate("BalanceLabWindow", "%1 → %2、決算の平均 %3円")
                                   .arg(percentText(d.before), percentText(d.after),
                                        (d.meanWorthChange > 0 ? QStringLiteral("+") : QString()) + groupedDecimal(d.meanWorthChange)));
                 squareWeights_->setItem(row, 1 + i, c);
             }
+            QTableWidgetItem *strongest = cell(w.unchanged ? QString()
+                                                           : QCoreApplication::translate("BalanceLabWindow", "%1 %2")
+                                                                 .arg(changeCell(w.strongest.change), changedSeatName(r, w.strongest, assetName_)),
+                                               Qt::AlignLeft | Qt::AlignVCenter);
+            mark(strongest, w.strongest.beyondNoise);
+            strongest->setToolTip(w.strongest.beyondNoise ? QCoreApplication::translate("BalanceLabWindow", "誤差を超える変化です。")
+                                                          : QCoreApplication::translate("BalanceLabWindow", "誤差のうちの変化です。"));
+            squareWeights_->setItem(row, 1 + kPlayers, strongest);
             row += 1;
         }
     }
@@ -940,9 +1084,10 @@ void BalanceLabWindow::showWeights(const DoctorReport &r, const std::vector<Poli
         ways << QCoreApplication::translate("BalanceLabWindow", "%1 %2").arg(policyLabel(p.policy, assetName_), percentText(p.winShare));
     policies_->setText(QCoreApplication::translate("BalanceLabWindow", "あなたの遊び方ごとの優勝：%1")
                            .arg(ways.join(QCoreApplication::translate("BalanceLabWindow", "、"))));
-    doctorStatus_->setText(QCoreApplication::translate("BalanceLabWindow", "表ごとに%1年で量りました。差はポイント、±は95%区間です（どの表も同じ年で遊んでいます）。")
-                               .arg(groupedDecimal(r.years)));
-    deciding_->setText(decidingSquaresText(r));
+    doctorStatus_->setText(QCoreApplication::translate("BalanceLabWindow", "表ごとに%1年で、あなたの遊び方%2通りそれぞれに量りました。差はポイント、±は95%区間です（どの表も同じ年で遊んでいます）。太字は誤差を超える変化で、%3通りを比べるので95%区間の%4倍の幅で見ています。")
+                               .arg(groupedDecimal(r.years), QString::number(r.policies.size()), groupedDecimal(r.comparisons),
+                                    QString::number(r.noiseWidening, 'f', 1)));
+    deciding_->setText(decidingSquaresText(r, assetName_));
     deciding_->show();
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class QChartView;
 class QComboBox;
@@ -36,6 +37,9 @@ public:
 
     // Plays the table again, as it stands now.
     void setTable(const EventTable &table);
+    // The editor's table changed: the next run, weighing or comparison plays
+    // it, against asItWas; the figures shown say that they are of an older one.
+    void setEditedTable(const EventTable &table, const EventTable &asItWas);
     bool isRunning() const { return worker_ != nullptr; }
 
 public slots:
@@ -64,10 +68,14 @@ private:
     void showFindings();
     void showRefusal();
     void clearStatistics();
+    void fitFigureColumns();
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void fitStrip();
+    void showWhatIsOutOfDate();
     struct DoctorRun;
     void startDoctor(bool compare);
     void doctorOver(const std::shared_ptr<DoctorRun> &run);
-    void showWeights(const DoctorReport &r, const std::vector<PolicyShare> &policies);
+    void showWeights(const DoctorReport &r, const std::vector<PolicyShare> &policies, const EventTable &weighed);
     void showComparison(const TableComparison &c);
     void clearWeights();
     QWidget *doctorPage();
@@ -83,6 +91,7 @@ private:
     QPushButton *cancelButton_;
     QProgressBar *progress_;
     QLabel *status_;
+    QLabel *olderTable_;
     QLabel *foresight_;
     QWidget *verdict_;
     std::array<QLabel *, kVerdictPoints> verdictMark_;
@@ -97,6 +106,9 @@ private:
 
     QThread *worker_ = nullptr;
     std::shared_ptr<Run> run_;
+    // The tables that the figures shown were played on.
+    std::optional<EventTable> charted_;
+    std::optional<EventTable> weighed_;
 
     EventTable asItWas_;
     QSpinBox *doctorYears_;

@@ -38,7 +38,10 @@ public:
     // Calls goToEvent with an event's number when the author asks for its
     // page in lab, from newBalanceLab, until receiver is gone.
     virtual QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent) = 0;
+    // The editor's table changed under lab: its next run plays table, and an
+    // edit is measured against asItWas.
+    virtual void showEditedTable(QWidget *lab, const EventTable &table, const EventTable &asItWas) = 0;
 };
 
-#define ZELMORA_CHART_LIBRARY_IID "io.github.zelmora.ChartLibrary/4"
+#define ZELMORA_CHART_LIBRARY_IID "io.github.zelmora.ChartLibrary/5"
 Q_DECLARE_INTERFACE(ChartLibrary, ZELMORA_CHART_LIBRARY_IID)

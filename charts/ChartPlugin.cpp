@@ -29,3 +29,9 @@ QMetaObject::Connection ChartPlugin::connectGoToEvent(QWidget *lab, const QObjec
         return {};
     return QObject::connect(w, &BalanceLabWindow::goToEvent, receiver, std::move(goToEvent));
 }
+
+void ChartPlugin::showEditedTable(QWidget *lab, const EventTable &table, const EventTable &asItWas)
+{
+    if (auto *w = qobject_cast<BalanceLabWindow *>(lab))
+        w->setEditedTable(table, asItWas);
+}

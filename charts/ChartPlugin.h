@@ -15,4 +15,5 @@ public:
     QWidget *newBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName) override;
     void refreshHistoryWindow(QWidget *history) override;
     QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent) override;
+    void showEditedTable(QWidget *lab, const EventTable &table, const EventTable &asItWas) override;
 };

@@ -113,6 +113,33 @@ QFont chartFont(double points, bool bold)
     return f;
 }
 
+namespace {
+QString monthLabel(int k) { return QCoreApplication::translate("ChartStyle", "%1月", "axis").arg(k); }
+
+// Thirteen months side by side need room: on a narrow chart every other one
+// is named, rather than every one cut short.
+void fitMonthLabels(QChart *chart, double plotWidth)
+{
+    for (QAbstractAxis *a : chart->axes(Qt::Horizontal)) {
+        auto *axis = qobject_cast<QCategoryAxis *>(a);
+        if (!axis || !axis->property("monthAxis").toBool())
+            continue;
+        const int widest = QFontMetrics(axis->labelsFont()).horizontalAdvance(monthLabel(kMonths - 1)) + 10;
+        const int step = widest * kMonths > plotWidth ? 2 : 1;
+        if (axis->property("monthStep").toInt() == step)
+            continue;
+        axis->setProperty("monthStep", step);
+        const double low = axis->min();
+        const double high = axis->max();
+        for (const QString &label : axis->categoriesLabels())
+            axis->remove(label);
+        for (int k = 0; k < kMonths; k += step)
+            axis->append(monthLabel(k), k);
+        axis->setRange(low, high);
+    }
+}
+} // namespace
+
 QChartView *makeChartView(QWidget *parent, const QString &objectName, const QString &title)
 {
     auto *chart = new QChart;
@@ -125,6 +152,7 @@ QChartView *makeChartView(QWidget *parent, const QString &objectName, const QStr
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(chartFont(10));
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart](const QRectF &plot) { fitMonthLabels(chart, plot.width()); });
     auto *view = new QChartView(chart, parent);
     view->setObjectName(objectName);
     view->setRenderHint(QPainter::Antialiasing);
@@ -152,7 +180,9 @@ QCategoryAxis *makeMonthAxis()
     axis->setStartValue(0);
     for (int k = 0; k < kMonths; ++k)
         // As short as the language writes a month, for thirteen of them side by side.
-        axis->append(QCoreApplication::translate("ChartStyle", "%1月", "axis").arg(k), k);
+        axis->append(monthLabel(k), k);
+    axis->setProperty("monthAxis", true);
+    axis->setProperty("monthStep", 1);
     // A little room at both ends, so that the first and last markers show whole.
     axis->setRange(-0.25, kMonths - 0.75);
     axis->setLabelsFont(chartFont(9));

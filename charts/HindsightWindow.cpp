@@ -32,6 +32,15 @@ namespace {
 // A table as tall as its rows of rowHeight, its columns across its width: no scrolling.
 void showEveryRow(QTableWidget *table, int rowHeight)
 {
+    // Never narrower than its cells: a window narrowed to the screen keeps them whole.
+    table->ensurePolished();
+    table->horizontalHeader()->ensurePolished();
+    table->resizeColumnsToContents();
+    int width = 2 * table->frameWidth() + (table->verticalHeader()->isHidden() ? 0 : table->verticalHeader()->sizeHint().width());
+    // A few pixels a column more: a section shown in its window is padded a little more than one measured before.
+    for (int c = 0; c < table->columnCount(); ++c)
+        width += table->columnWidth(c) + 4;
+    table->setMinimumWidth(width);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -231,6 +240,8 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
 
     worthView_ = makeChartView(
         this, QStringLiteral("worth"), QCoreApplication::translate("HindsightWindow", "みんなの資産の移り変わり"));
+    // Tall enough for its axis' labels, however short the screen makes the window.
+    worthView_->setMinimumHeight(240);
     QChart *chart = worthView_->chart();
     auto *monthsAxis = makeMonthAxis();
     auto *yenAxis = makeYenAxis();
@@ -363,6 +374,7 @@ QWidget *HindsightWindow::makeForesightPage()
     layout->setSpacing(4);
 
     foresightView_ = makeChartView(page, QStringLiteral("foresight"), tr("先読みの上限とあなたの資産（対数目盛り）"));
+    foresightView_->setMinimumHeight(240);
     QChart *chart = foresightView_->chart();
     auto *monthsAxis = makeMonthAxis();
     auto *yenAxis = makeYenAxis();
@@ -485,6 +497,7 @@ QWidget *HindsightWindow::makeReviewPage()
     layout->addWidget(reviewProgress_);
 
     chanceView_ = makeChartView(page, QStringLiteral("chance"), tr("あなたが勝つ見込みの移り変わり"));
+    chanceView_->setMinimumHeight(240);
     QChart *chart = chanceView_->chart();
     auto *monthsAxis = makeMonthAxis();
     auto *chanceAxis = new QCategoryAxis;
@@ -492,7 +505,8 @@ QWidget *HindsightWindow::makeReviewPage()
     chanceAxis->setStartValue(0);
     for (int p = 0; p <= 100; p += 50)
         chanceAxis->append(QStringLiteral("%1%").arg(p), p);
-    chanceAxis->setRange(0, 100);
+    // Room above 100 %: a turning point's number stands above its mark, clear of the title.
+    chanceAxis->setRange(0, 115);
     chanceAxis->setLabelsFont(chartFont(9));
     chanceAxis->setGridLineColor(QColor(0xE0, 0xE0, 0xE0));
     chart->addAxis(monthsAxis, Qt::AlignBottom);

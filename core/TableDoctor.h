@@ -40,6 +40,15 @@ struct TableComparison {
     double widestHalfWidth() const;
 };
 
+// One seat's change under one way of playing the human's seat.
+struct StrongestChange {
+    int policy = 0; // into DoctorReport::policies
+    int seat = 0;
+    SeatDifference change;
+    // Beyond the noise of every change the report compares, not only of this one.
+    bool beyondNoise = false;
+};
+
 // What a change of one square or one asset does to the year.
 struct TableWeight {
     enum Kind { Square, Asset };
@@ -48,7 +57,11 @@ struct TableWeight {
     // Whether the change leaves the table as it was (a square that sets no
     // price): its years are the table's own, and it weighs exactly 0.
     bool unchanged = false;
-    TableComparison change;
+    TableComparison change; // the human's seat played as the run's options say
+    // The same under each of DoctorReport::policies, the run's own first.
+    std::vector<TableComparison> byPolicy;
+    // The change that stands out most: the largest beyond the noise, else the largest.
+    StrongestChange strongest;
 };
 
 struct DoctorReport {
@@ -56,8 +69,20 @@ struct DoctorReport {
     bool complete = false; // false when stopped: only the weights finished are in
     std::array<double, kPlayers> winShare{}; // on the table as it is
     std::array<double, kPlayers> meanWorth{};
-    std::vector<TableWeight> squares; // the largest change first, then by square
-    std::vector<TableWeight> assets;  // the same, by asset
+    // The ways of playing the human's seat that every change was weighed
+    // under: the run's own, then never trading and holding each asset.
+    std::vector<HumanPolicy> policies;
+    // A change is beyond the noise when it lies outside its 95 % interval
+    // widened by this much: so wide that, of all the changes compared
+    // (every square's and asset's, seat's and policy's), one in twenty runs
+    // shows one beyond it by chance alone.
+    double noiseWidening = 1;
+    qint64 comparisons = 0; // of the changes, seats and policies
+
+    // Those beyond the noise first, the largest first; then the rest, the
+    // largest first; ties by number.
+    std::vector<TableWeight> squares;
+    std::vector<TableWeight> assets;
 };
 
 // What a caller may see of the doctor's run while it goes; as the lab's.
@@ -68,12 +93,27 @@ struct DoctorWatch {
     const std::atomic<bool> *cancel = nullptr;
 };
 
-// The squares that decide most, at most `most` of them, each named with the
-// change it makes beyond its interval; the largest first.
+// The squares that decide most: at most `most` of them, those whose change
+// lies beyond the noise under some way of playing, in the order of the list.
 std::vector<const TableWeight *> decidingSquares(const DoctorReport &r, int most = 3);
 
-// The verdict's sentence on them: "勝ち負けをいちばん決めるマスは17、3です（…）。"
-QString decidingSquaresText(const DoctorReport &r);
+// The verdict's sentence on them, each with the change it makes, in the
+// order of the list; or that every change is within the noise of the years.
+QString decidingSquaresText(const DoctorReport &r, const std::array<QString, kAssets> &names);
+
+// Whether a seat's change lies beyond the noise of the report's comparisons.
+bool beyondNoise(const DoctorReport &r, const SeatDifference &d);
+
+// Whose share a change is, with the way the human played: "あなた（Ｃ株を買って持つ）",
+// "ＣＯＰ－1（あなたはＣ株を買って持つ）".
+QString changedSeatName(const DoctorReport &r, const StrongestChange &c, const std::array<QString, kAssets> &names);
+
+// One change in words: "あなた（Ｃ株を買って持つ）の優勝 -5.2 ±1.1ポイント".
+QString strongestChangeText(const DoctorReport &r, const StrongestChange &c, const std::array<QString, kAssets> &names);
+
+// A square as its author wrote it: the first line of its text and the
+// prices it sets, "Ａ社が海外企業を買収（Ａ株 8200）".
+QString squareSummary(const EventTable &table, int square, const std::array<QString, kAssets> &names);
 
 // The human's win share under each simple policy (never trade, then hold
 // each asset), side by side, on the same years.

@@ -495,16 +495,8 @@ is played by &quot;%2&quot;.
         <translation>Square %1 sets no price</translation>
     </message>
     <message>
-        <source>マス%1：優勝の割合が最大%2ポイント変わります（ダブルクリックでそのページへ）</source>
-        <translation>Square %1 moves a win share by up to %2 points (double-click for its page)</translation>
-    </message>
-    <message>
         <source>%1（始値のまま）</source>
         <translation>%1 (opening price kept)</translation>
-    </message>
-    <message>
-        <source>%1（値段なし）</source>
-        <translation>%1 (no price)</translation>
     </message>
     <message>
         <source>%1 → %2、決算の平均 %3円</source>
@@ -523,12 +515,54 @@ is played by &quot;%2&quot;.
         <translation>, </translation>
     </message>
     <message>
-        <source>表ごとに%1年で量りました。差はポイント、±は95%区間です（どの表も同じ年で遊んでいます）。</source>
-        <translation>Weighed on %1 years a table. Changes in points, ± the 95 % interval (every table plays the same years).</translation>
-    </message>
-    <message>
         <source>いまの表を元の表と%1年ずつ、同じ年で比べました（保存はしていません）。</source>
         <translation>The table as it stands against the table as it was, %1 years each on the same years (nothing saved).</translation>
+    </message>
+    <message>
+        <source>この表なら検証できます。「検証する」を押してください。</source>
+        <translation>This table can be played: press Play.</translation>
+    </message>
+    <message>
+        <source>検証しているのは、エディタで変える前の表です。終わったら「検証する」で、いまの表を検証してください。</source>
+        <translation>This run plays the table as it was before your latest edits; when it ends, press Play to play the table as it stands now.</translation>
+    </message>
+    <message>
+        <source>この数字は、エディタで変える前の表のものです。「検証する」で、いまの表を検証します。</source>
+        <translation>These figures are of the table before your latest edits. Press Play to play the table as it stands now.</translation>
+    </message>
+    <message>
+        <source>「マスの重み」が量っているのは、変える前の表です。</source>
+        <translation>Squares is weighing the table as it was before your latest edits.</translation>
+    </message>
+    <message>
+        <source>「マスの重み」の数字は、変える前の表のものです。もう一度量ると、いまの表になります。</source>
+        <translation>The figures under Squares are of the table before your latest edits; weigh again for the table as it stands now.</translation>
+    </message>
+    <message>
+        <source>いちばん大きな変化</source>
+        <translation>Largest change</translation>
+    </message>
+    <message>
+        <source>マス%1：%2
+%3</source>
+        <translation>Square %1: %2
+%3</translation>
+    </message>
+    <message>
+        <source>誤差を超える変化です。</source>
+        <translation>A change beyond the noise.</translation>
+    </message>
+    <message>
+        <source>誤差のうちの変化です。</source>
+        <translation>A change within the noise.</translation>
+    </message>
+    <message>
+        <source>表ごとに%1年で、あなたの遊び方%2通りそれぞれに量りました。差はポイント、±は95%区間です（どの表も同じ年で遊んでいます）。太字は誤差を超える変化で、%3通りを比べるので95%区間の%4倍の幅で見ています。</source>
+        <translation>Weighed on %1 years a table, for each of %2 ways of playing your seat. Changes in points, ± the 95 % interval (every table plays the same years). Bold: beyond the noise; as %3 changes are compared, the noise is %4 times the 95 % interval.</translation>
+    </message>
+    <message>
+        <source>マス%1 %2：%3（ダブルクリックでそのページへ）</source>
+        <translation>Square %1 %2: %3 (double-click for its page)</translation>
     </message>
 </context>
 <context>
@@ -944,6 +978,14 @@ points; on years of their own it would be ±%2 points.
     <message>
         <source>%1 ±%2</source>
         <translation>%1 ±%2</translation>
+    </message>
+    <message>
+        <source>＊%1</source>
+        <translation>* %1</translation>
+    </message>
+    <message>
+        <source>＊は誤差を超える変化です。%1通りの変化（マスと資産、席、遊び方ごと）を比べるので、偶然だけで超えるのが20回に1回になるよう、95%区間の%2倍の幅で見ています。</source>
+        <translation>* marks a change beyond the noise. As %1 changes are compared (each square and asset, seat and way of playing), the noise is %2 times the 95 % interval, so that chance alone passes it once in twenty runs.</translation>
     </message>
 </context>
 <context>
@@ -2643,16 +2685,44 @@ An opening price must be a number above 0.</translation>
 <context>
     <name>TableDoctor</name>
     <message>
-        <source>ひとつだけで勝ち負けを変えるマスはありません（どの変化も区間のうちです）。</source>
-        <translation>No square alone changes who wins (every change is within its interval).</translation>
-    </message>
-    <message>
         <source>、</source>
         <translation>, </translation>
     </message>
     <message>
-        <source>勝ち負けをいちばん決めるマスは%1です（値段を「変化なし」にすると、優勝の割合が%2ポイント変わります）。</source>
-        <translation>The squares that decide most are %1 (made &quot;no change&quot;, they move a win share by %2 points).</translation>
+        <source>%1（あなたは%2）</source>
+        <translation>%1 (you: %2)</translation>
+    </message>
+    <message>
+        <source>%1の優勝 %2 ±%3ポイント</source>
+        <translation>%1: win share %2 ±%3 points</translation>
+    </message>
+    <message>
+        <source>%1年では、ひとつだけで勝ち負けを変えるマスは見分けられません（どの変化も誤差のうちです）。年数を増やすと、小さな差も分かります。</source>
+        <translation>In %1 years no square alone can be told to change who wins (every change is within the noise). More years tell smaller changes.</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ほかに%1マス、誤差を超えて勝ち負けを変えます（一覧の上から）。</source>
+        <translation> %1 more squares change who wins beyond the noise (next in the list).</translation>
+    </message>
+    <message>
+        <source>ほかのマスの変化は、%1年では誤差のうちです。</source>
+        <translation> Every other square&apos;s change is within the noise of %1 years.</translation>
+    </message>
+    <message>
+        <source>値段を「変化なし」にして勝ち負けをいちばん変えるマスは、%1です。</source>
+        <translation>The squares that change who wins most when their prices are made &quot;no change&quot;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>値段なし</source>
+        <translation>no price</translation>
     </message>
 </context>
 <context>

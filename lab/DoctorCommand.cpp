@@ -20,9 +20,25 @@ QString pointsText(double share)
     return (share > 0 ? QStringLiteral("+") : QStringLiteral("-")) + t;
 }
 
-QString changeText(const SeatDifference &d)
+// A change beyond the noise is starred.
+QString changeText(const DoctorReport &r, const SeatDifference &d)
 {
-    return QCoreApplication::translate("DoctorCommand", "%1±%2").arg(pointsText(d.difference), QString::number(100 * d.halfWidth, 'f', 1));
+    return QCoreApplication::translate("DoctorCommand", "%1±%2").arg(pointsText(d.difference), QString::number(100 * d.halfWidth, 'f', 1))
+        + (beyondNoise(r, d) ? QStringLiteral("*") : QStringLiteral(" "));
+}
+
+// text cut to at most columns, "…" in place of the rest.
+QString cutTo(const QString &text, int columns)
+{
+    if (displayWidth(text) <= columns)
+        return text;
+    QString out;
+    for (const QChar c : text) {
+        if (displayWidth(out + c) > columns - 2)
+            break;
+        out += c;
+    }
+    return out + QChar(0x2026);
 }
 
 QString yenChangeText(double yen)
@@ -44,11 +60,12 @@ QJsonObject seatJson(const SeatDifference &d, int seat)
             {QStringLiteral("worthHalfWidth"), d.worthHalfWidth}};
 }
 
-QJsonObject weightJson(const TableWeight &w, const std::array<QString, kAssets> &names)
+QJsonObject weightJson(const DoctorReport &r, const TableWeight &w, const EventTable &table, const std::array<QString, kAssets> &names)
 {
     QJsonObject o;
     if (w.kind == TableWeight::Square) {
         o[QStringLiteral("square")] = w.index;
+        o[QStringLiteral("text")] = squareSummary(table, w.index, names);
     } else {
         o[QStringLiteral("asset")] = w.index;
         o[QStringLiteral("name")] = names[size_t(w.index)];
@@ -59,13 +76,20 @@ QJsonObject weightJson(const TableWeight &w, const std::array<QString, kAssets> 
     for (int i = 0; i < kPlayers; ++i)
         seats.append(seatJson(w.change.seat[size_t(i)], i));
     o[QStringLiteral("seats")] = seats;
+    const StrongestChange &s = w.strongest;
+    QJsonObject strongest = seatJson(s.change, s.seat);
+    strongest[QStringLiteral("policy")] = policyName(r.policies.at(size_t(s.policy)));
+    o[QStringLiteral("strongest")] = strongest;
+    o[QStringLiteral("beyondNoise")] = s.beyondNoise;
     return o;
 }
 
-// The rows of a block of weights: the win share's change of every seat, and
-// below them the change of the mean worth.
-QString weightsText(const std::vector<TableWeight> &weights, const QString &first,
-                    const std::function<QString(const TableWeight &)> &name)
+// The rows of a block of weights: the win share's change of every seat, each
+// row followed by the lines detail gives, and below them the change of the
+// mean worth.
+QString weightsText(const DoctorReport &r, const std::vector<TableWeight> &weights, const QString &first,
+                    const std::function<QString(const TableWeight &)> &name,
+                    const std::function<QStringList(const TableWeight &)> &detail)
 {
     QList<QStringList> shares{{first}};
     QList<QStringList> worth{{first}};
@@ -77,13 +101,23 @@ QString weightsText(const std::vector<TableWeight> &weights, const QString &firs
         QStringList s{name(w)};
         QStringList m{name(w)};
         for (const SeatDifference &d : w.change.seat) {
-            s << changeText(d);
+            s << changeText(r, d);
             m << yenChangeText(d.meanWorthChange);
         }
         shares << s;
         worth << m;
     }
-    return alignedColumns(shares) + QCoreApplication::translate("DoctorCommand", "  決算の平均の変化（円）\n") + alignedColumns(worth);
+    QStringList lines = alignedColumns(shares).split(u'\n');
+    QString sharesText;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        if (lines[k].isEmpty())
+            continue;
+        sharesText += lines[k] + u'\n';
+        if (k >= 1 && k - 1 < qsizetype(weights.size()))
+            for (const QString &line : detail(weights[size_t(k - 1)]))
+                sharesText += QStringLiteral("      ") + cutTo(line, 72) + u'\n';
+    }
+    return sharesText + QCoreApplication::translate("DoctorCommand", "  決算の平均の変化（円）\n") + alignedColumns(worth);
 }
 
 // A sentence broken into lines of at most 78 columns after two spaces: at
@@ -111,6 +145,9 @@ QString wrapped(const QString &sentence)
             int k = 0;
             while (k < rest.size() && displayWidth(head + rest.left(k + 1)) <= kColumns)
                 ++k;
+            // A line never begins with a closing mark (。、）」』，．): the character before it goes along.
+            while (k > 1 && k < rest.size() && QStringLiteral("\u3002\u3001\uFF09\u300D\u300F\uFF0C\uFF0E").contains(rest.at(k)))
+                --k;
             out += QStringLiteral("  ") + head + rest.left(k) + u'\n';
             line.clear();
             rest = rest.mid(k);
@@ -183,11 +220,11 @@ int runDoctorCommand(const SimulationCommand &c, const EventTable &table, Checke
         root[QStringLiteral("meanWorth")] = worth;
         QJsonArray squares;
         for (const TableWeight &w : r.squares)
-            squares.append(weightJson(w, names));
+            squares.append(weightJson(r, w, table, names));
         root[QStringLiteral("squares")] = squares;
         QJsonArray assets;
         for (const TableWeight &w : r.assets)
-            assets.append(weightJson(w, names));
+            assets.append(weightJson(r, w, table, names));
         root[QStringLiteral("assets")] = assets;
         QJsonArray ways;
         for (const PolicyShare &p : policies)
@@ -199,6 +236,11 @@ int runDoctorCommand(const SimulationCommand &c, const EventTable &table, Checke
         for (const TableWeight *w : decidingSquares(r))
             deciding.append(w->index);
         root[QStringLiteral("decidingSquares")] = deciding;
+        QJsonArray weighed;
+        for (const HumanPolicy &p : r.policies)
+            weighed.append(policyName(p));
+        root[QStringLiteral("weighedPolicies")] = weighed;
+        root[QStringLiteral("noiseWidening")] = r.noiseWidening;
         root[QStringLiteral("widestHalfWidth")] = paired;
         root[QStringLiteral("widestUnpairedHalfWidth")] = unpaired;
         out.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
@@ -210,7 +252,7 @@ int runDoctorCommand(const SimulationCommand &c, const EventTable &table, Checke
         for (int i = 0; i < kPlayers; ++i)
             shares << QCoreApplication::translate("DoctorCommand", "%1 %2").arg(seatName(i), percentText(r.winShare[size_t(i)]));
         t += QCoreApplication::translate("DoctorCommand", "この表の優勝：%1\n").arg(shares.join(QCoreApplication::translate("DoctorCommand", "、")));
-        t += wrapped(decidingSquaresText(r));
+        t += wrapped(decidingSquaresText(r, names));
         if (!policies.empty()) {
             t += QCoreApplication::translate("DoctorCommand", "\n【あなたの遊び方ごとの優勝】\n");
             QList<QStringList> rows;
@@ -221,14 +263,26 @@ int runDoctorCommand(const SimulationCommand &c, const EventTable &table, Checke
         }
         t += QCoreApplication::translate("DoctorCommand", "\n【マスの重み】そのマスの値段をすべて「変化なし」にすると\n"
                 "  優勝の割合がどれだけ変わるか（ポイント、±は95%区間）\n");
-        t += weightsText(r.squares, QCoreApplication::translate("DoctorCommand", "マス"), [](const TableWeight &w) {
+        // Each square with what its author wrote, and, where another way of
+        // playing moves more, that change.
+        auto detail = [&](const TableWeight &w) {
+            QStringList lines;
+            if (w.kind == TableWeight::Square)
+                lines << squareSummary(table, w.index, names);
+            if (w.strongest.beyondNoise && w.strongest.policy != 0)
+                lines << QCoreApplication::translate("DoctorCommand", "＊%1").arg(strongestChangeText(r, w.strongest, names));
+            return lines;
+        };
+        t += weightsText(r, r.squares, QCoreApplication::translate("DoctorCommand", "マス"), [](const TableWeight &w) {
             return w.unchanged ? QCoreApplication::translate("DoctorCommand", "%1（値段なし）").arg(w.index) : QString::number(w.index);
-        });
+        }, detail);
         t += QCoreApplication::translate("DoctorCommand", "\n【資産の重み】その資産の値段を一年じゅう始値のままにすると\n");
-        t += weightsText(r.assets, QCoreApplication::translate("DoctorCommand", "資産"), [&](const TableWeight &w) { return shownAssetName(names[size_t(w.index)]); });
+        t += weightsText(r, r.assets, QCoreApplication::translate("DoctorCommand", "資産"), [&](const TableWeight &w) { return shownAssetName(names[size_t(w.index)]); }, detail);
         t += QCoreApplication::translate("DoctorCommand", "\nどの表も同じ年（シード）で遊んで比べています。区間はいちばん広いもので\n"
                 "±%1ポイント、別々の年で比べれば±%2ポイントです。\n")
                  .arg(QString::number(100 * paired, 'f', 2), QString::number(100 * unpaired, 'f', 2));
+        t += wrapped(QCoreApplication::translate("DoctorCommand", "＊は誤差を超える変化です。%1通りの変化（マスと資産、席、遊び方ごと）を比べるので、偶然だけで超えるのが20回に1回になるよう、95%区間の%2倍の幅で見ています。")
+                         .arg(groupedDecimal(r.comparisons), QString::number(r.noiseWidening, 'f', 1)));
         if (!r.complete)
             t += QCoreApplication::translate("DoctorCommand", "途中で止めたので、終わった分だけです。\n");
         out.write(t.toUtf8());

@@ -93,4 +93,10 @@ QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, 
     return charts ? charts->connectGoToEvent(lab, receiver, std::move(goToEvent)) : QMetaObject::Connection();
 }
 
+void showEditedTable(QWidget *lab, const EventTable &table, const EventTable &asItWas)
+{
+    if (ChartLibrary *charts = lab ? chartLibrary() : nullptr)
+        charts->showEditedTable(lab, table, asItWas);
+}
+
 QString chartLibraryError() { return g_error; }

@@ -39,6 +39,9 @@ QWidget *openBalanceLab(const EventTable &table, const EventTable &asItWas, cons
 // Calls goToEvent with an event's number each time the author asks the lab
 // for that event's page, for as long as receiver lives.
 QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent);
+// The table the author edits changed: the lab's next run plays it, and an
+// edit is measured against asItWas.
+void showEditedTable(QWidget *lab, const EventTable &table, const EventTable &asItWas);
 
 // Why the library could not be loaded, for a message; empty when it could.
 QString chartLibraryError();

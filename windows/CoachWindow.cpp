@@ -1,6 +1,7 @@
 #include "CoachWindow.h"
 #include "Fonts.h"
 #include "Interval.h"
+#include "OwnWindowPlace.h"
 #include "SimulationStatistics.h"
 #include "Text.h"
 #include "Year.h"
@@ -9,6 +10,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
@@ -17,9 +20,6 @@
 #include <cmath>
 
 namespace {
-// Where the chart of the months stands: right of the widest game window.
-constexpr int kLeft = 630;
-constexpr int kTop = 97;
 constexpr QSize kSize(600, 560);
 constexpr QSize kSmallest(380, 320);
 
@@ -83,7 +83,7 @@ CoachWindow::CoachWindow(const Year &year, QWidget *parent) : QWidget(parent, Qt
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(pGothic(9.75));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setContentsMargins(4, 6, 4, 6);
     layout->setSpacing(6);
 
     auto *nowLabel = new QLabel(tr("今は何もせず、このあと取引を続ければ、あなたがこの一年に勝つ確率"), this);
@@ -111,7 +111,10 @@ CoachWindow::CoachWindow(const Year &year, QWidget *parent) : QWidget(parent, Qt
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setFocusPolicy(Qt::TabFocus);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Each column as wide as its figures, its header wrapped at its spaces.
+    // The header draws its text with these flags, the wrap among them.
+    table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(int(Qt::TextWordWrap)));
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table_, 1);
 
@@ -135,23 +138,48 @@ CoachWindow::~CoachWindow() { stopWork(true); }
 
 void CoachWindow::placeBesideTheGame()
 {
-    QRect r(QPoint(kLeft, kTop), kSize);
-    if (const QScreen *s = QGuiApplication::primaryScreen()) {
-        // Room for the frame: a little at the sides, a title bar's worth below.
-        const QRect room = s->availableGeometry().adjusted(8, 8, -8, -40);
-        r.setWidth(std::max(std::min(kSize.width(), room.right() + 1 - kLeft), kSmallest.width()));
-        r.setHeight(std::max(std::min(kSize.height(), room.bottom() + 1 - kTop), kSmallest.height()));
-        r.setSize(r.size().boundedTo(room.size()));
-        if (r.right() > room.right())
-            r.moveRight(room.right());
-        if (r.bottom() > room.bottom())
-            r.moveBottom(room.bottom());
-        if (r.left() < room.left())
-            r.moveLeft(room.left());
-        if (r.top() < room.top())
-            r.moveTop(room.top());
+    // Never so narrow that its columns scroll sideways.
+    const int columns = fitColumns();
+    const QMargins m = layout()->contentsMargins();
+    setMinimumSize(std::max(kSmallest.width(), columns + 2 * table_->frameWidth() + m.left() + m.right()), kSmallest.height());
+    resize(kSize.expandedTo(minimumSize()));
+    placeOwnWindow(this, nullptr);
+}
+
+int CoachWindow::fitColumns()
+{
+    // About the widest a figure may be, for the columns before any is shown.
+    const QStringList widestFigure{QString(), tr("%1（%2～%3）").arg(QStringLiteral("100.0"), QStringLiteral("100.0"), QStringLiteral("100.0")),
+                                   QStringLiteral("-100.0"), yenText(9'999'999)};
+    QFont bold = table_->font();
+    bold.setBold(true);
+    const QFontMetrics cells(bold);
+    QHeaderView *header = table_->horizontalHeader();
+    const QFontMetrics heads(header->font());
+    // As the item view pads a cell, and a pixel for the grid.
+    const int pad = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 2;
+    const int headPad = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+    int total = 0;
+    int headHeight = 0;
+    for (int c = 0; c < table_->columnCount(); ++c) {
+        int need = c < widestFigure.size() ? cells.horizontalAdvance(widestFigure[c]) + pad : 0;
+        if (c == 0)
+            for (const Candidate &candidate : candidates_)
+                for (const QString &mark : {tr("★%1"), tr("＝%1")})
+                    need = std::max(need, cells.horizontalAdvance(mark.arg(candidateLabel(candidate, position_))) + pad);
+        for (int r = 0; r < table_->rowCount(); ++r)
+            if (const QTableWidgetItem *item = table_->item(r, c))
+                need = std::max(need, cells.horizontalAdvance(item->text()) + pad);
+        const QString head = table_->horizontalHeaderItem(c) ? table_->horizontalHeaderItem(c)->text() : QString();
+        for (const QString &word : head.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            need = std::max(need, heads.horizontalAdvance(word) + headPad);
+        table_->setColumnWidth(c, need);
+        total += need;
+        headHeight = std::max(headHeight, heads.boundingRect(QRect(0, 0, need - headPad, 10000), Qt::AlignCenter | Qt::TextWordWrap, head).height()
+                                              + headPad);
     }
-    setGeometry(r);
+    header->setMinimumHeight(headHeight);
+    return total;
 }
 
 void CoachWindow::positionChanged()
@@ -276,6 +304,7 @@ void CoachWindow::showFigures(int generation, const std::vector<FutureFigures> &
             table_->setItem(int(c), col, item);
         }
     }
+    fitColumns();
     const QString which = figures.size() < 2 ? QString()
         : sure                              ? tr("★の手は、ほかのどの手よりも確かに勝つ確率が高い手です。")
                                             : tr("確かにいちばんと言える手はありません：＝の手はどれも、差が誤差のうちです。");

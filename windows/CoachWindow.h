@@ -29,8 +29,7 @@ public:
     explicit CoachWindow(const Year &year, QWidget *parent = nullptr);
     ~CoachWindow() override;
 
-    // Right of the game's windows, where the chart of the months stands,
-    // within the screen.
+    // Beside the game's windows, as every window of ours, wide enough for its columns.
     void placeBesideTheGame();
 
     // The position on the screen changed: the coach starts again within
@@ -61,6 +60,8 @@ private:
     void stopWork(bool wait);
     void showFigures(int generation, const std::vector<FutureFigures> &figures, bool final);
     void showNothingToAdvise();
+    // Sizes the candidates' columns to their texts; their width together.
+    int fitColumns();
 
     const Year &year_;
     ChanceBar *bar_;

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -113,7 +114,11 @@ EditorWindow::EditorWindow(const EventTable &table, const std::array<QString, kA
         priceBoxes[j]->setAlignment(Qt::AlignCenter);
         priceBoxes[j]->setMaxLength(kPriceLength);
 
-        connect(noChangeBoxes[j], &QCheckBox::toggled, this, [this, j] { onNoChangeToggled(j); });
+        connect(noChangeBoxes[j], &QCheckBox::toggled, this, [this, j] {
+            onNoChangeToggled(j);
+            tellEdited();
+        });
+        connect(priceBoxes[j], &QLineEdit::textChanged, this, &EditorWindow::tellEdited);
         QLineEdit *box = priceBoxes[j];
         connect(box, &QLineEdit::textChanged, this, [box](const QString &text) {
             if (!text.contains(kQuote))
@@ -128,16 +133,13 @@ EditorWindow::EditorWindow(const EventTable &table, const std::array<QString, kA
         QTextDocument *doc = descriptionBox->document();
         for (QTextCursor c = doc->find(QString(kQuote)); !c.isNull(); c = doc->find(QString(kQuote), c))
             c.insertText(QString(kStoredQuote));
+        tellEdited();
     });
     connect(pageSlider, &QScrollBar::valueChanged, this, &EditorWindow::onPageChanged);
     connect(saveAction, &QAction::triggered, this, &EditorWindow::onSave);
     connect(loadAction, &QAction::triggered, this, &EditorWindow::onLoad);
     connect(leaveAction, &QAction::triggered, this, &EditorWindow::onLeave);
-    connect(labAction, &QAction::triggered, this, [this] {
-        EventTable shown = document_;
-        keepPage(shown);
-        emit balanceLabRequested(shown, kept_);
-    });
+    connect(labAction, &QAction::triggered, this, [this] { emit balanceLabRequested(shownTable(), kept_); });
 }
 
 void EditorWindow::load()
@@ -151,6 +153,7 @@ void EditorWindow::load()
 
 void EditorWindow::showPage()
 {
+    const QScopedValueRollback showing(showingPage_, true);
     const auto &event = document_[page_];
     for (int j = 0; j < kAssets; ++j) {
         noChangeBoxes[j]->setChecked(false);
@@ -175,6 +178,19 @@ void EditorWindow::keepPage(EventTable &table) const
     for (int j = 0; j < kAssets; ++j)
         event[j] = noChangeBoxes[j]->isChecked() ? noChangeMark() : priceBoxes[j]->text();
     event[kDescriptionColumn] = forTable(descriptionBox->toPlainText());
+}
+
+EventTable EditorWindow::shownTable() const
+{
+    EventTable shown = document_;
+    keepPage(shown);
+    return shown;
+}
+
+void EditorWindow::tellEdited()
+{
+    if (!showingPage_)
+        emit tableEdited(shownTable(), kept_);
 }
 
 void EditorWindow::onPageChanged()
@@ -222,6 +238,7 @@ bool EditorWindow::saveTable()
         return false;
     }
     kept_ = table;
+    tellEdited();
     return true;
 }
 
@@ -237,9 +254,7 @@ QString EditorWindow::chooseTableFile(const QString &filter, bool save)
 bool EditorWindow::settleUnsavedEdits()
 {
     // The page shown counts as edited, though leaving does not commit it.
-    EventTable shown = document_;
-    keepPage(shown);
-    if (shown == kept_)
+    if (shownTable() == kept_)
         return true;
     QMessageBox box(QMessageBox::Question, QStringLiteral("ZELMORA"), tr("変更を保存しますか？"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);

@@ -42,12 +42,17 @@ signals:
     // The balance lab, on the table as it stands, unsaved edits included.
     // asItWas: the table as last loaded or saved, which an edit is measured against.
     void balanceLabRequested(const EventTable &table, const EventTable &asItWas);
+    // The author changed a field, or saved: the table as it stands now, unsaved
+    // edits included, and as last loaded or saved.
+    void tableEdited(const EventTable &table, const EventTable &asItWas);
 
 private:
     void showPage();
     void keepPage() { keepPage(document_); }
     // The page shown, as it would be committed into table.
     void keepPage(EventTable &table) const;
+    EventTable shownTable() const;
+    void tellEdited();
     void onPageChanged();
     void onNoChangeToggled(int asset);
     void onSave();
@@ -64,6 +69,8 @@ private:
     const std::array<QString, kAssets> assetName_;
     QString dialogFolder_;
     int page_ = 0;
+    // True while a page is being shown: its fields change, the table does not.
+    bool showingPage_ = false;
     // The table as last loaded or saved, to tell unsaved edits.
     EventTable kept_;
 

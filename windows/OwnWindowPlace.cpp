@@ -1,11 +1,20 @@
 #include "OwnWindowPlace.h"
 #include "WaitNotice.h"
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QLayout>
 #include <QWidget>
 #include <limits>
+#include <tuple>
 
 namespace {
 constexpr int kGap = 4;
@@ -43,7 +52,8 @@ QRect inside(QRect r, const QRect &available)
 }
 } // namespace
 
-QRect ownWindowFrame(const QSize &frame, const QRect &available, const QRect &owner, const QList<QRect> &designed)
+QRect ownWindowFrame(const QSize &frame, const QRect &available, const QRect &owner, const QList<QRect> &designed,
+                     const QList<QRect> &controls, const QSize &least)
 {
     const int w = frame.width();
     const int h = frame.height();
@@ -55,25 +65,56 @@ QRect ownWindowFrame(const QSize &frame, const QRect &available, const QRect &ow
         if (available.contains(r) && covered(r, designed) == 0)
             return r;
     }
-    // Every edge that a window of ours could stand against.
-    QList<int> xs{available.left(), available.right() + 1 - w, owner.left(), owner.right() + 1 + kGap, owner.left() - kGap - w};
-    QList<int> ys{available.top(), available.bottom() + 1 - h, owner.top(), owner.bottom() + 1 + kGap, owner.top() - kGap - h};
+    const QSize smallest = least.isEmpty() ? frame : least.boundedTo(frame);
+    // Every edge that a window of ours could stand against, as the first
+    // column or row it takes and as the last.
+    QList<int> firstX{available.left(), owner.left(), owner.right() + 1 + kGap};
+    QList<int> lastX{available.right(), owner.right(), owner.left() - kGap - 1};
+    QList<int> firstY{available.top(), owner.top(), owner.bottom() + 1 + kGap};
+    QList<int> lastY{available.bottom(), owner.bottom(), owner.top() - kGap - 1};
     for (const QRect &d : designed) {
-        xs << d.right() + 1 + kGap << d.left() - kGap - w;
-        ys << d.bottom() + 1 + kGap << d.top() - kGap - h;
+        firstX << d.right() + 1 + kGap;
+        lastX << d.left() - kGap - 1;
+        firstY << d.bottom() + 1 + kGap;
+        lastY << d.top() - kGap - 1;
     }
+    // Each span between two edges as the window would take it: the whole
+    // span where it is shorter than the window, never below its least.
+    auto spans = [](const QList<int> &firsts, const QList<int> &lasts, int length, int shortest, int low, int high) {
+        QList<std::pair<int, int>> out;
+        auto add = [&](int from, int size) {
+            from = qBound(low, from, high + 1 - size);
+            if (!out.contains(std::pair(from, size)))
+                out.append({from, size});
+        };
+        for (int a : firsts) {
+            add(a, length);
+            add(a, shortest);
+        }
+        for (int b : lasts) {
+            add(b + 1 - length, length);
+            add(b + 1 - shortest, shortest);
+        }
+        for (int a : firsts)
+            for (int b : lasts) {
+                const int size = b + 1 - a;
+                if (size >= shortest && size < length) {
+                    add(a, size);
+                }
+            }
+        return out;
+    };
+    const auto xs = spans(firstX, lastX, w, smallest.width(), available.left(), available.right());
+    const auto ys = spans(firstY, lastY, h, smallest.height(), available.top(), available.bottom());
     QRect best;
-    qint64 leastCovered = std::numeric_limits<qint64>::max();
-    int nearest = std::numeric_limits<int>::max();
-    for (int x : xs)
-        for (int y : ys) {
-            const QRect r = inside(QRect(QPoint(x, y), frame), available);
-            const qint64 c = covered(r, designed);
-            const int d = distance(r, owner);
-            if (c < leastCovered || (c == leastCovered && d < nearest)) {
+    std::tuple<qint64, qint64, qint64, int> bestScore{std::numeric_limits<qint64>::max(), 0, 0, 0};
+    for (const auto &[x, width] : xs)
+        for (const auto &[y, height] : ys) {
+            const QRect r = inside(QRect(x, y, width, height), available);
+            const std::tuple<qint64, qint64, qint64, int> score{covered(r, controls), covered(r, designed), -area(r), distance(r, owner)};
+            if (score < bestScore) {
                 best = r;
-                leastCovered = c;
-                nearest = d;
+                bestScore = score;
             }
         }
     return best;
@@ -86,6 +127,27 @@ QList<QRect> designedWindowFrames()
     for (const QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && designedName.match(w->objectName()).hasMatch())
             frames << frameOf(w);
+    return frames;
+}
+
+QList<QRect> designedControlFrames()
+{
+    static const QRegularExpression designedName(QStringLiteral("^Form[1-8]$"));
+    QList<QRect> frames;
+    for (const QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || !designedName.match(w->objectName()).hasMatch())
+            continue;
+        for (const QWidget *c : w->findChildren<QWidget *>()) {
+            // A locked text box shows, it takes nothing: not a control here.
+            const auto *plain = qobject_cast<const QPlainTextEdit *>(c);
+            const auto *rich = qobject_cast<const QTextEdit *>(c);
+            const bool control = qobject_cast<const QAbstractButton *>(c) || qobject_cast<const QAbstractSlider *>(c)
+                || qobject_cast<const QLineEdit *>(c) || qobject_cast<const QAbstractSpinBox *>(c) || qobject_cast<const QComboBox *>(c)
+                || (plain && !plain->isReadOnly()) || (rich && !rich->isReadOnly()) || qobject_cast<const QMenuBar *>(c);
+            if (control && c->isVisibleTo(w) && c->isEnabled())
+                frames << QRect(c->mapToGlobal(QPoint(0, 0)), c->size());
+        }
+    }
     return frames;
 }
 
@@ -129,10 +191,22 @@ void placeOwnWindow(QWidget *w, const QWidget *owner)
     // Never below what its layout needs, also where its height follows its
     // width (wrapped notes): a squeezed layout lays controls over each other.
     QSize least = w->minimumSize().expandedTo(w->minimumSizeHint());
-    if (w->layout() && w->layout()->hasHeightForWidth())
+    const bool heightForWidth = w->layout() && w->layout()->hasHeightForWidth();
+    if (heightForWidth)
         least.setHeight(std::max(least.height(), w->layout()->totalHeightForWidth(size.width())));
     w->resize(size.expandedTo(least));
-    const QRect place = ownWindowFrame(w->size() + frameRoom, available, ownerFrame, designed);
+    const QList<QRect> controls = designedControlFrames();
+    QRect place = ownWindowFrame(w->size() + frameRoom, available, ownerFrame, designed, controls, least + frameRoom);
+    // Narrowed, its wrapped notes may need more height: placed again, no narrower, that tall.
+    if (heightForWidth) {
+        const int width = place.width() - frameRoom.width();
+        const int needed = w->layout()->totalHeightForWidth(width);
+        if (needed > place.height() - frameRoom.height()) {
+            least = QSize(width, needed);
+            w->resize(w->size().expandedTo(least));
+            place = ownWindowFrame(w->size() + frameRoom, available, ownerFrame, designed, controls, least + frameRoom);
+        }
+    }
     // The client area inside that frame: a window manager frames it there.
     w->setGeometry(place.marginsRemoved(margins));
 }

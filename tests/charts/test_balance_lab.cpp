@@ -9,6 +9,8 @@
 #include "RefusedTables.h"
 #include "TestSupport.h"
 #include "Tables.h"
+#include <QAction>
+#include <QLineEdit>
 #include <QAreaSeries>
 #include <QBarSet>
 #include <QBoxPlotSeries>
@@ -247,11 +249,12 @@ private slots:
         }
         auto *weights = lab->findChild<QTableWidget *>(QStringLiteral("squareWeights"));
         QCOMPARE(weights->rowCount(), kSquares + kAssets);
-        QCOMPARE(weights->item(0, 0)->text(), QString::number(first));
+        // Each square by its number, its text and its prices.
+        QCOMPARE(weights->item(0, 0)->text(), QStringLiteral("%1 %2").arg(first).arg(squareSummary(table, first, assetNames())));
         const SeatDifference &you = r.squares.front().change.seat[0];
         QVERIFY2(weights->item(0, 1)->text().endsWith(QStringLiteral(" ±%1").arg(QString::number(100 * you.halfWidth, 'f', 1))),
                  qPrintable(weights->item(0, 1)->text()));
-        QCOMPARE(lab->findChild<QLabel *>(QStringLiteral("decidingSquares"))->text(), decidingSquaresText(r));
+        QCOMPARE(lab->findChild<QLabel *>(QStringLiteral("decidingSquares"))->text(), decidingSquaresText(r, assetNames()));
         QVERIFY(lab->findChild<QLabel *>(QStringLiteral("policies"))->text().startsWith(QStringLiteral("あなたの遊び方ごとの優勝：取引しない ")));
 
         QTRY_VERIFY(strip->isVisible());
@@ -306,6 +309,61 @@ private slots:
         lab->setTable(asItWas);
         QVERIFY(!compare->isEnabled());
         QVERIFY(table->isHidden());
+    }
+
+    // Opened from the editor, the lab plays what the editor holds when a run
+    // starts, not the copy it opened on: figures of an older table say so
+    // until the author runs again, and 元の表と比べる follows the edits.
+    void aRunPlaysTheEditorsTableAsItStandsThen()
+    {
+        year().setTable(sampleTable());
+        EditorWindow *editor = openForm<EditorWindow>();
+        // Square 14 raises Ａ株 to 8200.
+        editor->showEventPage(14);
+        auto *price = editor->findChild<QLineEdit *>(QStringLiteral("kaka(1)"));
+        const QString kept = price->text();
+        price->setText(QStringLiteral("20000"));
+        editor->findChild<QAction *>(QStringLiteral("balanceLab"))->trigger();
+        QPointer<QWidget> lab = topWindow("BalanceLab");
+        QVERIFY(lab);
+        // The lab is the chart library's: its signals are found by name.
+        QSignalSpy ended(lab, SIGNAL(runEnded(bool)));
+        lab->findChild<QSpinBox *>(QStringLiteral("years"))->setValue(300);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+        auto *older = lab->findChild<QLabel *>(QStringLiteral("olderTable"));
+        auto *compare = lab->findChild<QPushButton *>(QStringLiteral("compare"));
+        auto *foresight = lab->findChild<QLabel *>(QStringLiteral("foresight"));
+        QVERIFY(older->isHidden());
+        QVERIFY(compare->isEnabled());
+
+        auto foresightOf = [](const EventTable &t) {
+            SimulationOptions o;
+            o.games = 300;
+            o.seed = *kSeedOption.byDefault;
+            return yenText(qint64(std::llround(runSimulation(t, o).foresight.mean())));
+        };
+        EventTable edited = sampleTable();
+        edited[14][1] = QStringLiteral("20000");
+        QVERIFY2(foresight->text().contains(foresightOf(edited)), qPrintable(foresight->text()));
+
+        price->setText(QStringLiteral("3000"));
+        edited[14][1] = QStringLiteral("3000");
+        QVERIFY(!older->isHidden());
+        QVERIFY(older->text().contains(QStringLiteral("変える前の表")));
+        QVERIFY(!foresight->text().contains(foresightOf(edited)));
+        QTest::mouseClick(lab->findChild<QPushButton *>(QStringLiteral("run")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 60000);
+        QVERIFY2(foresight->text().contains(foresightOf(edited)), qPrintable(foresight->text()));
+        QVERIFY(older->isHidden());
+
+        // Put back as loaded: nothing to compare; the figures are of a table
+        // that is not the one shown any more.
+        price->setText(kept);
+        QVERIFY(!compare->isEnabled());
+        QVERIFY(!older->isHidden());
+        price->setText(QStringLiteral("3000"));
+        QVERIFY(compare->isEnabled());
+        QVERIFY(older->isHidden());
     }
 
     // No game starts on such a table, so no year of it is played: the lab

@@ -1,21 +1,29 @@
-// The windows of our own (the year window, the chart, the hindsight and the
-// balance lab) as the program opens them beside the designed windows, on the
-// screen the offscreen platform is given: each inside the screen's free area,
-// beside what it belongs to where there is room, else where it covers the
-// least of the designed windows; and every text of theirs whole, in both
-// languages: no cell, header, tab, button or axis label cut short.
+// The windows of our own (the year window, the chart, the hindsight, the
+// balance lab and the coach) as the program opens them beside the designed
+// windows, on the screen the offscreen platform is given: each inside the
+// screen's free area, beside what it belongs to where there is room, else
+// where it covers the least of the designed windows and never a control a
+// player may use there; and every text of theirs whole, in both languages:
+// no cell, header, tab, button or axis label cut short, no table that needs
+// a horizontal scroll bar.
 #include "ChartWindows.h"
 #include "OwnWindowPlace.h"
 #include "PlayedGame.h"
 #include "Tables.h"
 #include "TestSupport.h"
 #include "WaitNotice.h"
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QChartView>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -89,8 +97,16 @@ QStringList cutTexts(QWidget *window)
                 o.fontMetrics = QFontMetrics(h->font());
                 const QSize needed = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &o, QSize(), h);
                 const int room = h->sectionSize(s);
-                const int wanted = h->orientation() == Qt::Horizontal ? needed.width() : std::max(needed.width(), 0);
+                int wanted = h->orientation() == Qt::Horizontal ? needed.width() : std::max(needed.width(), 0);
                 const int have = h->orientation() == Qt::Horizontal ? room : h->width();
+                // A header that wraps its text: each line within the section, every line within the header's height.
+                if (h->orientation() == Qt::Horizontal && (int(h->defaultAlignment()) & Qt::TextWordWrap)) {
+                    const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+                    const QRect wrapped = o.fontMetrics.boundingRect(QRect(0, 0, room - margin, 10000), Qt::AlignCenter | Qt::TextWordWrap, o.text);
+                    wanted = wrapped.width() + margin;
+                    if (wrapped.height() + margin > h->height())
+                        cut << QStringLiteral("%1 %2 header \"%3\": %4 px high in %5").arg(name, t->objectName(), o.text).arg(wrapped.height() + margin).arg(h->height());
+                }
                 if (wanted > have)
                     cut << QStringLiteral("%1 %2 header \"%3\": %4 px in %5").arg(name, t->objectName(), o.text).arg(wanted).arg(have);
             }
@@ -138,6 +154,25 @@ QStringList cutTexts(QWidget *window)
     return cut;
 }
 
+// Each enabled control of a shown designed window, named, where it stands on
+// the screen; a locked text box only shows.
+QList<std::pair<QString, QRect>> designedControls()
+{
+    QList<std::pair<QString, QRect>> out;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || !w->objectName().startsWith(QLatin1String("Form")))
+            continue;
+        for (QWidget *c : w->findChildren<QWidget *>()) {
+            auto *box = qobject_cast<QPlainTextEdit *>(c);
+            const bool control = qobject_cast<QAbstractButton *>(c) || qobject_cast<QAbstractSlider *>(c) || qobject_cast<QLineEdit *>(c)
+                || (box && !box->isReadOnly()) || qobject_cast<QMenuBar *>(c);
+            if (control && c->isVisibleTo(w) && c->isEnabled())
+                out.append({w->objectName() + u' ' + c->objectName(), QRect(c->mapToGlobal(QPoint(0, 0)), c->size())});
+        }
+    }
+    return out;
+}
+
 EventTable tableIn(Language language)
 {
     return readTable(QStringLiteral(FIXTURES "/../../data/%1").arg(language == Language::English ? "sample_en.txt" : "sample.txt"));
@@ -167,7 +202,7 @@ private slots:
         QTest::addColumn<QString>("scene");
         QTest::addColumn<Language>("language");
         for (const char *scene : {"year window beside the title", "chart beside the market", "hindsight beside the settlement",
-                                  "lab beside the editor"}) {
+                                  "lab beside the editor", "coach beside the trade window"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, ja").arg(QLatin1String(scene)))) << QString::fromLatin1(scene) << Language::Japanese;
             QTest::newRow(qPrintable(QStringLiteral("%1, en").arg(QLatin1String(scene)))) << QString::fromLatin1(scene) << Language::English;
         }
@@ -193,6 +228,16 @@ private slots:
             playGame(year(), 11, tableIn(language), 12, sampleHumanTrades(), 30);
             owner = openForm<SettlementWindow>();
             own = topWindow("Hindsight");
+        } else if (scene.startsWith(QLatin1String("coach"))) {
+            playGame(year(), 11, tableIn(language), 6, sampleHumanTrades(), 30);
+            openForm<RivalsWindow>();
+            openForm<TradeWindow>();
+            openForm<MarketWindow>();
+            testFlow().toggleCoach();
+            own = topWindow("Coach");
+            QVERIFY(own);
+            auto *candidates = own->findChild<QTableWidget *>(QStringLiteral("candidates"));
+            QTRY_VERIFY_WITH_TIMEOUT(candidates->rowCount() > 1, 30000);
         } else {
             owner = openForm<EditorWindow>();
             QAction *lab = owner->findChild<QAction *>(QStringLiteral("balanceLab"));
@@ -218,11 +263,33 @@ private slots:
         const qint64 covered = coveredArea(frame, designed);
         QVERIFY2(covered <= leastCoverable(frame.size(), available, designed),
                  qPrintable(QStringLiteral("covers %1 px² of the designed windows").arg(covered)));
+        // No control a player may use, unless no place of its least size
+        // could spare them all; then no more of them than the least such place.
+        QList<QRect> controls;
+        QStringList coveredControls;
+        for (const auto &[name, at] : designedControls()) {
+            controls << at;
+            if (frame.intersects(at))
+                coveredControls << name;
+        }
+        QSize least = own->minimumSize().expandedTo(own->minimumSizeHint());
+        if (own->layout() && own->layout()->hasHeightForWidth())
+            least.setHeight(std::max(least.height(), own->layout()->totalHeightForWidth(own->width())));
+        least += frame.size() - own->size();
+        const qint64 spared = leastCoverable(least, available, controls);
+        QVERIFY2(coveredArea(frame, controls) <= spared,
+                 qPrintable(QStringLiteral("covers %1 (%2 px² where %3 would do)").arg(coveredControls.join(u','))
+                                .arg(coveredArea(frame, controls)).arg(spared)));
+        if (spared == 0 && !coveredControls.isEmpty())
+            QFAIL(qPrintable(coveredControls.join(u',')));
         if (covered == 0)
             QVERIFY2(gapBetween(frame, ownerFrame) <= 8, qPrintable(QStringLiteral("%1 px from its owner").arg(gapBetween(frame, ownerFrame))));
         // Each page of a window's tabs in turn.
         const QList<QTabWidget *> tabs = own->findChildren<QTabWidget *>();
         QStringList cut = cutTexts(own);
+        for (auto *t : own->findChildren<QTableWidget *>())
+            if (t->isVisibleTo(own) && t->horizontalScrollBar()->isVisible())
+                cut << QStringLiteral("%1 %2 scrolls sideways").arg(own->objectName(), t->objectName());
         for (QTabWidget *t : tabs)
             for (int i = 1; i < t->count(); ++i) {
                 t->setCurrentIndex(i);

@@ -406,8 +406,10 @@ private slots:
     }
 
     // The doctor in words and in JSON, in both languages: every square and
-    // every asset once, the largest change first, each line within 80
-    // columns; the same weights in both forms and on any number of threads.
+    // every asset once, those beyond the noise first and the largest change
+    // first, each with its text and prices, each line within 80 columns; the
+    // verdict names the first squares of the list, in its order; the same
+    // weights in both forms and on any number of threads.
     void theDoctorWeighsEverySquare_data()
     {
         QTest::addColumn<QString>("lang");
@@ -430,16 +432,27 @@ private slots:
         QCOMPARE(squares.size(), 35);
         QSet<int> seen;
         double last = 1;
+        bool beyond = true;
         for (const QJsonValue &v : squares) {
             const QJsonObject w = v.toObject();
             seen.insert(w.value("square").toInt());
-            QVERIFY(w.value("largestChange").toDouble() <= last);
-            last = w.value("largestChange").toDouble();
+            const double change = std::abs(w.value("strongest").toObject().value("difference").toDouble());
+            QVERIFY(beyond || !w.value("beyondNoise").toBool());
+            if (beyond != w.value("beyondNoise").toBool())
+                last = 1;
+            beyond = w.value("beyondNoise").toBool();
+            QVERIFY(change <= last);
+            last = change;
             QCOMPARE(w.value("seats").toArray().size(), 4);
             // These squares of the sample set no price.
             QCOMPARE(w.value("unchanged").toBool(), QSet<int>({4, 12, 18, 29, 34}).contains(w.value("square").toInt()));
         }
         QCOMPARE(seen.size(), 35);
+        const QJsonArray deciding = o.value("decidingSquares").toArray();
+        QVERIFY(!deciding.isEmpty());
+        for (qsizetype k = 0; k < deciding.size(); ++k)
+            QCOMPARE(deciding.at(k).toInt(), squares.at(k).toObject().value("square").toInt());
+        QCOMPARE(o.value("weighedPolicies").toArray().size(), 5);
         QCOMPARE(o.value("assets").toArray().size(), 4);
         QVERIFY(o.value("widestHalfWidth").toDouble() <= o.value("widestUnpairedHalfWidth").toDouble());
 
@@ -453,8 +466,21 @@ private slots:
         const QJsonObject first = squares.at(0).toObject();
         const QJsonObject you = first.value("seats").toArray().at(0).toObject();
         const QString change = QString::number(std::abs(100 * you.value("difference").toDouble()), 'f', 1);
-        const QRegularExpression row(QStringLiteral("\n  %1 +[-+]?%2±").arg(first.value("square").toInt()).arg(QRegularExpression::escape(change)));
+        const QRegularExpression row(QStringLiteral("\n  %1 +[-+]?%2±.*\n      %3\n")
+                                         .arg(first.value("square").toInt())
+                                         .arg(QRegularExpression::escape(change), QRegularExpression::escape(first.value("text").toString())));
         QVERIFY2(row.match(t).hasMatch(), qPrintable(t));
+        // The verdict, the paragraph under the win shares, names its squares
+        // in the order of the rows.
+        const QString verdict = t.section(QStringLiteral("\n\n"), 0, 0).section(u'\n', 3).simplified();
+        const QRegularExpression named(lang == QLatin1String("ja") ? QStringLiteral("(\\d+)（") : QStringLiteral("(\\d+) \\("));
+        QList<int> order;
+        for (const QRegularExpressionMatch &m : named.globalMatch(verdict))
+            order << m.captured(1).toInt();
+        QList<int> firstRows;
+        for (qsizetype k = 0; k < deciding.size(); ++k)
+            firstRows << deciding.at(k).toInt();
+        QVERIFY2(order == firstRows, qPrintable(verdict));
     }
 };
 

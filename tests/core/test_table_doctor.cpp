@@ -90,9 +90,15 @@ private slots:
             }
         }
         QVERIFY(neverEnded > 0);
-        // The order: the largest change first.
-        for (std::size_t k = 1; k < r.squares.size(); ++k)
-            QVERIFY(r.squares[k - 1].change.largestChange() >= r.squares[k].change.largestChange());
+        // The order: those beyond the noise first, then the rest; the largest
+        // change first in each.
+        for (std::size_t k = 1; k < r.squares.size(); ++k) {
+            const StrongestChange &a = r.squares[k - 1].strongest;
+            const StrongestChange &b = r.squares[k].strongest;
+            QVERIFY(a.beyondNoise >= b.beyondNoise);
+            if (a.beyondNoise == b.beyondNoise)
+                QVERIFY(std::abs(a.change.difference) >= std::abs(b.change.difference));
+        }
     }
 
     // Where one square alone sends stock C up tenfold, the human who bought
@@ -118,6 +124,85 @@ private slots:
                  qPrintable(QStringLiteral("%1 %2").arg(first.largestChange()).arg(second.largestChange())));
         QVERIFY(first.seat[0].difference < 0);
         QCOMPARE(r.assets.front().index, 3);
+    }
+
+    // The verdict weighs every way of playing shown beside it: a human who
+    // never trades hardly feels the square that sends stock C tenfold, but
+    // one who holds stock C does, and the verdict names that square first
+    // with that change. It names squares in the order of the list, and
+    // only those beyond the noise.
+    void theVerdictWeighsEveryWayOfPlaying()
+    {
+        const DoctorReport r = weighTable(oneSquareDecides(23), options(3000));
+        QCOMPARE(r.policies.front().kind, HumanPolicy::Yen);
+        QCOMPARE(r.squares.front().index, 23);
+        const StrongestChange &s = r.squares.front().strongest;
+        QVERIFY(s.beyondNoise);
+        QCOMPARE(r.policies[size_t(s.policy)].kind, HumanPolicy::Hold);
+        QCOMPARE(r.policies[size_t(s.policy)].asset, 3);
+        QCOMPARE(s.seat, 0);
+        QVERIFY(std::abs(s.change.difference) > 10 * std::abs(r.squares.front().change.seat[0].difference));
+
+        const std::vector<const TableWeight *> deciding = decidingSquares(r);
+        QVERIFY(!deciding.empty());
+        const QString text = decidingSquaresText(r, assetNames());
+        qsizetype at = 0;
+        for (std::size_t k = 0; k < deciding.size(); ++k) {
+            QCOMPARE(deciding[k], &r.squares[k]);
+            QVERIFY(deciding[k]->strongest.beyondNoise);
+            const qsizetype next = text.indexOf(QStringLiteral("%1（").arg(deciding[k]->index), at);
+            QVERIFY2(next >= at, qPrintable(text));
+            at = next;
+        }
+    }
+
+    // With few years the doctor names no square whose change lies within
+    // the noise, and says so; a change is beyond it only outside its
+    // interval widened for all the changes compared at once.
+    void fewYearsNameNoSquareWithinTheNoise_data()
+    {
+        QTest::addColumn<qint64>("years");
+        QTest::newRow("2 years") << qint64(2);
+        QTest::newRow("30 years") << qint64(30);
+        QTest::newRow("300 years") << qint64(300);
+    }
+    void fewYearsNameNoSquareWithinTheNoise()
+    {
+        QFETCH(qint64, years);
+        const DoctorReport r = weighTable(readTable(sample()), options(years));
+        QVERIFY(r.noiseWidening > 1.5);
+        for (const TableWeight &w : r.squares)
+            for (const TableComparison &c : w.byPolicy)
+                for (const SeatDifference &d : c.seat)
+                    if (beyondNoise(r, d))
+                        QVERIFY(std::abs(d.difference) > r.noiseWidening * d.halfWidth && std::abs(d.difference) * double(years) > 3);
+        const QString text = decidingSquaresText(r, assetNames());
+        if (years <= 30) {
+            QVERIFY(decidingSquares(r).empty());
+            QVERIFY2(text.startsWith(QStringLiteral("%1年では、ひとつだけで勝ち負けを変えるマスは見分けられません").arg(years)), qPrintable(text));
+        }
+        for (const TableWeight *w : decidingSquares(r))
+            QVERIFY(w->strongest.beyondNoise);
+    }
+
+    // A square is shown as its author wrote it: its text's first line and
+    // the prices it sets.
+    void aSquareShowsItsTextAndPrices_data()
+    {
+        QTest::addColumn<int>("square");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one price") << 14 << QStringLiteral("Ａ社が海外企業を買収（Ａ株 8200）");
+        QTest::newRow("several prices") << 11 << QStringLiteral("世界的な金融不安（¥$為替 120、Ａ株 3900、Ｂ株 2000、Ｃ株 300）");
+        QTest::newRow("no price") << 4 << QStringLiteral("静かなひと月（値段なし）");
+    }
+    void aSquareShowsItsTextAndPrices()
+    {
+        QFETCH(int, square);
+        QFETCH(QString, expected);
+        QCOMPARE(squareSummary(readTable(sample()), square, assetNames()), expected);
+        EventTable untitled = readTable(sample());
+        untitled[size_t(square)][kDescriptionColumn].clear();
+        QCOMPARE(squareSummary(untitled, square, assetNames()), expected.section(u'（', 1).chopped(1));
     }
 
     // A square's weight is what the lab measures on a copy of the table with
@@ -180,8 +265,10 @@ private slots:
         };
         const DoctorReport r = weighTable(table, options(2048), w);
         QVERIFY(r.complete);
-        // Five of the sample's squares set no price: their years are the table's own.
-        QCOMPARE(whole, (1 + kSquares - 5 + kAssets) * 2048);
+        // Five of the sample's squares set no price: their years are the
+        // table's own. Every table is played under each way of playing.
+        QCOMPARE(qint64(r.policies.size()), 1 + kAssets);
+        QCOMPARE(whole, (1 + kSquares - 5 + kAssets) * 2048 * (1 + kAssets));
         QCOMPARE(last, whole);
 
         std::atomic<bool> stop = false;
