@@ -664,7 +664,7 @@ Since the month before: %1</translation>
     <message>
         <source>今すること
 （★が最善）</source>
-        <translation>Now you
+        <translation>Move now
 (★ the best)</translation>
     </message>
     <message>
@@ -685,17 +685,13 @@ Since the month before: %1</translation>
     </message>
     <message>
         <source>今は何もせず、このあと取引を続ければ、あなたがこの一年に勝つ確率</source>
-        <translation>Your chance of winning the year if you do nothing now and keep trading after</translation>
+        <translation>Your chance of winning the year if you do nothing now and keep trading afterwards</translation>
     </message>
     <message>
         <source>勝つ確率 %
 （95 %の範囲）</source>
         <translation>Chance of winning %
 (95 % range)</translation>
-    </message>
-    <message>
-        <source>前提：あなたは今月この手をとり、次の月からは取引を続けるものとします（毎月、次の盤のあとに平均でいちばん値上がりする資産に全部を移し、ＣＯＰのだれの2倍よりも多くなったら円で持つ）。あなたに見えないもの（さいころ、ＣＯＰの気性のうち名前に出ない分と取引）は、未来ごとに新しく引き直しています。</source>
-        <translation>Assumed: you make this move this month and keep trading from next month on (each month everything into the asset that the next walk raises most on average, and yen once you have more than twice any COP). What you cannot see (the dice, the part of the COPs&apos; temperaments their labels do not show, their trades) is drawn afresh for every future.</translation>
     </message>
     <message>
         <source>＝%1</source>
@@ -710,8 +706,12 @@ Since the month before: %1</translation>
         <translation>The ★ move surely wins more often than every other move. </translation>
     </message>
     <message>
-        <source>確かにいちばんと言える手はありません：＝の手はどれも、差が誤差のうちです。</source>
-        <translation>No move is surely the best: the moves marked = differ by less than the noise. </translation>
+        <source>前提：あなたは今月この手をとり、次の月からも取引を続けます（毎月、次の盤のあとに平均でいちばん値上がりする資産に全部を移し、上がりそうなものがないときと、資産がＣＯＰのだれの2倍よりも多いときは円で持つ）。見えないもの（さいころ、ＣＯＰの取引、「ＣＯＰの動き」に出る性格の中でのくわしい性格）は、未来ごとに引き直します。</source>
+        <translation>Assumed: you make this move now and keep trading from next month on (each month everything into the asset the next walk raises most on average; yen when none should rise, or once your worth is more than twice every COP&apos;s). What you cannot see (the dice, the COPs&apos; trades, each COP&apos;s exact style within the style The COPs&apos; Moves shows) is drawn afresh for every future.</translation>
+    </message>
+    <message>
+        <source>確かにいちばんと言える手はありません：＝の手は、いちばんの手との差が誤差のうちです。</source>
+        <translation>No move is surely the best: the moves marked = are within the noise of the best. </translation>
     </message>
 </context>
 <context>
@@ -1263,7 +1263,7 @@ Save it as it is?</translation>
     </message>
     <message>
         <source>%1、実行%2回</source>
-        <translation>%1, %2 presses of Execute</translation>
+        <translation>%1, %2 presses of Trade</translation>
     </message>
     <message>
         <source>%1を全部売って（%2）%3を買えるだけ買う（%4）</source>
@@ -1673,8 +1673,8 @@ After what followed (the COPs&apos; trades and the board): %7</translation>
         <translation>Entry challenged</translation>
     </message>
     <message>
-        <source>見込みは、その月のあともあなたが取引を続けるとしたときの勝つ確率です。損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。</source>
-        <translation>Each chance assumes you keep trading after the month. Cost: below the coach&apos;s best. Luck: what the COPs and the board did next. Foresight ceiling: the ceiling of one who knew the prices in advance.</translation>
+        <source>見込みは「助言」と同じく、その月のあともあなたが取引を続けるとしたときの勝つ確率です（くわしくはマウスを重ねて）。損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。</source>
+        <translation>Each chance, as in the Coach, assumes you keep trading after the month (hover for more). Cost: below the coach&apos;s best. Luck: what the COPs and the board did next. Foresight ceiling: the ceiling of one who knew the prices in advance.</translation>
     </message>
     <message>
         <source>損は、その月の助言のいちばんの手との差です（?! は%2点から、? は%3点から、?? は%4点から）。
@@ -1682,7 +1682,7 @@ After what followed (the COPs&apos; trades and the board): %7</translation>
 はじめの見込みに毎月の取引と運を足すと、結果（優勝で100%、ほかは0%）になります。
 見込みは、その月のあとはあなたが取引を続ける（毎月、次の盤のあとに平均でいちばん上がる
 資産に全部を移し、ＣＯＰのだれの2倍よりも多くなったら円で持つ）とし、見えないもの
-（さいころ、ＣＯＰの気性のうち名前に出ない分と取引）を引き直した%1の未来から。
+（さいころ、ＣＯＰの取引、「ＣＯＰの動き」に出る性格の中でのくわしい性格）を引き直した%1の未来から。
 助言の窓と同じ未来なので、その月の助言と同じいちばんの手になります。
 正確さは、100から毎月の損の平均を引いたもの（0まで）です。
 「先読みとあなた」の先読みの上限は、値段を前もって知っていた人の上限で、運も込みです。</source>
@@ -1691,7 +1691,7 @@ The luck is what the COPs&apos; trades and the board did after.
 The first chance plus every month&apos;s trades and luck is the result (100% for a win, 0% otherwise).
 Every chance assumes you keep trading after the month (each month everything into the asset
 the next walk raises most on average, yen once you have more than twice any COP), from %1 futures
-in which what you cannot see (the dice, what the COPs&apos; labels do not show, their trades) is drawn afresh.
+in which what you cannot see (the dice, the COPs&apos; trades, each COP&apos;s exact style within its shown style) is drawn afresh.
 These are the coach&apos;s own futures, so the best move is the one the coach showed that month.
 The accuracy is 100 less the mean cost (at least 0).
 The foresight ceiling in &quot;Foresight and you&quot; is the ceiling of a player who knew the prices in advance: luck included.</translation>
