@@ -623,7 +623,9 @@ void HindsightWindow::showReview(const ReviewOfYear &review)
     QStringList turns;
     for (std::size_t k = 0; k < review.turningPoints.size(); ++k) {
         const TurningPoint &t = review.turningPoints[k];
-        turns << tr("%1 %2（%3点）").arg(turnNumber(int(k)), turningPointLabel(t).toHtmlEscaped(), signedPointsText(pointsOf(t.change, n)));
+        // A turn breaks only before its number, never between the number and what it names.
+        turns << QStringLiteral("<span style='white-space:nowrap'>%1</span>")
+                     .arg(tr("%1 %2（%3点）").arg(turnNumber(int(k)), turningPointLabel(t).toHtmlEscaped(), signedPointsText(pointsOf(t.change, n))));
     }
     QString html = QStringLiteral("<table cellspacing='1'>");
     html += row(tr("正確さ"), tr("%1（100から毎月の損の平均を引いたもの）。勝つ見込み はじめ %2 → 結果 %3")
