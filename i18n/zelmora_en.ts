@@ -662,12 +662,6 @@ Since the month before: %1</translation>
         <translation>Estimated from %1 futures a candidate.</translation>
     </message>
     <message>
-        <source>今すること
-（★が最善）</source>
-        <translation>Move now
-(★ the best)</translation>
-    </message>
-    <message>
         <source>最善との差
 （点）</source>
         <translation>Behind the best
@@ -712,6 +706,12 @@ Since the month before: %1</translation>
     <message>
         <source>確かにいちばんと言える手はありません：＝の手は、いちばんの手との差が誤差のうちです。</source>
         <translation>No move is surely the best: the moves marked = are within the noise of the best. </translation>
+    </message>
+    <message>
+        <source>今すること
+（★最善、＝差は誤差のうち）</source>
+        <translation>Move now
+(★ best, = within the noise)</translation>
     </message>
 </context>
 <context>
@@ -1263,11 +1263,11 @@ Save it as it is?</translation>
     </message>
     <message>
         <source>%1、実行%2回</source>
-        <translation>%1, %2 presses of Trade</translation>
+        <translation>%1 in %2 trades</translation>
     </message>
     <message>
         <source>%1を全部売って（%2）%3を買えるだけ買う（%4）</source>
-        <translation>Sell all %1 (%2), buy all the %3 you can (%4)</translation>
+        <translation>Swap all %1 (%2) for all the %3 you can (%4)</translation>
     </message>
 </context>
 <context>

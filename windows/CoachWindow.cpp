@@ -109,7 +109,7 @@ CoachWindow::CoachWindow(const Year &year, QWidget *parent) : QWidget(parent, Qt
     table_->setObjectName(QStringLiteral("candidates"));
     table_->setAccessibleName(tr("今できることと、それぞれの勝つ確率"));
     // Headers of two lines, so that the table fits beside the game on a small screen.
-    table_->setHorizontalHeaderLabels({tr("今すること\n（★が最善）"), tr("勝つ確率 %\n（95 %の範囲）"), tr("最善との差\n（点）"), tr("決算の資産\n（平均）")});
+    table_->setHorizontalHeaderLabels({tr("今すること\n（★最善、＝差は誤差のうち）"), tr("勝つ確率 %\n（95 %の範囲）"), tr("最善との差\n（点）"), tr("決算の資産\n（平均）")});
     table_->verticalHeader()->hide();
     // Rows of a line, so that every candidate shows without scrolling.
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
