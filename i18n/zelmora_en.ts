@@ -1674,7 +1674,7 @@ After what followed (the COPs&apos; trades and the board): %7</translation>
     </message>
     <message>
         <source>見込みは「助言」と同じく、その月のあともあなたが取引を続けるとしたときの勝つ確率です（くわしくはマウスを重ねて）。損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。</source>
-        <translation>Chances, as in the Coach, assume you keep trading after the month (hover for more). Cost: short of the coach&apos;s best. Luck: what the COPs and the board did next. Foresight ceiling: knowing the prices in advance.</translation>
+        <translation>Chances, as in the Coach, assume you keep trading after the month (hover for more). Cost: short of the coach&apos;s best. Luck: what the COPs and the board did next. Foresight ceiling: for one who knew the prices in advance.</translation>
     </message>
     <message>
         <source>損は、その月の助言のいちばんの手との差です（?! は%2点から、? は%3点から、?? は%4点から）。
