@@ -641,14 +641,16 @@ void HindsightWindow::showReview(const ReviewOfYear &review)
     QStringList turns;
     for (std::size_t k = 0; k < review.turningPoints.size(); ++k) {
         const TurningPoint &t = review.turningPoints[k];
-        turns << tr("%1 %2（%3点）").arg(turnNumber(int(k)), turningPointLabel(t).toHtmlEscaped(), signedPointsText(pointsOf(t.change, n)));
+        // A turn breaks only before its number, never between the number and what it names.
+        turns << QStringLiteral("<span style='white-space:nowrap'>%1</span>")
+                     .arg(tr("%1 %2（%3点）").arg(turnNumber(int(k)), turningPointLabel(t).toHtmlEscaped(), signedPointsText(pointsOf(t.change, n))));
     }
     QString html = QStringLiteral("<table cellspacing='1'>");
     html += row(tr("正確さ"), tr("%1（100から毎月の損の平均を引いたもの）。勝つ見込み はじめ %2 → 結果 %3")
                                  .arg(pointsText(review.accuracy), chanceText(review.first(), n), review.won ? tr("優勝した") : tr("優勝ならず")));
     html += row(tr("分かれ目"), turns.isEmpty() ? tr("なし") : turns.join(tr("　")));
     html += QStringLiteral("</table>");
-    html += tr("見込みは、その月のあともあなたが取引を続けるとしたときの勝つ確率です。"
+    html += tr("見込みは「助言」と同じく、その月のあともあなたが取引を続けるとしたときの勝つ確率です（くわしくはマウスを重ねて）。"
                "損（点）は勝つ見込みだけを数えるので、もう勝ちが決まった年には、お金を減らす手でも0点になります。損（千円）は同じ手の決算の平均の差です。"
                "損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。");
     reviewSummary_->setToolTip(tr("損は、その月の助言のいちばんの手との差です（?! は%2点から、? は%3点から、?? は%4点から）。\n"
@@ -656,7 +658,7 @@ void HindsightWindow::showReview(const ReviewOfYear &review)
                                   "はじめの見込みに毎月の取引と運を足すと、結果（優勝で100%、ほかは0%）になります。\n"
                                   "見込みは、その月のあとはあなたが取引を続ける（毎月、次の盤のあとに平均でいちばん上がる\n"
                                   "資産に全部を移し、ＣＯＰのだれの2倍よりも多くなったら円で持つ）とし、見えないもの\n"
-                                  "（さいころ、ＣＯＰの気性のうち名前に出ない分と取引）を引き直した%1の未来から。\n"
+                                  "（さいころ、ＣＯＰの取引、「ＣＯＰの動き」に出る性格の中でのくわしい性格）を引き直した%1の未来から。\n"
                                   "助言の窓と同じ未来なので、その月の助言と同じいちばんの手になります。\n"
                                   "正確さは、100から毎月の損の平均を引いたもの（0まで）です。\n"
                                   "「先読みとあなた」の先読みの上限は、値段を前もって知っていた人の上限で、運も込みです。")

@@ -704,12 +704,6 @@ Since the month before: %1</translation>
         <translation>Estimated from %1 futures a candidate.</translation>
     </message>
     <message>
-        <source>今すること
-（★が最善）</source>
-        <translation>Move now
-(★ surely best)</translation>
-    </message>
-    <message>
         <source>最善との差
 （点）</source>
         <translation>Behind the best
@@ -727,17 +721,13 @@ Since the month before: %1</translation>
     </message>
     <message>
         <source>今は何もせず、このあと取引を続ければ、あなたがこの一年に勝つ確率</source>
-        <translation>Your chance of winning the year if you do nothing now and keep trading after</translation>
+        <translation>Your chance of winning the year if you do nothing now and keep trading afterwards</translation>
     </message>
     <message>
         <source>勝つ確率 %
 （95 %の範囲）</source>
         <translation>Chance of winning %
 (95 % range)</translation>
-    </message>
-    <message>
-        <source>前提：あなたは今月この手をとり、次の月からは取引を続けるものとします（毎月、次の盤のあとに平均でいちばん値上がりする資産に全部を移し、ＣＯＰのだれの2倍よりも多くなったら円で持つ）。あなたに見えないもの（さいころ、ＣＯＰの気性のうち名前に出ない分と取引）は、未来ごとに新しく引き直しています。</source>
-        <translation>Assumed: you make this move this month and keep trading from next month on (each month everything into the asset that the next walk raises most on average, and yen once you have more than twice any COP). What you cannot see (the dice, the part of the COPs&apos; temperaments their labels do not show, their trades) is drawn afresh for every future.</translation>
     </message>
     <message>
         <source>＝%1</source>
@@ -752,8 +742,18 @@ Since the month before: %1</translation>
         <translation>The ★ move surely wins more often than every other move. </translation>
     </message>
     <message>
-        <source>確かにいちばんと言える手はありません：＝の手はどれも、差が誤差のうちです。</source>
-        <translation>No move is surely the best: the moves marked = differ by less than the noise. </translation>
+        <source>前提：あなたは今月この手をとり、次の月からも取引を続けます（毎月、次の盤のあとに平均でいちばん値上がりする資産に全部を移し、上がりそうなものがないときと、資産がＣＯＰのだれの2倍よりも多いときは円で持つ）。見えないもの（さいころ、ＣＯＰの取引、「ＣＯＰの動き」に出る性格の中でのくわしい性格）は、未来ごとに引き直します。</source>
+        <translation>Assumed: you make this move now and keep trading from next month on (each month everything into the asset the next walk raises most on average; yen when none should rise, or once your worth is more than twice every COP&apos;s). What you cannot see (the dice, the COPs&apos; trades, each COP&apos;s exact style within the style The COPs&apos; Moves shows) is drawn afresh for every future.</translation>
+    </message>
+    <message>
+        <source>確かにいちばんと言える手はありません：＝の手は、いちばんの手との差が誤差のうちです。</source>
+        <translation>No move is surely the best: the moves marked = are within the noise of the best. </translation>
+    </message>
+    <message>
+        <source>今すること
+（★最善、＝差は誤差のうち）</source>
+        <translation>Move now
+(★ best, = within the noise)</translation>
     </message>
 </context>
 <context>
@@ -1313,11 +1313,11 @@ Save it as it is?</translation>
     </message>
     <message>
         <source>%1、実行%2回</source>
-        <translation>%1, %2 presses of Execute</translation>
+        <translation>%1 in %2 trades</translation>
     </message>
     <message>
         <source>%1を全部売って（%2）%3を買えるだけ買う（%4）</source>
-        <translation>Sell all %1 (%2), buy all the %3 you can (%4)</translation>
+        <translation>Swap all %1 (%2) for all the %3 you can (%4)</translation>
     </message>
     <message>
         <source>取引を続ける人の手：%1</source>
@@ -1727,7 +1727,7 @@ You: %3</translation>
 はじめの見込みに毎月の取引と運を足すと、結果（優勝で100%、ほかは0%）になります。
 見込みは、その月のあとはあなたが取引を続ける（毎月、次の盤のあとに平均でいちばん上がる
 資産に全部を移し、ＣＯＰのだれの2倍よりも多くなったら円で持つ）とし、見えないもの
-（さいころ、ＣＯＰの気性のうち名前に出ない分と取引）を引き直した%1の未来から。
+（さいころ、ＣＯＰの取引、「ＣＯＰの動き」に出る性格の中でのくわしい性格）を引き直した%1の未来から。
 助言の窓と同じ未来なので、その月の助言と同じいちばんの手になります。
 正確さは、100から毎月の損の平均を引いたもの（0まで）です。
 「先読みとあなた」の先読みの上限は、値段を前もって知っていた人の上限で、運も込みです。</source>
@@ -1736,7 +1736,7 @@ The luck is what the COPs&apos; trades and the board did after.
 The first chance plus every month&apos;s trades and luck is the result (100% for a win, 0% otherwise).
 Every chance assumes you keep trading after the month (each month everything into the asset
 the next walk raises most on average, yen once you have more than twice any COP), from %1 futures
-in which what you cannot see (the dice, what the COPs&apos; labels do not show, their trades) is drawn afresh.
+in which what you cannot see (the dice, the COPs&apos; trades, each COP&apos;s exact style within its shown style) is drawn afresh.
 These are the coach&apos;s own futures, so the best move is the one the coach showed that month.
 The accuracy is 100 less the mean cost (at least 0).
 The foresight ceiling in &quot;Foresight and you&quot; is the ceiling of a player who knew the prices in advance: luck included.</translation>
@@ -1760,8 +1760,8 @@ Mean worth at the settlement: with your trades %8, with the best move %9
 After what followed (the COPs&apos; trades and the board): %7</translation>
     </message>
     <message>
-        <source>見込みは、その月のあともあなたが取引を続けるとしたときの勝つ確率です。損（点）は勝つ見込みだけを数えるので、もう勝ちが決まった年には、お金を減らす手でも0点になります。損（千円）は同じ手の決算の平均の差です。損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。</source>
-        <translation>Each chance assumes you keep trading after the month. The cost in points counts only the chance of winning, so once a year is as good as won a move that loses money costs 0 points; the cost in ¥1,000s is the same move&apos;s difference in the mean worth at the settlement. Cost: below the coach&apos;s best. Luck: what the COPs and the board did next. Foresight ceiling: the ceiling of one who knew the prices in advance.</translation>
+        <source>見込みは「助言」と同じく、その月のあともあなたが取引を続けるとしたときの勝つ確率です（くわしくはマウスを重ねて）。損（点）は勝つ見込みだけを数えるので、もう勝ちが決まった年には、お金を減らす手でも0点になります。損（千円）は同じ手の決算の平均の差です。損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。</source>
+        <translation>Chances, as in the Coach, assume you keep trading after the month (hover for more). The cost in points counts only the chance of winning, so once a year is as good as won a move that loses money costs 0 points; the cost in ¥1,000s is the same move&apos;s difference in mean worth at the end. Cost: short of the coach&apos;s best. Luck: what the COPs and the board did next. Foresight ceiling: for one who knew the prices in advance.</translation>
     </message>
 </context>
 <context>
@@ -2129,7 +2129,7 @@ The game so far will be thrown away...</translation>
     </message>
     <message>
         <source>%1月の取引のあと（ＣＯＰの取引と盤）</source>
-        <translation>after month %1&apos;s trading (the COPs&apos; trades and the board)</translation>
+        <translation>after month %1&apos;s trading (the COPs and the board)</translation>
     </message>
     <message>
         <source>%1月の取引</source>

@@ -104,7 +104,7 @@ CoachWindow::CoachWindow(const Year &year, QWidget *parent) : QWidget(parent, Qt
     table_->setObjectName(QStringLiteral("candidates"));
     table_->setAccessibleName(tr("今できることと、それぞれの勝つ確率"));
     // Headers of two lines, so that the table fits beside the game on a small screen.
-    table_->setHorizontalHeaderLabels({tr("今すること\n（★が最善）"), tr("勝つ確率 %\n（95 %の範囲）"), tr("最善との差\n（点）"), tr("決算の資産\n（平均）")});
+    table_->setHorizontalHeaderLabels({tr("今すること\n（★最善、＝差は誤差のうち）"), tr("勝つ確率 %\n（95 %の範囲）"), tr("最善との差\n（点）"), tr("決算の資産\n（平均）")});
     table_->verticalHeader()->hide();
     // Rows of a line, so that every candidate shows without scrolling.
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
@@ -118,9 +118,9 @@ CoachWindow::CoachWindow(const Year &year, QWidget *parent) : QWidget(parent, Qt
     table_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table_, 1);
 
-    auto *assumption = new QLabel(tr("前提：あなたは今月この手をとり、次の月からは取引を続けるものとします（毎月、次の盤のあとに"
-                                     "平均でいちばん値上がりする資産に全部を移し、ＣＯＰのだれの2倍よりも多くなったら円で持つ）。"
-                                     "あなたに見えないもの（さいころ、ＣＯＰの気性のうち名前に出ない分と取引）は、未来ごとに新しく引き直しています。"),
+    auto *assumption = new QLabel(tr("前提：あなたは今月この手をとり、次の月からも取引を続けます（毎月、次の盤のあとに平均でいちばん"
+                                     "値上がりする資産に全部を移し、上がりそうなものがないときと、資産がＣＯＰのだれの2倍よりも多いときは円で持つ）。"
+                                     "見えないもの（さいころ、ＣＯＰの取引、「ＣＯＰの動き」に出る性格の中でのくわしい性格）は、未来ごとに引き直します。"),
                                   this);
     assumption->setObjectName(QStringLiteral("assumption"));
     assumption->setWordWrap(true);
@@ -307,7 +307,7 @@ void CoachWindow::showFigures(int generation, const std::vector<FutureFigures> &
     fitColumns();
     const QString which = figures.size() < 2 ? QString()
         : sure                              ? tr("★の手は、ほかのどの手よりも確かに勝つ確率が高い手です。")
-                                            : tr("確かにいちばんと言える手はありません：＝の手はどれも、差が誤差のうちです。");
+                                            : tr("確かにいちばんと言える手はありません：＝の手は、いちばんの手との差が誤差のうちです。");
     statusLabel_->setText(which
                           + (final ? tr("候補ごとに%1通りの未来から見積もりました。").arg(groupedDecimal(now.futures))
                                    : tr("最初の見積もり（候補ごとに%1通りの未来）。続けて見積もっています…").arg(groupedDecimal(now.futures))));
