@@ -22,6 +22,8 @@
 namespace {
 constexpr QSize kSize(600, 560);
 constexpr QSize kSmallest(380, 320);
+// The moves' column at its widest: a longer move wraps onto a second line.
+constexpr int kWidestMove = 260;
 
 QString percent(double share) { return QString::number(100.0 * share, 'f', 1); }
 
@@ -108,6 +110,8 @@ CoachWindow::CoachWindow(const Year &year, QWidget *parent) : QWidget(parent, Qt
     table_->verticalHeader()->hide();
     // Rows of a line, so that every candidate shows without scrolling.
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    // A long move (a sale and a purchase) takes two lines rather than the table's width.
+    table_->setWordWrap(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setFocusPolicy(Qt::TabFocus);
@@ -141,7 +145,9 @@ void CoachWindow::placeBesideTheGame()
     // Never so narrow that its columns scroll sideways.
     const int columns = fitColumns();
     const QMargins m = layout()->contentsMargins();
-    setMinimumSize(std::max(kSmallest.width(), columns + 2 * table_->frameWidth() + m.left() + m.right()), kSmallest.height());
+    // Room for a scroll bar down the side too, where the moves outnumber the rows a small screen shows.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_);
+    setMinimumSize(std::max(kSmallest.width(), columns + 2 * table_->frameWidth() + scrollBar + m.left() + m.right()), kSmallest.height());
     resize(kSize.expandedTo(minimumSize()));
     placeOwnWindow(this, nullptr);
 }
@@ -163,11 +169,14 @@ int CoachWindow::fitColumns()
     int headHeight = 0;
     for (int c = 0; c < table_->columnCount(); ++c) {
         int need = c < widestFigure.size() ? cells.horizontalAdvance(widestFigure[c]) + pad : 0;
-        if (c == 0)
+        if (c == 0) {
             for (const Candidate &candidate : candidates_)
                 for (const QString &mark : {tr("★%1"), tr("＝%1")})
                     need = std::max(need, cells.horizontalAdvance(mark.arg(candidateLabel(candidate, position_))) + pad);
-        for (int r = 0; r < table_->rowCount(); ++r)
+            // The same width whatever the moves, so that the window never needs to grow for them.
+            need = std::max(std::min(need, kWidestMove), kWidestMove);
+        }
+        for (int r = 0; r < table_->rowCount() && c > 0; ++r)
             if (const QTableWidgetItem *item = table_->item(r, c))
                 need = std::max(need, cells.horizontalAdvance(item->text()) + pad);
         const QString head = table_->horizontalHeaderItem(c) ? table_->horizontalHeaderItem(c)->text() : QString();
@@ -179,6 +188,7 @@ int CoachWindow::fitColumns()
                                               + headPad);
     }
     header->setMinimumHeight(headHeight);
+    table_->resizeRowsToContents();
     return total;
 }
 

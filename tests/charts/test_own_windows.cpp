@@ -79,6 +79,22 @@ QStringList cutTexts(QWidget *window)
         for (int r = 0; r < t->rowCount(); ++r)
             for (int c = 0; c < t->columnCount(); ++c) {
                 const QModelIndex index = t->model()->index(r, c);
+                // A table that wraps its cells cuts a text only where its lines need more than the row.
+                if (t->wordWrap()) {
+                    QStyleOptionViewItem wrapped = option;
+                    wrapped.rect = QRect(0, 0, t->columnWidth(c) - grid, t->rowHeight(r));
+                    wrapped.features |= QStyleOptionViewItem::WrapText;
+                    if (index.data(Qt::FontRole).canConvert<QFont>())
+                        wrapped.font = index.data(Qt::FontRole).value<QFont>();
+                    wrapped.fontMetrics = QFontMetrics(wrapped.font);
+                    const QSize needed = t->itemDelegate()->sizeHint(wrapped, index);
+                    if (!index.data().toString().isEmpty() && needed.height() > t->rowHeight(r) - grid)
+                        cut << QStringLiteral("%1 %2 cell \"%3\": %4 px high in %5")
+                                   .arg(name, t->objectName(), index.data().toString())
+                                   .arg(needed.height())
+                                   .arg(t->rowHeight(r) - grid);
+                    continue;
+                }
                 const int needed = t->itemDelegate()->sizeHint(option, index).width();
                 if (!index.data().toString().isEmpty() && needed > t->columnWidth(c) - grid)
                     cut << QStringLiteral("%1 %2 cell \"%3\": %4 px in %5")
