@@ -22,6 +22,24 @@ QString elsewhereMessage()
     return QCoreApplication::translate("YearKeeper", "続きの一年は、ほかに開いているZELMORAが遊んでいます。そちらを閉じると、ここで続けられます。");
 }
 
+// A kept year, replayed to its month's trading, brought on to where it was
+// kept: that month's trading over and its walk begun, or the year settled.
+bool bringTo(Year &year, KeptPhase phase)
+{
+    if (phase == KeptPhase::Trading)
+        return true;
+    if (year.phase() != YearPhase::Trading)
+        return false;
+    year.finishHumanTrading();
+    year.computerTrading();
+    if (year.startWalk() == 0)
+        return false;
+    if (phase == KeptPhase::Walk)
+        return true;
+    year.walkToEnd();
+    return year.phase() == YearPhase::Settled;
+}
+
 bool standsThere(const QString &path)
 {
     const QFileInfo info(path);
@@ -165,8 +183,10 @@ FileResult YearKeeper::keep(const Year &year, const QString &tablePath)
     YearSave save = progressOf(year, tablePath);
     save.id = id_;
     const FileResult r = writeYearSave(savePath_, save);
-    if (r.ok())
+    if (r.ok()) {
         saved_ = true;
+        tablePath_ = tablePath;
+    }
     return r;
 }
 
@@ -195,7 +215,7 @@ FileResult YearKeeper::continueInto(Year &year, QString &tablePath)
     // leaves the year in play untouched.
     Year trial(Year::Record::Skip);
     trial.setTable(events);
-    if (!trial.replay(save.code, save.name, save.trades, save.month, save.playSeconds)) {
+    if (!trial.replay(save.code, save.name, save.trades, save.month, save.playSeconds) || !bringTo(trial, save.phase)) {
         const QString aside = moveAside();
         return refuse(QCoreApplication::translate("YearKeeper", "続きの記録が壊れています（この一年ではできない取引か時間が記録されています）。") + u'\n'
                       + (aside.isEmpty() ? QCoreApplication::translate("YearKeeper", "この記録は続きからは遊べません。")
@@ -204,9 +224,10 @@ FileResult YearKeeper::continueInto(Year &year, QString &tablePath)
     }
     year.setTable(events);
     year.replay(save.code, save.name, save.trades, save.month, save.playSeconds);
+    bringTo(year, save.phase);
     // Not the entries of an earlier game of this run, nor of a save that failed.
     year.readRankingAfresh(rankingPath_);
-    tablePath = save.tablePath;
+    tablePath = tablePath_ = save.tablePath;
     id_ = save.id.isEmpty() ? newYearId() : save.id;
     saved_ = true;
     return {};
@@ -233,6 +254,9 @@ FileResult YearKeeper::drop()
 
 FileResult YearKeeper::recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting, bool coached)
 {
+    // Should this keep fail, the walk's save before it leads to the same settlement.
+    if (saved_ && year.phase() == YearPhase::Settled)
+        keep(year, tablePath_);
     FileResult r = year.recordInRanking(rankingPath_, date, stillWaiting, id_, coached);
     if (r.ok() || r.status == FileResult::Partly) {
         // Only now is the year safe in the ranking.
@@ -240,8 +264,8 @@ FileResult YearKeeper::recordInRanking(Year &year, const QDate &date, const std:
             QFile::remove(savePath_);
     } else if (saved_) {
         r.error += u'\n'
-            + QCoreApplication::translate("YearKeeper", "この一年は続きの記録に残してあります。タイトルの「続きから」で最後の月から続けると、"
-                         "もう一度ランキングに記録できます。");
+            + QCoreApplication::translate("YearKeeper", "この一年は続きの記録に残してあります。タイトルの「続きから」で続けると、"
+                         "決算からもう一度ランキングに記録できます。");
     }
     saved_ = false;
     release();

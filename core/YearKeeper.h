@@ -54,7 +54,8 @@ public:
     // copy plays the kept year, the disk, too many trades); the year plays on.
     FileResult keep(const Year &year, const QString &tablePath);
     // The kept year played again into year to where it stood, on its table,
-    // held by this copy; tablePath is then its table's. Failed with one
+    // held by this copy: in its month's trading, in the walk that followed
+    // it (begun again), or settled; tablePath is then its table's. Failed with one
     // message, year as it was: the save is held elsewhere or cannot be read,
     // its table is gone or not its own (the save kept), or it holds what the
     // game could not have done (the save moved aside as damaged).
@@ -63,9 +64,10 @@ public:
     void giveUp();
     // The kept year thrown away from the year window, unless another copy plays it.
     FileResult drop();
-    // The settled year into the ranking, then its save removed; when the
-    // ranking cannot be saved, the save stays to be continued and the last
-    // month played again, so that no year is lost at its end.
+    // The settled year into the ranking, then its save removed; first kept
+    // as settled, so that when the ranking cannot be saved the save stays
+    // to be continued to its settlement, and no year is lost at its end nor
+    // its last month played again.
     FileResult recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting = {}, bool coached = false);
 
     // Whether this copy holds the kept year.
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<QLockFile> hold_;
     QString id_;          // of the year in play
     bool saved_ = false;  // the save on disk is this year's
+    QString tablePath_;   // of the year in play, as its save names it
 };
 
 // The one message of a year's code on a table it was not made on; empty when

@@ -11,6 +11,17 @@ namespace {
 constexpr int kFormat = 1;
 constexpr int kMostIdLength = 32;
 
+// The phases as the file names them; a trading phase is written as none, as before phases were kept.
+QString phaseName(KeptPhase phase)
+{
+    switch (phase) {
+    case KeptPhase::Walk: return QStringLiteral("walk");
+    case KeptPhase::Settlement: return QStringLiteral("settlement");
+    case KeptPhase::Trading: break;
+    }
+    return QString();
+}
+
 FileResult damagedSave(const QString &why) { return FileResult::failed(QCoreApplication::translate("YearSave", "続きの記録が壊れています（%1）。").arg(why)); }
 } // namespace
 
@@ -20,7 +31,20 @@ YearSave progressOf(const Year &year, const QString &tablePath)
     s.code = year.code();
     s.tablePath = tablePath;
     s.name = year.state().playerName[0];
-    s.month = year.state().month;
+    // The walk raises the month as it begins; it is still that month's walk.
+    switch (year.phase()) {
+    case YearPhase::Walk:
+        s.phase = KeptPhase::Walk;
+        s.month = year.state().month - 1;
+        break;
+    case YearPhase::Settled:
+        s.phase = KeptPhase::Settlement;
+        s.month = kWalks - 1;
+        break;
+    default:
+        s.month = year.state().month;
+        break;
+    }
     s.playSeconds = year.playSeconds();
     s.trades = year.tradesMade();
     return s;
@@ -35,7 +59,7 @@ FileResult writeYearSave(const QString &path, const YearSave &save)
     QJsonArray trades;
     for (const TradeMade &t : save.trades)
         trades.append(QJsonArray{t.month, t.asset, t.buy ? 1 : 0, t.units});
-    const QJsonObject o{
+    QJsonObject o{
         {QStringLiteral("format"), kFormat},
         {QStringLiteral("code"), codeText(save.code)},
         {QStringLiteral("id"), save.id},
@@ -45,6 +69,8 @@ FileResult writeYearSave(const QString &path, const YearSave &save)
         {QStringLiteral("playSeconds"), save.playSeconds},
         {QStringLiteral("trades"), trades},
     };
+    if (save.phase != KeptPhase::Trading)
+        o.insert(QStringLiteral("phase"), phaseName(save.phase));
     // Compact: indented, a trade takes some 70 bytes, and the save outgrows what its reader takes.
     const FileResult r = saveWholeFile(path, QJsonDocument(o).toJson(QJsonDocument::Compact));
     if (!r.ok())
@@ -100,6 +126,13 @@ FileResult readYearSave(const QString &path, YearSave &save, bool *damaged)
     s.playSeconds = countIn(o.value(QStringLiteral("playSeconds")), kMostPlaySeconds);
     if (s.tablePath.isEmpty() || s.month < 0 || s.playSeconds < 0 || s.name.size() > 8)
         return damagedSave(QCoreApplication::translate("YearSave", "月、時間、名前か表の場所がありえない値です"));
+    const QJsonValue phase = o.value(QStringLiteral("phase"));
+    if (phase == QJsonValue(phaseName(KeptPhase::Walk)))
+        s.phase = KeptPhase::Walk;
+    else if (phase == QJsonValue(phaseName(KeptPhase::Settlement)) && s.month == kWalks - 1)
+        s.phase = KeptPhase::Settlement;
+    else if (!phase.isUndefined())
+        return damagedSave(QCoreApplication::translate("YearSave", "一年のどこにいるかがありえない値です"));
     const QJsonValue trades = o.value(QStringLiteral("trades"));
     if (!trades.isArray() || trades.toArray().size() > kMostKeptTrades)
         return damagedSave(QCoreApplication::translate("YearSave", "取引の記録がありえない形です"));

@@ -10,12 +10,19 @@
 // its longest, they stay well under the readers' 1 MiB.
 constexpr int kMostKeptTrades = 25000;
 
+// Where in its month a kept year stands. From the moment the board opens
+// the month's trades are final: a year kept in its walk goes on with that
+// walk, one kept at its settlement with the settlement, never back to a
+// month's trading whose walk was seen.
+enum class KeptPhase { Trading, Walk, Settlement };
+
 struct YearSave {
     YearCode code;
     QString id;         // this playing of the year, kept by the ranking beside its entries
     QString tablePath;  // the event file the year is played on
     QString name;       // the human's
-    int month = 0;      // the trading phase it stands in
+    int month = 0;      // the month whose trading (or its walk) it stands in; 11 at the settlement
+    KeptPhase phase = KeptPhase::Trading; // a save from before there were phases stands in a trading
     qint64 playSeconds = 0;
     std::vector<TradeMade> trades;
 };

@@ -2764,16 +2764,16 @@ Put the file back where it was to continue.</translation>
         <translation>The saved year is damaged (it holds a trade or a time this year could not have).</translation>
     </message>
     <message>
-        <source>この一年は続きの記録に残してあります。タイトルの「続きから」で最後の月から続けると、もう一度ランキングに記録できます。</source>
-        <translation>This year is still saved. Continue it from the title and play its last month again to enter it in the ranking then.</translation>
-    </message>
-    <message>
         <source>この一年は、イベントファイル「%1」の表で作られたものではありません（別の表か、一年を作ったあとで書きかえられた表です）。このままでは同じ一年にならないので、作ったときと同じ表を選んでください。</source>
         <translation>This year was not made on the table of the event file &quot;%1&quot; (it is another table, or one changed since the year was made). It would not be the same year: choose the table it was made on.</translation>
     </message>
     <message>
         <source>ロックファイル %1 を作れません。</source>
         <translation>Cannot make the lock file %1.</translation>
+    </message>
+    <message>
+        <source>この一年は続きの記録に残してあります。タイトルの「続きから」で続けると、決算からもう一度ランキングに記録できます。</source>
+        <translation>This year is still saved. Continue it from the title to go on from its settlement and enter it in the ranking then.</translation>
     </message>
 </context>
 <context>
@@ -2815,6 +2815,10 @@ Put the file back where it was to continue.</translation>
     <message>
         <source>取引の記録がありえない形です</source>
         <translation>the trades are not kept in a form any year has</translation>
+    </message>
+    <message>
+        <source>一年のどこにいるかがありえない値です</source>
+        <translation>where in the year it stands is impossible</translation>
     </message>
 </context>
 <context>
@@ -2868,14 +2872,6 @@ Put the file back where it was to continue.</translation>
         <translation>F2 opens this window from the title.</translation>
     </message>
     <message>
-        <source>%1の一年が%2月の取引から続けられます。
-イベントファイル：%3&#x3000;プレイ時間：%4秒
-ほかの一年を始めると、その最初の売り買いでこの続きは上書きされます。</source>
-        <translation>%1&apos;s year is kept at month %2&apos;s trading.
-Event file: %3  Play time: %4 s
-Starting another year replaces this one at its first trade.</translation>
-    </message>
-    <message>
         <source>この年のコード：%1</source>
         <translation>This year&apos;s code: %1</translation>
     </message>
@@ -2886,6 +2882,24 @@ Starting another year replaces this one at its first trade.</translation>
     <message>
         <source>助言あり</source>
         <translation>coached</translation>
+    </message>
+    <message>
+        <source>%1の一年が、%2月の取引を終えて盤が開いたところから続けられます。</source>
+        <translation>%1&apos;s year is kept on the board, after month %2&apos;s trading.</translation>
+    </message>
+    <message>
+        <source>%1の一年が決算から続けられます。</source>
+        <translation>%1&apos;s year is kept at its settlement.</translation>
+    </message>
+    <message>
+        <source>%1の一年が%2月の取引から続けられます。</source>
+        <translation>%1&apos;s year is kept at month %2&apos;s trading.</translation>
+    </message>
+    <message>
+        <source>イベントファイル：%1&#x3000;プレイ時間：%2秒
+ほかの一年を始めると、その最初の売り買いでこの続きは上書きされます。</source>
+        <translation>Event file: %1  Play time: %2 s
+Starting another year replaces this one at its first trade.</translation>
     </message>
 </context>
 </TS>

@@ -219,7 +219,13 @@ MarketWindow *GameFlow::openMarket()
 
 BoardWindow *GameFlow::openBoard()
 {
-    year_.startWalk();
+    // A year continued in its walk has thrown its die already.
+    if (year_.phase() == YearPhase::Trading) {
+        year_.startWalk();
+        // The month's trades are final once its walk is seen: kept now, a
+        // stop during the walk goes on with this walk, not with the trading.
+        saveYear();
+    }
     auto *w = owned(new BoardWindow(year_, settings_.timerScale, boardCounters_));
     board_ = w;
     connect(w, &BoardWindow::walkTickDue, this, &GameFlow::onWalkTick);
@@ -376,8 +382,7 @@ void GameFlow::endProgram()
 
 void GameFlow::quitKeepingYear()
 {
-    if (!isOpen(board_))
-        saveYear();
+    saveYear();
     endProgram();
 }
 
@@ -589,7 +594,20 @@ void GameFlow::continueYear()
     coached_ = false;
     saveFailureTold_ = false;
     QPointer<TitleWindow> title = title_;
-    openTradingPhase();
+    // Where it was kept: a walk seen goes on, and so does a settlement.
+    switch (year_.phase()) {
+    case YearPhase::Walk:
+        openMarket();
+        openBoard();
+        openCoachIfChosen();
+        break;
+    case YearPhase::Settled:
+        openSettlement();
+        break;
+    default:
+        openTradingPhase();
+        break;
+    }
     closeWindow(title);
 }
 

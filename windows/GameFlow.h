@@ -78,14 +78,15 @@ public:
     // when it is open already; nullptr without a title.
     YearWindow *openYearWindow();
     QWidget *yearWindow() const;
-    // The year kept on disk played again to where it was, in the trading
-    // phase of its month, when its event file is there as it was.
+    // The year kept on disk played again to where it was, when its event
+    // file is there as it was: in the trading of its month, in the walk
+    // that followed it, or at its settlement.
     void continueYear();
 
     // Ends the program at once: every window closes, nothing is saved.
     void endProgram();
-    // Ends it keeping the year for the title to offer next time: saved as it
-    // stands, or during a walk as it was kept before the walk.
+    // Ends it keeping the year for the title to offer next time, saved as
+    // it stands in whatever phase.
     void quitKeepingYear();
     void showHelp();
 

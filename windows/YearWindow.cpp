@@ -132,10 +132,17 @@ YearWindow::YearWindow()
 
 void YearWindow::showSave(const YearSave &save)
 {
-    saveLabel->setText(tr("%1の一年が%2月の取引から続けられます。\n"
-                          "イベントファイル：%3　プレイ時間：%4秒\n"
-                          "ほかの一年を始めると、その最初の売り買いでこの続きは上書きされます。")
-                           .arg(save.name, decimal(save.month), QFileInfo(save.tablePath).fileName(), decimal(save.playSeconds)));
+    // A month whose walk was seen goes on from that walk, never from its trading.
+    QString where;
+    switch (save.phase) {
+    case KeptPhase::Walk: where = tr("%1の一年が、%2月の取引を終えて盤が開いたところから続けられます。").arg(save.name, decimal(save.month)); break;
+    case KeptPhase::Settlement: where = tr("%1の一年が決算から続けられます。").arg(save.name); break;
+    case KeptPhase::Trading: where = tr("%1の一年が%2月の取引から続けられます。").arg(save.name, decimal(save.month)); break;
+    }
+    saveLabel->setText(where + u'\n'
+                       + tr("イベントファイル：%1　プレイ時間：%2秒\n"
+                            "ほかの一年を始めると、その最初の売り買いでこの続きは上書きされます。")
+                             .arg(QFileInfo(save.tablePath).fileName(), decimal(save.playSeconds)));
     saveLabel->show();
     continueButton->show();
     dropButton->show();

@@ -112,15 +112,18 @@ private slots:
         }
         QVERIFY(QDir(dir_->path()).rmdir(obstacle));
 
-        // The next start continues it, plays the last month again and ranks it.
+        // The next start continues it at its settlement, the last month not
+        // to be played again, and ranks it.
         YearKeeper keeper(rankingPath(), savePath());
-        QCOMPARE(keeper.look().state, YearKeeper::Kept::Saved);
+        const YearKeeper::Kept seen = keeper.look();
+        QCOMPARE(seen.state, YearKeeper::Kept::Saved);
+        QCOMPARE(seen.save.phase, KeptPhase::Settlement);
         Year y;
         QString tablePath;
         QVERIFY_FILE(keeper.continueInto(y, tablePath));
         QCOMPARE(tablePath, table_);
-        QCOMPARE(y.state().month, kWalks - 1);
-        playToTheEnd(y);
+        QCOMPARE(y.phase(), YearPhase::Settled);
+        QVERIFY(y.settle());
         const QByteArray kept = bytesOf(savePath());
         QVERIFY_FILE(keeper.recordInRanking(y, kDay));
         QVERIFY(!QFileInfo::exists(savePath()));
