@@ -175,13 +175,15 @@ void YearKeeper::beginYear()
     saved_ = false;
 }
 
-FileResult YearKeeper::keep(const Year &year, const QString &tablePath)
+FileResult YearKeeper::keep(const Year &year, const QString &tablePath, const YearMarks &marks, Stop stop)
 {
     QString why;
     if (hold(&why) != Hold::Taken)
         return FileResult::failed(why);
     YearSave save = progressOf(year, tablePath);
     save.id = id_;
+    save.marks = marks;
+    save.stop = stop == Stop::Paused ? YearSave::Stop::Paused : YearSave::Stop::Playing;
     const FileResult r = writeYearSave(savePath_, save);
     if (r.ok()) {
         saved_ = true;
@@ -190,7 +192,7 @@ FileResult YearKeeper::keep(const Year &year, const QString &tablePath)
     return r;
 }
 
-FileResult YearKeeper::continueInto(Year &year, QString &tablePath)
+FileResult YearKeeper::continueInto(Year &year, QString &tablePath, YearMarks *marks)
 {
     QString why;
     if (hold(&why) != Hold::Taken)
@@ -230,6 +232,13 @@ FileResult YearKeeper::continueInto(Year &year, QString &tablePath)
     tablePath = tablePath_ = save.tablePath;
     id_ = save.id.isEmpty() ? newYearId() : save.id;
     saved_ = true;
+    if (marks) {
+        *marks = save.marks;
+        // A save kept while playing, found at a start: the program stopped
+        // after it without keeping what came next, which may have been seen.
+        // A settlement's totals are what they are, whatever was seen.
+        marks->resumed = marks->resumed || (save.stop == YearSave::Stop::Playing && save.phase != KeptPhase::Settlement);
+    }
     return {};
 }
 
@@ -252,12 +261,12 @@ FileResult YearKeeper::drop()
     return {};
 }
 
-FileResult YearKeeper::recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting, bool coached)
+FileResult YearKeeper::recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting, const YearMarks &marks)
 {
     // Should this keep fail, the walk's save before it leads to the same settlement.
     if (saved_ && year.phase() == YearPhase::Settled)
-        keep(year, tablePath_);
-    FileResult r = year.recordInRanking(rankingPath_, date, stillWaiting, id_, coached);
+        keep(year, tablePath_, marks);
+    FileResult r = year.recordInRanking(rankingPath_, date, stillWaiting, id_, EntryMarks{marks.coached, marks.resumed});
     if (r.ok() || r.status == FileResult::Partly) {
         // Only now is the year safe in the ranking.
         if (saved_ && holds())

@@ -50,16 +50,23 @@ public:
 
     // A new year begins: its first keep holds the save for this copy.
     void beginYear();
-    // The year as it stands now, kept. Failed when it cannot be (another
-    // copy plays the kept year, the disk, too many trades); the year plays on.
-    FileResult keep(const Year &year, const QString &tablePath);
+    // The year as it stands now, kept with its marks; paused when the
+    // program ends keeping it (「中断して保存」). Failed when it cannot be
+    // (another copy plays the kept year, the disk, too many trades); the
+    // year plays on.
+    enum class Stop { Playing, Paused };
+    FileResult keep(const Year &year, const QString &tablePath, const YearMarks &marks = {}, Stop stop = Stop::Playing);
+    // Whether this year has a save of its own on disk yet.
+    bool keepsThisYear() const { return saved_; }
     // The kept year played again into year to where it stood, on its table,
     // held by this copy: in its month's trading, in the walk that followed
-    // it (begun again), or settled; tablePath is then its table's. Failed with one
+    // it (begun again), or settled; tablePath is then its table's, and marks
+    // the save's, resumed when it was not kept by a pause (a kill, a crash:
+    // what came after it may have been seen). Failed with one
     // message, year as it was: the save is held elsewhere or cannot be read,
     // its table is gone or not its own (the save kept), or it holds what the
     // game could not have done (the save moved aside as damaged).
-    FileResult continueInto(Year &year, QString &tablePath);
+    FileResult continueInto(Year &year, QString &tablePath, YearMarks *marks = nullptr);
     // The year given up (END): its save removed when it is this year's.
     void giveUp();
     // The kept year thrown away from the year window, unless another copy plays it.
@@ -68,7 +75,7 @@ public:
     // as settled, so that when the ranking cannot be saved the save stays
     // to be continued to its settlement, and no year is lost at its end nor
     // its last month played again.
-    FileResult recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting = {}, bool coached = false);
+    FileResult recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting = {}, const YearMarks &marks = {});
 
     // Whether this copy holds the kept year.
     bool holds() const;

@@ -10,6 +10,8 @@
 namespace {
 constexpr int kFormat = 1;
 constexpr int kMostIdLength = 32;
+// A ranking entry is at most 120 characters.
+constexpr int kMostChallengedLength = 120;
 
 // The phases as the file names them; a trading phase is written as none, as before phases were kept.
 QString phaseName(KeptPhase phase)
@@ -71,6 +73,14 @@ FileResult writeYearSave(const QString &path, const YearSave &save)
     };
     if (save.phase != KeptPhase::Trading)
         o.insert(QStringLiteral("phase"), phaseName(save.phase));
+    if (save.marks.coached)
+        o.insert(QStringLiteral("coached"), true);
+    if (save.marks.resumed)
+        o.insert(QStringLiteral("resumed"), true);
+    if (!save.marks.challenged.isEmpty())
+        o.insert(QStringLiteral("challenged"), save.marks.challenged);
+    if (save.stop != YearSave::Stop::Unknown)
+        o.insert(QStringLiteral("paused"), save.stop == YearSave::Stop::Paused);
     // Compact: indented, a trade takes some 70 bytes, and the save outgrows what its reader takes.
     const FileResult r = saveWholeFile(path, QJsonDocument(o).toJson(QJsonDocument::Compact));
     if (!r.ok())
@@ -133,6 +143,20 @@ FileResult readYearSave(const QString &path, YearSave &save, bool *damaged)
         s.phase = KeptPhase::Settlement;
     else if (!phase.isUndefined())
         return damagedSave(QCoreApplication::translate("YearSave", "一年のどこにいるかがありえない値です"));
+    // Marks are true or absent; anything else is none the game writes.
+    const auto mark = [&o](const char *key, bool &to) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        to = v.toBool(false);
+        return v.isUndefined() || v.isBool();
+    };
+    bool paused = false;
+    const QJsonValue challenged = o.value(QStringLiteral("challenged"));
+    if (!mark("coached", s.marks.coached) || !mark("resumed", s.marks.resumed) || !mark("paused", paused)
+        || !(challenged.isUndefined() || challenged.isString()) || challenged.toString().size() > kMostChallengedLength)
+        return damagedSave(QCoreApplication::translate("YearSave", "印がありえない値です"));
+    s.marks.challenged = challenged.toString();
+    if (o.contains(QStringLiteral("paused")))
+        s.stop = paused ? YearSave::Stop::Paused : YearSave::Stop::Playing;
     const QJsonValue trades = o.value(QStringLiteral("trades"));
     if (!trades.isArray() || trades.toArray().size() > kMostKeptTrades)
         return damagedSave(QCoreApplication::translate("YearSave", "取引の記録がありえない形です"));

@@ -16,6 +16,15 @@ constexpr int kMostKeptTrades = 25000;
 // month's trading whose walk was seen.
 enum class KeptPhase { Trading, Walk, Settlement };
 
+// What the ranking will say of the year and what it was played against,
+// kept with it so that a continued year says it too.
+struct YearMarks {
+    bool coached = false; // the coach was shown in it
+    bool resumed = false; // it went on after a stop that did not keep it (a kill, a crash)
+    QString challenged;   // the ranked entry it was chosen to beat, as the ranking holds it
+    bool operator==(const YearMarks &) const = default;
+};
+
 struct YearSave {
     YearCode code;
     QString id;         // this playing of the year, kept by the ranking beside its entries
@@ -25,6 +34,12 @@ struct YearSave {
     KeptPhase phase = KeptPhase::Trading; // a save from before there were phases stands in a trading
     qint64 playSeconds = 0;
     std::vector<TradeMade> trades;
+    YearMarks marks;
+    // Kept by 「中断して保存」 as the program ended; any other save may be
+    // followed by a stop that keeps nothing of what came after it. A save
+    // from before this was kept tells neither.
+    enum class Stop { Unknown, Paused, Playing };
+    Stop stop = Stop::Unknown;
 };
 
 // The year as the engine holds it now, on the table read from tablePath.

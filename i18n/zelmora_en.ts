@@ -1344,6 +1344,10 @@ Once dropped, it cannot be continued.</translation>
         <source>助言あり</source>
         <translation>coached</translation>
     </message>
+    <message>
+        <source>再開あり</source>
+        <translation>resumed</translation>
+    </message>
 </context>
 <context>
     <name>GameState</name>
@@ -2820,6 +2824,10 @@ Put the file back where it was to continue.</translation>
         <source>一年のどこにいるかがありえない値です</source>
         <translation>where in the year it stands is impossible</translation>
     </message>
+    <message>
+        <source>印がありえない値です</source>
+        <translation>a mark is impossible</translation>
+    </message>
 </context>
 <context>
     <name>YearWindow</name>
@@ -2900,6 +2908,10 @@ Put the file back where it was to continue.</translation>
 ほかの一年を始めると、その最初の売り買いでこの続きは上書きされます。</source>
         <translation>Event file: %1  Play time: %2 s
 Starting another year replaces this one at its first trade.</translation>
+    </message>
+    <message>
+        <source>再開あり</source>
+        <translation>resumed</translation>
     </message>
 </context>
 </TS>

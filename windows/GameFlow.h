@@ -112,6 +112,8 @@ public:
     void toggleCoach();
     CoachWindow *coachWindow() const;
     bool coachedThisYear() const { return coached_; }
+    bool resumedThisYear() const { return resumed_; }
+    const QString &challengedEntry() const { return challenged_; }
 
 signals:
     // The position on the screen may have changed: after each call of the
@@ -132,7 +134,9 @@ private:
     void chooseYear(const YearChoice &choice);
     // The year in progress kept after each trade and walk, so that it
     // outlives END, a crash or a power cut; gone once the year is ranked.
-    void saveYear();
+    void saveYear(YearKeeper::Stop stop = YearKeeper::Stop::Playing);
+    // What the year in play carries into its save and its ranked entry.
+    YearMarks marks() const;
     void dropYearSave();
     // The kept year, told in the year window.
     void showYearSave(YearWindow *w);
@@ -183,6 +187,8 @@ private:
     QPointer<CoachWindow> coach_;
     // The coach was shown in the year in play.
     bool coached_ = false;
+    // The year in play went on after a stop that did not keep it.
+    bool resumed_ = false;
     PlayerChoices choices_;
     ProgramKeys *keys_;
     QList<QPointer<QWidget>> windows_;

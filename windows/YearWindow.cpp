@@ -170,6 +170,8 @@ void YearWindow::showRankedYears(const QList<RankedChoice> &years)
         QString text = tr("%1位%2").arg(decimal(c.place), rankingEntryShown(c.entry));
         if (c.coached)
             text += u' ' + tr("助言あり");
+        if (c.resumed)
+            text += u' ' + tr("再開あり");
         auto *item = new QListWidgetItem(text, rankedList);
         item->setToolTip(tr("この年のコード：%1").arg(codeText(c.code)));
     }

@@ -231,6 +231,78 @@ private slots:
         QVERIFY(QFileInfo::exists(savePath() + QStringLiteral(".damaged")));
     }
 
+    // Where in its month a year was kept, and its marks, are what the game
+    // writes or refused as damaged; a save from before they were kept reads
+    // as before (in a trading, unmarked).
+    void aCraftedPhaseOrMarkIsRefused_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::newRow("a phase of no name") << QStringLiteral("phase") << QJsonValue(QStringLiteral("walked"));
+        QTest::newRow("a settlement before month 11") << QStringLiteral("phase") << QJsonValue(QStringLiteral("settlement"));
+        QTest::newRow("the trading written out") << QStringLiteral("phase") << QJsonValue(QStringLiteral("trading"));
+        QTest::newRow("coached as a text") << QStringLiteral("coached") << QJsonValue(QStringLiteral("yes"));
+        QTest::newRow("paused as a number") << QStringLiteral("paused") << QJsonValue(1);
+        QTest::newRow("an entry challenged as a number") << QStringLiteral("challenged") << QJsonValue(5);
+        QTest::newRow("an entry longer than any") << QStringLiteral("challenged") << QJsonValue(QString(121, u'x'));
+    }
+    void aCraftedPhaseOrMarkIsRefused()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        keptYear(3);
+        QJsonObject o = jsonIn(savePath());
+        o[key] = value;
+        writeBytes(savePath(), QJsonDocument(o).toJson());
+        YearSave save;
+        bool damaged = false;
+        QCOMPARE(readYearSave(savePath(), save, &damaged).status, FileResult::Failed);
+        QVERIFY(damaged);
+    }
+
+    // A year continued carries the marks it was kept with, and is told as
+    // resumed when its save was kept while playing (a stop after it kept
+    // nothing of what came next): not after a pause, nor for a save from
+    // before stops were told, nor at a settlement, whose totals are final.
+    void aContinuedYearCarriesItsMarks_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("paused"); // "yes", "no", or "" for none written
+        QTest::addColumn<bool>("resumed");
+        QTest::newRow("kept while playing") << 3 << "no" << true;
+        QTest::newRow("kept by a pause") << 3 << "yes" << false;
+        QTest::newRow("kept before stops were told") << 3 << "" << false;
+        QTest::newRow("kept at the settlement") << kWalks << "no" << false;
+    }
+    void aContinuedYearCarriesItsMarks()
+    {
+        QFETCH(int, month);
+        QFETCH(QString, paused);
+        QFETCH(bool, resumed);
+        const YearMarks marks{true, false, QStringLiteral(" 5000000/300000の時/ＡＢ  2026/01/02")};
+        {
+            YearKeeper keeper(rankingPath(), savePath());
+            Year y;
+            playGame(y, 4242, readTable(table_), month, {});
+            keeper.beginYear();
+            QVERIFY_FILE(keeper.keep(y, table_, marks, paused == "yes" ? YearKeeper::Stop::Paused : YearKeeper::Stop::Playing));
+        }
+        if (paused.isEmpty()) {
+            QJsonObject o = jsonIn(savePath());
+            o.remove(QStringLiteral("paused"));
+            writeBytes(savePath(), QJsonDocument(o).toJson());
+        }
+        YearKeeper keeper(rankingPath(), savePath());
+        Year y;
+        QString tablePath;
+        YearMarks back;
+        QVERIFY_FILE(keeper.continueInto(y, tablePath, &back));
+        QCOMPARE(back.coached, true);
+        QCOMPARE(back.challenged, marks.challenged);
+        QCOMPARE(back.resumed, resumed);
+        QCOMPARE(y.phase(), month == kWalks ? YearPhase::Settled : YearPhase::Trading);
+    }
+
     // A year whose trades were all made by the game continues, however many
     // ask for more than the cash or the holding (the clamp cut them then).
     void aYearOfClampedTradesContinues()

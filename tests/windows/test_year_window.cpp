@@ -11,6 +11,9 @@
 #include "Text.h"
 #include "TestSupport.h"
 #include "YearSave.h"
+#include "YearKeeper.h"
+#include "SettlementWindow.h"
+#include "CoachWindow.h"
 #include "YearWindow.h"
 #include <QDate>
 #include <QDir>
@@ -452,6 +455,75 @@ private slots:
         lab.settle();
         QCOMPARE(gameState().playerMoney, lab.state().playerMoney);
         QTRY_VERIFY(!QFileInfo::exists(savePath()));
+    }
+
+    // The marks go with the year: a look at the coach (closed again at once),
+    // the entry challenged and a stop that kept nothing are kept in
+    // year.json, come back on continue, and the human's entry alone is
+    // ranked with them. A pause by 中断して保存 is no such stop.
+    void theMarksGoWithTheKeptYear_data()
+    {
+        QTest::addColumn<bool>("paused"); // the save found was kept by 中断して保存
+        QTest::newRow("kept while playing, then a kill") << false;
+        QTest::newRow("kept by a pause") << true;
+    }
+    void theMarksGoWithTheKeptYear()
+    {
+        QFETCH(bool, paused);
+        year().rankingToArrange() = {};
+        GameFlow &f = testFlow();
+        const QString challenged = rankingEntry(5000000, 300000, QStringLiteral("ＡＢ"), QDate(2026, 1, 2));
+        {
+            YearKeeper keeper(f.settings().rankingPath(), savePath());
+            Year y;
+            playGame(y, 4244, readTable(kSample), kWalks - 2, {{0, 1, true, 12}}, 30);
+            keeper.beginYear();
+            QVERIFY_FILE(keeper.keep(y, kSample, YearMarks{false, false, challenged},
+                                     paused ? YearKeeper::Stop::Paused : YearKeeper::Stop::Playing));
+        }
+        openForm<TitleWindow>();
+        click("YearWindow", "continue");
+        QTRY_VERIFY(topWindow("Form3"));
+        QCOMPARE(f.resumedThisYear(), !paused);
+        QVERIFY(!f.coachedThisYear());
+        QCOMPARE(f.challengedEntry(), challenged);
+
+        QTest::keyClick(topWindow("Form3"), Qt::Key_F4);
+        QTRY_VERIFY(f.coachWindow() && f.coachWindow()->isVisible());
+        QTest::keyClick(topWindow("Form3"), Qt::Key_F4);
+        QTRY_VERIFY(!f.coachWindow() || !f.coachWindow()->isVisible());
+        YearSave kept;
+        QVERIFY_FILE(readYearSave(savePath(), kept));
+        QVERIFY(kept.marks.coached);
+        QCOMPARE(kept.marks.resumed, !paused);
+        QCOMPARE(kept.marks.challenged, challenged);
+        // Killed: nothing more is kept.
+        closeAllForms();
+
+        openForm<TitleWindow>();
+        click("YearWindow", "continue");
+        QTRY_VERIFY(topWindow("Form3"));
+        QVERIFY(f.coachedThisYear() && f.resumedThisYear());
+        QCOMPARE(f.challengedEntry(), challenged);
+        playToTheSettlement();
+        QTRY_VERIFY(!QFileInfo::exists(savePath()));
+        const auto years = yearsOfRanking(year().ranking(), readRankingYears(f.settings().rankingPath()));
+        int marked = 0;
+        for (const RankedYear &y : years)
+            if (y.coached || y.resumed) {
+                ++marked;
+                QVERIFY2(y.coached && y.resumed && y.entry.contains(QStringLiteral("名無し様")), qPrintable(y.entry));
+            }
+        QCOMPARE(marked, 1);
+        emit findForm<SettlementWindow>()->theEndClicked();
+        QTRY_VERIFY(yearWindow());
+        auto *ranked = yearWindow()->findChild<QListWidget *>("rankedYears");
+        QStringList marks;
+        for (int k = 0; k < ranked->count(); ++k)
+            if (ranked->item(k)->text().contains(QStringLiteral("助言あり")))
+                marks << ranked->item(k)->text();
+        QCOMPARE(marks.size(), 1);
+        QVERIFY2(marks[0].contains(QStringLiteral("名無し様")) && marks[0].endsWith(QStringLiteral("助言あり 再開あり")), qPrintable(marks[0]));
     }
 
     // A ranking that cannot be saved loses no year: the settlement says the
