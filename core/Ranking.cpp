@@ -376,9 +376,8 @@ static FileResult recordYears(const QString &path, const RankingTable &ranking, 
     return {};
 }
 
-FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date, int lockWaitMs,
-                           const std::function<void()> &stillWaiting, const QString &yearCode, const QString &yearId,
-                           const std::function<bool(const QString &code)> &sameYear, EntryMarks marks)
+// The ranking's lock, as every save takes it.
+static FileResult lockRanking(QLockFile &lock, const QString &path, int lockWaitMs, const std::function<void()> &stillWaiting)
 {
     const QString lockPath = path + QStringLiteral(".lock");
     // QLockFile reads a lock file it finds: never a FIFO.
@@ -387,9 +386,47 @@ FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QStr
         return FileResult::failed(
             QCoreApplication::translate("Ranking", "ロックファイル %1 の場所に、ふつうのファイルではないものがあります。")
                 .arg(QFileInfo(lockPath).fileName()));
-    QLockFile lock(lockPath);
     lock.setStaleLockTime(kRankingStaleLockMs);
-    if (const FileResult locked = takeLock(lock, lockPath, lockWaitMs, stillWaiting); !locked.ok())
+    return takeLock(lock, lockPath, lockWaitMs, stillWaiting);
+}
+
+QStringList entriesOfYear(const GameState &m, const QDate &date)
+{
+    QStringList entries;
+    for (int i = 0; i < kPlayers; ++i)
+        entries << storedEntry(rankingEntry(m.playerMoney[i], m.startCash, m.playerName[i], date));
+    return entries;
+}
+
+FileResult recordYearOfEntries(const QString &path, const QStringList &entries, const RankedYear &year, int lockWaitMs)
+{
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (const FileResult locked = lockRanking(lock, path, lockWaitMs, {}); !locked.ok())
+        return locked;
+    RankingTable ranking{};
+    if (const FileResult read = readRanking(path, ranking); read.status == FileResult::Failed)
+        return read;
+    const std::array<RankedYear, kRankingFields> known = yearsOfRanking(ranking, readRankingYears(path));
+    SlotYears years;
+    std::copy(known.begin(), known.end(), years.begin());
+    RankedYear computers = year;
+    computers.coached = computers.resumed = false;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        for (int k = 0; k < kRankingFields; ++k)
+            if (!ranking[k].isEmpty() && ranking[k] == entries.at(i) && years[size_t(k)].code.isEmpty()) {
+                years[size_t(k)] = i == 0 ? year : computers;
+                break;
+            }
+    removeSaveLeftovers(rankingYearsPath(path), kRankingLeftoverSeconds);
+    return recordYears(path, ranking, years);
+}
+
+FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date, int lockWaitMs,
+                           const std::function<void()> &stillWaiting, const QString &yearCode, const QString &yearId,
+                           const std::function<bool(const QString &code)> &sameYear, EntryMarks marks)
+{
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (const FileResult locked = lockRanking(lock, path, lockWaitMs, stillWaiting); !locked.ok())
         return locked;
     // No other copy is saving now: what such a file holds is no save in progress.
     removeSaveLeftovers(path, kRankingLeftoverSeconds);

@@ -84,6 +84,18 @@ FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QStr
                            const QString &yearCode = {}, const QString &yearId = {},
                            const std::function<bool(const QString &code)> &sameYear = {}, EntryMarks marks = {});
 
+// The four entries of a settled year as the ranking holds them, the human's first.
+QStringList entriesOfYear(const GameState &m, const QDate &date);
+
+// The years of entries that recordInRanking ranked but whose years it could
+// not write (Partly): each of entries, the first the human's and the only
+// one with year's marks, goes with the first ranked entry of its text that
+// names no year; an entry no longer ranked is passed by. Under the
+// ranking's lock; Failed with why when the years still cannot be written.
+struct RankedYear;
+FileResult recordYearOfEntries(const QString &path, const QStringList &entries, const RankedYear &year,
+                               int lockWaitMs = kRankingLockWaitMs);
+
 // Which year each ranked entry came from, in a file of its own beside the
 // ranking, so that ranking.dat keeps its format: entry and year, pair by
 // pair, in the ranking's order. The year field holds the code, after a blank

@@ -118,6 +118,12 @@ QString YearKeeper::moveAside()
     return QFile::rename(savePath_, aside) ? aside : QString();
 }
 
+FileResult YearKeeper::writeUnwrittenYears(const YearSave &save) const
+{
+    const RankedYear year{QString(), codeText(save.code), save.id, save.marks.coached, save.marks.resumed};
+    return recordYearOfEntries(rankingPath_, save.rankedEntries, year);
+}
+
 bool YearKeeper::rankingHolds(const QString &id) const
 {
     if (id.isEmpty())
@@ -143,7 +149,17 @@ YearKeeper::Kept YearKeeper::look()
     }
     bool damaged = false;
     const FileResult r = readYearSave(savePath_, kept.save, &damaged);
-    if (r.ok() && rankingHolds(kept.save.id)) {
+    if (r.ok() && kept.save.phase == KeptPhase::Ranked) {
+        if (const FileResult written = writeUnwrittenYears(kept.save); written.ok()) {
+            QFile::remove(savePath_);
+            kept = {};
+        } else {
+            kept.state = Kept::Unwritten;
+            kept.message = QCoreApplication::translate("YearKeeper", "ランキングに記録した一年のコードと印を、%1 にまだ書けません。\n%2\n"
+                                                       "書けるようになるまで、起動するたびにもう一度書きます。")
+                               .arg(QFileInfo(rankingYearsPath(rankingPath_)).fileName(), written.error);
+        }
+    } else if (r.ok() && rankingHolds(kept.save.id)) {
         // Its end was saved into the ranking: nothing of it is left to continue.
         QFile::remove(savePath_);
         kept = {};
@@ -180,6 +196,12 @@ FileResult YearKeeper::keep(const Year &year, const QString &tablePath, const Ye
     QString why;
     if (hold(&why) != Hold::Taken)
         return FileResult::failed(why);
+    // The first keep of a new year writes over a year ranked without its codes: they get one more try.
+    if (!saved_) {
+        YearSave found;
+        if (readYearSave(savePath_, found).ok() && found.phase == KeptPhase::Ranked)
+            writeUnwrittenYears(found);
+    }
     YearSave save = progressOf(year, tablePath);
     save.id = id_;
     save.marks = marks;
@@ -206,6 +228,9 @@ FileResult YearKeeper::continueInto(Year &year, QString &tablePath, YearMarks *m
     if (const FileResult r = readYearSave(savePath_, save, &damaged); !r.ok())
         return refuse(r.error);
     const QString stays = QCoreApplication::translate("YearKeeper", "続きの記録はそのまま残してあります。");
+    // Ranked already: nothing of it is left to play.
+    if (save.phase == KeptPhase::Ranked)
+        return refuse(QCoreApplication::translate("YearKeeper", "この一年はもうランキングに記録してあります。"));
     if (kindOf(save.tablePath) == FileKind::Nothing)
         return refuse(QCoreApplication::translate("YearKeeper", "この一年のイベントファイル「%1」がありません。\nファイルを元の場所に戻すと続けられます。")
                           .arg(QDir::toNativeSeparators(save.tablePath))
@@ -267,7 +292,21 @@ FileResult YearKeeper::recordInRanking(Year &year, const QDate &date, const std:
     if (saved_ && year.phase() == YearPhase::Settled)
         keep(year, tablePath_, marks);
     FileResult r = year.recordInRanking(rankingPath_, date, stillWaiting, id_, EntryMarks{marks.coached, marks.resumed});
-    if (r.ok() || r.status == FileResult::Partly) {
+    if (r.status == FileResult::Partly && saved_ && holds()) {
+        // The entries are ranked and their years are not: the save stays
+        // as ranked, never to be played again, until they are written.
+        YearSave ranked = progressOf(year, tablePath_);
+        ranked.id = id_;
+        ranked.marks = marks;
+        ranked.phase = KeptPhase::Ranked;
+        ranked.rankedEntries = entriesOfYear(year.state(), date);
+        ranked.stop = YearSave::Stop::Paused;
+        if (writeYearSave(savePath_, ranked).ok())
+            r.error += u'\n'
+                + QCoreApplication::translate("YearKeeper", "この一年のコードと印は続きの記録に残してあり、次に起動したときにもう一度書きます。");
+        else
+            QFile::remove(savePath_);
+    } else if (r.ok() || r.status == FileResult::Partly) {
         // Only now is the year safe in the ranking.
         if (saved_ && holds())
             QFile::remove(savePath_);

@@ -36,6 +36,7 @@ public:
             Elsewhere,  // another copy of the game plays it now
             Unreadable, // left as it is: it may be whole
             Damaged,    // moved aside
+            Unwritten,  // ranked, but its codes and marks are still to be written beside the ranking
         };
         State state = None;
         YearSave save;   // of Saved
@@ -46,9 +47,13 @@ public:
     // them); one that cannot be read is left; one that another copy plays is
     // told so; one whose playing the ranking already holds (the program
     // stopped between the ranking's save and the save's removal) is removed.
+    // A year ranked whose codes and marks could not be written beside the
+    // ranking is written now, and its save removed; when that fails again,
+    // it stays, and the message says why.
     Kept look();
 
-    // A new year begins: its first keep holds the save for this copy.
+    // A new year begins: its first keep holds the save for this copy (a
+    // year ranked whose codes are still unwritten is tried once more first).
     void beginYear();
     // The year as it stands now, kept with its marks; paused when the
     // program ends keeping it (「中断して保存」). Failed when it cannot be
@@ -74,7 +79,9 @@ public:
     // The settled year into the ranking, then its save removed; first kept
     // as settled, so that when the ranking cannot be saved the save stays
     // to be continued to its settlement, and no year is lost at its end nor
-    // its last month played again.
+    // its last month played again. When the ranking is saved but its years
+    // are not (Partly), the save stays as ranked, to write them at the next
+    // start.
     FileResult recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting = {}, const YearMarks &marks = {});
 
     // Whether this copy holds the kept year.
@@ -87,6 +94,8 @@ private:
     // Moves the save aside under the next free .damaged name; its name, or empty.
     QString moveAside();
     bool rankingHolds(const QString &id) const;
+    // The codes and marks of a year ranked without them, written beside the ranking.
+    FileResult writeUnwrittenYears(const YearSave &save) const;
 
     QString rankingPath_;
     QString savePath_;

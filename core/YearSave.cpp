@@ -19,6 +19,7 @@ QString phaseName(KeptPhase phase)
     switch (phase) {
     case KeptPhase::Walk: return QStringLiteral("walk");
     case KeptPhase::Settlement: return QStringLiteral("settlement");
+    case KeptPhase::Ranked: return QStringLiteral("ranked");
     case KeptPhase::Trading: break;
     }
     return QString();
@@ -73,6 +74,8 @@ FileResult writeYearSave(const QString &path, const YearSave &save)
     };
     if (save.phase != KeptPhase::Trading)
         o.insert(QStringLiteral("phase"), phaseName(save.phase));
+    if (save.phase == KeptPhase::Ranked)
+        o.insert(QStringLiteral("entries"), QJsonArray::fromStringList(save.rankedEntries));
     if (save.marks.coached)
         o.insert(QStringLiteral("coached"), true);
     if (save.marks.resumed)
@@ -141,6 +144,8 @@ FileResult readYearSave(const QString &path, YearSave &save, bool *damaged)
         s.phase = KeptPhase::Walk;
     else if (phase == QJsonValue(phaseName(KeptPhase::Settlement)) && s.month == kWalks - 1)
         s.phase = KeptPhase::Settlement;
+    else if (phase == QJsonValue(phaseName(KeptPhase::Ranked)) && s.month == kWalks - 1)
+        s.phase = KeptPhase::Ranked;
     else if (!phase.isUndefined())
         return damagedSave(QCoreApplication::translate("YearSave", "一年のどこにいるかがありえない値です"));
     // Marks are true or absent; anything else is none the game writes.
@@ -155,6 +160,16 @@ FileResult readYearSave(const QString &path, YearSave &save, bool *damaged)
         || !(challenged.isUndefined() || challenged.isString()) || challenged.toString().size() > kMostChallengedLength)
         return damagedSave(QCoreApplication::translate("YearSave", "印がありえない値です"));
     s.marks.challenged = challenged.toString();
+    if (s.phase == KeptPhase::Ranked) {
+        const QJsonValue entries = o.value(QStringLiteral("entries"));
+        if (!entries.isArray() || entries.toArray().isEmpty() || entries.toArray().size() > kPlayers)
+            return damagedSave(QCoreApplication::translate("YearSave", "印がありえない値です"));
+        for (const QJsonValue e : entries.toArray()) {
+            if (!e.isString() || e.toString().isEmpty() || e.toString().size() > kMostChallengedLength)
+                return damagedSave(QCoreApplication::translate("YearSave", "印がありえない値です"));
+            s.rankedEntries << e.toString();
+        }
+    }
     if (o.contains(QStringLiteral("paused")))
         s.stop = paused ? YearSave::Stop::Paused : YearSave::Stop::Playing;
     const QJsonValue trades = o.value(QStringLiteral("trades"));

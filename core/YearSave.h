@@ -4,6 +4,7 @@
 #include "FileResult.h"
 #include "Year.h"
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // The most trades a kept year holds: written compact, every one of them at
@@ -14,7 +15,9 @@ constexpr int kMostKeptTrades = 25000;
 // the month's trades are final: a year kept in its walk goes on with that
 // walk, one kept at its settlement with the settlement, never back to a
 // month's trading whose walk was seen.
-enum class KeptPhase { Trading, Walk, Settlement };
+// Ranked: the ranking holds its entries, and their years (codes and marks)
+// are still to be written beside them; it is no year to play.
+enum class KeptPhase { Trading, Walk, Settlement, Ranked };
 
 // What the ranking will say of the year and what it was played against,
 // kept with it so that a continued year says it too.
@@ -35,6 +38,7 @@ struct YearSave {
     qint64 playSeconds = 0;
     std::vector<TradeMade> trades;
     YearMarks marks;
+    QStringList rankedEntries; // of Ranked: as the ranking holds them, the human's first
     // Kept by 「中断して保存」 as the program ended; any other save may be
     // followed by a stop that keeps nothing of what came after it. A save
     // from before this was kept tells neither.

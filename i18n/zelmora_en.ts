@@ -2779,6 +2779,22 @@ Put the file back where it was to continue.</translation>
         <source>この一年は続きの記録に残してあります。タイトルの「続きから」で続けると、決算からもう一度ランキングに記録できます。</source>
         <translation>This year is still saved. Continue it from the title to go on from its settlement and enter it in the ranking then.</translation>
     </message>
+    <message>
+        <source>ランキングに記録した一年のコードと印を、%1 にまだ書けません。
+%2
+書けるようになるまで、起動するたびにもう一度書きます。</source>
+        <translation>The codes and marks of a ranked year cannot be written to %1 yet.
+%2
+Each start tries again until they can be.</translation>
+    </message>
+    <message>
+        <source>この一年はもうランキングに記録してあります。</source>
+        <translation>This year is in the ranking already.</translation>
+    </message>
+    <message>
+        <source>この一年のコードと印は続きの記録に残してあり、次に起動したときにもう一度書きます。</source>
+        <translation>This year&apos;s codes and marks are kept with the saved year, and the next start writes them again.</translation>
+    </message>
 </context>
 <context>
     <name>YearSave</name>

@@ -137,6 +137,84 @@ private slots:
         QCOMPARE(entriesIn(rankingPath()), kPlayers);
     }
 
+    // A ranking saved with its years file unwritable (a folder or a link
+    // there) keeps the year as ranked until its codes and marks are written:
+    // the settlement says so, each start tries again and says why, the year
+    // is not offered to be played again, and once the file can be written
+    // the entries get their codes and the human's its marks.
+    void aRankingSavedInPartKeepsTheYearUntilItsYearsAreWritten_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a folder where the years go") << false;
+        QTest::newRow("a link where the years go") << true;
+    }
+    void aRankingSavedInPartKeepsTheYearUntilItsYearsAreWritten()
+    {
+        QFETCH(bool, link);
+        const QString years = dir_->filePath(QStringLiteral("ranking.years"));
+        const QString elsewhere = dir_->filePath(QStringLiteral("elsewhere"));
+        if (link) {
+            writeBytes(elsewhere, "not ours");
+            QVERIFY(QFile::link(elsewhere, years));
+        } else {
+            QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("ranking.years")));
+        }
+        const YearMarks marks{true, true, QString()};
+        QString code;
+        {
+            YearKeeper keeper(rankingPath(), savePath());
+            Year y;
+            playAndKeep(keeper, y, table_, kWalks - 1, {{0, 1, true, 3}});
+            playToTheEnd(y);
+            code = codeText(y.code());
+            const FileResult r = keeper.recordInRanking(y, kDay, {}, marks);
+            QCOMPARE(r.status, FileResult::Partly);
+            QVERIFY2(r.error.contains(QStringLiteral("次に起動したときにもう一度書きます")), qPrintable(r.error));
+            QCOMPARE(entriesIn(rankingPath()), kPlayers);
+        }
+        YearSave kept;
+        QVERIFY_FILE(readYearSave(savePath(), kept));
+        QCOMPARE(kept.phase, KeptPhase::Ranked);
+        QCOMPARE(kept.rankedEntries.size(), kPlayers);
+
+        // Not yet: said why, kept, and nothing to play.
+        for (int start = 0; start < 2; ++start) {
+            YearKeeper keeper(rankingPath(), savePath());
+            const YearKeeper::Kept seen = keeper.look();
+            QCOMPARE(seen.state, YearKeeper::Kept::Unwritten);
+            QVERIFY2(seen.message.contains(QStringLiteral("ranking.years")) && seen.message.contains(link ? QStringLiteral("リンク") : QStringLiteral("フォルダ")),
+                     qPrintable(seen.message));
+            QVERIFY(QFileInfo::exists(savePath()));
+            Year y;
+            QString tablePath;
+            QCOMPARE(keeper.continueInto(y, tablePath).status, FileResult::Failed);
+            QCOMPARE(entriesIn(rankingPath()), kPlayers);
+        }
+        if (link)
+            QVERIFY(QFile::remove(years));
+        else
+            QVERIFY(QDir(dir_->path()).rmdir(QStringLiteral("ranking.years")));
+        YearKeeper keeper(rankingPath(), savePath());
+        QCOMPARE(keeper.look().state, YearKeeper::Kept::None);
+        QVERIFY(!QFileInfo::exists(savePath()));
+        RankingTable ranking{};
+        QVERIFY_FILE(readRanking(rankingPath(), ranking));
+        const auto paired = yearsOfRanking(ranking, readRankingYears(rankingPath()));
+        int marked = 0;
+        for (int k = 0; k < kPlayers; ++k) {
+            QCOMPARE(paired[size_t(k)].code, code);
+            QCOMPARE(paired[size_t(k)].id, kept.id);
+            if (paired[size_t(k)].coached) {
+                ++marked;
+                QVERIFY(paired[size_t(k)].resumed);
+                QCOMPARE(paired[size_t(k)].entry, kept.rankedEntries.at(0));
+            }
+        }
+        QCOMPARE(marked, 1);
+        if (link)
+            QCOMPARE(bytesOf(elsewhere), QByteArray("not ours"));
+    }
+
     // A save that cannot be written whole leaves the last one as it was.
     void aSaveCutShortLeavesTheLastOne_data()
     {
