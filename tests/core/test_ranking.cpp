@@ -909,26 +909,33 @@ private slots:
             QCOMPARE(yearOfEntry(years, entry), yearOf.value(entry));
     }
 
-    // What a save cut short by a kill leaves: QSaveFile's temporary file,
-    // the ranking's name, a dot and six random letters. The next save removes
-    // it once it is a minute old; nothing else goes.
+    // What a save cut short by a kill leaves: its temporary file, the
+    // ranking's name, .zelmora-save- and six random letters or digits. The
+    // next save removes it once it is a minute old; nothing else goes, none
+    // of the names a user might choose (nor the temporary names of other
+    // programs).
     void leftoversOfSavesCutShortAreRemoved_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("ageSeconds");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("a temporary file two minutes old") << "ranking.dat.dqQOKJ" << "file" << 120 << true;
-        QTest::newRow("a day old") << "ranking.dat.SgtmUr" << "file" << 86400 << true;
-        QTest::newRow("half a minute old, maybe a save going on") << "ranking.dat.zzuOWf" << "file" << 30 << false;
+        QTest::newRow("a temporary file two minutes old") << "ranking.dat.zelmora-save-dqQ0KJ" << "file" << 120 << true;
+        QTest::newRow("a day old") << "ranking.dat.zelmora-save-Sgtm7r" << "file" << 86400 << true;
+        QTest::newRow("half a minute old, maybe a save going on") << "ranking.dat.zelmora-save-zzuOWf" << "file" << 30 << false;
         QTest::newRow("a name someone chose") << "ranking.dat.backup" << "file" << 120 << false;
+        QTest::newRow("a name of six letters someone chose") << "ranking.dat.Backup" << "file" << 120 << false;
+        QTest::newRow("another of six letters") << "ranking.dat.OldTop" << "file" << 120 << false;
+        QTest::newRow("a name another program makes") << "ranking.dat.dqQOKJ" << "file" << 120 << false;
         QTest::newRow("one of the backups") << "ranking.dat.bak234" << "file" << 120 << false;
-        QTest::newRow("seven letters") << "ranking.dat.dqQOKJx" << "file" << 120 << false;
-        QTest::newRow("five letters") << "ranking.dat.dqQOK" << "file" << 120 << false;
-        QTest::newRow("another file's") << "events.txt.dqQOKJ" << "file" << 120 << false;
-        QTest::newRow("a link") << "ranking.dat.fgsAAY" << "link" << 120 << false;
-        QTest::newRow("a folder") << "ranking.dat.nJUhQb" << "folder" << 120 << false;
-        QTest::newRow("the years' temporary file") << "ranking.years.kWqPzA" << "file" << 120 << true;
+        QTest::newRow("seven letters") << "ranking.dat.zelmora-save-dqQOKJx" << "file" << 120 << false;
+        QTest::newRow("five letters") << "ranking.dat.zelmora-save-dqQOK" << "file" << 120 << false;
+        QTest::newRow("a letter outside ASCII") << "ranking.dat.zelmora-save-dqQOKé" << "file" << 120 << false;
+        QTest::newRow("another file's") << "events.txt.zelmora-save-dqQOKJ" << "file" << 120 << false;
+        QTest::newRow("a link") << "ranking.dat.zelmora-save-fgsAAY" << "link" << 120 << false;
+        QTest::newRow("a folder") << "ranking.dat.zelmora-save-nJUhQb" << "folder" << 120 << false;
+        QTest::newRow("the years' temporary file") << "ranking.years.zelmora-save-kWqPzA" << "file" << 120 << true;
+        QTest::newRow("a copy of the years someone made") << "ranking.years.MyCopy" << "file" << 120 << false;
     }
     void leftoversOfSavesCutShortAreRemoved()
     {

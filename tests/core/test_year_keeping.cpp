@@ -540,22 +540,50 @@ private slots:
         QCOMPARE(bytesOf(secret), QByteArray("private"));
     }
 
-    // What a save cut short by a kill leaves beside the kept year goes once
-    // a copy holds it.
-    void leftoversOfASaveCutShortGo()
+    // Only this program's own leftovers go: files of the user's beside the
+    // ranking and the kept year, of every name the clean-up once took for a
+    // temporary file, stay through a year, a kill and a restart, while the
+    // temporary files of saves cut short go once a copy holds their lock.
+    void onlyOurOwnLeftoversGo()
     {
-        const QString leftover = savePath() + QStringLiteral(".aBcDeF");
-        writeBytes(leftover, "{\"format\": 1, \"co");
+        const QStringList users = {QStringLiteral("ranking.dat.Backup"), QStringLiteral("ranking.dat.OldTop"),
+                                   QStringLiteral("ranking.years.MyCopy"), QStringLiteral("year.json.Before"),
+                                   QStringLiteral("ranking.dat.dqQOKJ"), QStringLiteral("year.json.aBcDeF")};
+        const QStringList ours = {QStringLiteral("ranking.dat.zelmora-save-a1B2c3"), QStringLiteral("ranking.years.zelmora-save-000000"),
+                                  QStringLiteral("year.json.zelmora-save-Zz9y8X")};
         const QDateTime old = QDateTime::currentDateTime().addSecs(-2 * kRankingLeftoverSeconds);
-        {
-            QFile f(leftover);
+        for (const QString &name : users + ours) {
+            writeBytes(dir_->filePath(name), name.toUtf8());
+            QFile f(dir_->filePath(name));
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
         }
-        YearKeeper keeper(rankingPath(), savePath());
-        Year y;
-        playAndKeep(keeper, y, table_, 1);
-        QVERIFY(!QFileInfo::exists(leftover));
+        // A year to its ranking.
+        {
+            YearKeeper keeper(rankingPath(), savePath());
+            Year y;
+            playAndKeep(keeper, y, table_, kWalks - 1);
+            playToTheEnd(y);
+            QVERIFY_FILE(keeper.recordInRanking(y, kDay));
+        }
+        QCOMPARE(entriesIn(rankingPath()), kPlayers);
+        // A year killed in its middle, and the next start that continues it.
+        keptYear(4);
+        {
+            YearKeeper keeper(rankingPath(), savePath());
+            QCOMPARE(keeper.look().state, YearKeeper::Kept::Saved);
+            Year y;
+            QString tablePath;
+            QVERIFY_FILE(keeper.continueInto(y, tablePath));
+            QVERIFY_FILE(keeper.keep(y, tablePath));
+        }
+        for (const QString &name : users)
+            QCOMPARE(bytesOf(dir_->filePath(name)), name.toUtf8());
+        for (const QString &name : ours)
+            QVERIFY2(!QFileInfo::exists(dir_->filePath(name)), qPrintable(name));
+        // No save leaves a temporary file of its own behind.
+        const QStringList left = QDir(dir_->path()).entryList({QStringLiteral("*.zelmora-save-*")}, QDir::AllEntries | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
     }
 
     // The one check of a code against a table, for every caller.
