@@ -2443,10 +2443,6 @@ Thank you for playing.</translation>
         <translation>It takes %1 to %2 (digits only).</translation>
     </message>
     <message>
-        <source>使えるのは yen と hold:0～hold:3 です。</source>
-        <translation>It takes yen or hold:0 to hold:3.</translation>
-    </message>
-    <message>
         <source>%1年（ゲーム）、シード %2 から、開始資金 %3円、あなたは%4</source>
         <translation>%1 years (games) from seed %2, starting cash ¥%3, you: %4</translation>
     </message>
@@ -2481,6 +2477,22 @@ Thank you for playing.</translation>
     <message>
         <source>コードの一年を --month の月の取引の初めまで遊び（それまで --policy で）、そこからの候補ごとの勝つ割合を書く。--games は候補ごとの未来の数、1～%1</source>
         <translation>Plays the code&apos;s year to the start of month --month&apos;s trading (by --policy until then) and writes each candidate&apos;s share of futures won from there; --games is the futures a candidate, 1 to %1</translation>
+    </message>
+    <message>
+        <source>%1～%2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 と %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>使えるのは %1 です。</source>
+        <translation>It takes %1.</translation>
     </message>
 </context>
 <context>

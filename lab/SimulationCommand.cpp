@@ -599,7 +599,7 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
     SimulationOptions &o = c.options;
     const bool ok = check(kGamesOption, inRange(kGamesOption), range(kGamesOption), [&](quint64 n) { o.games = qint64(n); })
         && check(kSeedOption, inRange(kSeedOption), range(kSeedOption), [&](quint64 n) { o.seed = n; })
-        && check(kPolicyOption, policyValue, QCoreApplication::translate("SimulationCommand", "使えるのは yen と hold:0～hold:3 です。"),
+        && check(kPolicyOption, policyValue, kPolicyOption.valuesTaken(),
                  [&](HumanPolicy p) { o.policy = p; })
         && check(kThreadsOption, inRange(kThreadsOption), range(kThreadsOption), [&](quint64 n) { o.threads = int(n); })
         && check(kStartOption, inRange(kStartOption), range(kStartOption), [&](quint64 n) { o.startUnits = int(n); });

@@ -96,8 +96,8 @@ private slots:
                                              << QStringLiteral("「--seed」の値「18446744073709551616」は使えません。使えるのは0～18446744073709551615（数字だけ）です。");
         QTest::newRow("no threads") << simulate(kSample, {"--threads", "0"}) << QStringLiteral("「--threads」の値「0」は使えません。使えるのは1～1024（数字だけ）です。");
         QTest::newRow("too many threads") << simulate(kSample, {"--threads", "1025"}) << QStringLiteral("「--threads」の値「1025」は使えません。使えるのは1～1024（数字だけ）です。");
-        QTest::newRow("an unknown policy") << simulate(kSample, {"--policy", "buy"}) << QStringLiteral("「--policy」の値「buy」は使えません。使えるのは yen と hold:0～hold:3 です。");
-        QTest::newRow("a fifth asset") << simulate(kSample, {"--policy", "hold:4"}) << QStringLiteral("「--policy」の値「hold:4」は使えません。使えるのは yen と hold:0～hold:3 です。");
+        QTest::newRow("an unknown policy") << simulate(kSample, {"--policy", "buy"}) << QStringLiteral("「--policy」の値「buy」は使えません。使えるのは yen、hold:0～hold:3 と coach です。");
+        QTest::newRow("a fifth asset") << simulate(kSample, {"--policy", "hold:4"}) << QStringLiteral("「--policy」の値「hold:4」は使えません。使えるのは yen、hold:0～hold:3 と coach です。");
         QTest::newRow("under the slider") << simulate(kSample, {"--start", "9"}) << QStringLiteral("「--start」の値「9」は使えません。使えるのは10～100（数字だけ）です。");
         QTest::newRow("over the slider") << simulate(kSample, {"--start", "101"}) << QStringLiteral("「--start」の値「101」は使えません。使えるのは10～100（数字だけ）です。");
         QTest::newRow("a bad value before a good one") << simulate(kSample, {"--games", "x", "--games", "5"})

@@ -68,7 +68,7 @@ private slots:
         QTest::newRow("a number with separators") << QStringList{"--simulate", file, "--start", "1,000"} << Run::Refuse << 2 << "^$"
                                                   << "^「--start」の値「1,000」は使えません。使えるのは10～100（数字だけ）です。" + seeHelp << false;
         QTest::newRow("a policy we do not have") << QStringList{"--simulate", file, "--policy", "hold:4"} << Run::Refuse << 2 << "^$"
-                                                 << "^「--policy」の値「hold:4」は使えません。使えるのは yen と hold:0～hold:3 です。" + seeHelp
+                                                 << "^「--policy」の値「hold:4」は使えません。使えるのは yen、hold:0～hold:3 と coach です。" + seeHelp
                                                  << false;
         QTest::newRow("a value given to a lab switch") << QStringList{"--simulate", file, "--json=yes"} << Run::Refuse << 2 << "^$"
                                                        << "^「--json」は値をとりません。" + seeHelp << false;
