@@ -320,10 +320,19 @@ FileResult YearKeeper::recordInRanking(Year &year, const QDate &date, const std:
     return r;
 }
 
-QString codeTableMismatch(const YearCode &code, const EventTable &table, const QString &path)
+QString codeTableMismatch(const YearCode &code, const EventTable &table, const QString &path, bool *mistyped)
 {
+    if (mistyped)
+        *mistyped = false;
     if (codeFitsTable(code, table))
         return QString();
+    if (slipOfACodeFitting(code, table)) {
+        if (mistyped)
+            *mistyped = true;
+        return QCoreApplication::translate("YearKeeper", "コードのどこかが打ちまちがえられているようです（2つの文字が入れかわっているか、1文字ぬけています）。"
+                                                         "イベントファイル「%1」の表のコードと、そのちがいしかありません。コードを確かめてください。")
+            .arg(QDir::toNativeSeparators(shownPath(path)));
+    }
     return QCoreApplication::translate("YearKeeper", "この一年は、イベントファイル「%1」の表で作られたものではありません"
                       "（別の表か、一年を作ったあとで書きかえられた表です）。"
                       "このままでは同じ一年にならないので、作ったときと同じ表を選んでください。")

@@ -106,8 +106,10 @@ private:
 };
 
 // The one message of a year's code on a table it was not made on; empty when
-// the table is the code's.
-QString codeTableMismatch(const YearCode &code, const EventTable &table, const QString &path);
+// the table is the code's. A code of the form before versions that is more
+// likely a slip of one that fits the table (slipOfACodeFitting) is told as
+// mistyped instead, and mistyped, when given, says which of the two it is.
+QString codeTableMismatch(const YearCode &code, const EventTable &table, const QString &path, bool *mistyped = nullptr);
 
 // An event file read for a game, as readPlayableTable takes it, and, for a
 // code, checked to be the code's table. Failed with one message for the

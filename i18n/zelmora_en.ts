@@ -2807,6 +2807,10 @@ Each start tries again until they can be.</translation>
         <source>この一年のコードと印は続きの記録に残してあり、次に起動したときにもう一度書きます。</source>
         <translation>This year&apos;s codes and marks are kept with the saved year, and the next start writes them again.</translation>
     </message>
+    <message>
+        <source>コードのどこかが打ちまちがえられているようです（2つの文字が入れかわっているか、1文字ぬけています）。イベントファイル「%1」の表のコードと、そのちがいしかありません。コードを確かめてください。</source>
+        <translation>The code seems mistyped (two characters swapped, or one left out): that is all that tells it from a code of the table of the event file &quot;%1&quot;. Check the code.</translation>
+    </message>
 </context>
 <context>
     <name>YearSave</name>

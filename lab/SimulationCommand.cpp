@@ -472,12 +472,15 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
     }
     const std::uint32_t hash = tableHash(table);
     for (const std::optional<YearCode> &code : {c.code, c.advise, c.review})
-        if (code)
-            if (const QString mismatch = codeTableMismatch(*code, table, QFileInfo(c.file).absoluteFilePath()); !mismatch.isEmpty()) {
+        if (code) {
+            bool mistyped = false;
+            if (const QString mismatch = codeTableMismatch(*code, table, QFileInfo(c.file).absoluteFilePath(), &mistyped); !mismatch.isEmpty()) {
                 err << mismatch << u'\n';
                 err.flush();
-                return 1;
+                // A slip is told as a mistyped code is, with its status.
+                return mistyped ? 2 : 1;
             }
+        }
 
     if (c.advise)
         return runAdviseCommand(c, table, out, err);
