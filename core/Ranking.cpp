@@ -285,7 +285,7 @@ bool computerPlayersEntry(const QString &entry)
         return false;
     const QString name = entry.mid(from + kStartCashMark.size(), to - from - kStartCashMark.size());
     for (int seat = 1; seat < kPlayers; ++seat)
-        if (name == computerName(seat) || name == QStringLiteral("ＣＯＰ－%1").arg(seat))
+        if (name == computerName(seat) || name == QString::fromUtf8(kComputerNameSource).arg(seat))
             return true;
     return false;
 }
