@@ -2924,10 +2924,6 @@ Each start tries again until they can be.</translation>
         <translation>coached</translation>
     </message>
     <message>
-        <source>%1の一年が、%2月の取引を終えて盤が開いたところから続けられます。</source>
-        <translation>%1&apos;s year is kept on the board, after month %2&apos;s trading.</translation>
-    </message>
-    <message>
         <source>%1の一年が決算から続けられます。</source>
         <translation>%1&apos;s year is kept at its settlement.</translation>
     </message>
@@ -2944,6 +2940,10 @@ Starting another year replaces this one at its first trade.</translation>
     <message>
         <source>再開あり</source>
         <translation>resumed</translation>
+    </message>
+    <message>
+        <source>%1の一年が%2月のすごろくから続けられます。</source>
+        <translation>%1&apos;s year is kept on the board of month %2.</translation>
     </message>
 </context>
 </TS>

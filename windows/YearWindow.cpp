@@ -135,7 +135,9 @@ void YearWindow::showSave(const YearSave &save)
     // A month whose walk was seen goes on from that walk, never from its trading.
     QString where;
     switch (save.phase) {
-    case KeptPhase::Walk: where = tr("%1の一年が、%2月の取引を終えて盤が開いたところから続けられます。").arg(save.name, decimal(save.month)); break;
+    // Named as the board names the walk: after month m's trading it walks into month m + 1.
+    case KeptPhase::Walk: where = tr("%1の一年が%2月のすごろくから続けられます。").arg(save.name, decimal(save.month + 1)); break;
+    case KeptPhase::Ranked: // never offered
     case KeptPhase::Settlement: where = tr("%1の一年が決算から続けられます。").arg(save.name); break;
     case KeptPhase::Trading: where = tr("%1の一年が%2月の取引から続けられます。").arg(save.name, decimal(save.month)); break;
     }

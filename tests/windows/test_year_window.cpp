@@ -435,7 +435,7 @@ private slots:
 
         openForm<TitleWindow>();
         const QString told = control<QLabel>("YearWindow", "saveLabel")->text();
-        QVERIFY2(told.contains(QStringLiteral("%1月の取引を終えて").arg(month)), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("%1月のすごろくから").arg(month + 1)), qPrintable(told));
         click("YearWindow", "continue");
         // The walk again, the month's trading never.
         QTRY_VERIFY(topWindow("Form1") && topWindow("Form2"));
