@@ -5,8 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -142,7 +143,6 @@ FileStamp stampOfStat(const struct stat &st)
             qint64(st.st_size)};
 }
 
-bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
 } // namespace
 
@@ -337,36 +337,71 @@ FileResult copyToNewFile(const QString &from, const QString &to)
     return failed;
 }
 
+namespace {
+// The temporary files of this program's saves: the file's name, this mark
+// and six letters or digits. No other program makes such a name, so the
+// clean-up never takes a file of the user's for one of ours.
+const QString kSaveMark = QStringLiteral(".zelmora-save-");
+constexpr int kSaveLetters = 6;
+
+bool isSaveLetter(QChar c) { return c.unicode() < 0x80 && std::isalnum(c.unicode()); }
+
+QString shortWrite(int error)
+{
+    return QCoreApplication::translate("FileAccess", "書き込めません（途中までしか書けませんでした。%1）。")
+        .arg(error ? failureReason(error) : QCoreApplication::translate("FileAccess", "ディスクの空きが足りない可能性があります"));
+}
+} // namespace
+
 FileResult saveWholeFile(const QString &path, const QByteArray &bytes)
 {
     if (const QString why = whyNotWritable(path); !why.isEmpty())
         return FileResult::failed(why);
-    QSaveFile f(path);
-    // Unbuffered: a buffered QSaveFile loses a short write at commit (disk
-    // full, file size limit) and renames the truncated file into place.
-    errno = 0;
-    bool written = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    int error = errno;
-    bool whole = true;
-    if (written) {
+    // A link is written through, to the file it names.
+    const QFileInfo target(path);
+    const QString file = target.isSymLink() && target.exists() ? target.canonicalFilePath() : target.absoluteFilePath();
+    const QByteArray final = nativePath(file);
+    // The new file is as readable as the one it replaces, or as the umask makes a new one.
+    struct stat was {};
+    const bool replaces = ::stat(final.constData(), &was) == 0;
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray temporary;
+    int fd = -1;
+    int error = 0;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        QString name = file + kSaveMark;
+        for (int k = 0; k < kSaveLetters; ++k)
+            name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
+        temporary = nativePath(name);
         errno = 0;
-        whole = f.write(bytes) == bytes.size();
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
         error = errno;
-        if (whole) {
-            written = f.commit();
-            error = errno;
-        } else {
-            written = false;
-        }
+        if (fd < 0 && error != EEXIST)
+            break;
     }
-    if (!written) {
-        const QString why = whole
-            ? QCoreApplication::translate("FileAccess", "書き込めません（%1）。").arg(failureReason(error, &f))
-            : QCoreApplication::translate("FileAccess", "書き込めません（途中までしか書けませんでした。%1）。")
-                  .arg(error ? failureReason(error)
-                             : QCoreApplication::translate("FileAccess", "ディスクの空きが足りない可能性があります"));
-        f.cancelWriting();
-        return FileResult::failed(why);
+    if (fd < 0)
+        return FileResult::failed(QCoreApplication::translate("FileAccess", "書き込めません（%1）。").arg(failureReason(error)));
+    Descriptor out(fd);
+    if (replaces)
+        ::fchmod(fd, was.st_mode & 07777);
+    // Every byte on the disk before the name changes: a full disk or a file
+    // size limit leaves the old file in place, never a cut one.
+    error = writeFully(fd, bytes.constData(), bytes.size());
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (error == 0) {
+        out.fd = -1;
+        if (::close(fd) != 0)
+            error = errno;
+    }
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        return FileResult::failed(shortWrite(error));
+    }
+    if (::rename(temporary.constData(), final.constData()) != 0) {
+        error = errno;
+        ::unlink(temporary.constData());
+        return FileResult::failed(QCoreApplication::translate("FileAccess", "書き込めません（%1）。").arg(failureReason(error)));
     }
     return {};
 }
@@ -445,18 +480,14 @@ int removeSaveLeftovers(const QString &path, int minAgeSeconds)
 {
     const QFileInfo target(path);
     const QDir folder = target.absoluteDir();
-    const QString prefix = target.fileName() + u'.';
+    const QString prefix = target.fileName() + kSaveMark;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     int removed = 0;
     for (const QString &name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6)
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + kSaveLetters)
             continue;
         const QStringView rest = QStringView(name).mid(prefix.size());
-        if (!std::all_of(rest.begin(), rest.end(), isAsciiLetter))
-            continue;
-        // Qt draws each letter's case at random; a name of one case is more
-        // likely a word someone chose (ranking.dat.backup).
-        if (rest.toString() == rest.toString().toLower() || rest.toString() == rest.toString().toUpper())
+        if (!std::all_of(rest.begin(), rest.end(), isSaveLetter))
             continue;
         const QByteArray file = nativePath(folder.filePath(name));
         struct stat st {};

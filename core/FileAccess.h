@@ -48,8 +48,10 @@ bool sameBytes(const QString &a, const QString &b);
 FileResult copyToNewFile(const QString &from, const QString &to);
 
 // Writes bytes over path atomically: the old file stays as it was unless
-// every byte of the new one was written. Unbuffered and checked, so that a
-// full disk or a file size limit leaves no cut file in its place.
+// every byte of the new one was written (and synced) under a temporary name
+// of this program's own (path, ".zelmora-save-" and six letters or digits),
+// which then takes path's place. A full disk or a file size limit leaves no
+// cut file in its place.
 FileResult saveWholeFile(const QString &path, const QByteArray &bytes);
 
 // Why the program's own files (the ranking, its years, the year kept) are
@@ -58,7 +60,7 @@ FileResult saveWholeFile(const QString &path, const QByteArray &bytes);
 QString linkNotFollowed(const QString &path);
 
 // Why a file could not be written at path, looked for before writing:
-// QSaveFile says it only in English, and some causes leave no errno behind.
+// the system says it only in English, and some causes leave no errno behind.
 // Empty when nothing is seen to stop it.
 QString whyNotWritable(const QString &path);
 
@@ -79,7 +81,9 @@ FileStamp stampOf(const QString &path);
 // instant after it made the file). False when it stays.
 bool removeUnheldLockFile(const QString &path, const FileStamp &seen);
 
-// Removes what saves of path cut short left beside it: QSaveFile's temporary
-// files, named path, a dot and six random letters, regular files last
-// changed more than minAgeSeconds ago. Returns how many went.
+// Removes what saves of path cut short left beside it: saveWholeFile's
+// temporary files, regular files last changed more than minAgeSeconds ago,
+// and no other name, so that a user's ranking.dat.Backup stays. Called only
+// under the lock of the file's saves, when no other copy writes one.
+// Returns how many went.
 int removeSaveLeftovers(const QString &path, int minAgeSeconds);

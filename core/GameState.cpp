@@ -7,7 +7,9 @@ std::array<QString, kAssets> assetNames()
         QCoreApplication::translate("GameState", "Ｂ株"), QCoreApplication::translate("GameState", "Ｃ株")};
 }
 
-QString computerName(int seat) { return QCoreApplication::translate("GameState", "ＣＯＰ－%1").arg(seat); }
+const char *const kComputerNameSource = QT_TRANSLATE_NOOP("GameState", "ＣＯＰ－%1");
+
+QString computerName(int seat) { return QCoreApplication::translate("GameState", kComputerNameSource).arg(seat); }
 
 qint64 worthOf(const GameState &m, int player, int month)
 {

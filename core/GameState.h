@@ -14,6 +14,8 @@ using RankingTable = std::array<QString, kRankingEntries + 1>;
 std::array<QString, kAssets> assetNames();
 // "ＣＯＰ－" and the seat's digit, for seats 1 to 3, in the language in force.
 QString computerName(int seat);
+// The same in the game's own language, as entries written in it hold it.
+extern const char *const kComputerNameSource;
 
 // The state of a game: what the rules read and change. Prices are 32-bit;
 // cash, holdings and anything that multiplies a price by a quantity are

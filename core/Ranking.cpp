@@ -113,6 +113,9 @@ void insertEntries(RankingTable &ranking, SlotYears *years, const GameState &m, 
                    const RankedYear &year)
 {
     const int count = players == RankedPlayers::All ? kPlayers : 1;
+    // The marks tell what the human saw and did: its entry alone carries them.
+    RankedYear computers = year;
+    computers.coached = computers.resumed = false;
     for (int i = 0; i < count; ++i) {
         const qint64 total = m.playerMoney[i];
         for (int k = 0; k < kRankingFields; ++k) {
@@ -124,7 +127,7 @@ void insertEntries(RankingTable &ranking, SlotYears *years, const GameState &m, 
                 }
                 ranking[k] = rankingEntry(total, m.startCash, m.playerName[i], date);
                 if (years)
-                    (*years)[k] = year;
+                    (*years)[k] = i == 0 ? year : computers;
                 break;
             }
         }
@@ -272,27 +275,49 @@ QString rankingYearsPath(const QString &rankingPath)
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".years"));
 }
 
+namespace {
+// An entry of a computer player, by the name in it, in the source language or the one in use.
+bool computerPlayersEntry(const QString &entry)
+{
+    const qsizetype from = entry.indexOf(kStartCashMark);
+    const qsizetype to = entry.lastIndexOf(QStringLiteral("  "));
+    if (from < 0 || to < from)
+        return false;
+    const QString name = entry.mid(from + kStartCashMark.size(), to - from - kStartCashMark.size());
+    for (int seat = 1; seat < kPlayers; ++seat)
+        if (name == computerName(seat) || name == QString::fromUtf8(kComputerNameSource).arg(seat))
+            return true;
+    return false;
+}
+} // namespace
+
 std::vector<RankedYear> readRankingYears(const QString &rankingPath)
 {
     std::vector<RankedYear> years;
     QStringList list;
-    // A code and an id are some 40 characters: a longer field is none of ours.
+    // A code, an id and the marks are some 50 characters: a longer field is none of ours.
     constexpr qsizetype kMostYearLength = 80;
     // Damage leaves the whole pairs before it; a missing file is no years yet.
     fields::load(rankingYearsPath(rankingPath), list);
-    QStringList coached;
+    QStringList coachedByText;
     for (qsizetype k = 0; k + 1 < list.size(); k += 2) {
         if (list.at(k) == QLatin1String(kCoachedMark)) {
-            coached << boundedText(list.at(k + 1), kMostEntryLength);
+            coachedByText << boundedText(list.at(k + 1), kMostEntryLength);
             continue;
         }
-        const QString year = list.at(k + 1).left(kMostYearLength);
-        const qsizetype blank = year.indexOf(u' ');
-        years.push_back({boundedText(list.at(k), kMostEntryLength), blank < 0 ? year : year.left(blank),
-                         blank < 0 ? QString() : year.mid(blank + 1)});
+        const QStringList words = list.at(k + 1).left(kMostYearLength).split(u' ');
+        RankedYear y;
+        y.entry = boundedText(list.at(k), kMostEntryLength);
+        y.code = words.value(0);
+        y.id = words.value(1) == u'-' ? QString() : words.value(1);
+        // Marks this program does not know are passed by.
+        y.coached = words.mid(2).contains(QLatin1String(kCoachedMark));
+        y.resumed = words.mid(2).contains(QLatin1String(kResumedMark));
+        years.push_back(y);
     }
     for (RankedYear &y : years)
-        y.coached = coached.contains(y.entry);
+        if (coachedByText.contains(y.entry) && !computerPlayersEntry(y.entry))
+            y.coached = true;
     return years;
 }
 
@@ -323,14 +348,6 @@ QString yearOfEntry(const std::vector<RankedYear> &years, const QString &entry)
     return QString();
 }
 
-bool coachedEntry(const std::vector<RankedYear> &years, const QString &entry)
-{
-    for (const RankedYear &y : years)
-        if (y.entry == entry)
-            return y.coached;
-    return false;
-}
-
 // The years of the entries the ranking will hold, in its order.
 static FileResult recordYears(const QString &path, const RankingTable &ranking, const SlotYears &years)
 {
@@ -338,27 +355,29 @@ static FileResult recordYears(const QString &path, const RankingTable &ranking, 
     if (const QString link = linkNotFollowed(yearsPath); !link.isEmpty())
         return FileResult::failed(link);
     QStringList list;
-    QStringList coachedMarks;
     bool anyYear = false;
     for (int k = 0; k < kRankingFields; ++k) {
         if (ranking[k].isEmpty())
             continue;
         const RankedYear &y = years[size_t(k)];
         anyYear = anyYear || !y.code.isEmpty();
-        list << ranking[k] << (y.id.isEmpty() ? y.code : y.code + u' ' + y.id);
+        QString year = y.code;
+        if (!y.id.isEmpty() || y.marks().any())
+            year += u' ' + (y.id.isEmpty() ? QStringLiteral("-") : y.id);
         if (y.coached)
-            coachedMarks << QLatin1String(kCoachedMark) << ranking[k];
+            year += u' ' + QLatin1String(kCoachedMark);
+        if (y.resumed)
+            year += u' ' + QLatin1String(kResumedMark);
+        list << ranking[k] << year;
     }
-    list << coachedMarks;
     // No file for a ranking that has never had a year.
     if (anyYear || QFileInfo::exists(yearsPath) || QFileInfo(yearsPath).isSymLink())
         return fields::save(yearsPath, list);
     return {};
 }
 
-FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date, int lockWaitMs,
-                           const std::function<void()> &stillWaiting, const QString &yearCode, const QString &yearId,
-                           const std::function<bool(const QString &code)> &sameYear, bool coached)
+// The ranking's lock, as every save takes it.
+static FileResult lockRanking(QLockFile &lock, const QString &path, int lockWaitMs, const std::function<void()> &stillWaiting)
 {
     const QString lockPath = path + QStringLiteral(".lock");
     // QLockFile reads a lock file it finds: never a FIFO.
@@ -367,9 +386,47 @@ FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QStr
         return FileResult::failed(
             QCoreApplication::translate("Ranking", "ロックファイル %1 の場所に、ふつうのファイルではないものがあります。")
                 .arg(QFileInfo(lockPath).fileName()));
-    QLockFile lock(lockPath);
     lock.setStaleLockTime(kRankingStaleLockMs);
-    if (const FileResult locked = takeLock(lock, lockPath, lockWaitMs, stillWaiting); !locked.ok())
+    return takeLock(lock, lockPath, lockWaitMs, stillWaiting);
+}
+
+QStringList entriesOfYear(const GameState &m, const QDate &date)
+{
+    QStringList entries;
+    for (int i = 0; i < kPlayers; ++i)
+        entries << storedEntry(rankingEntry(m.playerMoney[i], m.startCash, m.playerName[i], date));
+    return entries;
+}
+
+FileResult recordYearOfEntries(const QString &path, const QStringList &entries, const RankedYear &year, int lockWaitMs)
+{
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (const FileResult locked = lockRanking(lock, path, lockWaitMs, {}); !locked.ok())
+        return locked;
+    RankingTable ranking{};
+    if (const FileResult read = readRanking(path, ranking); read.status == FileResult::Failed)
+        return read;
+    const std::array<RankedYear, kRankingFields> known = yearsOfRanking(ranking, readRankingYears(path));
+    SlotYears years;
+    std::copy(known.begin(), known.end(), years.begin());
+    RankedYear computers = year;
+    computers.coached = computers.resumed = false;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        for (int k = 0; k < kRankingFields; ++k)
+            if (!ranking[k].isEmpty() && ranking[k] == entries.at(i) && years[size_t(k)].code.isEmpty()) {
+                years[size_t(k)] = i == 0 ? year : computers;
+                break;
+            }
+    removeSaveLeftovers(rankingYearsPath(path), kRankingLeftoverSeconds);
+    return recordYears(path, ranking, years);
+}
+
+FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date, int lockWaitMs,
+                           const std::function<void()> &stillWaiting, const QString &yearCode, const QString &yearId,
+                           const std::function<bool(const QString &code)> &sameYear, EntryMarks marks)
+{
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (const FileResult locked = lockRanking(lock, path, lockWaitMs, stillWaiting); !locked.ok())
         return locked;
     // No other copy is saving now: what such a file holds is no save in progress.
     removeSaveLeftovers(path, kRankingLeftoverSeconds);
@@ -388,7 +445,7 @@ FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QStr
         && std::any_of(known.begin(), known.end(),
                        [&](const RankedYear &y) { return y.code == yearCode || (sameYear && !y.code.isEmpty() && sameYear(y.code)); });
     insertEntries(ranking, &years, m, date, ranked ? RankedPlayers::HumanOnly : RankedPlayers::All,
-                  yearCode.isEmpty() ? RankedYear{} : RankedYear{QString(), yearCode, yearId, coached});
+                  yearCode.isEmpty() ? RankedYear{} : RankedYear{QString(), yearCode, yearId, marks.coached, marks.resumed});
     // The ranking shown from now on is the one written.
     for (int k = 0; k < kRankingFields; ++k)
         ranking[k] = storedEntry(ranking[k]);

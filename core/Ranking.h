@@ -65,40 +65,62 @@ void insertIntoRanking(RankingTable &ranking, const GameState &m, const QDate &d
 // written; stillWaiting runs once when the wait passes kRankingStillWaitingMs.
 // yearCode, when not empty, is kept beside the new entries in ranking.years
 // (rankingYearsPath), for the entries the ranking still holds, with yearId,
-// which tells one playing of a year from another; coached marks them there
-// as years played with the coach shown. A year whose code the ranking
+// which tells one playing of a year from another; marks go with the human's
+// entry alone (the computer players' entries are theirs, whatever the human
+// saw). A year whose code the ranking
 // already holds (the same text, or a code sameYear reads as the same year:
 // one written before codes had versions) enters the human's total only: the
 // computer players' entries of that year are there already. The years are
 // written before the ranking, under the same lock, and its save cut short
 // leaves nothing behind.
+struct EntryMarks {
+    bool coached = false; // the coach was shown in the year
+    bool resumed = false; // the year went on after a stop that did not keep it (a kill, a crash)
+    bool any() const { return coached || resumed; }
+    bool operator==(const EntryMarks &) const = default;
+};
 FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date,
                            int lockWaitMs = kRankingLockWaitMs, const std::function<void()> &stillWaiting = {},
                            const QString &yearCode = {}, const QString &yearId = {},
-                           const std::function<bool(const QString &code)> &sameYear = {}, bool coached = false);
+                           const std::function<bool(const QString &code)> &sameYear = {}, EntryMarks marks = {});
+
+// The four entries of a settled year as the ranking holds them, the human's first.
+QStringList entriesOfYear(const GameState &m, const QDate &date);
+
+// The years of entries that recordInRanking ranked but whose years it could
+// not write (Partly): each of entries, the first the human's and the only
+// one with year's marks, goes with the first ranked entry of its text that
+// names no year; an entry no longer ranked is passed by. Under the
+// ranking's lock; Failed with why when the years still cannot be written.
+struct RankedYear;
+FileResult recordYearOfEntries(const QString &path, const QStringList &entries, const RankedYear &year,
+                               int lockWaitMs = kRankingLockWaitMs);
 
 // Which year each ranked entry came from, in a file of its own beside the
-// ranking, so that ranking.dat keeps its format: entry and code, pair by
-// pair, in the ranking's order; the code field holds the code and, after a
-// blank, the id of the playing. An entry from before there were codes has
-// an empty code. A coached year's entry is named again after the pairs, in a
-// pair of its own (kCoachedMark, entry), which a reader that knows no coach
-// passes by: no ranking entry reads "coached".
+// ranking, so that ranking.dat keeps its format: entry and year, pair by
+// pair, in the ranking's order. The year field holds the code, after a blank
+// the id of the playing, and after further blanks the entry's own marks
+// (coached, resumed), so that two entries of the same text keep their own.
+// An entry from before there were codes has an empty year. Files written
+// before marks went with their entries name a coached entry again after the
+// pairs, by its text, in a pair of its own (kCoachedMark, entry): those are
+// still read, for every entry of that text but the computer players'.
 struct RankedYear {
     QString entry; // as the ranking file holds it
     QString code;
     QString id;
     bool coached = false;
+    bool resumed = false;
+    EntryMarks marks() const { return {coached, resumed}; }
 };
 inline constexpr char kCoachedMark[] = "coached";
+inline constexpr char kResumedMark[] = "resumed";
 QString rankingYearsPath(const QString &rankingPath);
 std::vector<RankedYear> readRankingYears(const QString &rankingPath);
 // The code of an entry, or an empty text.
 QString yearOfEntry(const std::vector<RankedYear> &years, const QString &entry);
 // The year of each entry of ranking: the n-th entry of a text is paired with
-// the n-th pair of that text, so that identical entries keep their own years.
-// An entry the years do not name has none.
+// the n-th pair of that text, as the years were written in the ranking's
+// order, so that identical entries keep their own years and marks. An entry
+// the years do not name has none.
 std::array<RankedYear, kRankingFields> yearsOfRanking(const RankingTable &ranking, const std::vector<RankedYear> &years);
-
-// Whether the entry's year was played with the coach shown.
-bool coachedEntry(const std::vector<RankedYear> &years, const QString &entry);

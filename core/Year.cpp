@@ -340,14 +340,14 @@ std::optional<Settlement> Year::settle()
 FileResult Year::readRanking(const QString &path) { return ::readRanking(path, ranking_); }
 
 FileResult Year::recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting,
-                                 const QString &yearId, bool coached)
+                                 const QString &yearId, EntryMarks marks)
 {
     // A code of this year as an older version wrote it names the same year.
     const auto sameYear = [this](const QString &text) {
         const CodeReading r = readCode(text);
         return r.status == CodeReading::Ok && r.code.seed == yearSeed_ && r.code.startUnits == startUnits_ && codeFitsTable(r.code, table_);
     };
-    return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting, codeText(code()), yearId, sameYear, coached);
+    return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting, codeText(code()), yearId, sameYear, marks);
 }
 
 void Year::clockCheck(const QString &timeOfDay)

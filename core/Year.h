@@ -8,6 +8,7 @@
 #include "GameState.h"
 #include "Position.h"
 #include "Random.h"
+#include "Ranking.h"
 #include "Settlement.h"
 #include "Trading.h"
 #include "YearCode.h"
@@ -209,9 +210,9 @@ public:
     // the year's code beside them; stillWaiting runs once when the save has
     // waited a second for another copy's.
     // yearId tells this playing of the year from another of the same code;
-    // coached, that the coach was shown in it.
+    // marks, what the human's entry carries.
     FileResult recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting = {},
-                               const QString &yearId = {}, bool coached = false);
+                               const QString &yearId = {}, EntryMarks marks = {});
 
     // The market's clock check: one second of play for every change of the
     // clock's second seen, at most one a check.

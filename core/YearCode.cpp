@@ -106,6 +106,23 @@ unsigned __int128 yearBits(const YearCode &code)
     return n;
 }
 
+// The year a code's fifteen year characters hold, under a version; none
+// when its units are outside the slider's range.
+std::optional<YearCode> yearOf(const int *year, int version)
+{
+    unsigned __int128 n = 0;
+    for (int k = 0; k < kYearCharacters; ++k)
+        n = n * kBase + unsigned(year[k]);
+    YearCode code;
+    code.version = version;
+    code.seed = std::uint64_t(n & ((std::uint64_t(1) << kSeedBits) - 1));
+    code.startUnits = kFewestUnits + int((n >> kSeedBits) & ((1u << kUnitBits) - 1));
+    code.tableHash = std::uint32_t(n >> (kSeedBits + kUnitBits));
+    if (code.startUnits > kMostUnits)
+        return std::nullopt;
+    return code;
+}
+
 } // namespace
 
 std::uint32_t tableHash(const EventTable &table)
@@ -196,13 +213,14 @@ CodeReading readCode(const QString &text)
         return r;
     }
     const int *year = values + (versioned ? 1 : 0);
-    unsigned __int128 n = 0;
-    for (int k = 0; k < kYearCharacters; ++k)
-        n = n * kBase + unsigned(year[k]);
-    r.code.version = versioned ? values[0] : 0;
-    r.code.seed = std::uint64_t(n & ((std::uint64_t(1) << kSeedBits) - 1));
-    r.code.startUnits = kFewestUnits + int((n >> kSeedBits) & ((1u << kUnitBits) - 1));
-    r.code.tableHash = std::uint32_t(n >> (kSeedBits + kUnitBits));
+    const std::optional<YearCode> read = yearOf(year, versioned ? values[0] : 0);
+    if (read) {
+        r.code = *read;
+    } else {
+        // Its other fields, for the message of another version's code.
+        r.code.version = versioned ? values[0] : 0;
+        r.code.startUnits = kMostUnits + 1;
+    }
     if (rulesOf(r.code.version) != kRulesVersion) {
         r.status = CodeReading::OtherRules;
         r.error = QCoreApplication::translate("YearCode", "このコードは別の版の規則（版%1）のものです。"
@@ -217,6 +235,49 @@ CodeReading readCode(const QString &text)
     }
     r.status = CodeReading::Ok;
     return r;
+}
+
+bool slipOfACodeFitting(const YearCode &code, const EventTable &table)
+{
+    if (code.version != 0)
+        return false;
+    char text[kCodeTextLength];
+    const int length = writeCodeText(code, text);
+    int typed[kUnversionedCharacters];
+    int count = 0;
+    for (int k = 0; k < length; ++k)
+        if (text[k] != '-')
+            typed[count++] = valueOf(QChar(text[k]));
+    if (count != kUnversionedCharacters)
+        return false;
+    const std::uint32_t oldHash = unversionedTableHash(table);
+    const std::uint32_t newHash = tableHash(table);
+    // Two characters swapped: Luhn's check misses a swap of two that are not neighbours.
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j) {
+            if (typed[i] == typed[j])
+                continue;
+            int values[kUnversionedCharacters];
+            std::copy(typed, typed + count, values);
+            std::swap(values[i], values[j]);
+            if (luhnCheck(values, count - 1) != values[count - 1])
+                continue;
+            if (const auto year = yearOf(values, 0); year && year->tableHash == oldHash)
+                return true;
+        }
+    // A code of this program's with a character dropped: its version comes first.
+    for (int at = 0; at <= count; ++at)
+        for (int v = 0; v < kBase; ++v) {
+            int values[kCodeCharacters];
+            std::copy(typed, typed + at, values);
+            values[at] = v;
+            std::copy(typed + at, typed + count, values + at + 1);
+            if (values[0] == 0 || rulesOf(values[0]) != kRulesVersion || fieldCheck(values, kCodeCharacters - 1) != values[kCodeCharacters - 1])
+                continue;
+            if (const auto year = yearOf(values + 1, values[0]); year && year->tableHash == newHash)
+                return true;
+        }
+    return false;
 }
 
 std::uint64_t seedOfTheDay(const QDate &date, std::uint32_t tableHash)

@@ -70,6 +70,13 @@ struct CodeReading {
 // a code of a version of the rules other than this program's.
 CodeReading readCode(const QString &text);
 
+// Whether a code of the form before versions that does not fit table is
+// more likely a slip than a code of another table: two of its characters
+// swapped (Luhn's check misses a swap of two that are not neighbours), or a
+// code of this program's with one character missing (which reads as one of
+// the form before), gives a code that fits table.
+bool slipOfACodeFitting(const YearCode &code, const EventTable &table);
+
 // Today's year of a table: its seed from the local date and the table's
 // hash, so that every player of the same table meets the same year that day.
 std::uint64_t seedOfTheDay(const QDate &date, std::uint32_t tableHash);

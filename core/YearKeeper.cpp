@@ -22,6 +22,24 @@ QString elsewhereMessage()
     return QCoreApplication::translate("YearKeeper", "続きの一年は、ほかに開いているZELMORAが遊んでいます。そちらを閉じると、ここで続けられます。");
 }
 
+// A kept year, replayed to its month's trading, brought on to where it was
+// kept: that month's trading over and its walk begun, or the year settled.
+bool bringTo(Year &year, KeptPhase phase)
+{
+    if (phase == KeptPhase::Trading)
+        return true;
+    if (year.phase() != YearPhase::Trading)
+        return false;
+    year.finishHumanTrading();
+    year.computerTrading();
+    if (year.startWalk() == 0)
+        return false;
+    if (phase == KeptPhase::Walk)
+        return true;
+    year.walkToEnd();
+    return year.phase() == YearPhase::Settled;
+}
+
 bool standsThere(const QString &path)
 {
     const QFileInfo info(path);
@@ -100,6 +118,12 @@ QString YearKeeper::moveAside()
     return QFile::rename(savePath_, aside) ? aside : QString();
 }
 
+FileResult YearKeeper::writeUnwrittenYears(const YearSave &save) const
+{
+    const RankedYear year{QString(), codeText(save.code), save.id, save.marks.coached, save.marks.resumed};
+    return recordYearOfEntries(rankingPath_, save.rankedEntries, year);
+}
+
 bool YearKeeper::rankingHolds(const QString &id) const
 {
     if (id.isEmpty())
@@ -125,7 +149,17 @@ YearKeeper::Kept YearKeeper::look()
     }
     bool damaged = false;
     const FileResult r = readYearSave(savePath_, kept.save, &damaged);
-    if (r.ok() && rankingHolds(kept.save.id)) {
+    if (r.ok() && kept.save.phase == KeptPhase::Ranked) {
+        if (const FileResult written = writeUnwrittenYears(kept.save); written.ok()) {
+            QFile::remove(savePath_);
+            kept = {};
+        } else {
+            kept.state = Kept::Unwritten;
+            kept.message = QCoreApplication::translate("YearKeeper", "ランキングに記録した一年のコードと印を、%1 にまだ書けません。\n%2\n"
+                                                       "書けるようになるまで、起動するたびにもう一度書きます。")
+                               .arg(QFileInfo(rankingYearsPath(rankingPath_)).fileName(), written.error);
+        }
+    } else if (r.ok() && rankingHolds(kept.save.id)) {
         // Its end was saved into the ranking: nothing of it is left to continue.
         QFile::remove(savePath_);
         kept = {};
@@ -157,20 +191,30 @@ void YearKeeper::beginYear()
     saved_ = false;
 }
 
-FileResult YearKeeper::keep(const Year &year, const QString &tablePath)
+FileResult YearKeeper::keep(const Year &year, const QString &tablePath, const YearMarks &marks, Stop stop)
 {
     QString why;
     if (hold(&why) != Hold::Taken)
         return FileResult::failed(why);
+    // The first keep of a new year writes over a year ranked without its codes: they get one more try.
+    if (!saved_) {
+        YearSave found;
+        if (readYearSave(savePath_, found).ok() && found.phase == KeptPhase::Ranked)
+            writeUnwrittenYears(found);
+    }
     YearSave save = progressOf(year, tablePath);
     save.id = id_;
+    save.marks = marks;
+    save.stop = stop == Stop::Paused ? YearSave::Stop::Paused : YearSave::Stop::Playing;
     const FileResult r = writeYearSave(savePath_, save);
-    if (r.ok())
+    if (r.ok()) {
         saved_ = true;
+        tablePath_ = tablePath;
+    }
     return r;
 }
 
-FileResult YearKeeper::continueInto(Year &year, QString &tablePath)
+FileResult YearKeeper::continueInto(Year &year, QString &tablePath, YearMarks *marks)
 {
     QString why;
     if (hold(&why) != Hold::Taken)
@@ -184,6 +228,9 @@ FileResult YearKeeper::continueInto(Year &year, QString &tablePath)
     if (const FileResult r = readYearSave(savePath_, save, &damaged); !r.ok())
         return refuse(r.error);
     const QString stays = QCoreApplication::translate("YearKeeper", "続きの記録はそのまま残してあります。");
+    // Ranked already: nothing of it is left to play.
+    if (save.phase == KeptPhase::Ranked)
+        return refuse(QCoreApplication::translate("YearKeeper", "この一年はもうランキングに記録してあります。"));
     if (kindOf(save.tablePath) == FileKind::Nothing)
         return refuse(QCoreApplication::translate("YearKeeper", "この一年のイベントファイル「%1」がありません。\nファイルを元の場所に戻すと続けられます。")
                           .arg(QDir::toNativeSeparators(save.tablePath))
@@ -195,7 +242,7 @@ FileResult YearKeeper::continueInto(Year &year, QString &tablePath)
     // leaves the year in play untouched.
     Year trial(Year::Record::Skip);
     trial.setTable(events);
-    if (!trial.replay(save.code, save.name, save.trades, save.month, save.playSeconds)) {
+    if (!trial.replay(save.code, save.name, save.trades, save.month, save.playSeconds) || !bringTo(trial, save.phase)) {
         const QString aside = moveAside();
         return refuse(QCoreApplication::translate("YearKeeper", "続きの記録が壊れています（この一年ではできない取引か時間が記録されています）。") + u'\n'
                       + (aside.isEmpty() ? QCoreApplication::translate("YearKeeper", "この記録は続きからは遊べません。")
@@ -204,11 +251,19 @@ FileResult YearKeeper::continueInto(Year &year, QString &tablePath)
     }
     year.setTable(events);
     year.replay(save.code, save.name, save.trades, save.month, save.playSeconds);
+    bringTo(year, save.phase);
     // Not the entries of an earlier game of this run, nor of a save that failed.
     year.readRankingAfresh(rankingPath_);
-    tablePath = save.tablePath;
+    tablePath = tablePath_ = save.tablePath;
     id_ = save.id.isEmpty() ? newYearId() : save.id;
     saved_ = true;
+    if (marks) {
+        *marks = save.marks;
+        // A save kept while playing, found at a start: the program stopped
+        // after it without keeping what came next, which may have been seen.
+        // A settlement's totals are what they are, whatever was seen.
+        marks->resumed = marks->resumed || (save.stop == YearSave::Stop::Playing && save.phase != KeptPhase::Settlement);
+    }
     return {};
 }
 
@@ -231,27 +286,53 @@ FileResult YearKeeper::drop()
     return {};
 }
 
-FileResult YearKeeper::recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting, bool coached)
+FileResult YearKeeper::recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting, const YearMarks &marks)
 {
-    FileResult r = year.recordInRanking(rankingPath_, date, stillWaiting, id_, coached);
-    if (r.ok() || r.status == FileResult::Partly) {
+    // Should this keep fail, the walk's save before it leads to the same settlement.
+    if (saved_ && year.phase() == YearPhase::Settled)
+        keep(year, tablePath_, marks);
+    FileResult r = year.recordInRanking(rankingPath_, date, stillWaiting, id_, EntryMarks{marks.coached, marks.resumed});
+    if (r.status == FileResult::Partly && saved_ && holds()) {
+        // The entries are ranked and their years are not: the save stays
+        // as ranked, never to be played again, until they are written.
+        YearSave ranked = progressOf(year, tablePath_);
+        ranked.id = id_;
+        ranked.marks = marks;
+        ranked.phase = KeptPhase::Ranked;
+        ranked.rankedEntries = entriesOfYear(year.state(), date);
+        ranked.stop = YearSave::Stop::Paused;
+        if (writeYearSave(savePath_, ranked).ok())
+            r.error += u'\n'
+                + QCoreApplication::translate("YearKeeper", "この一年のコードと印は続きの記録に残してあり、次に起動したときにもう一度書きます。");
+        else
+            QFile::remove(savePath_);
+    } else if (r.ok() || r.status == FileResult::Partly) {
         // Only now is the year safe in the ranking.
         if (saved_ && holds())
             QFile::remove(savePath_);
     } else if (saved_) {
         r.error += u'\n'
-            + QCoreApplication::translate("YearKeeper", "この一年は続きの記録に残してあります。タイトルの「続きから」で最後の月から続けると、"
-                         "もう一度ランキングに記録できます。");
+            + QCoreApplication::translate("YearKeeper", "この一年は続きの記録に残してあります。タイトルの「続きから」で続けると、"
+                         "決算からもう一度ランキングに記録できます。");
     }
     saved_ = false;
     release();
     return r;
 }
 
-QString codeTableMismatch(const YearCode &code, const EventTable &table, const QString &path)
+QString codeTableMismatch(const YearCode &code, const EventTable &table, const QString &path, bool *mistyped)
 {
+    if (mistyped)
+        *mistyped = false;
     if (codeFitsTable(code, table))
         return QString();
+    if (slipOfACodeFitting(code, table)) {
+        if (mistyped)
+            *mistyped = true;
+        return QCoreApplication::translate("YearKeeper", "コードのどこかが打ちまちがえられているようです（2つの文字が入れかわっているか、1文字ぬけています）。"
+                                                         "イベントファイル「%1」の表のコードと、そのちがいしかありません。コードを確かめてください。")
+            .arg(QDir::toNativeSeparators(shownPath(path)));
+    }
     return QCoreApplication::translate("YearKeeper", "この一年は、イベントファイル「%1」の表で作られたものではありません"
                       "（別の表か、一年を作ったあとで書きかえられた表です）。"
                       "このままでは同じ一年にならないので、作ったときと同じ表を選んでください。")

@@ -36,6 +36,7 @@ public:
             Elsewhere,  // another copy of the game plays it now
             Unreadable, // left as it is: it may be whole
             Damaged,    // moved aside
+            Unwritten,  // ranked, but its codes and marks are still to be written beside the ranking
         };
         State state = None;
         YearSave save;   // of Saved
@@ -46,27 +47,42 @@ public:
     // them); one that cannot be read is left; one that another copy plays is
     // told so; one whose playing the ranking already holds (the program
     // stopped between the ranking's save and the save's removal) is removed.
+    // A year ranked whose codes and marks could not be written beside the
+    // ranking is written now, and its save removed; when that fails again,
+    // it stays, and the message says why.
     Kept look();
 
-    // A new year begins: its first keep holds the save for this copy.
+    // A new year begins: its first keep holds the save for this copy (a
+    // year ranked whose codes are still unwritten is tried once more first).
     void beginYear();
-    // The year as it stands now, kept. Failed when it cannot be (another
-    // copy plays the kept year, the disk, too many trades); the year plays on.
-    FileResult keep(const Year &year, const QString &tablePath);
+    // The year as it stands now, kept with its marks; paused when the
+    // program ends keeping it (「中断して保存」). Failed when it cannot be
+    // (another copy plays the kept year, the disk, too many trades); the
+    // year plays on.
+    enum class Stop { Playing, Paused };
+    FileResult keep(const Year &year, const QString &tablePath, const YearMarks &marks = {}, Stop stop = Stop::Playing);
+    // Whether this year has a save of its own on disk yet.
+    bool keepsThisYear() const { return saved_; }
     // The kept year played again into year to where it stood, on its table,
-    // held by this copy; tablePath is then its table's. Failed with one
+    // held by this copy: in its month's trading, in the walk that followed
+    // it (begun again), or settled; tablePath is then its table's, and marks
+    // the save's, resumed when it was not kept by a pause (a kill, a crash:
+    // what came after it may have been seen). Failed with one
     // message, year as it was: the save is held elsewhere or cannot be read,
     // its table is gone or not its own (the save kept), or it holds what the
     // game could not have done (the save moved aside as damaged).
-    FileResult continueInto(Year &year, QString &tablePath);
+    FileResult continueInto(Year &year, QString &tablePath, YearMarks *marks = nullptr);
     // The year given up (END): its save removed when it is this year's.
     void giveUp();
     // The kept year thrown away from the year window, unless another copy plays it.
     FileResult drop();
-    // The settled year into the ranking, then its save removed; when the
-    // ranking cannot be saved, the save stays to be continued and the last
-    // month played again, so that no year is lost at its end.
-    FileResult recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting = {}, bool coached = false);
+    // The settled year into the ranking, then its save removed; first kept
+    // as settled, so that when the ranking cannot be saved the save stays
+    // to be continued to its settlement, and no year is lost at its end nor
+    // its last month played again. When the ranking is saved but its years
+    // are not (Partly), the save stays as ranked, to write them at the next
+    // start.
+    FileResult recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting = {}, const YearMarks &marks = {});
 
     // Whether this copy holds the kept year.
     bool holds() const;
@@ -78,17 +94,22 @@ private:
     // Moves the save aside under the next free .damaged name; its name, or empty.
     QString moveAside();
     bool rankingHolds(const QString &id) const;
+    // The codes and marks of a year ranked without them, written beside the ranking.
+    FileResult writeUnwrittenYears(const YearSave &save) const;
 
     QString rankingPath_;
     QString savePath_;
     std::unique_ptr<QLockFile> hold_;
     QString id_;          // of the year in play
     bool saved_ = false;  // the save on disk is this year's
+    QString tablePath_;   // of the year in play, as its save names it
 };
 
 // The one message of a year's code on a table it was not made on; empty when
-// the table is the code's.
-QString codeTableMismatch(const YearCode &code, const EventTable &table, const QString &path);
+// the table is the code's. A code of the form before versions that is more
+// likely a slip of one that fits the table (slipOfACodeFitting) is told as
+// mistyped instead, and mistyped, when given, says which of the two it is.
+QString codeTableMismatch(const YearCode &code, const EventTable &table, const QString &path, bool *mistyped = nullptr);
 
 // An event file read for a game, as readPlayableTable takes it, and, for a
 // code, checked to be the code's table. Failed with one message for the

@@ -10,6 +10,20 @@
 namespace {
 constexpr int kFormat = 1;
 constexpr int kMostIdLength = 32;
+// A ranking entry is at most 120 characters.
+constexpr int kMostChallengedLength = 120;
+
+// The phases as the file names them; a trading phase is written as none, as before phases were kept.
+QString phaseName(KeptPhase phase)
+{
+    switch (phase) {
+    case KeptPhase::Walk: return QStringLiteral("walk");
+    case KeptPhase::Settlement: return QStringLiteral("settlement");
+    case KeptPhase::Ranked: return QStringLiteral("ranked");
+    case KeptPhase::Trading: break;
+    }
+    return QString();
+}
 
 FileResult damagedSave(const QString &why) { return FileResult::failed(QCoreApplication::translate("YearSave", "続きの記録が壊れています（%1）。").arg(why)); }
 } // namespace
@@ -20,7 +34,20 @@ YearSave progressOf(const Year &year, const QString &tablePath)
     s.code = year.code();
     s.tablePath = tablePath;
     s.name = year.state().playerName[0];
-    s.month = year.state().month;
+    // The walk raises the month as it begins; it is still that month's walk.
+    switch (year.phase()) {
+    case YearPhase::Walk:
+        s.phase = KeptPhase::Walk;
+        s.month = year.state().month - 1;
+        break;
+    case YearPhase::Settled:
+        s.phase = KeptPhase::Settlement;
+        s.month = kWalks - 1;
+        break;
+    default:
+        s.month = year.state().month;
+        break;
+    }
     s.playSeconds = year.playSeconds();
     s.trades = year.tradesMade();
     return s;
@@ -35,7 +62,7 @@ FileResult writeYearSave(const QString &path, const YearSave &save)
     QJsonArray trades;
     for (const TradeMade &t : save.trades)
         trades.append(QJsonArray{t.month, t.asset, t.buy ? 1 : 0, t.units});
-    const QJsonObject o{
+    QJsonObject o{
         {QStringLiteral("format"), kFormat},
         {QStringLiteral("code"), codeText(save.code)},
         {QStringLiteral("id"), save.id},
@@ -45,6 +72,18 @@ FileResult writeYearSave(const QString &path, const YearSave &save)
         {QStringLiteral("playSeconds"), save.playSeconds},
         {QStringLiteral("trades"), trades},
     };
+    if (save.phase != KeptPhase::Trading)
+        o.insert(QStringLiteral("phase"), phaseName(save.phase));
+    if (save.phase == KeptPhase::Ranked)
+        o.insert(QStringLiteral("entries"), QJsonArray::fromStringList(save.rankedEntries));
+    if (save.marks.coached)
+        o.insert(QStringLiteral("coached"), true);
+    if (save.marks.resumed)
+        o.insert(QStringLiteral("resumed"), true);
+    if (!save.marks.challenged.isEmpty())
+        o.insert(QStringLiteral("challenged"), save.marks.challenged);
+    if (save.stop != YearSave::Stop::Unknown)
+        o.insert(QStringLiteral("paused"), save.stop == YearSave::Stop::Paused);
     // Compact: indented, a trade takes some 70 bytes, and the save outgrows what its reader takes.
     const FileResult r = saveWholeFile(path, QJsonDocument(o).toJson(QJsonDocument::Compact));
     if (!r.ok())
@@ -100,6 +139,39 @@ FileResult readYearSave(const QString &path, YearSave &save, bool *damaged)
     s.playSeconds = countIn(o.value(QStringLiteral("playSeconds")), kMostPlaySeconds);
     if (s.tablePath.isEmpty() || s.month < 0 || s.playSeconds < 0 || s.name.size() > 8)
         return damagedSave(QCoreApplication::translate("YearSave", "月、時間、名前か表の場所がありえない値です"));
+    const QJsonValue phase = o.value(QStringLiteral("phase"));
+    if (phase == QJsonValue(phaseName(KeptPhase::Walk)))
+        s.phase = KeptPhase::Walk;
+    else if (phase == QJsonValue(phaseName(KeptPhase::Settlement)) && s.month == kWalks - 1)
+        s.phase = KeptPhase::Settlement;
+    else if (phase == QJsonValue(phaseName(KeptPhase::Ranked)) && s.month == kWalks - 1)
+        s.phase = KeptPhase::Ranked;
+    else if (!phase.isUndefined())
+        return damagedSave(QCoreApplication::translate("YearSave", "一年のどこにいるかがありえない値です"));
+    // Marks are true or absent; anything else is none the game writes.
+    const auto mark = [&o](const char *key, bool &to) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        to = v.toBool(false);
+        return v.isUndefined() || v.isBool();
+    };
+    bool paused = false;
+    const QJsonValue challenged = o.value(QStringLiteral("challenged"));
+    if (!mark("coached", s.marks.coached) || !mark("resumed", s.marks.resumed) || !mark("paused", paused)
+        || !(challenged.isUndefined() || challenged.isString()) || challenged.toString().size() > kMostChallengedLength)
+        return damagedSave(QCoreApplication::translate("YearSave", "印がありえない値です"));
+    s.marks.challenged = challenged.toString();
+    if (s.phase == KeptPhase::Ranked) {
+        const QJsonValue entries = o.value(QStringLiteral("entries"));
+        if (!entries.isArray() || entries.toArray().isEmpty() || entries.toArray().size() > kPlayers)
+            return damagedSave(QCoreApplication::translate("YearSave", "印がありえない値です"));
+        for (const QJsonValue e : entries.toArray()) {
+            if (!e.isString() || e.toString().isEmpty() || e.toString().size() > kMostChallengedLength)
+                return damagedSave(QCoreApplication::translate("YearSave", "印がありえない値です"));
+            s.rankedEntries << e.toString();
+        }
+    }
+    if (o.contains(QStringLiteral("paused")))
+        s.stop = paused ? YearSave::Stop::Paused : YearSave::Stop::Playing;
     const QJsonValue trades = o.value(QStringLiteral("trades"));
     if (!trades.isArray() || trades.toArray().size() > kMostKeptTrades)
         return damagedSave(QCoreApplication::translate("YearSave", "取引の記録がありえない形です"));

@@ -1421,6 +1421,10 @@ Once dropped, it cannot be continued.</translation>
         <source>助言あり</source>
         <translation>coached</translation>
     </message>
+    <message>
+        <source>再開あり</source>
+        <translation>resumed</translation>
+    </message>
 </context>
 <context>
     <name>GameState</name>
@@ -2584,20 +2588,28 @@ Thank you for playing.</translation>
         <translation>How you play: yen never trades (default), hold:J buys in month 0 all of asset J (0 to 3) that one trade buys (at most %1) and holds it, all:J buys asset J in month 0 with all the cash (as many presses as it takes) and holds it, playon keeps trading: each month everything into the asset the next walk raises most on average, yen when well ahead; coach takes the coach&apos;s best candidate in every month&apos;s trading (%2 futures a candidate)</translation>
     </message>
     <message>
-        <source>使えるのは yen、hold:0～hold:3、all:0～all:3、playon と coach です。</source>
-        <translation>It takes yen, hold:0 to hold:3, all:0 to all:3, playon or coach.</translation>
-    </message>
-    <message>
-        <source>使えるのは yen、hold:0～hold:3、all:0～all:3 と playon です。</source>
-        <translation>It takes yen, hold:0 to hold:3, all:0 to all:3 or playon.</translation>
-    </message>
-    <message>
         <source>「%1」は「%2」か「%3」と一緒にだけ使えます。</source>
         <translation>%1 is only used with %2 or %3.</translation>
     </message>
     <message>
         <source>--advise と --review の勝つ見込みで、その月のあとにあなたの席をだれが遊ぶか：--policy と同じ名前、coach のほか（既定 playon）</source>
         <translation>Who plays your seat after the month in the chances of --advise and --review: the names of --policy but coach (default playon)</translation>
+    </message>
+    <message>
+        <source>%1～%2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 と %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>使えるのは %1 です。</source>
+        <translation>It takes %1.</translation>
     </message>
 </context>
 <context>
@@ -2929,16 +2941,36 @@ Put the file back where it was to continue.</translation>
         <translation>The saved year is damaged (it holds a trade or a time this year could not have).</translation>
     </message>
     <message>
-        <source>この一年は続きの記録に残してあります。タイトルの「続きから」で最後の月から続けると、もう一度ランキングに記録できます。</source>
-        <translation>This year is still saved. Continue it from the title and play its last month again to enter it in the ranking then.</translation>
-    </message>
-    <message>
         <source>この一年は、イベントファイル「%1」の表で作られたものではありません（別の表か、一年を作ったあとで書きかえられた表です）。このままでは同じ一年にならないので、作ったときと同じ表を選んでください。</source>
         <translation>This year was not made on the table of the event file &quot;%1&quot; (it is another table, or one changed since the year was made). It would not be the same year: choose the table it was made on.</translation>
     </message>
     <message>
         <source>ロックファイル %1 を作れません。</source>
         <translation>Cannot make the lock file %1.</translation>
+    </message>
+    <message>
+        <source>この一年は続きの記録に残してあります。タイトルの「続きから」で続けると、決算からもう一度ランキングに記録できます。</source>
+        <translation>This year is still saved. Continue it from the title to go on from its settlement and enter it in the ranking then.</translation>
+    </message>
+    <message>
+        <source>ランキングに記録した一年のコードと印を、%1 にまだ書けません。
+%2
+書けるようになるまで、起動するたびにもう一度書きます。</source>
+        <translation>The codes and marks of a ranked year cannot be written to %1 yet.
+%2
+Each start tries again until they can be.</translation>
+    </message>
+    <message>
+        <source>この一年はもうランキングに記録してあります。</source>
+        <translation>This year is in the ranking already.</translation>
+    </message>
+    <message>
+        <source>この一年のコードと印は続きの記録に残してあり、次に起動したときにもう一度書きます。</source>
+        <translation>This year&apos;s codes and marks are kept with the saved year, and the next start writes them again.</translation>
+    </message>
+    <message>
+        <source>コードのどこかが打ちまちがえられているようです（2つの文字が入れかわっているか、1文字ぬけています）。イベントファイル「%1」の表のコードと、そのちがいしかありません。コードを確かめてください。</source>
+        <translation>The code seems mistyped (two characters swapped, or one left out): that is all that tells it from a code of the table of the event file &quot;%1&quot;. Check the code.</translation>
     </message>
 </context>
 <context>
@@ -2980,6 +3012,14 @@ Put the file back where it was to continue.</translation>
     <message>
         <source>取引の記録がありえない形です</source>
         <translation>the trades are not kept in a form any year has</translation>
+    </message>
+    <message>
+        <source>一年のどこにいるかがありえない値です</source>
+        <translation>where in the year it stands is impossible</translation>
+    </message>
+    <message>
+        <source>印がありえない値です</source>
+        <translation>a mark is impossible</translation>
     </message>
 </context>
 <context>
@@ -3033,14 +3073,6 @@ Put the file back where it was to continue.</translation>
         <translation>F2 opens this window from the title.</translation>
     </message>
     <message>
-        <source>%1の一年が%2月の取引から続けられます。
-イベントファイル：%3&#x3000;プレイ時間：%4秒
-ほかの一年を始めると、その最初の売り買いでこの続きは上書きされます。</source>
-        <translation>%1&apos;s year is kept at month %2&apos;s trading.
-Event file: %3  Play time: %4 s
-Starting another year replaces this one at its first trade.</translation>
-    </message>
-    <message>
         <source>この年のコード：%1</source>
         <translation>This year&apos;s code: %1</translation>
     </message>
@@ -3051,6 +3083,28 @@ Starting another year replaces this one at its first trade.</translation>
     <message>
         <source>助言あり</source>
         <translation>coached</translation>
+    </message>
+    <message>
+        <source>%1の一年が決算から続けられます。</source>
+        <translation>%1&apos;s year is kept at its settlement.</translation>
+    </message>
+    <message>
+        <source>%1の一年が%2月の取引から続けられます。</source>
+        <translation>%1&apos;s year is kept at month %2&apos;s trading.</translation>
+    </message>
+    <message>
+        <source>イベントファイル：%1&#x3000;プレイ時間：%2秒
+ほかの一年を始めると、その最初の売り買いでこの続きは上書きされます。</source>
+        <translation>Event file: %1  Play time: %2 s
+Starting another year replaces this one at its first trade.</translation>
+    </message>
+    <message>
+        <source>再開あり</source>
+        <translation>resumed</translation>
+    </message>
+    <message>
+        <source>%1の一年が%2月のすごろくから続けられます。</source>
+        <translation>%1&apos;s year is kept on the board of month %2.</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,23 @@ QString LabOption::description() const
     return text;
 }
 
+QString LabOption::valuesTaken() const
+{
+    QStringList values;
+    for (QString v : QString::fromLatin1(valueName).split(u'|')) {
+        if (v.endsWith(QLatin1String(":J"))) {
+            v.chop(1);
+            v = QCoreApplication::translate("SimulationCommand", "%1～%2").arg(v + u'0', v + QString::number(kAssets - 1));
+        }
+        values << v;
+    }
+    QString list = values.value(0);
+    for (qsizetype k = 1; k < values.size(); ++k)
+        list = k + 1 < values.size() ? QCoreApplication::translate("SimulationCommand", "%1、%2").arg(list, values.at(k))
+                                     : QCoreApplication::translate("SimulationCommand", "%1 と %2").arg(list, values.at(k));
+    return QCoreApplication::translate("SimulationCommand", "使えるのは %1 です。").arg(list);
+}
+
 QCommandLineOption LabOption::commandLineOption() const
 {
     return QCommandLineOption(name(), description(), QString::fromLatin1(valueName));

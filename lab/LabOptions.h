@@ -31,6 +31,10 @@ struct LabOption {
     QCommandLineOption commandLineOption() const;
     // The value of a number as the option takes it: digits only, within the range.
     std::optional<quint64> numberOf(const QString &text) const;
+    // The values a value of alternatives takes, as a refusal names them,
+    // read from valueName ("yen|hold:J|coach": an asset J as 0 to 3), so
+    // that an alternative declared there is named with the others.
+    QString valuesTaken() const;
 };
 
 // Days of games on every core; the limit keeps games x 12 walks, the chunks

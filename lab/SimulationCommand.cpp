@@ -525,12 +525,15 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
     }
     const std::uint32_t hash = tableHash(table);
     for (const std::optional<YearCode> &code : {c.code, c.advise, c.review})
-        if (code)
-            if (const QString mismatch = codeTableMismatch(*code, table, QFileInfo(c.file).absoluteFilePath()); !mismatch.isEmpty()) {
+        if (code) {
+            bool mistyped = false;
+            if (const QString mismatch = codeTableMismatch(*code, table, QFileInfo(c.file).absoluteFilePath(), &mistyped); !mismatch.isEmpty()) {
                 err << mismatch << u'\n';
                 err.flush();
-                return 1;
+                // A slip is told as a mistyped code is, with its status.
+                return mistyped ? 2 : 1;
             }
+        }
 
     if (c.advise)
         return runAdviseCommand(c, table, out, err);
@@ -652,15 +655,14 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
     SimulationOptions &o = c.options;
     const bool ok = check(kGamesOption, inRange(kGamesOption), range(kGamesOption), [&](quint64 n) { o.games = qint64(n); })
         && check(kSeedOption, inRange(kSeedOption), range(kSeedOption), [&](quint64 n) { o.seed = n; })
-        && check(kPolicyOption, policyValue,
-                 QCoreApplication::translate("SimulationCommand", "使えるのは yen、hold:0～hold:3、all:0～all:3、playon と coach です。"),
+        && check(kPolicyOption, policyValue, kPolicyOption.valuesTaken(),
                  [&](HumanPolicy p) { o.policy = p; })
         // The coach playing on inside every future would take days.
         && check(kRolloutOption, [](const QString &v) {
                 const std::optional<HumanPolicy> p = policyValue(v);
                 return p && p->kind != HumanPolicy::Coach ? p : std::nullopt;
             },
-                 QCoreApplication::translate("SimulationCommand", "使えるのは yen、hold:0～hold:3、all:0～all:3 と playon です。"),
+                 kRolloutOption.valuesTaken(),
                  [&](HumanPolicy p) { c.rollout = p; })
         && check(kThreadsOption, inRange(kThreadsOption), range(kThreadsOption), [&](quint64 n) { o.threads = int(n); })
         && check(kStartOption, inRange(kStartOption), range(kStartOption), [&](quint64 n) { o.startUnits = int(n); });

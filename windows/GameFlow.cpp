@@ -153,7 +153,7 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
         }
         year_.newGame(name, startUnits);
         keeper().beginYear();
-        coached_ = false;
+        coached_ = resumed_ = false;
         saveFailureTold_ = false;
         handOver(w, &GameFlow::openTradingPhase)();
     });
@@ -219,7 +219,13 @@ MarketWindow *GameFlow::openMarket()
 
 BoardWindow *GameFlow::openBoard()
 {
-    year_.startWalk();
+    // A year continued in its walk has thrown its die already.
+    if (year_.phase() == YearPhase::Trading) {
+        year_.startWalk();
+        // The month's trades are final once its walk is seen: kept now, a
+        // stop during the walk goes on with this walk, not with the trading.
+        saveYear();
+    }
     auto *w = owned(new BoardWindow(year_, settings_.timerScale, boardCounters_));
     board_ = w;
     connect(w, &BoardWindow::walkTickDue, this, &GameFlow::onWalkTick);
@@ -245,7 +251,7 @@ SettlementWindow *GameFlow::openSettlement()
         coach_->close();
     // The kept year goes only once the ranking holds it.
     const QDate today = settings_.settlementDate.isValid() ? settings_.settlementDate : QDate::currentDate();
-    w->showSaveResult(keeper().recordInRanking(year_, today, [&notice] { notice.show(); }, coached_), path);
+    w->showSaveResult(keeper().recordInRanking(year_, today, [&notice] { notice.show(); }, marks()), path);
     // The year in hindsight, beside the settlement, where the chart of the
     // months stood: the chart goes with the months' windows, and the
     // hindsight shows its lines for the whole year, and more.
@@ -376,8 +382,7 @@ void GameFlow::endProgram()
 
 void GameFlow::quitKeepingYear()
 {
-    if (!isOpen(board_))
-        saveYear();
+    saveYear(YearKeeper::Stop::Paused);
     endProgram();
 }
 
@@ -425,7 +430,12 @@ void GameFlow::openCoachIfChosen()
         return;
     auto *w = owned(new CoachWindow(year_));
     coach_ = w;
-    coached_ = true;
+    // Kept at once: a stop after a look at the coach still ranks the year as coached.
+    if (!coached_) {
+        coached_ = true;
+        if (keeper().keepsThisYear())
+            saveYear();
+    }
     connect(this, &GameFlow::positionChanged, w, &CoachWindow::positionChanged);
     // Closed by its close box: not chosen from then on.
     connect(w, &CoachWindow::closedByPlayer, this, [this] { choices_.setCoachOn(false); });
@@ -522,7 +532,7 @@ YearWindow *GameFlow::openYearWindow()
             continue;
         const CodeReading code = readCode(years[size_t(k)].code);
         if (code.status == CodeReading::Ok)
-            ranked.append({k + 1, ranking[k], code.code, years[size_t(k)].coached});
+            ranked.append({k + 1, ranking[k], code.code, years[size_t(k)].coached, years[size_t(k)].resumed});
     }
     w->showRankedYears(ranked);
     connect(w, &YearWindow::codeChosen, this, [this](const YearCode &code) { chooseYear({YearChoice::Code, code}); });
@@ -581,28 +591,47 @@ void GameFlow::continueYear()
 {
     YearWindow *w = yearWindow_;
     QString tablePath;
-    if (const FileResult r = keeper().continueInto(year_, tablePath); !r.ok()) {
+    YearMarks kept;
+    if (const FileResult r = keeper().continueInto(year_, tablePath, &kept); !r.ok()) {
         showError(w, r.error);
         if (w)
             showYearSave(w);
         return;
     }
     tablePath_ = tablePath;
-    // A year continued does not say whether the coach was shown before.
-    coached_ = false;
+    // What the year carried goes on with it, and a stop that kept nothing is told from now on.
+    coached_ = kept.coached;
+    resumed_ = kept.resumed;
+    challenged_ = kept.challenged;
     saveFailureTold_ = false;
+    saveYear();
     QPointer<TitleWindow> title = title_;
-    openTradingPhase();
+    // Where it was kept: a walk seen goes on, and so does a settlement.
+    switch (year_.phase()) {
+    case YearPhase::Walk:
+        openMarket();
+        openBoard();
+        openCoachIfChosen();
+        break;
+    case YearPhase::Settled:
+        openSettlement();
+        break;
+    default:
+        openTradingPhase();
+        break;
+    }
     closeWindow(title);
 }
 
-void GameFlow::saveYear()
+YearMarks GameFlow::marks() const { return {coached_, resumed_, challenged_}; }
+
+void GameFlow::saveYear(YearKeeper::Stop stop)
 {
     if (tablePath_.isEmpty())
         return;
     if (settings_.makeRankingFolder)
         QDir().mkpath(settings_.rankingFolder);
-    const FileResult r = keeper().keep(year_, tablePath_);
+    const FileResult r = keeper().keep(year_, tablePath_, marks(), stop);
     if (r.ok())
         return;
     // Once a year: the game goes on, only its continuing is at stake.

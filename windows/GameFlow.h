@@ -78,14 +78,15 @@ public:
     // when it is open already; nullptr without a title.
     YearWindow *openYearWindow();
     QWidget *yearWindow() const;
-    // The year kept on disk played again to where it was, in the trading
-    // phase of its month, when its event file is there as it was.
+    // The year kept on disk played again to where it was, when its event
+    // file is there as it was: in the trading of its month, in the walk
+    // that followed it, or at its settlement.
     void continueYear();
 
     // Ends the program at once: every window closes, nothing is saved.
     void endProgram();
-    // Ends it keeping the year for the title to offer next time: saved as it
-    // stands, or during a walk as it was kept before the walk.
+    // Ends it keeping the year for the title to offer next time, saved as
+    // it stands in whatever phase.
     void quitKeepingYear();
     void showHelp();
 
@@ -111,6 +112,8 @@ public:
     void toggleCoach();
     CoachWindow *coachWindow() const;
     bool coachedThisYear() const { return coached_; }
+    bool resumedThisYear() const { return resumed_; }
+    const QString &challengedEntry() const { return challenged_; }
 
 signals:
     // The position on the screen may have changed: after each call of the
@@ -131,7 +134,9 @@ private:
     void chooseYear(const YearChoice &choice);
     // The year in progress kept after each trade and walk, so that it
     // outlives END, a crash or a power cut; gone once the year is ranked.
-    void saveYear();
+    void saveYear(YearKeeper::Stop stop = YearKeeper::Stop::Playing);
+    // What the year in play carries into its save and its ranked entry.
+    YearMarks marks() const;
     void dropYearSave();
     // The kept year, told in the year window.
     void showYearSave(YearWindow *w);
@@ -182,6 +187,8 @@ private:
     QPointer<CoachWindow> coach_;
     // The coach was shown in the year in play.
     bool coached_ = false;
+    // The year in play went on after a stop that did not keep it.
+    bool resumed_ = false;
     PlayerChoices choices_;
     ProgramKeys *keys_;
     QList<QPointer<QWidget>> windows_;

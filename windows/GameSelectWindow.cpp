@@ -98,11 +98,13 @@ void GameSelectWindow::load()
     QString text = tr("金の王者 ランキング ＢＥＳＴ30\n");
     // The entries as the file holds them, in the words of the language in use;
     // a year played with the coach shown says so after its entry.
-    const std::vector<RankedYear> years = readRankingYears(files_.rankingPath);
+    const auto years = yearsOfRanking(year_.ranking(), readRankingYears(files_.rankingPath));
     for (int k = 0; k < kRankingShown; ++k) {
         text += tr("%1位%2").arg(decimal(k + 1), rankingEntryShown(year_.ranking()[k]));
-        if (coachedEntry(years, year_.ranking()[k]))
+        if (years[size_t(k)].coached)
             text += u' ' + tr("助言あり");
+        if (years[size_t(k)].resumed)
+            text += u' ' + tr("再開あり");
         text += u'\n';
     }
     showText(rankingBox, text);

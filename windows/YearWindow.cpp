@@ -132,10 +132,19 @@ YearWindow::YearWindow()
 
 void YearWindow::showSave(const YearSave &save)
 {
-    saveLabel->setText(tr("%1の一年が%2月の取引から続けられます。\n"
-                          "イベントファイル：%3　プレイ時間：%4秒\n"
-                          "ほかの一年を始めると、その最初の売り買いでこの続きは上書きされます。")
-                           .arg(save.name, decimal(save.month), QFileInfo(save.tablePath).fileName(), decimal(save.playSeconds)));
+    // A month whose walk was seen goes on from that walk, never from its trading.
+    QString where;
+    switch (save.phase) {
+    // Named as the board names the walk: after month m's trading it walks into month m + 1.
+    case KeptPhase::Walk: where = tr("%1の一年が%2月のすごろくから続けられます。").arg(save.name, decimal(save.month + 1)); break;
+    case KeptPhase::Ranked: // never offered
+    case KeptPhase::Settlement: where = tr("%1の一年が決算から続けられます。").arg(save.name); break;
+    case KeptPhase::Trading: where = tr("%1の一年が%2月の取引から続けられます。").arg(save.name, decimal(save.month)); break;
+    }
+    saveLabel->setText(where + u'\n'
+                       + tr("イベントファイル：%1　プレイ時間：%2秒\n"
+                            "ほかの一年を始めると、その最初の売り買いでこの続きは上書きされます。")
+                             .arg(QFileInfo(save.tablePath).fileName(), decimal(save.playSeconds)));
     saveLabel->show();
     continueButton->show();
     dropButton->show();
@@ -163,6 +172,8 @@ void YearWindow::showRankedYears(const QList<RankedChoice> &years)
         QString text = tr("%1位%2").arg(decimal(c.place), rankingEntryShown(c.entry));
         if (c.coached)
             text += u' ' + tr("助言あり");
+        if (c.resumed)
+            text += u' ' + tr("再開あり");
         auto *item = new QListWidgetItem(text, rankedList);
         item->setToolTip(tr("この年のコード：%1").arg(codeText(c.code)));
     }

@@ -24,6 +24,7 @@ public:
         QString entry; // as the ranking holds it
         YearCode code;
         bool coached = false; // played with the coach shown
+        bool resumed = false; // went on after a stop that kept nothing
     };
 
     YearWindow();

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // A message for the player holds no English: a run of Latin letters may only
@@ -37,6 +38,31 @@ class TestFileAccess : public QObject {
     QTemporaryDir dir;
 
 private slots:
+    // A save replaces the file whole, as readable as it was (a new one as the
+    // umask makes it), through a link to the file it names, and leaves no
+    // temporary file of its own beside it.
+    void aSaveKeepsTheFilesPermissionsAndLeavesNothingBehind()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ranking.dat");
+        writeBytes(path, "old");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY_FILE(saveWholeFile(path, "new"));
+        QCOMPARE(bytesOf(path), QByteArray("new"));
+        QCOMPARE(QFile::permissions(path) & 0x7777, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        const QString fresh = folder.filePath("fresh.dat");
+        const mode_t mask = ::umask(022);
+        QVERIFY_FILE(saveWholeFile(fresh, "x"));
+        ::umask(mask);
+        QCOMPARE(QFile::permissions(fresh) & 0x0777, QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+        const QString link = folder.filePath("link.dat");
+        QVERIFY(QFile::link(path, link));
+        QVERIFY_FILE(saveWholeFile(link, "through"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(bytesOf(path), QByteArray("through"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
+    }
+
     void readerTakesOnlyARegularFileWithinTheLimit_data()
     {
         QTest::addColumn<QString>("kind");

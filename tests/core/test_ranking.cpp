@@ -601,41 +601,93 @@ private slots:
         QVERIFY(rankingYearsPath(withCodes.filePath("other.dat")) != rankingYearsPath(path));
     }
 
-    // A year played with the coach shown is marked beside its code, in a pair
-    // that a reader of pairs alone passes by (its entry matches no ranked
-    // one), a later uncoached year keeps the mark of the entries still
-    // ranked, and ranking.dat is byte for byte what uncoached years write.
-    void coachedYearsAreMarkedBesideTheirCodes()
+    // The marks of a year go with the human's entry alone, in that entry's
+    // own pair (a reader of pairs alone still finds the code where it was):
+    // the computer players' entries of a coached year carry none; a replay
+    // of the same code with the same total, name and date keeps its own
+    // marks, and the first its own; a later year keeps the marks of the
+    // entries still ranked; ranking.dat is byte for byte what unmarked years
+    // write.
+    void marksGoWithTheHumansEntryAlone()
     {
-        QTemporaryDir coachedDir, plainDir;
-        const QString path = coachedDir.filePath("ranking.dat");
+        QTemporaryDir markedDir, plainDir;
+        const QString path = markedDir.filePath("ranking.dat");
         const QString plain = plainDir.filePath("ranking.dat");
+        const QString code = codeText({11, 10, 5});
         FinishedGame m = finishedGame({975500, 975400, 975300, 975200}, {});
         FinishedGame n = m;
-        QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay, kRankingLockWaitMs, {}, codeText({11, 10, 5}), {}, {}, true));
-        QVERIFY_FILE(recordInRanking(n.ranking, n, plain, kDay, kRankingLockWaitMs, {}, codeText({11, 10, 5})));
+        QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay, kRankingLockWaitMs, {}, code, QStringLiteral("00000000000000aa"), {},
+                                     EntryMarks{true, false}));
+        QVERIFY_FILE(recordInRanking(n.ranking, n, plain, kDay, kRankingLockWaitMs, {}, code));
         QCOMPARE(bytesOf(path), bytesOf(plain));
         const QString first = rankingEntry(975500, 100000, QStringLiteral("名無し様"), kDay);
-        std::vector<RankedYear> years = readRankingYears(path);
-        QCOMPARE(int(years.size()), 4);
-        QCOMPARE(yearOfEntry(years, first), codeText({11, 10, 5}));
-        QVERIFY(coachedEntry(years, first));
-        QVERIFY(!coachedEntry(readRankingYears(plain), first));
-        // As a reader of pairs alone reads the file: the codes where they were.
+        auto years = yearsOfRanking(m.ranking, readRankingYears(path));
+        QCOMPARE(years[0].entry, first);
+        QCOMPARE(years[0].code, code);
+        QCOMPARE(years[0].id, QStringLiteral("00000000000000aa"));
+        QVERIFY(years[0].coached && !years[0].resumed);
+        for (int k = 1; k < kPlayers; ++k)
+            QVERIFY2(years[size_t(k)].code == code && !years[size_t(k)].coached, qPrintable(years[size_t(k)].entry));
+        QVERIFY(!yearsOfRanking(n.ranking, readRankingYears(plain))[0].coached);
         QStringList pairs;
         fields::load(rankingYearsPath(path), pairs);
-        QCOMPARE(pairs.size() % 2, 0);
-        QCOMPARE(pairs.mid(0, 2), (QStringList{first, codeText({11, 10, 5})}));
-        QVERIFY(pairs.contains(QLatin1String(kCoachedMark)));
+        QCOMPARE(pairs.size(), 2 * kPlayers);
+        QCOMPARE(pairs.at(0), first);
+        QVERIFY2(pairs.at(1).startsWith(code + u' '), qPrintable(pairs.at(1)));
 
-        // A year without the coach above them: its entries unmarked, the first year's still marked.
+        // The same code again, its entry the same text: it enters alone, with
+        // its own marks (resumed, not coached), after the first.
+        FinishedGame again = finishedGame({975500, 1, 1, 1}, {});
+        again.ranking = m.ranking;
+        QVERIFY_FILE(recordInRanking(again.ranking, again, path, kDay, kRankingLockWaitMs, {}, code, QStringLiteral("00000000000000bb"), {},
+                                     EntryMarks{false, true}));
+        QCOMPARE(again.ranking[0], first);
+        QCOMPARE(again.ranking[1], first);
+        years = yearsOfRanking(again.ranking, readRankingYears(path));
+        QVERIFY(years[0].coached && !years[0].resumed && years[0].id.endsWith(QStringLiteral("aa")));
+        QVERIFY(!years[1].coached && years[1].resumed && years[1].id.endsWith(QStringLiteral("bb")));
+
+        // A year without marks above them: its entries unmarked, the others' kept.
         FinishedGame later = finishedGame({2000000, 1990000, 1980000, 1970000}, {});
-        later.ranking = m.ranking;
+        later.ranking = again.ranking;
         QVERIFY_FILE(recordInRanking(later.ranking, later, path, kDay.addDays(1), kRankingLockWaitMs, {}, codeText({12, 37, 5})));
-        years = readRankingYears(path);
-        QCOMPARE(int(years.size()), 8);
-        QVERIFY(coachedEntry(years, first));
-        QVERIFY(!coachedEntry(years, rankingEntry(2000000, 100000, QStringLiteral("名無し様"), kDay.addDays(1))));
+        years = yearsOfRanking(later.ranking, readRankingYears(path));
+        for (int k = 0; k < kPlayers; ++k)
+            QVERIFY(!years[size_t(k)].coached && !years[size_t(k)].resumed);
+        QVERIFY(years[kPlayers].coached && !years[kPlayers].resumed);
+        QVERIFY(!years[kPlayers + 1].coached && years[kPlayers + 1].resumed);
+    }
+
+    // A years file written before marks went with their entries, which named
+    // a coached year's entries by their text, reads as it did, but for the
+    // computer players' entries; the next save writes the marks the new way.
+    void marksOfAnOlderFileAreReadAsBefore()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ranking.dat");
+        const QString code = codeText({11, 10, 5});
+        FinishedGame m = finishedGame({975500, 975400, 975300, 975200}, {});
+        QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay, kRankingLockWaitMs, {}, code));
+        QStringList pairs;
+        for (int k = 0; k < kPlayers; ++k)
+            pairs << m.ranking[k] << code + QStringLiteral(" 00000000000000aa");
+        for (int k = 0; k < kPlayers; ++k)
+            pairs << QLatin1String(kCoachedMark) << m.ranking[k];
+        QVERIFY_FILE(fields::save(rankingYearsPath(path), pairs));
+        auto years = yearsOfRanking(m.ranking, readRankingYears(path));
+        QVERIFY(years[0].coached);
+        for (int k = 1; k < kPlayers; ++k)
+            QVERIFY2(!years[size_t(k)].coached, qPrintable(years[size_t(k)].entry));
+        QCOMPARE(years[0].id, QStringLiteral("00000000000000aa"));
+
+        FinishedGame later = finishedGame({1, 1, 1, 1}, {});
+        later.ranking = m.ranking;
+        QVERIFY_FILE(recordInRanking(later.ranking, later, path, kDay, kRankingLockWaitMs, {}, codeText({12, 37, 5})));
+        QStringList written;
+        fields::load(rankingYearsPath(path), written);
+        QVERIFY(!written.contains(QLatin1String(kCoachedMark)));
+        years = yearsOfRanking(later.ranking, readRankingYears(path));
+        QVERIFY(years[0].coached && !years[1].coached);
     }
 
     // The ranking saved and its years not: said so, never passed for a whole save.
@@ -857,26 +909,33 @@ private slots:
             QCOMPARE(yearOfEntry(years, entry), yearOf.value(entry));
     }
 
-    // What a save cut short by a kill leaves: QSaveFile's temporary file,
-    // the ranking's name, a dot and six random letters. The next save removes
-    // it once it is a minute old; nothing else goes.
+    // What a save cut short by a kill leaves: its temporary file, the
+    // ranking's name, .zelmora-save- and six random letters or digits. The
+    // next save removes it once it is a minute old; nothing else goes, none
+    // of the names a user might choose (nor the temporary names of other
+    // programs).
     void leftoversOfSavesCutShortAreRemoved_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("ageSeconds");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("a temporary file two minutes old") << "ranking.dat.dqQOKJ" << "file" << 120 << true;
-        QTest::newRow("a day old") << "ranking.dat.SgtmUr" << "file" << 86400 << true;
-        QTest::newRow("half a minute old, maybe a save going on") << "ranking.dat.zzuOWf" << "file" << 30 << false;
+        QTest::newRow("a temporary file two minutes old") << "ranking.dat.zelmora-save-dqQ0KJ" << "file" << 120 << true;
+        QTest::newRow("a day old") << "ranking.dat.zelmora-save-Sgtm7r" << "file" << 86400 << true;
+        QTest::newRow("half a minute old, maybe a save going on") << "ranking.dat.zelmora-save-zzuOWf" << "file" << 30 << false;
         QTest::newRow("a name someone chose") << "ranking.dat.backup" << "file" << 120 << false;
+        QTest::newRow("a name of six letters someone chose") << "ranking.dat.Backup" << "file" << 120 << false;
+        QTest::newRow("another of six letters") << "ranking.dat.OldTop" << "file" << 120 << false;
+        QTest::newRow("a name another program makes") << "ranking.dat.dqQOKJ" << "file" << 120 << false;
         QTest::newRow("one of the backups") << "ranking.dat.bak234" << "file" << 120 << false;
-        QTest::newRow("seven letters") << "ranking.dat.dqQOKJx" << "file" << 120 << false;
-        QTest::newRow("five letters") << "ranking.dat.dqQOK" << "file" << 120 << false;
-        QTest::newRow("another file's") << "events.txt.dqQOKJ" << "file" << 120 << false;
-        QTest::newRow("a link") << "ranking.dat.fgsAAY" << "link" << 120 << false;
-        QTest::newRow("a folder") << "ranking.dat.nJUhQb" << "folder" << 120 << false;
-        QTest::newRow("the years' temporary file") << "ranking.years.kWqPzA" << "file" << 120 << true;
+        QTest::newRow("seven letters") << "ranking.dat.zelmora-save-dqQOKJx" << "file" << 120 << false;
+        QTest::newRow("five letters") << "ranking.dat.zelmora-save-dqQOK" << "file" << 120 << false;
+        QTest::newRow("a letter outside ASCII") << "ranking.dat.zelmora-save-dqQOKé" << "file" << 120 << false;
+        QTest::newRow("another file's") << "events.txt.zelmora-save-dqQOKJ" << "file" << 120 << false;
+        QTest::newRow("a link") << "ranking.dat.zelmora-save-fgsAAY" << "link" << 120 << false;
+        QTest::newRow("a folder") << "ranking.dat.zelmora-save-nJUhQb" << "folder" << 120 << false;
+        QTest::newRow("the years' temporary file") << "ranking.years.zelmora-save-kWqPzA" << "file" << 120 << true;
+        QTest::newRow("a copy of the years someone made") << "ranking.years.MyCopy" << "file" << 120 << false;
     }
     void leftoversOfSavesCutShortAreRemoved()
     {

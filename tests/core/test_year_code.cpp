@@ -2,6 +2,7 @@
 #include "Files.h"
 #include "PlayedGame.h"
 #include "YearCode.h"
+#include "YearKeeper.h"
 #include "Tables.h"
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -48,6 +49,80 @@ std::array<qint64, kPlayers> totalsOf(const YearCode &code, const EventTable &ta
 class TestYearCode : public QObject {
     Q_OBJECT
 private slots:
+    // A code of the form before versions typed with two of its characters
+    // swapped is never told as made on another table: every swap of a table
+    // of such codes is mistyped (its check fails, or it is a slip of a code
+    // that fits) or reads as a year of the same table, which Luhn's check
+    // cannot tell from the one meant. A code of this program's typed with a
+    // character missing reads as one of the form before, and is told as
+    // mistyped too. A code of the form before made on another table is still
+    // told so.
+    void slipsOfCodesAreToldAsMistypedNotAsAnotherTable()
+    {
+        const EventTable sample = sampleTable();
+        const QString path = QStringLiteral("sample.txt");
+        const CodeReading known = readCode(QStringLiteral("1F7K-B800-0000-44JZ")); // seed 4242, 55 units, on the sample
+        QCOMPARE(known.status, CodeReading::Ok);
+        QCOMPARE(known.code.version, 0);
+        QVERIFY(codeFitsTable(known.code, sample));
+        QList<YearCode> olds;
+        std::mt19937_64 pick(11);
+        for (int k = 0; k < 12; ++k)
+            olds.append({pick() % kCodeSeeds, kFewestUnits + int(pick() % (kMostUnits - kFewestUnits + 1)), known.code.tableHash, 0});
+        olds.append({0, kFewestUnits, known.code.tableHash, 0});
+        olds.append({kLastSeed, kMostUnits, known.code.tableHash, 0});
+        int swaps = 0, sameTable = 0;
+        for (const YearCode &old : olds) {
+            const QString text = bare(codeText(old));
+            QCOMPARE(text.size(), 16);
+            for (int i = 0; i < text.size(); ++i)
+                for (int j = i + 1; j < text.size(); ++j) {
+                    if (text[i] == text[j])
+                        continue;
+                    QString swapped = text;
+                    std::swap(swapped[i], swapped[j]);
+                    ++swaps;
+                    const CodeReading r = readCode(swapped);
+                    if (r.status == CodeReading::Mistyped)
+                        continue;
+                    QCOMPARE(r.status, CodeReading::Ok);
+                    bool mistyped = false;
+                    const QString told = codeTableMismatch(r.code, sample, path, &mistyped);
+                    if (told.isEmpty())
+                        ++sameTable;
+                    else
+                        QVERIFY2(mistyped && told.contains(QStringLiteral("打ちまちがえられているようです")), qPrintable(swapped + u' ' + told));
+                }
+        }
+        // Most swaps that pass the check move the seed: the year is another of the same table.
+        QVERIFY(swaps > 1000 && sameTable < swaps);
+
+        QList<YearCode> news = someCodes();
+        for (YearCode &c : news)
+            c.tableHash = tableHash(sample);
+        int readAsOld = 0;
+        for (const YearCode &code : news) {
+            const QString text = bare(codeText(code));
+            for (int k = 0; k < text.size(); ++k) {
+                const QString dropped = QString(text).remove(k, 1);
+                const CodeReading r = readCode(dropped);
+                if (r.status == CodeReading::Mistyped)
+                    continue;
+                ++readAsOld;
+                bool mistyped = false;
+                const QString told = codeTableMismatch(r.code, sample, path, &mistyped);
+                QVERIFY2(mistyped && !told.isEmpty(), qPrintable(dropped + u' ' + told));
+            }
+        }
+        QVERIFY(readAsOld > 0);
+
+        YearCode elsewhere = known.code;
+        elsewhere.tableHash ^= 0x5A5A5;
+        bool mistyped = true;
+        const QString told = codeTableMismatch(elsewhere, sample, path, &mistyped);
+        QVERIFY2(!mistyped && told.contains(QStringLiteral("作られたものではありません")), qPrintable(told));
+    }
+
     void aCodeReadsBackAsItsYear_data()
     {
         QTest::addColumn<quint64>("seed");

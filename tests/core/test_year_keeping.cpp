@@ -112,15 +112,18 @@ private slots:
         }
         QVERIFY(QDir(dir_->path()).rmdir(obstacle));
 
-        // The next start continues it, plays the last month again and ranks it.
+        // The next start continues it at its settlement, the last month not
+        // to be played again, and ranks it.
         YearKeeper keeper(rankingPath(), savePath());
-        QCOMPARE(keeper.look().state, YearKeeper::Kept::Saved);
+        const YearKeeper::Kept seen = keeper.look();
+        QCOMPARE(seen.state, YearKeeper::Kept::Saved);
+        QCOMPARE(seen.save.phase, KeptPhase::Settlement);
         Year y;
         QString tablePath;
         QVERIFY_FILE(keeper.continueInto(y, tablePath));
         QCOMPARE(tablePath, table_);
-        QCOMPARE(y.state().month, kWalks - 1);
-        playToTheEnd(y);
+        QCOMPARE(y.phase(), YearPhase::Settled);
+        QVERIFY(y.settle());
         const QByteArray kept = bytesOf(savePath());
         QVERIFY_FILE(keeper.recordInRanking(y, kDay));
         QVERIFY(!QFileInfo::exists(savePath()));
@@ -132,6 +135,84 @@ private slots:
         QCOMPARE(next.look().state, YearKeeper::Kept::None);
         QVERIFY(!QFileInfo::exists(savePath()));
         QCOMPARE(entriesIn(rankingPath()), kPlayers);
+    }
+
+    // A ranking saved with its years file unwritable (a folder or a link
+    // there) keeps the year as ranked until its codes and marks are written:
+    // the settlement says so, each start tries again and says why, the year
+    // is not offered to be played again, and once the file can be written
+    // the entries get their codes and the human's its marks.
+    void aRankingSavedInPartKeepsTheYearUntilItsYearsAreWritten_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a folder where the years go") << false;
+        QTest::newRow("a link where the years go") << true;
+    }
+    void aRankingSavedInPartKeepsTheYearUntilItsYearsAreWritten()
+    {
+        QFETCH(bool, link);
+        const QString years = dir_->filePath(QStringLiteral("ranking.years"));
+        const QString elsewhere = dir_->filePath(QStringLiteral("elsewhere"));
+        if (link) {
+            writeBytes(elsewhere, "not ours");
+            QVERIFY(QFile::link(elsewhere, years));
+        } else {
+            QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("ranking.years")));
+        }
+        const YearMarks marks{true, true, QString()};
+        QString code;
+        {
+            YearKeeper keeper(rankingPath(), savePath());
+            Year y;
+            playAndKeep(keeper, y, table_, kWalks - 1, {{0, 1, true, 3}});
+            playToTheEnd(y);
+            code = codeText(y.code());
+            const FileResult r = keeper.recordInRanking(y, kDay, {}, marks);
+            QCOMPARE(r.status, FileResult::Partly);
+            QVERIFY2(r.error.contains(QStringLiteral("次に起動したときにもう一度書きます")), qPrintable(r.error));
+            QCOMPARE(entriesIn(rankingPath()), kPlayers);
+        }
+        YearSave kept;
+        QVERIFY_FILE(readYearSave(savePath(), kept));
+        QCOMPARE(kept.phase, KeptPhase::Ranked);
+        QCOMPARE(kept.rankedEntries.size(), kPlayers);
+
+        // Not yet: said why, kept, and nothing to play.
+        for (int start = 0; start < 2; ++start) {
+            YearKeeper keeper(rankingPath(), savePath());
+            const YearKeeper::Kept seen = keeper.look();
+            QCOMPARE(seen.state, YearKeeper::Kept::Unwritten);
+            QVERIFY2(seen.message.contains(QStringLiteral("ranking.years")) && seen.message.contains(link ? QStringLiteral("リンク") : QStringLiteral("フォルダ")),
+                     qPrintable(seen.message));
+            QVERIFY(QFileInfo::exists(savePath()));
+            Year y;
+            QString tablePath;
+            QCOMPARE(keeper.continueInto(y, tablePath).status, FileResult::Failed);
+            QCOMPARE(entriesIn(rankingPath()), kPlayers);
+        }
+        if (link)
+            QVERIFY(QFile::remove(years));
+        else
+            QVERIFY(QDir(dir_->path()).rmdir(QStringLiteral("ranking.years")));
+        YearKeeper keeper(rankingPath(), savePath());
+        QCOMPARE(keeper.look().state, YearKeeper::Kept::None);
+        QVERIFY(!QFileInfo::exists(savePath()));
+        RankingTable ranking{};
+        QVERIFY_FILE(readRanking(rankingPath(), ranking));
+        const auto paired = yearsOfRanking(ranking, readRankingYears(rankingPath()));
+        int marked = 0;
+        for (int k = 0; k < kPlayers; ++k) {
+            QCOMPARE(paired[size_t(k)].code, code);
+            QCOMPARE(paired[size_t(k)].id, kept.id);
+            if (paired[size_t(k)].coached) {
+                ++marked;
+                QVERIFY(paired[size_t(k)].resumed);
+                QCOMPARE(paired[size_t(k)].entry, kept.rankedEntries.at(0));
+            }
+        }
+        QCOMPARE(marked, 1);
+        if (link)
+            QCOMPARE(bytesOf(elsewhere), QByteArray("not ours"));
     }
 
     // A save that cannot be written whole leaves the last one as it was.
@@ -226,6 +307,78 @@ private slots:
         QVERIFY(kept.state == YearKeeper::Kept::Damaged || kept.state == YearKeeper::Kept::None);
         QVERIFY(!QFileInfo::exists(savePath()));
         QVERIFY(QFileInfo::exists(savePath() + QStringLiteral(".damaged")));
+    }
+
+    // Where in its month a year was kept, and its marks, are what the game
+    // writes or refused as damaged; a save from before they were kept reads
+    // as before (in a trading, unmarked).
+    void aCraftedPhaseOrMarkIsRefused_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::newRow("a phase of no name") << QStringLiteral("phase") << QJsonValue(QStringLiteral("walked"));
+        QTest::newRow("a settlement before month 11") << QStringLiteral("phase") << QJsonValue(QStringLiteral("settlement"));
+        QTest::newRow("the trading written out") << QStringLiteral("phase") << QJsonValue(QStringLiteral("trading"));
+        QTest::newRow("coached as a text") << QStringLiteral("coached") << QJsonValue(QStringLiteral("yes"));
+        QTest::newRow("paused as a number") << QStringLiteral("paused") << QJsonValue(1);
+        QTest::newRow("an entry challenged as a number") << QStringLiteral("challenged") << QJsonValue(5);
+        QTest::newRow("an entry longer than any") << QStringLiteral("challenged") << QJsonValue(QString(121, u'x'));
+    }
+    void aCraftedPhaseOrMarkIsRefused()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        keptYear(3);
+        QJsonObject o = jsonIn(savePath());
+        o[key] = value;
+        writeBytes(savePath(), QJsonDocument(o).toJson());
+        YearSave save;
+        bool damaged = false;
+        QCOMPARE(readYearSave(savePath(), save, &damaged).status, FileResult::Failed);
+        QVERIFY(damaged);
+    }
+
+    // A year continued carries the marks it was kept with, and is told as
+    // resumed when its save was kept while playing (a stop after it kept
+    // nothing of what came next): not after a pause, nor for a save from
+    // before stops were told, nor at a settlement, whose totals are final.
+    void aContinuedYearCarriesItsMarks_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("paused"); // "yes", "no", or "" for none written
+        QTest::addColumn<bool>("resumed");
+        QTest::newRow("kept while playing") << 3 << "no" << true;
+        QTest::newRow("kept by a pause") << 3 << "yes" << false;
+        QTest::newRow("kept before stops were told") << 3 << "" << false;
+        QTest::newRow("kept at the settlement") << kWalks << "no" << false;
+    }
+    void aContinuedYearCarriesItsMarks()
+    {
+        QFETCH(int, month);
+        QFETCH(QString, paused);
+        QFETCH(bool, resumed);
+        const YearMarks marks{true, false, QStringLiteral(" 5000000/300000の時/ＡＢ  2026/01/02")};
+        {
+            YearKeeper keeper(rankingPath(), savePath());
+            Year y;
+            playGame(y, 4242, readTable(table_), month, {});
+            keeper.beginYear();
+            QVERIFY_FILE(keeper.keep(y, table_, marks, paused == "yes" ? YearKeeper::Stop::Paused : YearKeeper::Stop::Playing));
+        }
+        if (paused.isEmpty()) {
+            QJsonObject o = jsonIn(savePath());
+            o.remove(QStringLiteral("paused"));
+            writeBytes(savePath(), QJsonDocument(o).toJson());
+        }
+        YearKeeper keeper(rankingPath(), savePath());
+        Year y;
+        QString tablePath;
+        YearMarks back;
+        QVERIFY_FILE(keeper.continueInto(y, tablePath, &back));
+        QCOMPARE(back.coached, true);
+        QCOMPARE(back.challenged, marks.challenged);
+        QCOMPARE(back.resumed, resumed);
+        QCOMPARE(y.phase(), month == kWalks ? YearPhase::Settled : YearPhase::Trading);
     }
 
     // A year whose trades were all made by the game continues, however many
@@ -387,22 +540,50 @@ private slots:
         QCOMPARE(bytesOf(secret), QByteArray("private"));
     }
 
-    // What a save cut short by a kill leaves beside the kept year goes once
-    // a copy holds it.
-    void leftoversOfASaveCutShortGo()
+    // Only this program's own leftovers go: files of the user's beside the
+    // ranking and the kept year, of every name the clean-up once took for a
+    // temporary file, stay through a year, a kill and a restart, while the
+    // temporary files of saves cut short go once a copy holds their lock.
+    void onlyOurOwnLeftoversGo()
     {
-        const QString leftover = savePath() + QStringLiteral(".aBcDeF");
-        writeBytes(leftover, "{\"format\": 1, \"co");
+        const QStringList users = {QStringLiteral("ranking.dat.Backup"), QStringLiteral("ranking.dat.OldTop"),
+                                   QStringLiteral("ranking.years.MyCopy"), QStringLiteral("year.json.Before"),
+                                   QStringLiteral("ranking.dat.dqQOKJ"), QStringLiteral("year.json.aBcDeF")};
+        const QStringList ours = {QStringLiteral("ranking.dat.zelmora-save-a1B2c3"), QStringLiteral("ranking.years.zelmora-save-000000"),
+                                  QStringLiteral("year.json.zelmora-save-Zz9y8X")};
         const QDateTime old = QDateTime::currentDateTime().addSecs(-2 * kRankingLeftoverSeconds);
-        {
-            QFile f(leftover);
+        for (const QString &name : users + ours) {
+            writeBytes(dir_->filePath(name), name.toUtf8());
+            QFile f(dir_->filePath(name));
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
         }
-        YearKeeper keeper(rankingPath(), savePath());
-        Year y;
-        playAndKeep(keeper, y, table_, 1);
-        QVERIFY(!QFileInfo::exists(leftover));
+        // A year to its ranking.
+        {
+            YearKeeper keeper(rankingPath(), savePath());
+            Year y;
+            playAndKeep(keeper, y, table_, kWalks - 1);
+            playToTheEnd(y);
+            QVERIFY_FILE(keeper.recordInRanking(y, kDay));
+        }
+        QCOMPARE(entriesIn(rankingPath()), kPlayers);
+        // A year killed in its middle, and the next start that continues it.
+        keptYear(4);
+        {
+            YearKeeper keeper(rankingPath(), savePath());
+            QCOMPARE(keeper.look().state, YearKeeper::Kept::Saved);
+            Year y;
+            QString tablePath;
+            QVERIFY_FILE(keeper.continueInto(y, tablePath));
+            QVERIFY_FILE(keeper.keep(y, tablePath));
+        }
+        for (const QString &name : users)
+            QCOMPARE(bytesOf(dir_->filePath(name)), name.toUtf8());
+        for (const QString &name : ours)
+            QVERIFY2(!QFileInfo::exists(dir_->filePath(name)), qPrintable(name));
+        // No save leaves a temporary file of its own behind.
+        const QStringList left = QDir(dir_->path()).entryList({QStringLiteral("*.zelmora-save-*")}, QDir::AllEntries | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
     }
 
     // The one check of a code against a table, for every caller.

@@ -20,3 +20,23 @@ inline QByteArray bytesOf(const uint8_t *data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
 }
+
+// Numbers taken from the input in turn, zeros once it runs out.
+class ByteReader {
+public:
+    ByteReader(const uint8_t *data, size_t size) : data_(data), size_(size) {}
+    uint64_t next(int bytes)
+    {
+        uint64_t v = 0;
+        for (int k = 0; k < bytes; ++k)
+            v = (v << 8) | (at_ < size_ ? data_[at_++] : 0);
+        return v;
+    }
+    uint8_t byte() { return uint8_t(next(1)); }
+    bool empty() const { return at_ >= size_; }
+
+private:
+    const uint8_t *data_;
+    size_t size_;
+    size_t at_ = 0;
+};

@@ -175,6 +175,27 @@ private slots:
         QCOMPARE(c->options.policy.kind, HumanPolicy::Hold);
     }
 
+    // A slip of a code of the file's (here one of this program's with a
+    // character missing, which reads as a code of the form before) is told
+    // as a mistyped code is, and ends with its status, not another table's.
+    void aSlipOfACodeEndsWith2()
+    {
+        EventTable t;
+        QVERIFY(readEventFile(kSample, t).ok());
+        QString slip;
+        for (std::uint64_t seed = 1; slip.isEmpty() && seed < 200; ++seed) {
+            const QString text = codeText({seed, 37, tableHash(t)}).remove(u'-');
+            for (int k = 0; k < text.size() && slip.isEmpty(); ++k)
+                if (readCode(QString(text).remove(k, 1)).status == CodeReading::Ok)
+                    slip = QString(text).remove(k, 1);
+        }
+        QVERIFY(!slip.isEmpty());
+        const Run r = run(simulate(kSample, {"--code", slip}));
+        QCOMPARE(r.status, 2);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.contains(QStringLiteral("打ちまちがえられているようです")), qPrintable(r.err));
+    }
+
     // The code's table must be the file's: the year would be another.
     void aCodeOfAnotherTableEndsWith1()
     {

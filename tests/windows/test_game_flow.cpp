@@ -248,7 +248,11 @@ private slots:
         const QString first = f.year().ranking()[0];
         QVERIFY2(first.startsWith(QStringLiteral(" 98765432")), qPrintable(first));
         QVERIFY(!yearOfEntry(years, first).isEmpty());
-        QVERIFY(coachedEntry(years, first));
+        const auto paired = yearsOfRanking(f.year().ranking(), years);
+        QVERIFY(paired[0].coached);
+        // The computer players' entries of the year carry no mark.
+        for (int k = 1; k < kRankingShown; ++k)
+            QVERIFY2(!paired[size_t(k)].coached, qPrintable(paired[size_t(k)].entry));
 
         emit findForm<SettlementWindow>()->theEndClicked();
         auto *yearWindow = qobject_cast<YearWindow *>(f.yearWindow());
@@ -256,10 +260,13 @@ private slots:
         auto *ranked = yearWindow->findChild<QListWidget *>("rankedYears");
         QVERIFY(ranked && ranked->count() > 0);
         QVERIFY2(ranked->item(0)->text().endsWith(QStringLiteral(" 助言あり")), qPrintable(ranked->item(0)->text()));
+        for (int k = 1; k < ranked->count(); ++k)
+            QVERIFY2(!ranked->item(k)->text().contains(QStringLiteral("助言あり")), qPrintable(ranked->item(k)->text()));
         emit findForm<TitleWindow>()->startClicked();
         auto *box = findForm<GameSelectWindow>()->findChild<QPlainTextEdit *>("Text1");
         const QStringList lines = box->toPlainText().split(u'\n');
         QVERIFY2(lines.value(1).startsWith(QStringLiteral("1位")) && lines.value(1).endsWith(QStringLiteral(" 助言あり")), qPrintable(lines.value(1)));
+        QCOMPARE(box->toPlainText().count(QStringLiteral("助言あり")), 1);
     }
 
     void handOvers_data()

@@ -11,6 +11,9 @@
 #include "Text.h"
 #include "TestSupport.h"
 #include "YearSave.h"
+#include "YearKeeper.h"
+#include "SettlementWindow.h"
+#include "CoachWindow.h"
 #include "YearWindow.h"
 #include <QDate>
 #include <QDir>
@@ -22,6 +25,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -385,9 +389,147 @@ private slots:
         QVERIFY(!QFileInfo::exists(savePath()));
     }
 
+    // A month whose walk was seen is played: a stop at any tick of the walk
+    // (a kill leaves the save as it was when the board opened) goes on with
+    // that walk, never with the month's trading again, and the year ends as
+    // the lab plays its code and trades.
+    void aStopInAWalkGoesOnWithThatWalk_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::newRow("as the board opens") << 0;
+        QTest::newRow("after one tick") << 1;
+        // A square's step takes 30 ticks: any tick below is still in the walk.
+        for (int k = 0; k < 2; ++k) {
+            const int ticks = QRandomGenerator::global()->bounded(2, 30);
+            QTest::addRow("after %d ticks", ticks) << ticks;
+        }
+    }
+    void aStopInAWalkGoesOnWithThatWalk()
+    {
+        QFETCH(int, ticks);
+        year().rankingToArrange() = {};
+        const int month = kWalks - 2;
+        keptYear(savePath(), kSample, 4243, 30, month, {{0, 1, true, 12}, {3, 0, true, 300}});
+        openForm<TitleWindow>();
+        click("YearWindow", "continue");
+        QTRY_VERIFY(topWindow("Form3"));
+        control<QScrollBar>("Form3", "HScroll1")->setValue(4);
+        click("Form3", "Command2");
+        click("Form3", "Command1");
+        QTRY_VERIFY_WITH_TIMEOUT(topWindow("Form1"), 30000);
+        auto *board = findForm<BoardWindow>();
+        for (QTimer *t : board->findChildren<QTimer *>())
+            t->stop();
+        for (int k = 0; k < ticks; ++k)
+            emit board->walkTickDue();
+        QCOMPARE(year().phase(), YearPhase::Walk);
+        YearSave kept;
+        QVERIFY_FILE(readYearSave(savePath(), kept));
+        QCOMPARE(kept.phase, KeptPhase::Walk);
+        QCOMPARE(kept.month, month);
+        QCOMPARE(kept.trades, year().tradesMade());
+        QCOMPARE(kept.trades.back().month, month);
+        const QByteArray atStop = bytesOf(savePath());
+        closeAllForms();
+        QCOMPARE(bytesOf(savePath()), atStop);
+
+        openForm<TitleWindow>();
+        const QString told = control<QLabel>("YearWindow", "saveLabel")->text();
+        QVERIFY2(told.contains(QStringLiteral("%1月のすごろくから").arg(month + 1)), qPrintable(told));
+        click("YearWindow", "continue");
+        // The walk again, the month's trading never.
+        QTRY_VERIFY(topWindow("Form1") && topWindow("Form2"));
+        QVERIFY(!topWindow("Form3") && !topWindow("Form6"));
+        QCOMPARE(year().phase(), YearPhase::Walk);
+        QCOMPARE(gameState().month, month + 1);
+        QCOMPARE(year().tradesMade(), kept.trades);
+        QTRY_VERIFY_WITH_TIMEOUT(topWindow("Form3"), 30000);
+        QCOMPARE(gameState().month, month + 1);
+        playToTheSettlement();
+
+        Year lab(Year::Record::Skip);
+        lab.setTable(readTable(kSample));
+        lab.seed(kept.code.seed);
+        lab.newGame(kept.name, kept.code.startUnits);
+        lab.playToEnd(TradesAsMade{kept.trades});
+        lab.settle();
+        QCOMPARE(gameState().playerMoney, lab.state().playerMoney);
+        QTRY_VERIFY(!QFileInfo::exists(savePath()));
+    }
+
+    // The marks go with the year: a look at the coach (closed again at once),
+    // the entry challenged and a stop that kept nothing are kept in
+    // year.json, come back on continue, and the human's entry alone is
+    // ranked with them. A pause by 中断して保存 is no such stop.
+    void theMarksGoWithTheKeptYear_data()
+    {
+        QTest::addColumn<bool>("paused"); // the save found was kept by 中断して保存
+        QTest::newRow("kept while playing, then a kill") << false;
+        QTest::newRow("kept by a pause") << true;
+    }
+    void theMarksGoWithTheKeptYear()
+    {
+        QFETCH(bool, paused);
+        year().rankingToArrange() = {};
+        GameFlow &f = testFlow();
+        const QString challenged = rankingEntry(5000000, 300000, QStringLiteral("ＡＢ"), QDate(2026, 1, 2));
+        {
+            YearKeeper keeper(f.settings().rankingPath(), savePath());
+            Year y;
+            playGame(y, 4244, readTable(kSample), kWalks - 2, {{0, 1, true, 12}}, 30);
+            keeper.beginYear();
+            QVERIFY_FILE(keeper.keep(y, kSample, YearMarks{false, false, challenged},
+                                     paused ? YearKeeper::Stop::Paused : YearKeeper::Stop::Playing));
+        }
+        openForm<TitleWindow>();
+        click("YearWindow", "continue");
+        QTRY_VERIFY(topWindow("Form3"));
+        QCOMPARE(f.resumedThisYear(), !paused);
+        QVERIFY(!f.coachedThisYear());
+        QCOMPARE(f.challengedEntry(), challenged);
+
+        QTest::keyClick(topWindow("Form3"), Qt::Key_F4);
+        QTRY_VERIFY(f.coachWindow() && f.coachWindow()->isVisible());
+        QTest::keyClick(topWindow("Form3"), Qt::Key_F4);
+        QTRY_VERIFY(!f.coachWindow() || !f.coachWindow()->isVisible());
+        YearSave kept;
+        QVERIFY_FILE(readYearSave(savePath(), kept));
+        QVERIFY(kept.marks.coached);
+        QCOMPARE(kept.marks.resumed, !paused);
+        QCOMPARE(kept.marks.challenged, challenged);
+        // Killed: nothing more is kept.
+        closeAllForms();
+
+        openForm<TitleWindow>();
+        click("YearWindow", "continue");
+        QTRY_VERIFY(topWindow("Form3"));
+        QVERIFY(f.coachedThisYear() && f.resumedThisYear());
+        QCOMPARE(f.challengedEntry(), challenged);
+        playToTheSettlement();
+        QTRY_VERIFY(!QFileInfo::exists(savePath()));
+        const auto years = yearsOfRanking(year().ranking(), readRankingYears(f.settings().rankingPath()));
+        int marked = 0;
+        for (const RankedYear &y : years)
+            if (y.coached || y.resumed) {
+                ++marked;
+                QVERIFY2(y.coached && y.resumed && y.entry.contains(QStringLiteral("名無し様")), qPrintable(y.entry));
+            }
+        QCOMPARE(marked, 1);
+        emit findForm<SettlementWindow>()->theEndClicked();
+        QTRY_VERIFY(yearWindow());
+        auto *ranked = yearWindow()->findChild<QListWidget *>("rankedYears");
+        QStringList marks;
+        for (int k = 0; k < ranked->count(); ++k)
+            if (ranked->item(k)->text().contains(QStringLiteral("助言あり")))
+                marks << ranked->item(k)->text();
+        QCOMPARE(marks.size(), 1);
+        QVERIFY2(marks[0].contains(QStringLiteral("名無し様")) && marks[0].endsWith(QStringLiteral("助言あり 再開あり")), qPrintable(marks[0]));
+    }
+
     // A ranking that cannot be saved loses no year: the settlement says the
     // year is kept, and the title offers it again, to be ranked once the
-    // ranking can be saved.
+    // ranking can be saved; it goes on from the settlement seen, not from
+    // the last month's trading.
     void aYearTheRankingCannotTakeStaysKept()
     {
         // The ranking a test before left in the program stays out of this one.
@@ -404,14 +546,20 @@ private slots:
         QVERIFY2(message.contains(QStringLiteral("続きの記録に残してあります")), qPrintable(message));
         QVERIFY(QFileInfo::exists(savePath()));
 
+        YearSave kept;
+        QVERIFY_FILE(readYearSave(savePath(), kept));
+        QCOMPARE(kept.phase, KeptPhase::Settlement);
+        const auto totals = gameState().playerMoney;
+
         closeAllForms();
         QVERIFY(QDir(dir_->path()).rmdir(QStringLiteral("ranking.dat")));
         openForm<TitleWindow>();
         QTRY_VERIFY(yearWindow());
-        QVERIFY(control<QLabel>("YearWindow", "saveLabel")->isVisible());
+        QVERIFY(control<QLabel>("YearWindow", "saveLabel")->text().contains(QStringLiteral("決算から")));
         click("YearWindow", "continue");
-        QTRY_VERIFY(topWindow("Form3"));
-        playToTheSettlement();
+        QTRY_VERIFY(topWindow("Form8"));
+        QVERIFY(!topWindow("Form3") && !topWindow("Form1"));
+        QCOMPARE(gameState().playerMoney, totals);
         QTRY_VERIFY(!QFileInfo::exists(savePath()));
         RankingTable ranking{};
         QVERIFY_FILE(readRanking(testFlow().settings().rankingPath(), ranking));
@@ -548,14 +696,29 @@ private slots:
     // another year's stays until this one keeps itself.
     // 「中断して保存」 in the market's menu ends the program keeping the year
     // as it stands, and the next title offers it.
+    // In a walk too: it goes on with that walk.
+    void saveAndQuitKeepsTheYearForTheTitle_data()
+    {
+        QTest::addColumn<bool>("inWalk");
+        QTest::newRow("in a trading") << false;
+        QTest::newRow("in a walk") << true;
+    }
     void saveAndQuitKeepsTheYearForTheTitle()
     {
+        QFETCH(bool, inWalk);
         openForm<TitleWindow>();
         whenModal(pick(kSample));
         click("Form4", "Command3");
         startFromTheGameSelect();
         control<QScrollBar>("Form3", "HScroll1")->setValue(2);
         click("Form3", "Command2");
+        if (inWalk) {
+            click("Form3", "Command1");
+            QTRY_VERIFY_WITH_TIMEOUT(topWindow("Form1"), 30000);
+            for (QTimer *t : findForm<BoardWindow>()->findChildren<QTimer *>())
+                t->stop();
+            emit findForm<BoardWindow>()->walkTickDue();
+        }
         const GameState before = gameState();
         QWidget *market = findForm<MarketWindow>();
         QVERIFY(market);
@@ -584,6 +747,16 @@ private slots:
         openForm<TitleWindow>();
         QVERIFY(control<QLabel>("YearWindow", "saveLabel")->isVisible());
         click("YearWindow", "continue");
+        if (inWalk) {
+            QTRY_VERIFY(topWindow("Form1"));
+            QVERIFY(!topWindow("Form3"));
+            QCOMPARE(year().phase(), YearPhase::Walk);
+            QCOMPARE(gameState().month, before.month);
+            QCOMPARE(gameState().playerMoney, before.playerMoney);
+            QCOMPARE(gameState().holding, before.holding);
+            closeAllForms();
+            return;
+        }
         QTRY_VERIFY(topWindow("Form3"));
         compareYears(gameState(), before);
     }
