@@ -730,6 +730,10 @@ Since the month before: %1</translation>
         <translation>Unknown option &quot;%1&quot;.</translation>
     </message>
     <message>
+        <source>知らないオプション「%1」です。「--%2」のことなら、ダッシュは2つです。</source>
+        <translation>Unknown option &quot;%1&quot;. If you meant &quot;--%2&quot;, it takes two dashes.</translation>
+    </message>
+    <message>
         <source>「%1」のあとに値がありません。</source>
         <translation>No value after &quot;%1&quot;.</translation>
     </message>
@@ -2395,7 +2399,7 @@ Thank you for playing.</translation>
         <translation>Plays the one year of a year&apos;s code (XXXXX-XXXX-XXXX-XXXX): the seed and the starting cash are the code&apos;s; --games only 1</translation>
     </message>
     <message>
-        <source>バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の%1つはその設定です。</source>
+        <source>バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の%1個はその設定です。</source>
         <translation>Balance lab: plays an event file for many years without a window, shows the results and ends. The %1 options below set it up.</translation>
     </message>
     <message>
@@ -2452,7 +2456,7 @@ Thank you for playing.</translation>
     </message>
     <message>
         <source>表の診断：マスごと、資産ごとに値段を動かさない表と元の表を同じ年で比べ、優勝の割合の差を書く。--games は表ごとの年、1～%1（既定 %2）</source>
-        <translation>table doctor: for each square and each asset, compare the table with its prices kept still against the table as it is on the same years, and write the change of the win shares; --games is the years a table, 1 to %1 (default %2)</translation>
+        <translation>Table doctor: for each square and each asset, compares the table with its prices kept still against the table as it is on the same years, and writes the change of the win shares; --games is the years a table, 1 to %1 (default %2)</translation>
     </message>
     <message>
         <source>「%1」は「%2」「%3」「%4」と一緒には使えません。</source>
@@ -2464,7 +2468,11 @@ Thank you for playing.</translation>
     </message>
     <message>
         <source>コードの一年を --policy で遊び、その振り返りを書く：毎月の損（点）と印、運、正確さ、勝つ見込みの移り変わり</source>
-        <translation>Play the code&apos;s year with --policy and print its review: each month&apos;s cost (points) and mark, the luck, the accuracy, and the chances of winning through the year</translation>
+        <translation>Plays the code&apos;s year with --policy and writes its review: each month&apos;s cost (points) and mark, the luck, the accuracy, and the chances of winning through the year</translation>
+    </message>
+    <message>
+        <source>「%1」と「%2」は一緒には使えません（一度にひとつだけです）。</source>
+        <translation>%1 and %2 cannot be used together (one command at a time).</translation>
     </message>
     <message>
         <source>「%1」は「%2」「%3」「%4」「%5」と一緒には使えません。</source>
