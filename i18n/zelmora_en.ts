@@ -1294,7 +1294,7 @@ Once dropped, it cannot be continued.</translation>
     </message>
     <message>
         <source>スタート時の資金設定</source>
-        <translation>Starting cash</translation>
+        <translation>Cash at the start</translation>
     </message>
     <message>
         <source>100000円～1000000円</source>

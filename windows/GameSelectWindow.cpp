@@ -61,6 +61,13 @@ GameSelectWindow::GameSelectWindow(const Year &year, double timerScale, Files fi
     cashSlider->setPageStep(1);
     takeSliderKeys(cashSlider);
     cashSlider->setValue(kFewestUnits);
+    // The slider overlaps the two labels' last row, and the IPA fonts reach
+    // lower than the design's: their text stands at their bottoms, drawn over
+    // the slider, so that the letters are whole.
+    for (QLabel *l : {cashHeading, cashLabel}) {
+        l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        l->raise();
+    }
 
     rulesLabel = place<QLabel>(this, QStringLiteral("Label4"), 210, 1155, 5790, 330);
     rulesLabel->setFont(pGothic(11.25, true));

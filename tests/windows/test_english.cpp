@@ -96,6 +96,8 @@ QWidget *openDesigned(const QString &name)
     return w;
 }
 
+QString rectText(const QRect &r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
 // The width a control gives its text, inside its frame, margins and indicator.
 int roomFor(QWidget *w)
 {
@@ -129,6 +131,58 @@ QString textOf(QWidget *w)
     return qobject_cast<QPlainTextEdit *>(w)->toPlainText();
 }
 
+// The ink of a label's lines where the label draws them, in its parent's
+// coordinates: a box too low for the font, a control stacked over the label
+// or the focus ring of a neighbour would cut it. Rich text and wrapped
+// labels lay out their own way and are left out.
+QStringList coveredInk(QLabel *l, const QStringList &lines)
+{
+    QStringList cut;
+    if (l->wordWrap() || Qt::mightBeRichText(l->text()) || !l->isVisible())
+        return cut;
+    const QFontMetrics fm(l->font());
+    const QRect box = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int height = int(lines.size()) * fm.lineSpacing() - fm.leading();
+    const QRect block = QStyle::alignedRect(l->layoutDirection(), l->alignment() & Qt::AlignVertical_Mask,
+                                            QSize(box.width(), height), box);
+    QRect ink;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRect line(block.left(), block.top() + int(i) * fm.lineSpacing(), box.width(), fm.height());
+        const QRect placed = QStyle::alignedRect(l->layoutDirection(), l->alignment() & Qt::AlignHorizontal_Mask,
+                                                 QSize(fm.horizontalAdvance(lines[i]), fm.height()), line);
+        ink |= fm.tightBoundingRect(lines[i]).translated(placed.left(), placed.top() + fm.ascent());
+    }
+    if (ink.isEmpty())
+        return cut;
+    // Across, a glyph may overhang its advance by a pixel; the widths are measured above.
+    if (ink.top() < box.top() || ink.bottom() > box.bottom())
+        cut << QStringLiteral("%1: ink %2 outside its box %3").arg(l->objectName(), rectText(ink), rectText(box));
+    QWidget *parent = l->parentWidget();
+    const QRect inParent = ink.translated(l->pos());
+    const QObjectList stacked = parent->children();
+    const qsizetype labelAt = stacked.indexOf(l);
+    for (QObject *o : stacked) {
+        auto *sibling = qobject_cast<QWidget *>(o);
+        // A label over a label draws only its own text.
+        if (!sibling || sibling == l || sibling->isWindow() || !sibling->isVisible() || qobject_cast<QLabel *>(sibling)
+            || sibling->objectName() == QLatin1String("zelmoraFocusRing"))
+            continue;
+        if (stacked.indexOf(sibling) > labelAt && sibling->geometry().intersects(inParent))
+            cut << QStringLiteral("%1: ink %2 under %3").arg(l->objectName(), rectText(inParent), sibling->objectName());
+        // The ring a focused neighbour wears, two pixels round it.
+        if (!(sibling->focusPolicy() & Qt::TabFocus) || !sibling->isEnabled()
+            || !sibling->geometry().adjusted(-2, -2, 2, 2).intersects(inParent))
+            continue;
+        sibling->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const QWidget *ring = parent->findChild<QWidget *>(QStringLiteral("zelmoraFocusRing"), Qt::FindDirectChildrenOnly);
+        if (ring && ring->isVisible() && parent->children().indexOf(ring) > parent->children().indexOf(l)
+            && ring->geometry().intersects(inParent))
+            cut << QStringLiteral("%1: ink %2 under the focus ring of %3").arg(l->objectName(), rectText(inParent), sibling->objectName());
+    }
+    return cut;
+}
+
 struct Measured {
     QMap<QString, QRect> rects;
     QStringList misfits;
@@ -158,6 +212,8 @@ Measured measure(QWidget *window)
                 r.misfits << QStringLiteral("%1 \"%2\": %3 px in %4").arg(w->objectName(), line).arg(fm.horizontalAdvance(line)).arg(room);
         if (qobject_cast<QPushButton *>(w) && lines.size() * fm.height() > w->height())
             r.misfits << QStringLiteral("%1: %2 lines in %3 px").arg(w->objectName()).arg(lines.size()).arg(w->height());
+        if (auto *l = qobject_cast<QLabel *>(w))
+            r.misfits << coveredInk(l, lines);
     }
     return r;
 }
