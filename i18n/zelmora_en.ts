@@ -2785,6 +2785,25 @@ Put the file back where it was to continue.</translation>
     </message>
 </context>
 <context>
+    <name>YearLine</name>
+    <message>
+        <source>コード %1 の一年を遊びます（開始資金はコードの%2）。</source>
+        <translation>You will play the year of the code %1 (starting cash %2, the code&apos;s).</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3日</source>
+        <translation>%1/%2/%3</translation>
+    </message>
+    <message>
+        <source>今日（%1）の一年を遊びます。同じイベントファイルなら、今日はだれでも同じ一年です。</source>
+        <translation>You will play today&apos;s year (%1). With the same event file, everyone plays the same year today.</translation>
+    </message>
+    <message>
+        <source>この一年</source>
+        <translation>This year</translation>
+    </message>
+</context>
+<context>
     <name>YearSave</name>
     <message>
         <source>続きの記録が壊れています（%1）。</source>

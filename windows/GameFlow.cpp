@@ -17,6 +17,7 @@
 #include "FileAccess.h"
 #include "Ranking.h"
 #include "TableCheck.h"
+#include "YearLine.h"
 #include "YearWindow.h"
 #include <QApplication>
 #include <QDate>
@@ -158,7 +159,23 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
         handOver(w, &GameFlow::openTradingPhase)();
     });
     openWindow(w);
+    if (choice.kind != YearChoice::New)
+        showYearLine(w, choice.kind == YearChoice::Code ? YearLine::codeLine(choice.code) : YearLine::todayLine(QDate::currentDate()));
     return w;
+}
+
+void GameFlow::showYearLine(GameSelectWindow *select, const QString &line)
+{
+    // The designed window cannot say it: a line beside it, going with it.
+    auto *w = owned(new YearLine(line));
+    new ClosesWith(select, w);
+    w->standBeside(select);
+    w->show();
+    QPointer<GameSelectWindow> owner = select;
+    whenOnScreen(select, w, [w, owner] {
+        if (isOpen(owner))
+            w->standBeside(owner);
+    });
 }
 
 EditorWindow *GameFlow::openEditor()
