@@ -1,4 +1,5 @@
 #include "GameFlow.h"
+#include "DataFolders.h"
 #include "BoardWindow.h"
 #include "CoachWindow.h"
 #include "ChartLibrary.h"
@@ -134,7 +135,14 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
     year_.chooseGame();
     // A damaged ranking shows what could be read; it is kept as ranking.dat.bak before the next save.
     year_.readRanking(settings_.rankingPath());
-    auto *w = owned(new GameSelectWindow(year_, settings_.timerScale, {settings_.rankingPath(), settings_.dialogFolder, settings_.lastTable}));
+    // Until a table is read the dialog offers the sample of the language in
+    // use, also in place of the other language's.
+    QString offered = settings_.lastTable;
+    const QDir data(settings_.folder);
+    const Language other = languageInUse() == Language::English ? Language::Japanese : Language::English;
+    if (offered.isEmpty() || QFileInfo(offered) == QFileInfo(data.filePath(sampleTableName(other))))
+        offered = data.filePath(sampleTableName(languageInUse()));
+    auto *w = owned(new GameSelectWindow(year_, settings_.timerScale, {settings_.rankingPath(), settings_.dialogFolder, offered}));
     connect(w, &GameSelectWindow::dialogFolderChanged, this, [this](const QString &folder) { settings_.dialogFolder = folder; });
     if (choice.kind == YearChoice::Code)
         w->playYearOf(choice.code);

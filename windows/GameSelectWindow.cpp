@@ -1,4 +1,5 @@
 #include "GameSelectWindow.h"
+#include "Accessibility.h"
 #include "Cp932.h"
 #include "Dialogs.h"
 #include "EventFile.h"
@@ -92,6 +93,10 @@ GameSelectWindow::GameSelectWindow(const Year &year, double timerScale, Files fi
     startButton->setEnabled(false);
 
     dialogTimer = makeTimer(QStringLiteral("Timer1"), 1);
+
+    // No year has begun here: Escape goes back to the title, as the window
+    // has no close box to do it.
+    onKey(this, Qt::Key_Escape, [this] { emit cancelled(); });
 
     connect(dialogTimer, &QTimer::timeout, this, &GameSelectWindow::onDialogTimer);
     connect(cashSlider, &QScrollBar::valueChanged, this, &GameSelectWindow::onCashChanged);

@@ -281,6 +281,48 @@ private slots:
         }
     }
 
+    // Until a table is read, the game select's dialog offers the sample of
+    // the language in use, also where the other language's was read last;
+    // a table of the player's own is offered again as it was.
+    void theFileDialogOffersTheSampleOfTheLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("readLast");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("English, nothing read") << Language::English << QString() << "sample_en.txt";
+        QTest::newRow("Japanese, nothing read") << Language::Japanese << QString() << "sample.txt";
+        QTest::newRow("English after the Japanese sample") << Language::English << "sample.txt" << "sample_en.txt";
+        QTest::newRow("Japanese after the English sample") << Language::Japanese << "sample_en.txt" << "sample.txt";
+        QTest::newRow("English after a table of one's own") << Language::English << "mine.txt" << "mine.txt";
+    }
+    void theFileDialogOffersTheSampleOfTheLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, readLast);
+        QFETCH(QString, offered);
+        QTemporaryDir dir;
+        for (const char *name : {"sample.txt", "sample_en.txt"})
+            QVERIFY(QFile::copy(QStringLiteral(SAMPLES "/") + QLatin1String(name), dir.filePath(QLatin1String(name))));
+        QVERIFY(QFile::copy(QStringLiteral(SAMPLES "/sample.txt"), dir.filePath(QStringLiteral("mine.txt"))));
+        const ProgramSettings kept = testFlow().settings();
+        testFlow().settings().folder = dir.path();
+        testFlow().settings().dialogFolder = dir.path();
+        testFlow().settings().lastTable = readLast.isEmpty() ? QString() : dir.filePath(readLast);
+        testFlow().setLanguage(language, GameFlow::KeepChoice::No);
+        QStringList selected;
+        whenModal([&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            QVERIFY(dialog);
+            selected = dialog->selectedFiles();
+            dialog->reject();
+        });
+        openForm<GameSelectWindow>();
+        QTRY_VERIFY(!selected.isEmpty());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        testFlow().settings() = kept;
+        QCOMPARE(selected, QStringList{dir.filePath(offered)});
+    }
+
     void theWindowsSpeakTheLanguageInUse()
     {
         arrangeLateGame(Language::English);
