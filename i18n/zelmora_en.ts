@@ -2599,8 +2599,7 @@ An opening price must be a number above 0.</translation>
     </message>
     <message>
         <source>ゼルモラ工房 2026 監督Z</source>
-        <translation>Directed by Z
-Zelmora Works 2026</translation>
+        <translation>Zelmora Works 2026 · Z</translation>
     </message>
 </context>
 <context>
@@ -2863,7 +2862,10 @@ Put the file back where it was to continue.</translation>
         <translation>Play a code</translation>
     </message>
     <message>
-        <source>振り返りの画面のコードを入れると、その一年をもう一度遊べます。同じコードと同じイベントファイルなら、だれが遊んでも同じ一年です。</source>
+        <source>振り返りの画面のコードを入れると、
+その一年をもう一度遊べます。
+同じコードと同じイベントファイルなら、
+だれが遊んでも同じ一年です。</source>
         <translation>Type the code from the Hindsight window to play that year again. The same code and the same event file give everyone the same year.</translation>
     </message>
     <message>
@@ -2875,7 +2877,8 @@ Put the file back where it was to continue.</translation>
         <translation>Today&apos;s year</translation>
     </message>
     <message>
-        <source>同じイベントファイルなら、今日はだれでも同じ一年になります。</source>
+        <source>同じイベントファイルなら、
+今日はだれでも同じ一年になります。</source>
         <translation>With the same event file, everyone plays the same year today.</translation>
     </message>
     <message>
@@ -2897,7 +2900,8 @@ Put the file back where it was to continue.</translation>
     <message>
         <source>%1の一年が%2月の取引から続けられます。
 イベントファイル：%3&#x3000;プレイ時間：%4秒
-ほかの一年を始めると、その最初の売り買いでこの続きは上書きされます。</source>
+ほかの一年を始めると、
+その最初の売り買いでこの続きは上書きされます。</source>
         <translation>%1&apos;s year is kept at month %2&apos;s trading.
 Event file: %3  Play time: %4 s
 Starting another year replaces this one at its first trade.</translation>

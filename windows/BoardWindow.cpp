@@ -41,6 +41,9 @@ BoardWindow::BoardWindow(const Year &year, double timerScale, Counters &counters
     // Opaque, so that Qt moves the bobbing bubble by copying its pixels rather
     // than repainting it 50 times a second (halves the walk's CPU time).
     bubble->setAutoFillBackground(true);
+    // A text box, as designed, but one the walk writes and nobody types in:
+    // no caret blinks in it when the board takes the keys.
+    bubble->setCursorWidth(0);
 
     monthBox = place<QLineEdit>(stage, QStringLiteral("Text2"), 0, 0, 1170, 570);
     monthBox->setFont(pGothic(21.75, true, true));

@@ -143,6 +143,35 @@ private slots:
         QTRY_VERIFY(!beside || !beside->isVisible());
     }
 
+    // Japanese wraps between any two characters, also inside a word: every
+    // note is broken by hand at its phrases, and each of its lines fits the
+    // note's width, so that none is broken again (同じ一／年).
+    void theYearWindowsNotesBreakAtTheirPhrases()
+    {
+        openForm<TitleWindow>();
+        auto *w = qobject_cast<YearWindow *>(yearWindow());
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // A year kept, as the title offers it.
+        YearSave kept;
+        kept.name = QStringLiteral("名無し様");
+        kept.month = 11;
+        kept.tablePath = kSample;
+        kept.playSeconds = 1234;
+        w->showSave(kept);
+        int notes = 0;
+        for (const QLabel *note : w->findChildren<QLabel *>()) {
+            if (!note->isVisible() || !note->wordWrap() || note->text().isEmpty())
+                continue;
+            ++notes;
+            const QFontMetrics fm(note->font());
+            for (const QString &line : note->text().split(u'\n'))
+                QVERIFY2(fm.horizontalAdvance(line) <= note->contentsRect().width(),
+                         qPrintable(QStringLiteral("%1: %2 px in %3").arg(line).arg(fm.horizontalAdvance(line)).arg(note->contentsRect().width())));
+        }
+        QVERIFY(notes >= 4);
+    }
+
     // A change of language keeps the window beside the title, in the new
     // words, its ranked years told as the game select tells them.
     void theYearWindowStaysThroughAChangeOfLanguage()
