@@ -541,54 +541,6 @@ afresh in every future, and you trade no more after this month.
         <source>%1月</source>
         <translation>M%1</translation>
     </message>
-    <message>
-        <source>1月</source>
-        <translation>Jan</translation>
-    </message>
-    <message>
-        <source>2月</source>
-        <translation>Feb</translation>
-    </message>
-    <message>
-        <source>3月</source>
-        <translation>Mar</translation>
-    </message>
-    <message>
-        <source>4月</source>
-        <translation>Apr</translation>
-    </message>
-    <message>
-        <source>5月</source>
-        <translation>May</translation>
-    </message>
-    <message>
-        <source>6月</source>
-        <translation>Jun</translation>
-    </message>
-    <message>
-        <source>7月</source>
-        <translation>Jul</translation>
-    </message>
-    <message>
-        <source>8月</source>
-        <translation>Aug</translation>
-    </message>
-    <message>
-        <source>9月</source>
-        <translation>Sep</translation>
-    </message>
-    <message>
-        <source>10月</source>
-        <translation>Oct</translation>
-    </message>
-    <message>
-        <source>11月</source>
-        <translation>Nov</translation>
-    </message>
-    <message>
-        <source>12月</source>
-        <translation>Dec</translation>
-    </message>
 </context>
 <context>
     <name>ChartStyle</name>
