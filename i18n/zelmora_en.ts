@@ -528,7 +528,7 @@ afresh in every future, and you trade no more after this month.
     </message>
     <message>
         <source>今、%1 あと%2マス</source>
-        <translation>Square %1, %2 to go</translation>
+        <translation>Now at %1 – %2 more to walk</translation>
     </message>
 </context>
 <context>

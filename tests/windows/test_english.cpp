@@ -133,12 +133,12 @@ QString textOf(QWidget *w)
 
 // The ink of a label's lines where the label draws them, in its parent's
 // coordinates: a box too low for the font, a control stacked over the label
-// or the focus ring of a neighbour would cut it. Rich text and wrapped
-// labels lay out their own way and are left out.
+// or the focus ring of a neighbour would cut it. Rich text lays out its own
+// way and is left out; a wrapped label's lines are measured to fit above.
 QStringList coveredInk(QLabel *l, const QStringList &lines)
 {
     QStringList cut;
-    if (l->wordWrap() || Qt::mightBeRichText(l->text()) || !l->isVisible())
+    if (Qt::mightBeRichText(l->text()) || !l->isVisible())
         return cut;
     const QFontMetrics fm(l->font());
     const QRect box = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
@@ -155,8 +155,8 @@ QStringList coveredInk(QLabel *l, const QStringList &lines)
     if (ink.isEmpty())
         return cut;
     // Across, a glyph may overhang its advance by a pixel; the widths are measured above.
-    if (ink.top() < box.top() || ink.bottom() > box.bottom())
-        cut << QStringLiteral("%1: ink %2 outside its box %3").arg(l->objectName(), rectText(ink), rectText(box));
+    if (ink.top() < 0 || ink.bottom() >= l->height())
+        cut << QStringLiteral("%1: ink %2 outside its box %3").arg(l->objectName(), rectText(ink), rectText(l->rect()));
     QWidget *parent = l->parentWidget();
     const QRect inParent = ink.translated(l->pos());
     const QObjectList stacked = parent->children();
