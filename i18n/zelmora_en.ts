@@ -573,7 +573,7 @@ is played by &quot;%2&quot;.
     </message>
     <message>
         <source>今、%1 あと%2マス</source>
-        <translation>Square %1, %2 to go</translation>
+        <translation>Now at %1 – %2 more to walk</translation>
     </message>
 </context>
 <context>
@@ -585,54 +585,6 @@ is played by &quot;%2&quot;.
     <message>
         <source>%1月</source>
         <translation>M%1</translation>
-    </message>
-    <message>
-        <source>1月</source>
-        <translation>Jan</translation>
-    </message>
-    <message>
-        <source>2月</source>
-        <translation>Feb</translation>
-    </message>
-    <message>
-        <source>3月</source>
-        <translation>Mar</translation>
-    </message>
-    <message>
-        <source>4月</source>
-        <translation>Apr</translation>
-    </message>
-    <message>
-        <source>5月</source>
-        <translation>May</translation>
-    </message>
-    <message>
-        <source>6月</source>
-        <translation>Jun</translation>
-    </message>
-    <message>
-        <source>7月</source>
-        <translation>Jul</translation>
-    </message>
-    <message>
-        <source>8月</source>
-        <translation>Aug</translation>
-    </message>
-    <message>
-        <source>9月</source>
-        <translation>Sep</translation>
-    </message>
-    <message>
-        <source>10月</source>
-        <translation>Oct</translation>
-    </message>
-    <message>
-        <source>11月</source>
-        <translation>Nov</translation>
-    </message>
-    <message>
-        <source>12月</source>
-        <translation>Dec</translation>
     </message>
 </context>
 <context>
@@ -785,6 +737,10 @@ Since the month before: %1</translation>
     <message>
         <source>知らないオプション「%1」です。</source>
         <translation>Unknown option &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>知らないオプション「%1」です。「--%2」のことなら、ダッシュは2つです。</source>
+        <translation>Unknown option &quot;%1&quot;. If you meant &quot;--%2&quot;, it takes two dashes.</translation>
     </message>
     <message>
         <source>「%1」のあとに値がありません。</source>
@@ -1367,7 +1323,7 @@ Once dropped, it cannot be continued.</translation>
     </message>
     <message>
         <source>スタート時の資金設定</source>
-        <translation>Starting cash</translation>
+        <translation>Cash at the start</translation>
     </message>
     <message>
         <source>100000円～1000000円</source>
@@ -2508,7 +2464,7 @@ Thank you for playing.</translation>
         <translation>Plays the one year of a year&apos;s code (XXXXX-XXXX-XXXX-XXXX): the seed and the starting cash are the code&apos;s; --games only 1</translation>
     </message>
     <message>
-        <source>バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の%1つはその設定です。</source>
+        <source>バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の%1個はその設定です。</source>
         <translation>Balance lab: plays an event file for many years without a window, shows the results and ends. The %1 options below set it up.</translation>
     </message>
     <message>
@@ -2561,7 +2517,7 @@ Thank you for playing.</translation>
     </message>
     <message>
         <source>表の診断：マスごと、資産ごとに値段を動かさない表と元の表を同じ年で比べ、優勝の割合の差を書く。--games は表ごとの年、1～%1（既定 %2）</source>
-        <translation>table doctor: for each square and each asset, compare the table with its prices kept still against the table as it is on the same years, and write the change of the win shares; --games is the years a table, 1 to %1 (default %2)</translation>
+        <translation>Table doctor: for each square and each asset, compares the table with its prices kept still against the table as it is on the same years, and writes the change of the win shares; --games is the years a table, 1 to %1 (default %2)</translation>
     </message>
     <message>
         <source>「%1」は「%2」「%3」「%4」と一緒には使えません。</source>
@@ -2573,7 +2529,11 @@ Thank you for playing.</translation>
     </message>
     <message>
         <source>コードの一年を --policy で遊び、その振り返りを書く：毎月の損（点）と印、運、正確さ、勝つ見込みの移り変わり</source>
-        <translation>Play the code&apos;s year with --policy and print its review: each month&apos;s cost (points) and mark, the luck, the accuracy, and the chances of winning through the year</translation>
+        <translation>Plays the code&apos;s year with --policy and writes its review: each month&apos;s cost (points) and mark, the luck, the accuracy, and the chances of winning through the year</translation>
+    </message>
+    <message>
+        <source>「%1」と「%2」は一緒には使えません（一度にひとつだけです）。</source>
+        <translation>%1 and %2 cannot be used together (one command at a time).</translation>
     </message>
     <message>
         <source>「%1」は「%2」「%3」「%4」「%5」と一緒には使えません。</source>
@@ -2768,8 +2728,7 @@ An opening price must be a number above 0.</translation>
     </message>
     <message>
         <source>ゼルモラ工房 2026 監督Z</source>
-        <translation>Directed by Z
-Zelmora Works 2026</translation>
+        <translation>Zelmora Works 2026 · Z</translation>
     </message>
 </context>
 <context>
@@ -2974,6 +2933,25 @@ Each start tries again until they can be.</translation>
     </message>
 </context>
 <context>
+    <name>YearLine</name>
+    <message>
+        <source>コード %1 の一年を遊びます（開始資金はコードの%2）。</source>
+        <translation>You will play the year of the code %1 (starting cash %2, the code&apos;s).</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3日</source>
+        <translation>%1/%2/%3</translation>
+    </message>
+    <message>
+        <source>今日（%1）の一年を遊びます。同じイベントファイルなら、今日はだれでも同じ一年です。</source>
+        <translation>You will play today&apos;s year (%1). With the same event file, everyone plays the same year today.</translation>
+    </message>
+    <message>
+        <source>この一年</source>
+        <translation>This year</translation>
+    </message>
+</context>
+<context>
     <name>YearSave</name>
     <message>
         <source>続きの記録が壊れています（%1）。</source>
@@ -3041,7 +3019,10 @@ Each start tries again until they can be.</translation>
         <translation>Play a code</translation>
     </message>
     <message>
-        <source>振り返りの画面のコードを入れると、その一年をもう一度遊べます。同じコードと同じイベントファイルなら、だれが遊んでも同じ一年です。</source>
+        <source>振り返りの画面のコードを入れると、
+その一年をもう一度遊べます。
+同じコードと同じイベントファイルなら、
+だれが遊んでも同じ一年です。</source>
         <translation>Type the code from the Hindsight window to play that year again. The same code and the same event file give everyone the same year.</translation>
     </message>
     <message>
@@ -3053,7 +3034,8 @@ Each start tries again until they can be.</translation>
         <translation>Today&apos;s year</translation>
     </message>
     <message>
-        <source>同じイベントファイルなら、今日はだれでも同じ一年になります。</source>
+        <source>同じイベントファイルなら、
+今日はだれでも同じ一年になります。</source>
         <translation>With the same event file, everyone plays the same year today.</translation>
     </message>
     <message>
@@ -3093,18 +3075,19 @@ Each start tries again until they can be.</translation>
         <translation>%1&apos;s year is kept at month %2&apos;s trading.</translation>
     </message>
     <message>
-        <source>イベントファイル：%1&#x3000;プレイ時間：%2秒
-ほかの一年を始めると、その最初の売り買いでこの続きは上書きされます。</source>
-        <translation>Event file: %1  Play time: %2 s
-Starting another year replaces this one at its first trade.</translation>
-    </message>
-    <message>
         <source>再開あり</source>
         <translation>resumed</translation>
     </message>
     <message>
         <source>%1の一年が%2月のすごろくから続けられます。</source>
         <translation>%1&apos;s year is kept on the board of month %2.</translation>
+    </message>
+    <message>
+        <source>イベントファイル：%1&#x3000;プレイ時間：%2秒
+ほかの一年を始めると、
+その最初の売り買いでこの続きは上書きされます。</source>
+        <translation>Event file: %1  Play time: %2 s
+Starting another year replaces this one at its first trade.</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,7 @@ constexpr int kMostThreads = 1024;
 inline constexpr LabOption kSimulateOption{
     "simulate", "FILE",
     QT_TRANSLATE_NOOP("SimulationCommand",
-                      "バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の%1つはその設定です。")};
+                      "バランス検証：イベントファイルを窓なしで何年も遊び、結果を表示して終わります。以下の%1個はその設定です。")};
 inline constexpr LabOption kGamesOption{"games", "N", QT_TRANSLATE_NOOP("SimulationCommand", "遊ぶ年（ゲーム）の数、%1～%2（既定 %3）"),
                                         true, 1, quint64(kMostGames), quint64(kLabGames)};
 inline constexpr LabOption kSeedOption{
@@ -95,3 +95,5 @@ inline constexpr LabOption kPerGameOption{"per-game", "",
 inline constexpr std::array kLabOptions{&kSimulateOption, &kGamesOption,  &kSeedOption,    &kPolicyOption, &kThreadsOption,
                                         &kStartOption,    &kCodeOption,   &kAdviseOption,  &kMonthOption,  &kRolloutOption, &kReviewOption, &kDoctorOption,
                                         &kJsonOption,     &kPerGameOption};
+// The commands among them: a run does one.
+inline constexpr std::array kLabCommands{&kAdviseOption, &kReviewOption, &kDoctorOption};

@@ -692,6 +692,15 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
         }
         c.review = code.code;
     }
+    // One command a run: a second one would be dropped without a word.
+    QStringList commands;
+    for (const LabOption *command : kLabCommands)
+        if (parser.isSet(command->name()))
+            commands << command->dashed();
+    if (commands.size() > 1) {
+        why = QCoreApplication::translate("SimulationCommand", "「%1」と「%2」は一緒には使えません（一度にひとつだけです）。").arg(commands[0], commands[1]);
+        return std::nullopt;
+    }
     if (c.review && (c.code || c.perGame || c.advise || parser.isSet(kGamesOption.name()))) {
         why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」「%3」「%4」「%5」と一緒には使えません。")
                   .arg(kReviewOption.dashed(), kCodeOption.dashed(), kPerGameOption.dashed(), kAdviseOption.dashed(), kGamesOption.dashed());

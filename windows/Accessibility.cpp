@@ -153,12 +153,30 @@ private:
     {
         if (!control_)
             return;
-        const QRect around = control_->geometry().adjusted(-kWidth, -kWidth, kWidth, kWidth);
+        // An edge that would cover a neighbour's text (a label right over a
+        // slider) is drawn just inside the control instead.
+        const QRect c = control_->geometry();
+        const int top = meetsText(QRect(c.left(), c.top() - kWidth, c.width(), kWidth)) ? 0 : kWidth;
+        const int bottom = meetsText(QRect(c.left(), c.bottom() + 1, c.width(), kWidth)) ? 0 : kWidth;
+        const int left = meetsText(QRect(c.left() - kWidth, c.top(), kWidth, c.height())) ? 0 : kWidth;
+        const int right = meetsText(QRect(c.right() + 1, c.top(), kWidth, c.height())) ? 0 : kWidth;
+        const QRect around = c.adjusted(-left, -top, right, bottom);
         setGeometry(around);
         const QRect all(QPoint(0, 0), around.size());
         setMask(QRegion(all) - QRegion(all.adjusted(kWidth, kWidth, -kWidth, -kWidth)));
         setVisible(control_->isVisible());
         raise();
+    }
+
+    bool meetsText(const QRect &band) const
+    {
+        for (QObject *o : parentWidget()->children()) {
+            const auto *label = qobject_cast<QLabel *>(o);
+            if (label && label->isVisible() && label->pixmap().isNull() && !label->text().isEmpty()
+                && label->geometry().intersects(band))
+                return true;
+        }
+        return false;
     }
 
     QPointer<QWidget> control_;

@@ -41,6 +41,9 @@ BoardWindow::BoardWindow(const Year &year, double timerScale, Counters &counters
     // Opaque, so that Qt moves the bobbing bubble by copying its pixels rather
     // than repainting it 50 times a second (halves the walk's CPU time).
     bubble->setAutoFillBackground(true);
+    // A text box, as designed, but one the walk writes and nobody types in:
+    // no caret blinks in it when the board takes the keys.
+    bubble->setCursorWidth(0);
 
     monthBox = place<QLineEdit>(stage, QStringLiteral("Text2"), 0, 0, 1170, 570);
     monthBox->setFont(pGothic(21.75, true, true));
@@ -84,12 +87,9 @@ void BoardWindow::load()
     // the line under the board changes 50 times a second.
     announce(statusLabel, walkStartSentence(year_.state(), year_.walk().stepsLeft));
     announce(bubble, bubbleSentence(year_.state()));
-    // Months 1 to 12 by their names, short enough for the box in any language.
-    static const char *const names[] = {QT_TR_NOOP("1月"), QT_TR_NOOP("2月"), QT_TR_NOOP("3月"),  QT_TR_NOOP("4月"),
-                                        QT_TR_NOOP("5月"), QT_TR_NOOP("6月"), QT_TR_NOOP("7月"),  QT_TR_NOOP("8月"),
-                                        QT_TR_NOOP("9月"), QT_TR_NOOP("10月"), QT_TR_NOOP("11月"), QT_TR_NOOP("12月")};
-    const int month = year_.state().month;
-    monthBox->setText(month >= 1 && month <= 12 ? tr(names[month - 1]) : tr("%1月").arg(decimal(month)));
+    // The month by its number, as every other text names it (the year starts
+    // at month 0, so no calendar name fits); short enough for the box in any language.
+    monthBox->setText(tr("%1月").arg(decimal(year_.state().month)));
 }
 
 void BoardWindow::onFlipTimer()

@@ -96,6 +96,36 @@ QString namesOf(const QCommandLineOption &o)
 // The parser names an unknown option without its dashes; compacted short
 // options are the parser's way, so a name of one letter came after one dash.
 QString dashed(const QString &name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
+
+// The first argument that is one of the options' long names after a single
+// dash (-simulate, -games=5); empty when there is none. A value after an
+// option that takes one is the option's, whatever it looks like.
+QString singleDashedLongName(const QStringList &arguments, const QList<QCommandLineOption> &options)
+{
+    QStringList longNames, withValue;
+    for (const QCommandLineOption &o : options) {
+        for (const QString &n : o.names())
+            if (n.size() > 1) {
+                longNames << n;
+                if (!o.valueName().isEmpty())
+                    withValue << n;
+            }
+    }
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (a == QLatin1String("--"))
+            return QString();
+        if (a.startsWith(QLatin1String("--"))) {
+            if (!a.contains(u'=') && withValue.contains(a.mid(2)))
+                ++i;
+            continue;
+        }
+        const QString name = a.mid(1).section(u'=', 0, 0);
+        if (a.startsWith(u'-') && name.size() > 1 && longNames.contains(name))
+            return name;
+    }
+    return QString();
+}
 } // namespace
 
 QStringList commandLineArguments(int argc, char *argv[])
@@ -118,7 +148,8 @@ CommandLine::CommandLine(const QStringList &given, const QProcessEnvironment &en
     const QStringList arguments = withoutQtOptions(given, platform);
     parser_.setApplicationDescription(tr("ZELMORA: 株とドルを売り買いして１年を競うゲーム"));
     // Qt's usage writes only the head; helpText() lays the options out.
-    for (QCommandLineOption o : QList<QCommandLineOption>{help_, version_, muteOption_, where_, languageOption_} + lab_.options()) {
+    const QList<QCommandLineOption> options = QList<QCommandLineOption>{help_, version_, muteOption_, where_, languageOption_} + lab_.options();
+    for (QCommandLineOption o : options) {
         o.setFlags(QCommandLineOption::HiddenFromHelp);
         parser_.addOption(o);
     }
@@ -134,7 +165,13 @@ CommandLine::CommandLine(const QStringList &given, const QProcessEnvironment &en
         QString name;
         if (!unknown.isEmpty()) {
             name = unknown.first();
-            why_ = tr("知らないオプション「%1」です。").arg(dashed(name));
+            // The parser reads -simulate as -s -i -m...: one of our long
+            // names after one dash is told as what it surely meant.
+            const QString mistyped = singleDashedLongName(arguments, options);
+            if (!mistyped.isEmpty())
+                why_ = tr("知らないオプション「%1」です。「--%2」のことなら、ダッシュは2つです。").arg(u'-' + mistyped, mistyped);
+            else
+                why_ = tr("知らないオプション「%1」です。").arg(dashed(name));
         } else {
             // A value missing, or one given to a switch: Qt's text quotes the
             // option with its dashes, in whatever language it is in.

@@ -43,3 +43,8 @@ QString rankingFolderFor(const QString &programFolder, const QString &perUserFol
         QDir().mkpath(perUserFolder);
     return perUserFolder;
 }
+
+QString sampleTableName(Language language)
+{
+    return language == Language::English ? QStringLiteral("sample_en.txt") : QStringLiteral("sample.txt");
+}

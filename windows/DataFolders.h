@@ -1,6 +1,7 @@
 #pragma once
 // Where the program's files live: the data it reads (the music, the help,
 // the sample table) and the folder that keeps ranking.dat.
+#include "Language.h"
 #include <QString>
 
 // The data folder the install puts beside a program installed in programFolder.
@@ -27,3 +28,6 @@ enum class MakeFolder { No, Yes };
 // installed copy never writes beside itself, even where it could (root, or a
 // prefix the player owns).
 QString rankingFolderFor(const QString &programFolder, const QString &perUserFolder, MakeFolder make);
+
+// The sample table the data folder holds for language.
+QString sampleTableName(Language language);

@@ -73,9 +73,10 @@ protected:
 
 } // namespace
 
-bool askYesNo(QWidget *parent, const QString &text)
+bool askYesNo(QWidget *parent, const QString &text, Answer byDefault)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ZELMORA"), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(byDefault == Answer::No ? QMessageBox::No : QMessageBox::Yes);
     return runDialog(box, parent) == QMessageBox::Yes;
 }
 

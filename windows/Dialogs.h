@@ -4,8 +4,9 @@
 class QWidget;
 
 // Message boxes with the application title ZELMORA, Qt's own widgets so that
-// a test can answer them.
-bool askYesNo(QWidget *parent, const QString &text);
+// a test can answer them. Enter answers byDefault: No where Yes loses the year.
+enum class Answer { Yes, No };
+bool askYesNo(QWidget *parent, const QString &text, Answer byDefault = Answer::Yes);
 void showError(QWidget *parent, const QString &text);
 
 // An open or save file dialog with a filter of the form "name|pattern",

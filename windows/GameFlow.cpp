@@ -1,4 +1,5 @@
 #include "GameFlow.h"
+#include "DataFolders.h"
 #include "BoardWindow.h"
 #include "CoachWindow.h"
 #include "ChartLibrary.h"
@@ -17,6 +18,7 @@
 #include "FileAccess.h"
 #include "Ranking.h"
 #include "TableCheck.h"
+#include "YearLine.h"
 #include "YearWindow.h"
 #include <QApplication>
 #include <QDate>
@@ -133,7 +135,14 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
     year_.chooseGame();
     // A damaged ranking shows what could be read; it is kept as ranking.dat.bak before the next save.
     year_.readRanking(settings_.rankingPath());
-    auto *w = owned(new GameSelectWindow(year_, settings_.timerScale, {settings_.rankingPath(), settings_.dialogFolder, settings_.lastTable}));
+    // Until a table is read the dialog offers the sample of the language in
+    // use, also in place of the other language's.
+    QString offered = settings_.lastTable;
+    const QDir data(settings_.folder);
+    const Language other = languageInUse() == Language::English ? Language::Japanese : Language::English;
+    if (offered.isEmpty() || QFileInfo(offered) == QFileInfo(data.filePath(sampleTableName(other))))
+        offered = data.filePath(sampleTableName(languageInUse()));
+    auto *w = owned(new GameSelectWindow(year_, settings_.timerScale, {settings_.rankingPath(), settings_.dialogFolder, offered}));
     connect(w, &GameSelectWindow::dialogFolderChanged, this, [this](const QString &folder) { settings_.dialogFolder = folder; });
     if (choice.kind == YearChoice::Code)
         w->playYearOf(choice.code);
@@ -158,7 +167,23 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
         handOver(w, &GameFlow::openTradingPhase)();
     });
     openWindow(w);
+    if (choice.kind != YearChoice::New)
+        showYearLine(w, choice.kind == YearChoice::Code ? YearLine::codeLine(choice.code) : YearLine::todayLine(QDate::currentDate()));
     return w;
+}
+
+void GameFlow::showYearLine(GameSelectWindow *select, const QString &line)
+{
+    // The designed window cannot say it: a line beside it, going with it.
+    auto *w = owned(new YearLine(line));
+    new ClosesWith(select, w);
+    w->standBeside(select);
+    w->show();
+    QPointer<GameSelectWindow> owner = select;
+    whenOnScreen(select, w, [w, owner] {
+        if (isOpen(owner))
+            w->standBeside(owner);
+    });
 }
 
 EditorWindow *GameFlow::openEditor()

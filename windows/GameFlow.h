@@ -132,6 +132,8 @@ private:
     void onWalkOver();
     // The title hands over to the game select for a year it chose.
     void chooseYear(const YearChoice &choice);
+    // Which year the game select starts, told beside it.
+    void showYearLine(GameSelectWindow *select, const QString &line);
     // The year in progress kept after each trade and walk, so that it
     // outlives END, a crash or a power cut; gone once the year is ranked.
     void saveYear(YearKeeper::Stop stop = YearKeeper::Stop::Playing);

@@ -1,4 +1,5 @@
 #include "GameSelectWindow.h"
+#include "Accessibility.h"
 #include "Cp932.h"
 #include "Dialogs.h"
 #include "EventFile.h"
@@ -61,6 +62,13 @@ GameSelectWindow::GameSelectWindow(const Year &year, double timerScale, Files fi
     cashSlider->setPageStep(1);
     takeSliderKeys(cashSlider);
     cashSlider->setValue(kFewestUnits);
+    // The slider overlaps the two labels' last row, and the IPA fonts reach
+    // lower than the design's: their text stands at their bottoms, drawn over
+    // the slider, so that the letters are whole.
+    for (QLabel *l : {cashHeading, cashLabel}) {
+        l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        l->raise();
+    }
 
     rulesLabel = place<QLabel>(this, QStringLiteral("Label4"), 210, 1155, 5790, 330);
     rulesLabel->setFont(pGothic(11.25, true));
@@ -85,6 +93,10 @@ GameSelectWindow::GameSelectWindow(const Year &year, double timerScale, Files fi
     startButton->setEnabled(false);
 
     dialogTimer = makeTimer(QStringLiteral("Timer1"), 1);
+
+    // No year has begun here: Escape goes back to the title, as the window
+    // has no close box to do it.
+    onKey(this, Qt::Key_Escape, [this] { emit cancelled(); });
 
     connect(dialogTimer, &QTimer::timeout, this, &GameSelectWindow::onDialogTimer);
     connect(cashSlider, &QScrollBar::valueChanged, this, &GameSelectWindow::onCashChanged);

@@ -33,7 +33,7 @@ public:
     void playYearOf(const YearCode &code);
 
 signals:
-    // No event file was chosen.
+    // No event file was chosen, or Escape: back to the title.
     void cancelled();
     // A table was read whole from the file at path and can be played.
     void tableChosen(const EventTable &table, const QString &path);

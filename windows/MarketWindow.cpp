@@ -86,6 +86,7 @@ void MarketWindow::onMusicTimer()
 
 void MarketWindow::onEndClicked()
 {
-    if (askYesNo(this, tr("ほんとに止めていいのね？\nここまでの記録は破棄されてしまいますが･･･？")))
+    // A player who reads the question and presses Enter keeps the year.
+    if (askYesNo(this, tr("ほんとに止めていいのね？\nここまでの記録は破棄されてしまいますが･･･？"), Answer::No))
         emit endConfirmed();
 }

@@ -27,6 +27,9 @@ SettlementWindow::SettlementWindow(const Year &year, const Settlement &settlemen
     winnerLabel->setFont(pGothic(12, true));
     winnerLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     winnerLabel->setWordWrap(true);
+    // The IPA fonts draw a few glyphs a pixel above their ascent: a pixel of
+    // room keeps the first line's tops.
+    winnerLabel->setContentsMargins(0, 1, 0, 0);
 
     timeLabel = place<QLabel>(this, QStringLiteral("Label2"), 105, 4935, 2325, 330);
     timeLabel->setFont(pGothic(12, true));

@@ -73,8 +73,10 @@ YearWindow::YearWindow()
 
     auto *codeGroup = new QGroupBox(tr("コードで遊ぶ"), this);
     auto *codeLayout = new QVBoxLayout(codeGroup);
-    codeLayout->addWidget(note(tr("振り返りの画面のコードを入れると、その一年をもう一度遊べます。"
-                                  "同じコードと同じイベントファイルなら、だれが遊んでも同じ一年です。"),
+    // Broken by hand at the phrases: Japanese wraps between any two
+    // characters, also inside a word (同じ一／年).
+    codeLayout->addWidget(note(tr("振り返りの画面のコードを入れると、\nその一年をもう一度遊べます。\n"
+                                  "同じコードと同じイベントファイルなら、\nだれが遊んでも同じ一年です。"),
                                codeGroup));
     auto *codeRow = new QHBoxLayout;
     codeBox = new QLineEdit(codeGroup);
@@ -92,7 +94,7 @@ YearWindow::YearWindow()
 
     auto *todayGroup = new QGroupBox(tr("今日の一年"), this);
     auto *todayLayout = new QHBoxLayout(todayGroup);
-    todayLayout->addWidget(note(tr("同じイベントファイルなら、今日はだれでも同じ一年になります。"), todayGroup), 1);
+    todayLayout->addWidget(note(tr("同じイベントファイルなら、\n今日はだれでも同じ一年になります。"), todayGroup), 1);
     todayButton = new QPushButton(tr("今日の一年"), todayGroup);
     todayButton->setObjectName(QStringLiteral("today"));
     todayLayout->addWidget(todayButton);
@@ -143,7 +145,7 @@ void YearWindow::showSave(const YearSave &save)
     }
     saveLabel->setText(where + u'\n'
                        + tr("イベントファイル：%1　プレイ時間：%2秒\n"
-                            "ほかの一年を始めると、その最初の売り買いでこの続きは上書きされます。")
+                            "ほかの一年を始めると、\nその最初の売り買いでこの続きは上書きされます。")
                              .arg(QFileInfo(save.tablePath).fileName(), decimal(save.playSeconds)));
     saveLabel->show();
     continueButton->show();

@@ -157,6 +157,45 @@ private slots:
             QVERIFY2(output.contains(QStringLiteral("\n  %1\n      ").arg(QLatin1String(name))), name);
     }
 
+    // The lab's part of --help: --simulate counts the options listed below
+    // it, and in English every description reads alike, from a capital
+    // and, where it starts with a verb, one that says what the option does.
+    void theHelpCountsTheLabsOptionsAndWritesThemAlike_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("Japanese") << "C" << "以下の%1個はその設定です。";
+        QTest::newRow("English") << "en_US.UTF-8" << "The %1 options below set it up.";
+    }
+    void theHelpCountsTheLabsOptionsAndWritesThemAlike()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, count);
+        const Result r = zelmora({"--help"}, lang);
+        QCOMPARE(r.status, 0);
+        const QString lab = r.out.section(QStringLiteral("\n  --simulate <FILE>\n"), 1);
+        QVERIFY2(!lab.isEmpty(), qPrintable(r.out));
+        // Each option's description, its lines joined.
+        QStringList descriptions{QString()};
+        for (const QString &line : lab.split(u'\n', Qt::SkipEmptyParts)) {
+            if (line.startsWith(QLatin1String("  --")))
+                descriptions << QString();
+            else
+                descriptions.last() += (descriptions.last().isEmpty() ? QString() : QStringLiteral(" ")) + line.trimmed();
+        }
+        const qsizetype below = descriptions.size() - 1;
+        QVERIFY(below >= 12);
+        QVERIFY2(descriptions.first().contains(count.arg(below)), qPrintable(descriptions.first()));
+        if (lang == QLatin1String("C"))
+            return;
+        for (const QString &d : descriptions) {
+            QVERIFY2(d.front().isUpper(), qPrintable(d));
+            const QString first = d.section(u' ', 0, 0);
+            for (const char *bare : {"Play", "Print", "Write", "Show", "Compare", "Read", "Give"})
+                QVERIFY2(first != QLatin1String(bare), qPrintable(d));
+        }
+    }
+
     // One year tells only what that year shows: the points that rest on
     // chance are left out of its verdict.
     void oneYearsVerdictLeavesOutWhatRestsOnChance()

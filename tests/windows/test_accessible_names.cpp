@@ -323,6 +323,10 @@ private slots:
         for (const char *key : {"B", "N", "Enter", "D"})
             QVERIFY2(help.contains(QStringLiteral("<td>%1</td><td>%2").arg(trade, QLatin1String(key))), key);
         QVERIFY(help.contains(QStringLiteral("<b>Tab</b>")));
+        // The keys that leave a window: Escape the game select, F6 any window.
+        QVERIFY(help.contains(QStringLiteral("<td>%1</td><td>Esc</td>")
+                                  .arg(QCoreApplication::translate("GameSelectWindow", "選んでください"))));
+        QVERIFY(help.contains(QStringLiteral("<b>F6</b>")) && help.contains(QStringLiteral("<b>Shift+F6</b>")));
     }
 
     // Names, descriptions, keys and the reading order leave every designed

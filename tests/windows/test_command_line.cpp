@@ -78,6 +78,25 @@ private slots:
                                                          << "^「--per-game」は --simulate と一緒にだけ使えます。" + seeHelp << false;
         QTest::newRow("a stray argument to the lab") << QStringList{"--simulate", file, "more.txt"} << Run::Refuse << 2 << "^$"
                                                      << "^'more.txt' は余分な引数です。" + seeHelp << false;
+        // One of our long names after a single dash is read by the parser as
+        // letters (-s -i -m...): it is told as the long name mistyped.
+        QTest::newRow("-simulate") << QStringList{"-simulate", file} << Run::Refuse << 2 << "^$"
+                                   << "^知らないオプション「-simulate」です。「--simulate」のことなら、ダッシュは2つです。" + seeHelp << false;
+        QTest::newRow("-games=5 in the lab") << QStringList{"--simulate", file, "-games=5"} << Run::Refuse << 2 << "^$"
+                                             << "^知らないオプション「-games」です。「--games」のことなら、ダッシュは2つです。" + seeHelp << false;
+        QTest::newRow("a value that looks like one") << QStringList{"--simulate", "-mute", "-help"} << Run::Refuse << 2 << "^$"
+                                                     << "^知らないオプション「-help」です。「--help」のことなら、ダッシュは2つです。" + seeHelp << false;
+        QTest::newRow("letters that are no long name") << QStringList{"-xyz"} << Run::Refuse << 2 << "^$"
+                                                       << "^知らないオプション「-x」です。" + seeHelp << false;
+        // The lab does one command a run; a second is refused, not dropped.
+        const QString code = QStringLiteral("15QR2-6R00-0000-0018");
+        QTest::newRow("--doctor with --review") << QStringList{"--simulate", file, "--doctor", "--review", code} << Run::Refuse << 2 << "^$"
+                                                << "^「--review」と「--doctor」は一緒には使えません（一度にひとつだけです）。" + seeHelp << false;
+        QTest::newRow("--advise with --doctor") << QStringList{"--simulate", file, "--advise", code, "--doctor"} << Run::Refuse << 2 << "^$"
+                                                << "^「--advise」と「--doctor」は一緒には使えません（一度にひとつだけです）。" + seeHelp << false;
+        QTest::newRow("--review with --advise") << QStringList{"--simulate", file, "--review", code, "--advise", code} << Run::Refuse << 2
+                                                << "^$" << "^「--advise」と「--review」は一緒には使えません（一度にひとつだけです）。" + seeHelp << false;
+        QTest::newRow("one command") << QStringList{"--simulate", file, "--doctor"} << Run::Lab << 0 << "^$" << "^$" << false;
     }
     void commandLineAnswersPlaysOrRunsTheLab()
     {

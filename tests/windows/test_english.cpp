@@ -96,6 +96,8 @@ QWidget *openDesigned(const QString &name)
     return w;
 }
 
+QString rectText(const QRect &r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
 // The width a control gives its text, inside its frame, margins and indicator.
 int roomFor(QWidget *w)
 {
@@ -129,6 +131,58 @@ QString textOf(QWidget *w)
     return qobject_cast<QPlainTextEdit *>(w)->toPlainText();
 }
 
+// The ink of a label's lines where the label draws them, in its parent's
+// coordinates: a box too low for the font, a control stacked over the label
+// or the focus ring of a neighbour would cut it. Rich text lays out its own
+// way and is left out; a wrapped label's lines are measured to fit above.
+QStringList coveredInk(QLabel *l, const QStringList &lines)
+{
+    QStringList cut;
+    if (Qt::mightBeRichText(l->text()) || !l->isVisible())
+        return cut;
+    const QFontMetrics fm(l->font());
+    const QRect box = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int height = int(lines.size()) * fm.lineSpacing() - fm.leading();
+    const QRect block = QStyle::alignedRect(l->layoutDirection(), l->alignment() & Qt::AlignVertical_Mask,
+                                            QSize(box.width(), height), box);
+    QRect ink;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRect line(block.left(), block.top() + int(i) * fm.lineSpacing(), box.width(), fm.height());
+        const QRect placed = QStyle::alignedRect(l->layoutDirection(), l->alignment() & Qt::AlignHorizontal_Mask,
+                                                 QSize(fm.horizontalAdvance(lines[i]), fm.height()), line);
+        ink |= fm.tightBoundingRect(lines[i]).translated(placed.left(), placed.top() + fm.ascent());
+    }
+    if (ink.isEmpty())
+        return cut;
+    // Across, a glyph may overhang its advance by a pixel; the widths are measured above.
+    if (ink.top() < 0 || ink.bottom() >= l->height())
+        cut << QStringLiteral("%1: ink %2 outside its box %3").arg(l->objectName(), rectText(ink), rectText(l->rect()));
+    QWidget *parent = l->parentWidget();
+    const QRect inParent = ink.translated(l->pos());
+    const QObjectList stacked = parent->children();
+    const qsizetype labelAt = stacked.indexOf(l);
+    for (QObject *o : stacked) {
+        auto *sibling = qobject_cast<QWidget *>(o);
+        // A label over a label draws only its own text.
+        if (!sibling || sibling == l || sibling->isWindow() || !sibling->isVisible() || qobject_cast<QLabel *>(sibling)
+            || sibling->objectName() == QLatin1String("zelmoraFocusRing"))
+            continue;
+        if (stacked.indexOf(sibling) > labelAt && sibling->geometry().intersects(inParent))
+            cut << QStringLiteral("%1: ink %2 under %3").arg(l->objectName(), rectText(inParent), sibling->objectName());
+        // The ring a focused neighbour wears, two pixels round it.
+        if (!(sibling->focusPolicy() & Qt::TabFocus) || !sibling->isEnabled()
+            || !sibling->geometry().adjusted(-2, -2, 2, 2).intersects(inParent))
+            continue;
+        sibling->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const QWidget *ring = parent->findChild<QWidget *>(QStringLiteral("zelmoraFocusRing"), Qt::FindDirectChildrenOnly);
+        if (ring && ring->isVisible() && parent->children().indexOf(ring) > parent->children().indexOf(l)
+            && ring->geometry().intersects(inParent))
+            cut << QStringLiteral("%1: ink %2 under the focus ring of %3").arg(l->objectName(), rectText(inParent), sibling->objectName());
+    }
+    return cut;
+}
+
 struct Measured {
     QMap<QString, QRect> rects;
     QStringList misfits;
@@ -158,6 +212,8 @@ Measured measure(QWidget *window)
                 r.misfits << QStringLiteral("%1 \"%2\": %3 px in %4").arg(w->objectName(), line).arg(fm.horizontalAdvance(line)).arg(room);
         if (qobject_cast<QPushButton *>(w) && lines.size() * fm.height() > w->height())
             r.misfits << QStringLiteral("%1: %2 lines in %3 px").arg(w->objectName()).arg(lines.size()).arg(w->height());
+        if (auto *l = qobject_cast<QLabel *>(w))
+            r.misfits << coveredInk(l, lines);
     }
     return r;
 }
@@ -223,6 +279,48 @@ private slots:
             }
             closeAllForms();
         }
+    }
+
+    // Until a table is read, the game select's dialog offers the sample of
+    // the language in use, also where the other language's was read last;
+    // a table of the player's own is offered again as it was.
+    void theFileDialogOffersTheSampleOfTheLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("readLast");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("English, nothing read") << Language::English << QString() << "sample_en.txt";
+        QTest::newRow("Japanese, nothing read") << Language::Japanese << QString() << "sample.txt";
+        QTest::newRow("English after the Japanese sample") << Language::English << "sample.txt" << "sample_en.txt";
+        QTest::newRow("Japanese after the English sample") << Language::Japanese << "sample_en.txt" << "sample.txt";
+        QTest::newRow("English after a table of one's own") << Language::English << "mine.txt" << "mine.txt";
+    }
+    void theFileDialogOffersTheSampleOfTheLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, readLast);
+        QFETCH(QString, offered);
+        QTemporaryDir dir;
+        for (const char *name : {"sample.txt", "sample_en.txt"})
+            QVERIFY(QFile::copy(QStringLiteral(SAMPLES "/") + QLatin1String(name), dir.filePath(QLatin1String(name))));
+        QVERIFY(QFile::copy(QStringLiteral(SAMPLES "/sample.txt"), dir.filePath(QStringLiteral("mine.txt"))));
+        const ProgramSettings kept = testFlow().settings();
+        testFlow().settings().folder = dir.path();
+        testFlow().settings().dialogFolder = dir.path();
+        testFlow().settings().lastTable = readLast.isEmpty() ? QString() : dir.filePath(readLast);
+        testFlow().setLanguage(language, GameFlow::KeepChoice::No);
+        QStringList selected;
+        whenModal([&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            QVERIFY(dialog);
+            selected = dialog->selectedFiles();
+            dialog->reject();
+        });
+        openForm<GameSelectWindow>();
+        QTRY_VERIFY(!selected.isEmpty());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        testFlow().settings() = kept;
+        QCOMPARE(selected, QStringList{dir.filePath(offered)});
     }
 
     void theWindowsSpeakTheLanguageInUse()

@@ -216,6 +216,88 @@ private slots:
         QTRY_VERIFY(keysGoTo("Form4"));
         QVERIFY(!findForm<SettlementWindow>());
     }
+
+    // Escape in the game select, once its table is read, goes back to the
+    // title: no year has begun. From the name box too, which keeps no Escape.
+    void escapeInTheGameSelectGoesBackToTheTitle_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("the slider") << "HScroll1";
+        QTest::newRow("the name") << "Text2";
+    }
+    void escapeInTheGameSelectGoesBackToTheTitle()
+    {
+        QFETCH(QString, focus);
+        const QString events = dir_.path() + "/keys.txt";
+        QVERIFY(writeEventFile(events, tableWithStockCAtZero()).ok());
+        openTitleWindow();
+        QTRY_VERIFY(keysGoTo("Form4"));
+        whenModal([&](QWidget *dialog) {
+            onceKeysIn(dialog, [&, dialog] {
+                type(events);
+                pressReturnUntilGone(dialog);
+            });
+        });
+        press(Qt::Key_Return);
+        QTRY_VERIFY(keysGoTo("Form5"));
+        QTRY_VERIFY(control<QPushButton>("Form5", "Command1")->isEnabled());
+        // The keys come back to it a moment after the dialog has gone.
+        QTRY_VERIFY(keysGoTo("Form5") && QApplication::focusWidget());
+        tabTo(qPrintable(focus));
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(keysGoTo("Form4"));
+        QVERIFY(!findForm<GameSelectWindow>());
+        QVERIFY(!findForm<TradeWindow>());
+    }
+
+    // Tab stays inside a window: F6 walks every open window of the month in
+    // turn and round, Shift+F6 the other way, so that END is reached by keys.
+    void f6MovesBetweenTheOpenWindows()
+    {
+        year().startUp();
+        year().setTable(tableWithStockCAtZero());
+        year().newGame(QStringLiteral("Keys"), 10);
+        testFlow().openTradingPhase();
+        QTRY_VERIFY(keysGoTo("Form3"));
+        QStringList open;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !isClosed(w)) {
+                open << w->objectName();
+                // The trade window takes the keys once all stand on the screen.
+                QVERIFY(QTest::qWaitForWindowExposed(w));
+            }
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(keysGoTo("Form3"));
+        open.sort();
+        QCOMPARE(open, QStringList({"Form2", "Form3", "Form6"}));
+        QStringList forward{QStringLiteral("Form3")};
+        for (int k = 0; k < open.size(); ++k) {
+            press(Qt::Key_F6);
+            QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow()->objectName() != forward.last());
+            forward << QApplication::activeWindow()->objectName();
+        }
+        QCOMPARE(forward.last(), QStringLiteral("Form3"));
+        QStringList visited = forward.mid(0, open.size());
+        visited.sort();
+        QCOMPARE(visited, open);
+        QStringList back{QStringLiteral("Form3")};
+        for (int k = 0; k < open.size(); ++k) {
+            press(Qt::Key_F6, Qt::ShiftModifier);
+            QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow()->objectName() != back.last());
+            back << QApplication::activeWindow()->objectName();
+        }
+        std::reverse(back.begin(), back.end());
+        QCOMPARE(back, forward);
+        // The market's END, by F6 and Tab.
+        for (int k = 0; k < open.size() && !keysGoTo("Form2"); ++k) {
+            const QWidget *before = QApplication::activeWindow();
+            press(Qt::Key_F6);
+            QTRY_VERIFY(QApplication::activeWindow() != before);
+        }
+        QVERIFY(keysGoTo("Form2"));
+        tabTo("Command1");
+        QCOMPARE(QApplication::focusWidget()->window()->objectName(), QStringLiteral("Form2"));
+    }
 };
 
 ZELMORA_TEST_MAIN(TestKeyboardYear)

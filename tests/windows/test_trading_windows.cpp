@@ -193,6 +193,38 @@ private slots:
         QCOMPARE(m.playerMoney[0], 100000);
     }
 
+    // Enter on the question is No: the year goes on (Yes, which ends the
+    // program, is the last test).
+    void endQuestionKeepsTheYearOnEnter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void endQuestionKeepsTheYearOnEnter()
+    {
+        QFETCH(int, key);
+        auto *f = openForm<MarketWindow>();
+        QSignalSpy endSpy(f, &MarketWindow::endConfirmed);
+        QString defaultButton, yes, no;
+        whenModal([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            QVERIFY(box);
+            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            yes = box->button(QMessageBox::Yes)->text();
+            no = box->button(QMessageBox::No)->text();
+            QTest::keyClick(w, Qt::Key(key));
+        });
+        QTest::mouseClick(child<QPushButton>(f, "Command1"), Qt::LeftButton);
+        QCOMPARE(defaultButton, no);
+        // The buttons stay Qt's Yes and No.
+        QVERIFY2(yes.startsWith(QStringLiteral("はい")) && no.startsWith(QStringLiteral("いいえ")), qPrintable(yes + no));
+        QCOMPARE(endSpy.count(), 0);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(findForm<MarketWindow>(), f);
+    }
+
     // ---- trade window
 
     void tradeWindowIsLaidOutAsDesigned()

@@ -147,6 +147,35 @@ private slots:
         QTRY_VERIFY(!beside || !beside->isVisible());
     }
 
+    // Japanese wraps between any two characters, also inside a word: every
+    // note is broken by hand at its phrases, and each of its lines fits the
+    // note's width, so that none is broken again (同じ一／年).
+    void theYearWindowsNotesBreakAtTheirPhrases()
+    {
+        openForm<TitleWindow>();
+        auto *w = qobject_cast<YearWindow *>(yearWindow());
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // A year kept, as the title offers it.
+        YearSave kept;
+        kept.name = QStringLiteral("名無し様");
+        kept.month = 11;
+        kept.tablePath = kSample;
+        kept.playSeconds = 1234;
+        w->showSave(kept);
+        int notes = 0;
+        for (const QLabel *note : w->findChildren<QLabel *>()) {
+            if (!note->isVisible() || !note->wordWrap() || note->text().isEmpty())
+                continue;
+            ++notes;
+            const QFontMetrics fm(note->font());
+            for (const QString &line : note->text().split(u'\n'))
+                QVERIFY2(fm.horizontalAdvance(line) <= note->contentsRect().width(),
+                         qPrintable(QStringLiteral("%1: %2 px in %3").arg(line).arg(fm.horizontalAdvance(line)).arg(note->contentsRect().width())));
+        }
+        QVERIFY(notes >= 4);
+    }
+
     // A change of language keeps the window beside the title, in the new
     // words, its ranked years told as the game select tells them.
     void theYearWindowStaysThroughAChangeOfLanguage()
@@ -328,6 +357,50 @@ private slots:
         QVERIFY2(summary.contains(QStringLiteral("挑戦した記録\n") + rankingEntryShown(challenged).simplified() + QStringLiteral("（あなたの決算はこれより ")
                                   + signedYenText(gap) + u'）'),
                  qPrintable(summary));
+    }
+
+    // A code's year or today's is told beside the game select, which cannot
+    // say it; it goes once the year starts. A new year needs no line.
+    void theGameSelectIsToldWhichYearItStarts_data()
+    {
+        const YearCode code{987654321, 42, tableHash(readTable(kSample))};
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("a code") << "playCode" << QStringLiteral("コード %1 の一年を遊びます（開始資金はコードの420,000円）。").arg(codeText(code));
+        const QDate today = QDate::currentDate();
+        QTest::newRow("today's year") << "today"
+                                      << QStringLiteral("今日（%1年%2月%3日）の一年を遊びます。同じイベントファイルなら、今日はだれでも同じ一年です。")
+                                             .arg(today.year()).arg(today.month()).arg(today.day());
+        QTest::newRow("a new year") << QString() << QString();
+    }
+    void theGameSelectIsToldWhichYearItStarts()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, line);
+        openForm<TitleWindow>();
+        control<QLineEdit>("YearWindow", "codeBox")->setText(codeText(YearCode{987654321, 42, tableHash(readTable(kSample))}));
+        whenModal(pick(kSample));
+        if (button.isEmpty())
+            click("Form4", "Command3");
+        else
+            click("YearWindow", button.toLatin1().constData());
+        QTRY_VERIFY(topWindow("Form5"));
+        QTRY_VERIFY(control<QPushButton>("Form5", "Command1")->isEnabled());
+        QWidget *told = topWindow("YearLine");
+        if (line.isEmpty()) {
+            QVERIFY(!told);
+            return;
+        }
+        QVERIFY(told);
+        QCOMPARE(control<QLabel>("YearLine", "yearLine")->text(), line);
+        QVERIFY(QTest::qWaitForWindowExposed(told));
+        QWidget *select = topWindow("Form5");
+        QVERIFY2(!told->frameGeometry().intersects(select->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 over %2").arg(QVariant(told->frameGeometry()).toString(), QVariant(select->frameGeometry()).toString())));
+        // The game select keeps the keys.
+        QTRY_COMPARE(QApplication::activeWindow(), select);
+        startFromTheGameSelect();
+        QTRY_VERIFY(!topWindow("YearLine"));
     }
 
     void todaysYearIsTheSameInTwoRuns()
