@@ -47,8 +47,11 @@ Orders joinedPresses(const Orders &orders)
 {
     Orders joined;
     for (const Order &o : orders) {
-        if (!joined.empty() && joined.back().asset == o.asset && joined.back().buy == o.buy)
-            joined.back().quantity += o.quantity;
+        qint64 sum = 0;
+        // Orders of a size no presses could make stay apart rather than wrap.
+        if (!joined.empty() && joined.back().asset == o.asset && joined.back().buy == o.buy
+            && !__builtin_add_overflow(joined.back().quantity, o.quantity, &sum))
+            joined.back().quantity = sum;
         else
             joined.push_back(o);
     }

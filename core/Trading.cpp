@@ -1,6 +1,7 @@
 #include "Trading.h"
 #include <QCoreApplication>
 #include "Text.h"
+#include <algorithm>
 #include <cmath>
 
 // The product never falls as k grows, so a binary search with the rule's own
@@ -95,6 +96,15 @@ qint64 clampQuantity(const GameState &m, int asset, bool buy, qint64 quantity)
         q = money / p;
     if (!buy && q > m.holding[0][asset])
         q = m.holding[0][asset];
+    // Within what the year can count to its end: a holding whose worth at any
+    // price, and cash, that no trade of a whole year's compounding carries
+    // past 64 bits. Far beyond any year a slider's presses make.
+    const qint64 held = m.holding[0][asset];
+    if (buy)
+        q = std::min(q, held < kMostHumanHolding ? kMostHumanHolding - held : 0);
+    const qint64 gainEach = buy ? -p : p; // the cash a unit brings in
+    if (gainEach > 0)
+        q = std::min(q, money < kMostHumanCash ? (kMostHumanCash - money) / gainEach : 0);
     // Negative cash or holding would ask for less than nothing.
     return qMax<qint64>(0, q);
 }

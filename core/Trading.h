@@ -124,8 +124,14 @@ constexpr int kMostUnitsATrade = 1000;
 // The trade window's panel is closed on an asset priced 0.
 inline bool canTrade(const GameState &m, int asset) { return m.price[asset][m.month] != 0; }
 
+// The most the human may hold of an asset, and the most cash a sale may
+// bring it to: at prices of 32 bits, cash and every holding's worth then add
+// up within 64 bits whatever the year does.
+constexpr qint64 kMostHumanHolding = qint64(1) << 28;
+constexpr qint64 kMostHumanCash = qint64(1) << 61;
+
 // The human's quantity clamped to what the cash allows when buying and to the
-// holding when selling, at this month's price.
+// holding when selling, at this month's price, and within the bounds above.
 qint64 clampQuantity(const GameState &m, int asset, bool buy, qint64 quantity);
 
 // The human's trade of quantity units at this month's price, unchecked.

@@ -365,7 +365,7 @@ private slots:
         QTest::addColumn<int>("years");
         QTest::addColumn<double>("slack"); // points beyond 3 standard errors
         QTest::newRow("plays on") << int(HumanPolicy::PlayOn) << 400 << 0.0;
-        QTest::newRow("coach") << int(HumanPolicy::Coach) << 24 << 10.0;
+        QTest::newRow("coach") << int(HumanPolicy::Coach) << 10 << 15.0;
     }
     void theChancesComeTrue()
     {

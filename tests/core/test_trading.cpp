@@ -421,6 +421,12 @@ private slots:
         QTest::newRow("sell with less than nothing held") << qint64(0) << 5000 << false << qint64(-2) << qint64(4) << qint64(0);
         QTest::newRow("64-bit cash and dear stock") << qint64(2000000000000) << 2147483647 << true << qint64(0) << qint64(1000) << qint64(931);
         QTest::newRow("64-bit cash enough") << qint64(3000000000000) << 2000000000 << true << qint64(0) << qint64(1000) << qint64(1000);
+        // All the cash at once, as many presses as it takes: within what a year can count.
+        QTest::newRow("all the cash, a cheap stock") << (qint64(1) << 40) << 1 << true << qint64(0) << (qint64(1) << 40) << kMostHumanHolding;
+        QTest::newRow("all the cash, near the most held") << (qint64(1) << 40) << 1 << true << kMostHumanHolding - 5 << qint64(1000) << qint64(5);
+        QTest::newRow("at the most held") << (qint64(1) << 40) << 1 << true << kMostHumanHolding << qint64(1000) << qint64(0);
+        QTest::newRow("a sale up to the most cash") << kMostHumanCash - 2147483647LL * 3 << 2147483647 << false << qint64(10) << qint64(10) << qint64(3);
+        QTest::newRow("a purchase at -5 up to the most cash") << kMostHumanCash - 12 << -5 << true << qint64(0) << qint64(1000) << qint64(2);
     }
     void clampFollowsCashAndHolding()
     {
