@@ -19,6 +19,7 @@ class QLabel;
 class QPointF;
 class QProgressBar;
 class QTableWidget;
+struct YearFile;
 
 class HindsightWindow : public QWidget {
     Q_OBJECT
@@ -40,6 +41,8 @@ private:
     QWidget *makeReviewPage();
     void startReview(const ReviewRequest &request);
     void showReview(const ReviewOfYear &review);
+    // The year's code and trades into a file the player picks; said tells it was saved.
+    void saveYear(const YearFile &year, QLabel *said);
 
     void showWorthTip(int player, const QPointF &point, bool entered);
     void showForesightTip(const QPointF &point, bool entered);
