@@ -2594,16 +2594,16 @@ Thank you for playing.</translation>
 </translation>
     </message>
     <message>
-        <source>コードの一年を --policy で遊び、その振り返りを書く：毎月の損（点）と印、運、正確さ、勝つ見込みの移り変わり。「振り返り」で保存した一年のファイルか続きの記録（year.json）なら、あなたの取引のとおりに</source>
-        <translation>Plays the code&apos;s year with --policy and writes its review: each month&apos;s cost (points) and mark, the luck, the accuracy, and the chances of winning through the year. A year saved from Hindsight or a kept year (year.json) is reviewed with your trades as made</translation>
-    </message>
-    <message>
         <source>その名前のファイルもありません。</source>
         <translation>Nor is there a file of that name.</translation>
     </message>
     <message>
         <source>「%1」のファイルの一年は、その取引のとおりに振り返ります。「%2」は、まだ終わっていない続きの記録（year.json）の残りの月にだけ使えます。</source>
         <translation>A year in a file given to &quot;%1&quot; is reviewed with its own trades. &quot;%2&quot; plays only the months a kept year (year.json) has not reached yet.</translation>
+    </message>
+    <message>
+        <source>コードの一年を --policy で遊び、その振り返りを書く：毎月の損（点）と印、運、正確さ、勝つ見込みの移り変わり。「振り返り」で保存した一年のファイルか続きの記録（year.json）なら、あなたの取引のとおりに振り返る</source>
+        <translation>Plays the code&apos;s year with --policy and writes its review: each month&apos;s cost (points) and mark, the luck, the accuracy, and the chances of winning through the year. A year saved from Hindsight or a kept year (year.json) is reviewed with your trades as made</translation>
     </message>
 </context>
 <context>
