@@ -110,6 +110,10 @@ FileResult readYearFile(const QString &path, YearFile &year)
     YearSave save;
     if (const FileResult r = readYearSave(path, save); !r.ok())
         return r;
+    // Its reader leaves the order to the replay; a year file holds it in order.
+    for (std::size_t k = 1; k < save.trades.size(); ++k)
+        if (save.trades[k].month < save.trades[k - 1].month)
+            return notAYear(QCoreApplication::translate("YearFile", "取引がありえない値です"));
     YearFile y;
     y.code = save.code;
     y.name = save.name;

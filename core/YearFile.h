@@ -5,6 +5,7 @@
 // through the kept year's own reader.
 #include "FileResult.h"
 #include "Year.h"
+#include "YearSave.h" // kMostKeptTrades
 #include <QString>
 #include <vector>
 
