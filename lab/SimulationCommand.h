@@ -87,7 +87,7 @@ QString policyName(const HumanPolicy &p);
 // messages and (when errIsTerminal) a progress bar to err. Returns the exit
 // status: 0, or 1 for a file the game would refuse, for a code made on
 // another table, or for output that could not be written, which ends the
-// run at once.
+// run at once; 2 for a year file whose trades its year could not have made.
 int runSimulationCommand(const SimulationCommand &command, CheckedOutput &out, QTextStream &err, bool errIsTerminal);
 
 // The same on the program's standard output and standard error.
