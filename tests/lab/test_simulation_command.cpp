@@ -328,6 +328,12 @@ private slots:
         y.playToEnd(playOn);
         const QString saved = dir_.filePath(QStringLiteral("saved.json"));
         QVERIFY_FILE(writeYearFile(saved, yearFileOf(y)));
+        // Never written through a link: what it points to stays as it was.
+        const QString link = dir_.filePath(QStringLiteral("link.json"));
+        QVERIFY(QFile::link(kept, link));
+        const QByteArray keptBytes = bytesOf(kept);
+        QVERIFY(!writeYearFile(link, yearFileOf(y)).ok());
+        QCOMPARE(bytesOf(kept), keptBytes);
         const QString code = codeText(y.code());
 
         auto months = [](const Run &r) { return QJsonDocument::fromJson(r.out.toUtf8()).object()[QStringLiteral("months")].toArray(); };
