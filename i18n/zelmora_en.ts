@@ -2595,7 +2595,7 @@ Thank you for playing.</translation>
     </message>
     <message>
         <source>その名前のファイルもありません。</source>
-        <translation>Nor is there a file of that name.</translation>
+        <translation> Nor is there a file of that name.</translation>
     </message>
     <message>
         <source>「%1」のファイルの一年は、その取引のとおりに振り返ります。「%2」は、まだ終わっていない続きの記録（year.json）の残りの月にだけ使えます。</source>
