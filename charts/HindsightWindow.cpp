@@ -319,7 +319,7 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
             auto *save = new QPushButton(tr("ファイルに保存…"), this);
             save->setObjectName(QStringLiteral("saveYear"));
             save->setToolTip(tr("この一年のコードとあなたの取引を小さなファイルに残します。\n"
-                                "zelmora --simulate 表 --review ファイル で、この振り返りをもう一度読めます。"));
+                                "zelmora --simulate イベントファイル --review 保存したファイル で、この振り返りをもう一度読めます。"));
             codeRow->insertWidget(codeRow->indexOf(copied), save);
             YearFile year{review->code, review->name, review->trades};
             connect(save, &QPushButton::clicked, this, [this, year, copied] { saveYear(year, copied); });

@@ -1726,12 +1726,6 @@ After what followed (the COPs&apos; trades and the board): %7</translation>
         <translation>Save to file…</translation>
     </message>
     <message>
-        <source>この一年のコードとあなたの取引を小さなファイルに残します。
-zelmora --simulate 表 --review ファイル で、この振り返りをもう一度読めます。</source>
-        <translation>Keeps this year&apos;s code and your trades in a small file.
-zelmora --simulate TABLE --review FILE reads this review again.</translation>
-    </message>
-    <message>
         <source>この一年を保存</source>
         <translation>Save this year</translation>
     </message>
@@ -1742,6 +1736,12 @@ zelmora --simulate TABLE --review FILE reads this review again.</translation>
     <message>
         <source>保存しました。</source>
         <translation>Saved.</translation>
+    </message>
+    <message>
+        <source>この一年のコードとあなたの取引を小さなファイルに残します。
+zelmora --simulate イベントファイル --review 保存したファイル で、この振り返りをもう一度読めます。</source>
+        <translation>Keeps this year&apos;s code and your trades in a small file.
+zelmora --simulate EVENTFILE --review SAVEDFILE reads this review again.</translation>
     </message>
 </context>
 <context>
