@@ -6,20 +6,26 @@
 #include "SimulationStatistics.h"
 #include "Text.h"
 #include "Trading.h"
+#include "YearFile.h"
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolTip>
@@ -320,6 +326,15 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
             QGuiApplication::clipboard()->setText(code);
             copied->setText(QCoreApplication::translate("HindsightWindow", "コピーしました。"));
         });
+        if (review) {
+            auto *save = new QPushButton(tr("ファイルに保存…"), this);
+            save->setObjectName(QStringLiteral("saveYear"));
+            save->setToolTip(tr("この一年のコードとあなたの取引を小さなファイルに残します。\n"
+                                "zelmora --simulate イベントファイル --review 保存したファイル で、この振り返りをもう一度読めます。"));
+            codeRow->insertWidget(codeRow->indexOf(copied), save);
+            YearFile year{review->code, review->name, review->trades};
+            connect(save, &QPushButton::clicked, this, [this, year, copied] { saveYear(year, copied); });
+        }
     }
     if (coached) {
         auto *coachedLabel = new QLabel(tr("助言あり"), this);
@@ -668,6 +683,32 @@ void HindsightWindow::showReview(const ReviewOfYear &review)
                                    .arg(kBlunderPoints));
     reviewSummary_->setText(html);
     emit reviewShown();
+}
+
+void HindsightWindow::saveYear(const YearFile &year, QLabel *said)
+{
+    QFileDialog dialog(this, tr("この一年を保存"));
+    dialog.setObjectName(QStringLiteral("saveYearDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(tr("ZELMORAの一年 (*.json)"));
+    dialog.setDefaultSuffix(QStringLiteral("json"));
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    dialog.setDirectory(folder);
+    // The code's letters, digits and hyphens only: a name every file system takes.
+    dialog.selectFile(QStringLiteral("zelmora-%1.json").arg(codeText(year.code)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    if (const FileResult r = writeYearFile(path, year); !r.ok()) {
+        said->clear();
+        QMessageBox::warning(this, tr("この一年を保存"), r.error);
+        return;
+    }
+    said->setText(tr("保存しました。"));
+    said->setToolTip(QDir::toNativeSeparators(path));
 }
 
 void HindsightWindow::showForesightTip(const QPointF &point, bool entered)

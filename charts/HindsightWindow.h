@@ -1,7 +1,8 @@
 #pragma once
 // 「振り返り」: the finished year in hindsight, beside the settlement window:
 // everyone's worth, the best play the year's prices allowed beside the
-// human's, what the computer players did, and the year's code to pass on.
+// human's, what the computer players did, and the year's code to pass on
+// (and, with a review, to save with the human's trades for --review).
 // Built once from the game's record; it reads nothing after that. The page
 // 「あなたの一年」 reviews the year in a thread of its own, so that the
 // settlement and the rest of the window go on meanwhile.
@@ -19,6 +20,7 @@ class QLabel;
 class QPointF;
 class QProgressBar;
 class QTableWidget;
+struct YearFile;
 
 class HindsightWindow : public QWidget {
     Q_OBJECT
@@ -40,6 +42,8 @@ private:
     QWidget *makeReviewPage();
     void startReview(const ReviewRequest &request);
     void showReview(const ReviewOfYear &review);
+    // The year's code and trades into a file the player picks; said tells it was saved.
+    void saveYear(const YearFile &year, QLabel *said);
 
     void showWorthTip(int player, const QPointF &point, bool entered);
     void showForesightTip(const QPointF &point, bool entered);

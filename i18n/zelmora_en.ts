@@ -1723,6 +1723,28 @@ After what followed (the COPs&apos; trades and the board): %7</translation>
         <source>見込みは「助言」と同じく、その月のあともあなたが取引を続けるとしたときの勝つ確率です（くわしくはマウスを重ねて）。損（点）は勝つ見込みだけを数えるので、もう勝ちが決まった年には、お金を減らす手でも0点になります。損（千円）は同じ手の決算の平均の差です。損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。</source>
         <translation>Chances, as in the Coach, assume you keep trading after the month (hover for more). The cost in points counts only the chance of winning, so once a year is as good as won a move that loses money costs 0 points; the cost in ¥1,000s is the same move&apos;s difference in mean worth at the end. Cost: short of the coach&apos;s best. Luck: what the COPs and the board did next. Foresight ceiling: for one who knew the prices in advance.</translation>
     </message>
+    <message>
+        <source>ファイルに保存…</source>
+        <translation>Save to file…</translation>
+    </message>
+    <message>
+        <source>この一年を保存</source>
+        <translation>Save this year</translation>
+    </message>
+    <message>
+        <source>ZELMORAの一年 (*.json)</source>
+        <translation>ZELMORA year (*.json)</translation>
+    </message>
+    <message>
+        <source>保存しました。</source>
+        <translation>Saved.</translation>
+    </message>
+    <message>
+        <source>この一年のコードとあなたの取引を小さなファイルに残します。
+zelmora --simulate イベントファイル --review 保存したファイル で、この振り返りをもう一度読めます。</source>
+        <translation>Keeps this year&apos;s code and your trades in a small file.
+zelmora --simulate EVENTFILE --review SAVEDFILE reads this review again.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -2195,6 +2217,18 @@ Every chance assumes your seat is played by &quot;%4&quot; after the month; what
 (the dice, what the COPs&apos; labels do not show, their trades) is drawn afresh in every future.
 </translation>
     </message>
+    <message>
+        <source>一年 %1 の振り返り（%2の取引のとおり、候補ごとに%3の未来）
+</source>
+        <translation>Review of the year %1 (%2&apos;s trades as made, %3 futures a candidate)
+</translation>
+    </message>
+    <message>
+        <source>一年 %1 の振り返り（%2月までは%3の取引のとおり、そのあとは%4、候補ごとに%5の未来）
+</source>
+        <translation>Review of the year %1 (%3&apos;s trades as made up to month %2, then you %4, %5 futures a candidate)
+</translation>
+    </message>
 </context>
 <context>
     <name>RivalsWindow</name>
@@ -2528,10 +2562,6 @@ Thank you for playing.</translation>
         <translation>With %1, %2 is 1 to %3 (every year of the table is kept until the end).</translation>
     </message>
     <message>
-        <source>コードの一年を --policy で遊び、その振り返りを書く：毎月の損（点）と印、運、正確さ、勝つ見込みの移り変わり</source>
-        <translation>Plays the code&apos;s year with --policy and writes its review: each month&apos;s cost (points) and mark, the luck, the accuracy, and the chances of winning through the year</translation>
-    </message>
-    <message>
         <source>「%1」と「%2」は一緒には使えません（一度にひとつだけです）。</source>
         <translation>%1 and %2 cannot be used together (one command at a time).</translation>
     </message>
@@ -2570,6 +2600,24 @@ Thank you for playing.</translation>
     <message>
         <source>使えるのは %1 です。</source>
         <translation>It takes %1.</translation>
+    </message>
+    <message>
+        <source>「%1」の値は使えません。ファイルの取引は、この一年にできたものではありません。
+</source>
+        <translation>The file given to &quot;%1&quot; cannot be used: its trades are none this year could have made.
+</translation>
+    </message>
+    <message>
+        <source>その名前のファイルもありません。</source>
+        <translation> Nor is there a file of that name.</translation>
+    </message>
+    <message>
+        <source>「%1」のファイルの一年は、その取引のとおりに振り返ります。「%2」は、まだ終わっていない続きの記録（year.json）の残りの月にだけ使えます。</source>
+        <translation>A year in a file given to &quot;%1&quot; is reviewed with its own trades. &quot;%2&quot; plays only the months a kept year (year.json) has not reached yet.</translation>
+    </message>
+    <message>
+        <source>コードの一年を --policy で遊び、その振り返りを書く：毎月の損（点）と印、運、正確さ、勝つ見込みの移り変わり。「振り返り」で保存した一年のファイルか続きの記録（year.json）なら、あなたの取引のとおりに振り返る</source>
+        <translation>Plays the code&apos;s year with --policy and writes its review: each month&apos;s cost (points) and mark, the luck, the accuracy, and the chances of winning through the year. A year saved from Hindsight or a kept year (year.json) is reviewed with your trades as made</translation>
     </message>
 </context>
 <context>
@@ -2857,6 +2905,47 @@ After: ¥%3</translation>
     <message>
         <source>このコードは別の版の規則（版%1）のものです。このプログラムの規則は版%2なので、同じ一年になりません。</source>
         <translation>This code is of another version of the rules (version %1). This program plays version %2 of the rules, which would not make the same year.</translation>
+    </message>
+</context>
+<context>
+    <name>YearFile</name>
+    <message>
+        <source>一年の記録として読めません（%1）。</source>
+        <translation>This is no saved year (%1).</translation>
+    </message>
+    <message>
+        <source>このZELMORAの知らない形式です</source>
+        <translation>a form this ZELMORA does not know</translation>
+    </message>
+    <message>
+        <source>一年のコードが読めません</source>
+        <translation>the year&apos;s code cannot be read</translation>
+    </message>
+    <message>
+        <source>名前がありえない値です</source>
+        <translation>the name is no possible value</translation>
+    </message>
+    <message>
+        <source>取引の記録がありえない形です</source>
+        <translation>the trades are in no possible form</translation>
+    </message>
+    <message>
+        <source>取引がありえない値です</source>
+        <translation>a trade is no possible value</translation>
+    </message>
+    <message>
+        <source>取引が%1回を超えたため、一年を保存できません。</source>
+        <translation>The year cannot be saved: it has more than %1 trades.</translation>
+    </message>
+    <message>
+        <source>一年を保存できません。
+%1</source>
+        <translation>The year cannot be saved.
+%1</translation>
+    </message>
+    <message>
+        <source>JSONのオブジェクトではありません</source>
+        <translation>not a JSON object</translation>
     </message>
 </context>
 <context>

@@ -79,9 +79,10 @@ inline constexpr LabOption kRolloutOption{
     QT_TRANSLATE_NOOP("SimulationCommand",
                       "--advise と --review の勝つ見込みで、その月のあとにあなたの席をだれが遊ぶか：--policy と同じ名前、coach のほか（既定 playon）")};
 inline constexpr LabOption kReviewOption{
-    "review", "CODE",
+    "review", "CODE|FILE",
     QT_TRANSLATE_NOOP("SimulationCommand",
-                      "コードの一年を --policy で遊び、その振り返りを書く：毎月の損（点）と印、運、正確さ、勝つ見込みの移り変わり")};
+                      "コードの一年を --policy で遊び、その振り返りを書く：毎月の損（点）と印、運、正確さ、勝つ見込みの移り変わり。"
+                      "「振り返り」で保存した一年のファイルか続きの記録（year.json）なら、あなたの取引のとおりに振り返る")};
 inline constexpr LabOption kDoctorOption{
     "doctor", "",
     QT_TRANSLATE_NOOP("SimulationCommand",

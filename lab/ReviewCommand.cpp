@@ -1,5 +1,6 @@
 #include "ReviewCommand.h"
 #include "Review.h"
+#include "LabOptions.h"
 #include "Settlement.h"
 #include "SimulationCommand.h"
 #include "SimulationStatistics.h"
@@ -30,18 +31,32 @@ QJsonArray tradesJson(const Orders &orders, const Position *p)
 int runReviewCommand(const SimulationCommand &c, const EventTable &table, CheckedOutput &out, QTextStream &err)
 {
     const YearCode code = *c.review;
-    const QString name = QStringLiteral("名無し様");
+    const std::optional<YearFile> &file = c.reviewFile;
+    const QString name = file && !file->name.isEmpty() ? file->name : QStringLiteral("名無し様");
     Year y(Year::Record::Skip);
     y.setTable(table);
-    y.seed(code.seed);
-    y.newGame(name, code.startUnits);
-    y.playToEnd(c.options.policy);
+    if (file) {
+        // The trades as made, each as the clamp let it through on this table; a
+        // kept year not over yet is played on by the policy from where it stands.
+        if (!y.replay(code, name, file->trades, file->month, 0)) {
+            err << QCoreApplication::translate("SimulationCommand", "「%1」の値は使えません。ファイルの取引は、この一年にできたものではありません。\n")
+                       .arg(kReviewOption.dashed());
+            err.flush();
+            return 2;
+        }
+        if (!file->whole)
+            y.playToEnd(c.options.policy);
+    } else {
+        y.seed(code.seed);
+        y.newGame(name, code.startUnits);
+        y.playToEnd(c.options.policy);
+    }
 
     ReviewRequest r;
     r.table = table;
     r.code = code;
     r.name = name;
-    r.trades = y.tradesMade();
+    r.trades = file && file->whole ? file->trades : y.tradesMade();
     r.rollout = c.rollout;
     r.threads = c.options.threads;
     const ReviewOfYear review = reviewYear(r);
@@ -51,7 +66,12 @@ int runReviewCommand(const SimulationCommand &c, const EventTable &table, Checke
     if (c.json) {
         QJsonObject root;
         root[QStringLiteral("code")] = codeText(code);
-        root[QStringLiteral("policy")] = policyName(c.options.policy);
+        // A year from a file: its trades, and the policy only for the months a kept year had not played.
+        root[QStringLiteral("policy")] = file && file->whole ? QJsonValue() : QJsonValue(policyName(c.options.policy));
+        if (file) {
+            root[QStringLiteral("name")] = name;
+            root[QStringLiteral("tradesUpTo")] = file->whole ? kWalks - 1 : file->month;
+        }
         root[QStringLiteral("rollout")] = policyName(c.rollout);
         root[QStringLiteral("futuresEach")] = double(n);
         root[QStringLiteral("won")] = review.won;
@@ -96,8 +116,13 @@ int runReviewCommand(const SimulationCommand &c, const EventTable &table, Checke
         out.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
     } else {
         const std::array<QString, kAssets> names = assetNames();
-        QString t = QCoreApplication::translate("ReviewCommand", "一年 %1 の振り返り（あなたは%2、候補ごとに%3の未来）\n")
-                        .arg(codeText(code), policyText(c.options.policy, names), groupedDecimal(n));
+        QString t = !file ? QCoreApplication::translate("ReviewCommand", "一年 %1 の振り返り（あなたは%2、候補ごとに%3の未来）\n")
+                                .arg(codeText(code), policyText(c.options.policy, names), groupedDecimal(n))
+            : file->whole ? QCoreApplication::translate("ReviewCommand", "一年 %1 の振り返り（%2の取引のとおり、候補ごとに%3の未来）\n")
+                                .arg(codeText(code), name, groupedDecimal(n))
+                          : QCoreApplication::translate("ReviewCommand",
+                                                        "一年 %1 の振り返り（%2月までは%3の取引のとおり、そのあとは%4、候補ごとに%5の未来）\n")
+                                .arg(codeText(code), QString::number(file->month), name, policyText(c.options.policy, names), groupedDecimal(n));
         QList<QStringList> rows{{QCoreApplication::translate("ReviewCommand", "月"), QCoreApplication::translate("ReviewCommand", "あなたの取引"),
                                  QCoreApplication::translate("ReviewCommand", "助言のいちばん"), QCoreApplication::translate("ReviewCommand", "前"),
                                  QCoreApplication::translate("ReviewCommand", "後"), QCoreApplication::translate("ReviewCommand", "最善"), QCoreApplication::translate("ReviewCommand", "損（点）"),

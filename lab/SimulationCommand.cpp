@@ -686,8 +686,21 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
     }
     for (const QString &v : parser.values(kReviewOption.name())) {
         const CodeReading code = readCode(v);
+        c.reviewFile.reset();
+        // Not a code: a year saved from 「振り返り」 or a kept year.json, when something stands there.
+        if (code.status != CodeReading::Ok && kindOf(v) != FileKind::Nothing) {
+            YearFile year;
+            if (const FileResult r = readYearFile(v, year); !r.ok()) {
+                why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。%3").arg(kReviewOption.dashed(), shownPath(v), r.error);
+                return std::nullopt;
+            }
+            c.review = year.code;
+            c.reviewFile = year;
+            continue;
+        }
         if (code.status != CodeReading::Ok) {
-            why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。%3").arg(kReviewOption.dashed(), v, code.error);
+            why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。%3").arg(kReviewOption.dashed(), v, code.error)
+                + (code.status == CodeReading::Mistyped ? QCoreApplication::translate("SimulationCommand", "その名前のファイルもありません。") : QString());
             return std::nullopt;
         }
         c.review = code.code;
@@ -699,6 +712,13 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
             commands << command->dashed();
     if (commands.size() > 1) {
         why = QCoreApplication::translate("SimulationCommand", "「%1」と「%2」は一緒には使えません（一度にひとつだけです）。").arg(commands[0], commands[1]);
+        return std::nullopt;
+    }
+    // A year saved whole is reviewed as it was played: no policy stands in for its trades.
+    if (c.reviewFile && c.reviewFile->whole && parser.isSet(kPolicyOption.name())) {
+        why = QCoreApplication::translate("SimulationCommand",
+                                          "「%1」のファイルの一年は、その取引のとおりに振り返ります。「%2」は、まだ終わっていない続きの記録（year.json）の残りの月にだけ使えます。")
+                  .arg(kReviewOption.dashed(), kPolicyOption.dashed());
         return std::nullopt;
     }
     if (c.review && (c.code || c.perGame || c.advise || parser.isSet(kGamesOption.name()))) {

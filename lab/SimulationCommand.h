@@ -4,10 +4,11 @@
 //           [--threads T] [--start UNITS] [--code CODE] [--json] [--per-game]
 //   zelmora --simulate FILE --advise CODE [--month M] [--policy P] [--rollout P] [--games N] [--json]
 //   zelmora --simulate FILE --doctor [--games N] [--threads T] [--json]
-//   zelmora --simulate FILE --review CODE [--policy P] [--rollout P] [--threads T] [--json]
+//   zelmora --simulate FILE --review CODE|YEARFILE [--policy P] [--rollout P] [--threads T] [--json]
 #include "CheckedOutput.h"
 #include "SimulationStatistics.h"
 #include "YearCode.h"
+#include "YearFile.h"
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -30,6 +31,9 @@ struct SimulationCommand {
     bool doctor = false;
     // The review of a code's year, the human playing the policy.
     std::optional<YearCode> review;
+    // The year of review read from a file: its trades, not the policy's,
+    // are the human's (the policy plays only a kept year's months not played).
+    std::optional<YearFile> reviewFile;
     // Who plays the human's seat on after a decision, in the advice's and the review's futures.
     HumanPolicy rollout{HumanPolicy::PlayOn, 0};
 };
@@ -83,7 +87,7 @@ QString policyName(const HumanPolicy &p);
 // messages and (when errIsTerminal) a progress bar to err. Returns the exit
 // status: 0, or 1 for a file the game would refuse, for a code made on
 // another table, or for output that could not be written, which ends the
-// run at once.
+// run at once; 2 for a year file whose trades its year could not have made.
 int runSimulationCommand(const SimulationCommand &command, CheckedOutput &out, QTextStream &err, bool errIsTerminal);
 
 // The same on the program's standard output and standard error.

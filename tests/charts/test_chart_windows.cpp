@@ -5,13 +5,27 @@
 #include "EventFile.h"
 #include "Hindsight.h"
 #include "PlayedGame.h"
+#include "Settlement.h"
+#include "SimulationCommand.h"
+#include "Files.h"
+#include "TestSupport.h"
 #include "Trading.h"
+#include "YearFile.h"
 #include "Tables.h"
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCategoryAxis>
 #include <QClipboard>
+#include <QCommandLineParser>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QLineSeries>
@@ -318,6 +332,81 @@ private slots:
         QVERIFY2(summary.contains(QStringLiteral("値段を前もって知っていた人の上限")), qPrintable(summary));
         for (const TurningPoint &t : review.turningPoints)
             QVERIFY2(summary.contains(turningPointLabel(t)), qPrintable(summary));
+        w->close();
+    }
+
+    // 「ファイルに保存…」 keeps the year's code, name and trades in a small
+    // file, offered under a name of the code; the command line's review of
+    // that file is the page's: won, and every month the same.
+    void aYearSavedFromTheWindowReviewsAsThePage()
+    {
+        const EventTable table = sampleTable();
+        Year y;
+        y.pinSeed(1);
+        y.startUp();
+        y.setTable(table);
+        y.newGame(QStringLiteral("ゼルモア"), 37);
+        y.playToEnd(HumanPolicy{HumanPolicy::PlayOn, 0});
+        QCOMPARE(yearTotals(y.state()).winner, 0);
+        QVERIFY(!y.tradesMade().empty());
+        const ReviewRequest request{table, y.code(), y.state().playerName[0], y.tradesMade()};
+        QPointer<QWidget> w = openHindsightWindow(y.state(), codeText(y.code()), request);
+        QVERIFY2(w, qPrintable(chartLibraryError()));
+        QSignalSpy shown(w.data(), SIGNAL(reviewShown()));
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("mine.json"));
+        QString offered;
+        whenModal([&](QWidget *d) {
+            if (auto *f = qobject_cast<QFileDialog *>(d))
+                offered = f->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+            chooseFile(d, path);
+        });
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("saveYear")), Qt::LeftButton);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(offered, QStringLiteral("zelmora-%1.json").arg(codeText(y.code())));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("copied"))->text(), QStringLiteral("保存しました。"));
+        QVERIFY(QFileInfo(path).size() < 1024);
+        YearFile back;
+        QVERIFY_FILE(readYearFile(path, back));
+        QCOMPARE(back.code, y.code());
+        QCOMPARE(back.name, QStringLiteral("ゼルモア"));
+        QCOMPARE(back.trades, y.tradesMade());
+        QVERIFY(back.whole);
+
+        QCommandLineParser parser;
+        const SimulationCommandLine lab;
+        parser.addOptions(lab.options());
+        QVERIFY(parser.parse({QStringLiteral("zelmora"), QStringLiteral("--simulate"), QStringLiteral(FIXTURES "/../../data/sample.txt"),
+                              QStringLiteral("--review"), path, QStringLiteral("--json")}));
+        QString why;
+        const std::optional<SimulationCommand> command = lab.read(parser, why);
+        QVERIFY2(command, qPrintable(why));
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        CheckedOutput out(file.handle());
+        QString errors;
+        QTextStream err(&errors);
+        QCOMPARE(runSimulationCommand(*command, out, err, false), 0);
+        file.seek(0);
+        const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+        QVERIFY(o[QStringLiteral("won")].toBool());
+        QCOMPARE(o[QStringLiteral("name")].toString(), QStringLiteral("ゼルモア"));
+        QVERIFY(o[QStringLiteral("policy")].isNull());
+        const QString summary = QTextDocumentFragment::fromHtml(w->findChild<QLabel *>(QStringLiteral("reviewSummary"))->text()).toPlainText();
+        QVERIFY2(summary.contains(QStringLiteral("優勝した")), qPrintable(summary));
+        auto *months = w->findChild<QTableWidget *>(QStringLiteral("reviewMonths"));
+        auto *line = qobject_cast<QLineSeries *>(w->findChild<QChartView *>(QStringLiteral("chance"))->chart()->series().value(0));
+        const QJsonArray reviewed = o[QStringLiteral("months")].toArray();
+        QCOMPARE(reviewed.size(), kWalks);
+        for (int m = 0; m < kWalks; ++m) {
+            const QJsonObject month = reviewed[m].toObject();
+            QCOMPARE(months->item(0, m)->text(), pointsText(month[QStringLiteral("cost")].toDouble()) + month[QStringLiteral("mark")].toString());
+            QCOMPARE(line->at(2 * m).y(), 100.0 * month[QStringLiteral("before")].toDouble());
+            QCOMPARE(line->at(2 * m + 1).y(), 100.0 * month[QStringLiteral("afterDecision")].toDouble());
+            QVERIFY(months->item(0, m)->toolTip().contains(month[QStringLiteral("tradesLabel")].toString()));
+        }
         w->close();
     }
 

@@ -153,7 +153,7 @@ private slots:
                  qPrintable(output));
         // The lab's options each on a line of its own, its description below it.
         for (const char *name : {"--simulate <FILE>", "--games <N>", "--seed <S>", "--policy <yen|hold:J|all:J|playon|coach>", "--threads <T>", "--start <UNITS>",
-                                 "--code <CODE>", "--review <CODE>", "--json", "--per-game"})
+                                 "--code <CODE>", "--review <CODE|FILE>", "--json", "--per-game"})
             QVERIFY2(output.contains(QStringLiteral("\n  %1\n      ").arg(QLatin1String(name))), name);
     }
 

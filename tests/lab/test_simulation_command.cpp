@@ -5,6 +5,9 @@
 #include "Tables.h"
 #include "Text.h"
 #include "YearCode.h"
+#include "YearFile.h"
+#include "YearSave.h"
+#include "../core/HostileFiles.h"
 #include <QCommandLineParser>
 #include <QDir>
 #include <QJsonArray>
@@ -323,6 +326,124 @@ private slots:
         QVERIFY(!read(simulate(kSample, {"--review", "nonsense"}), why));
         QCOMPARE(run(simulate(QStringLiteral(FIXTURES "/lab/events_rough.txt"), {"--review", code})).status, 1);
         QVERIFY(read(simulate(kSample, {"--review", code, "--policy", "coach"}), why));
+    }
+
+    // A year from a file is reviewed with the player's trades as made: a
+    // year saved whole as the code's year played by those very trades; a
+    // kept year.json to where it stands, then --policy (yen: nothing) for
+    // the months it had not played. --policy cannot stand over a whole
+    // year's trades; a file of another table is told as a code of one is.
+    void aYearFromAFileIsReviewedWithItsTrades()
+    {
+        EventTable t;
+        QVERIFY(readEventFile(kSample, t).ok());
+        const HumanPolicy playOn{HumanPolicy::PlayOn, 0};
+        Year y(Year::Record::Skip);
+        y.pinSeed(1);
+        y.startUp();
+        y.setTable(t);
+        y.newGame(QStringLiteral("ゼルモア"), 37);
+        QVERIFY(y.playUntil(5, playOn));
+        const QString kept = dir_.filePath(QStringLiteral("year.json"));
+        QVERIFY_FILE(writeYearSave(kept, progressOf(y, kSample)));
+        y.playToEnd(playOn);
+        const QString saved = dir_.filePath(QStringLiteral("saved.json"));
+        QVERIFY_FILE(writeYearFile(saved, yearFileOf(y)));
+        // Never written through a link: what it points to stays as it was.
+        const QString link = dir_.filePath(QStringLiteral("link.json"));
+        QVERIFY(QFile::link(kept, link));
+        const QByteArray keptBytes = bytesOf(kept);
+        QVERIFY(!writeYearFile(link, yearFileOf(y)).ok());
+        QCOMPARE(bytesOf(kept), keptBytes);
+        const QString code = codeText(y.code());
+
+        auto months = [](const Run &r) { return QJsonDocument::fromJson(r.out.toUtf8()).object()[QStringLiteral("months")].toArray(); };
+        const Run asCode = run(simulate(kSample, {"--review", code, "--policy", "playon", "--json", "--threads", "2"}));
+        QCOMPARE(asCode.status, 0);
+        const Run whole = run(simulate(kSample, {"--review", saved, "--json", "--threads", "2"}));
+        QCOMPARE(whole.status, 0);
+        const QJsonObject o = QJsonDocument::fromJson(whole.out.toUtf8()).object();
+        QVERIFY(o[QStringLiteral("policy")].isNull());
+        QCOMPARE(o[QStringLiteral("name")].toString(), QStringLiteral("ゼルモア"));
+        QCOMPARE(o[QStringLiteral("code")].toString(), code);
+        QCOMPARE(o[QStringLiteral("won")].toBool(), QJsonDocument::fromJson(asCode.out.toUtf8()).object()[QStringLiteral("won")].toBool());
+        QCOMPARE(months(whole), months(asCode));
+        // The kept year played on as the year was: the same review; played on by nothing, no trades after its month.
+        const Run keptOn = run(simulate(kSample, {"--review", kept, "--policy", "playon", "--json", "--threads", "2"}));
+        QCOMPARE(keptOn.status, 0);
+        QCOMPARE(months(keptOn), months(asCode));
+        const Run keptAlone = run(simulate(kSample, {"--review", kept, "--json", "--threads", "2"}));
+        QCOMPARE(keptAlone.status, 0);
+        QCOMPARE(QJsonDocument::fromJson(keptAlone.out.toUtf8()).object()[QStringLiteral("tradesUpTo")].toInt(), 5);
+        const QJsonArray alone = months(keptAlone);
+        for (int m = 0; m < kWalks; ++m)
+            QCOMPARE(alone[m].toObject()[QStringLiteral("trades")].toArray().isEmpty(), m >= 5 || months(asCode)[m].toObject()[QStringLiteral("trades")].toArray().isEmpty());
+        const Run words = run(simulate(kSample, {"--review", saved, "--threads", "2"}));
+        QVERIFY2(words.out.startsWith(QStringLiteral("一年 %1 の振り返り（ゼルモアの取引のとおり、").arg(code)), qPrintable(words.out));
+
+        QString why;
+        QVERIFY(!read(simulate(kSample, {"--review", saved, "--policy", "playon"}), why));
+        QCOMPARE(why, QStringLiteral("「--review」のファイルの一年は、その取引のとおりに振り返ります。"
+                                     "「--policy」は、まだ終わっていない続きの記録（year.json）の残りの月にだけ使えます。"));
+        const Run other = run(simulate(QStringLiteral(FIXTURES "/lab/events_rough.txt"), {"--review", saved}));
+        QCOMPARE(other.status, 1);
+        QVERIFY2(other.err.contains(QStringLiteral("の表で作られたものではありません")), qPrintable(other.err));
+        // Trades this year could not have made (more than the cash buys) are refused once the table shows it.
+        YearFile dear = yearFileOf(y);
+        dear.trades = {{0, 1, true, 1'000'000'000}};
+        const QString dearPath = dir_.filePath(QStringLiteral("dear.json"));
+        QVERIFY_FILE(writeYearFile(dearPath, dear));
+        const Run refused = run(simulate(kSample, {"--review", dearPath}));
+        QCOMPARE(refused.status, 2);
+        QVERIFY2(refused.err.contains(QStringLiteral("この一年にできたものではありません")), qPrintable(refused.err));
+    }
+
+    // What is no year is refused by name and why, as a bad value is.
+    void aBadYearFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        const QByteArray code = "1XKMW-6R00-0000-001Q";
+        auto own = [&](const QByteArray &rest) { return "{\"zelmora\":\"zelmora-year\",\"format\":1,\"code\":\"" + code + "\"" + rest + "}"; };
+        const QString notAYear = QStringLiteral("一年の記録として読めません（%1）。");
+        QTest::newRow("text") << QString() << QByteArray("1XKMW-6R00-0000-001Q\n") << notAYear.arg(QStringLiteral("JSONのオブジェクトではありません"));
+        QTest::newRow("a JSON array") << QString() << QByteArray("[1,2]") << notAYear.arg(QStringLiteral("JSONのオブジェクトではありません"));
+        QTest::newRow("a later form") << QString() << QByteArray("{\"zelmora\":\"zelmora-year\",\"format\":2}")
+                                      << notAYear.arg(QStringLiteral("このZELMORAの知らない形式です"));
+        QTest::newRow("a mistyped code") << QString() << QByteArray("{\"zelmora\":\"zelmora-year\",\"format\":1,\"code\":\"1XKMW-6R00-0000-001R\",\"trades\":[]}")
+                                         << notAYear.arg(QStringLiteral("一年のコードが読めません"));
+        QTest::newRow("no trades") << QString() << own("") << notAYear.arg(QStringLiteral("取引の記録がありえない形です"));
+        QTest::newRow("a trade of month 12") << QString() << own(",\"trades\":[[12,1,1,5]]") << notAYear.arg(QStringLiteral("取引がありえない値です"));
+        QTest::newRow("a fifth asset") << QString() << own(",\"trades\":[[0,4,1,5]]") << notAYear.arg(QStringLiteral("取引がありえない値です"));
+        QTest::newRow("half a unit") << QString() << own(",\"trades\":[[0,1,1,0.5]]") << notAYear.arg(QStringLiteral("取引がありえない値です"));
+        QTest::newRow("trades out of order") << QString() << own(",\"trades\":[[3,1,1,5],[2,1,0,5]]") << notAYear.arg(QStringLiteral("取引がありえない値です"));
+        QTest::newRow("a name too long") << QString() << own(",\"name\":\"123456789\",\"trades\":[]") << notAYear.arg(QStringLiteral("名前がありえない値です"));
+        // Any other JSON is taken for a kept year, and its reader says why not.
+        QTest::newRow("a kept year of month 12") << QString()
+                                                 << QByteArray("{\"format\":1,\"code\":\"1XKMW-6R00-0000-001Q\",\"table\":\"a.txt\",\"name\":\"a\",\"month\":12,"
+                                                               "\"playSeconds\":0,\"trades\":[]}")
+                                                 << QStringLiteral("続きの記録が壊れています（月、時間、名前か表の場所がありえない値です）。");
+        for (const char *kind : kHostileKinds)
+            QTest::newRow(kind) << QString::fromLatin1(kind) << QByteArray() << hostileReason(QString::fromLatin1(kind));
+    }
+    void aBadYearFileIsRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString path = kind.isEmpty() ? dir.filePath(QStringLiteral("year.json")) : hostileName(QDir(dir.path()), kind);
+        if (kind.isEmpty())
+            writeBytes(path, bytes);
+        else
+            QVERIFY(makeHostile(kind, path));
+        QString got;
+        QVERIFY(!read(simulate(kSample, {"--review", path}), got));
+        QVERIFY2(got.startsWith(QStringLiteral("「--review」の値「%1」は使えません。").arg(path)) && got.contains(why), qPrintable(got));
+        // Nothing there: neither a code nor a file.
+        QVERIFY(!read(simulate(kSample, {"--review", dir.filePath(QStringLiteral("none.json"))}), got));
+        QVERIFY2(got.endsWith(QStringLiteral("その名前のファイルもありません。")), qPrintable(got));
     }
 
     // A code made before codes carried a version plays its year as the

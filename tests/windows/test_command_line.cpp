@@ -124,7 +124,7 @@ private slots:
                                     QStringLiteral("--policy <yen|hold:J|all:J|playon|coach>"), QStringLiteral("（0～3）"), QStringLiteral("--threads <T>"),
                                     QStringLiteral("1～1000000000000"), QStringLiteral("1～1024"), QStringLiteral("--start <UNITS>"),
                                     QStringLiteral("10～100"), QStringLiteral("--code <CODE>"), QStringLiteral("--advise <CODE>"), QStringLiteral("--month <M>"),
-                                    QStringLiteral("0～11"), QStringLiteral("--review <CODE>"), QStringLiteral("--doctor"), QStringLiteral("--json"),
+                                    QStringLiteral("0～11"), QStringLiteral("--review <CODE|FILE>"), QStringLiteral("--doctor"), QStringLiteral("--json"),
                                     QStringLiteral("--per-game")})
             QVERIFY2(usage.contains(part), qPrintable(part + u'\n' + usage));
     }

@@ -1,7 +1,7 @@
 // Plays a pinned game on the engine, opens the chart windows on it and
 // saves what they show: the history in month 6 and after the year, a tip,
 // and the hindsight window beside where the settlement stands, with its
-// page of the best play and its review of the year.
+// page of the best play, its review of the year and its saving of the year.
 //   zelmora_chartshots OUTPUT_FOLDER [EVENT_FILE]
 #include "App.h"
 #include "EventFile.h"
@@ -12,8 +12,10 @@
 #include <QChartView>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -129,6 +131,20 @@ int main(int argc, char *argv[])
                 settle(50);
             settle(300);
             ok &= save(hindsight->grab(), out + QStringLiteral("/hindsight_review.png"));
+        }
+        // The year saved to a file: the dialog over the window, then the window saying so.
+        if (auto *saveYear = hindsight->findChild<QPushButton *>(QStringLiteral("saveYear"))) {
+            QTimer::singleShot(500, [&] {
+                if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                    ok &= save(wholeScreen(), out + QStringLiteral("/hindsight_save_dialog.png"));
+                    // Under the name it offers, in the pictures' folder.
+                    dialog->setDirectory(out);
+                    static_cast<QDialog *>(dialog)->accept();
+                }
+            });
+            saveYear->click();
+            settle(100);
+            ok &= save(hindsight->grab(), out + QStringLiteral("/hindsight_saved.png"));
         }
         hindsight->close();
     }
