@@ -1069,6 +1069,37 @@ Save it as it is?</translation>
     </message>
 </context>
 <context>
+    <name>FieldCommand</name>
+    <message>
+        <source>遊び方</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>決算</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>真ん中 %1
+</source>
+        <translation>Median %1
+</translation>
+    </message>
+    <message>
+        <source>%1：%2人のうち%3人に勝ち（引き分けは半分）、真ん中より %4</source>
+        <translation>%1: beat %3 of %2 (a tie counts half), %4 against the median</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>一年 %1 の顔ぶれ（開始資金 %2）
+</source>
+        <translation>The field of year %1 (starting cash %2)
+</translation>
+    </message>
+</context>
+<context>
     <name>Fields</name>
     <message>
         <source>シフトJIS（コードページ932）のテキストではありません（%1バイト目）。</source>
@@ -2570,6 +2601,10 @@ Thank you for playing.</translation>
     <message>
         <source>使えるのは %1 です。</source>
         <translation>It takes %1.</translation>
+    </message>
+    <message>
+        <source>コードの一年を検証の遊び方の全部で遊び、それぞれの決算を書く：yen、hold:0～3、all:0～3、playon、coach。--policy があれば、この顔ぶれのうちその遊び方が勝った人数（引き分けは半分）と、真ん中との差。同じ遊び方とは引き分けになる</source>
+        <translation>Plays the code&apos;s year with every one of the lab&apos;s ways of playing and writes each total: yen, hold:0 to 3, all:0 to 3, playon, coach. With --policy, how many of this field that way of playing beat (a tie counts half) and its total against the median; its own entry is a tie</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 //   zelmora --simulate FILE --advise CODE [--month M] [--policy P] [--rollout P] [--games N] [--json]
 //   zelmora --simulate FILE --doctor [--games N] [--threads T] [--json]
 //   zelmora --simulate FILE --review CODE [--policy P] [--rollout P] [--threads T] [--json]
+//   zelmora --simulate FILE --field CODE [--policy P] [--threads T] [--json]
 #include "CheckedOutput.h"
 #include "SimulationStatistics.h"
 #include "YearCode.h"
@@ -30,6 +31,9 @@ struct SimulationCommand {
     bool doctor = false;
     // The review of a code's year, the human playing the policy.
     std::optional<YearCode> review;
+    // The field of a code's year; with --policy, that player's score on it.
+    std::optional<YearCode> field;
+    bool scorePolicy = false;
     // Who plays the human's seat on after a decision, in the advice's and the review's futures.
     HumanPolicy rollout{HumanPolicy::PlayOn, 0};
 };
