@@ -2325,6 +2325,37 @@ Thank you for playing.</translation>
     </message>
 </context>
 <context>
+    <name>ShareText</name>
+    <message>
+        <source>○</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>ZELMORA 一年 %1</source>
+        <translation>ZELMORA year %1</translation>
+    </message>
+    <message>
+        <source>顔ぶれ%1人のうち%2人に勝ち</source>
+        <translation>beat %2 of a field of %1</translation>
+    </message>
+    <message>
+        <source>（真ん中より%1）</source>
+        <translation> (%1 on the median)</translation>
+    </message>
+    <message>
+        <source>助言あり</source>
+        <translation>coached</translation>
+    </message>
+    <message>
+        <source>再開あり</source>
+        <translation>resumed</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>SimulationCommand</name>
     <message>
         <source>どの年も値段が0以下になったことがあり、その年の先読みの上限はあなたの総資産の上限ではないので、その割合は出しません。</source>

@@ -2,6 +2,7 @@
 #include "Accessibility.h"
 #include "OwnWindowPlace.h"
 #include "Ranking.h"
+#include "ShareText.h"
 #include "Text.h"
 #include "WaitNotice.h"
 #include "YearSave.h"
@@ -82,7 +83,8 @@ YearWindow::YearWindow()
     codeBox = new QLineEdit(codeGroup);
     codeBox->setObjectName(QStringLiteral("codeBox"));
     codeBox->setPlaceholderText(QStringLiteral("XXXXX-XXXX-XXXX-XXXX"));
-    codeBox->setMaxLength(40);
+    // Room for a whole share text pasted, whose code is found in it.
+    codeBox->setMaxLength(kShareTextMost + 20);
     codeRow->addWidget(codeBox, 1);
     playCodeButton = new QPushButton(tr("このコードで遊ぶ"), codeGroup);
     playCodeButton->setObjectName(QStringLiteral("playCode"));
@@ -216,7 +218,8 @@ void YearWindow::standBeside(const QWidget *w)
 
 void YearWindow::onPlayCodeClicked()
 {
-    const CodeReading reading = readCode(codeBox->text());
+    const std::optional<CodeReading> found = codeInText(codeBox->text());
+    const CodeReading reading = found ? *found : readCode(codeBox->text());
     if (reading.status != CodeReading::Ok) {
         say(codeMessage, reading.error);
         return;

@@ -10,6 +10,8 @@
 #include "Tables.h"
 #include "Text.h"
 #include "TestSupport.h"
+#include "ShareText.h"
+#include <QClipboard>
 #include "YearSave.h"
 #include "YearKeeper.h"
 #include "SettlementWindow.h"
@@ -224,6 +226,30 @@ private slots:
         // Still at the title, nothing started.
         QVERIFY(topWindow("Form4") && yearWindow());
         QVERIFY(!topWindow("Form5"));
+    }
+
+    // A whole share text pasted into the code box plays its year, however
+    // the box takes its lines.
+    void aPastedShareTextPlaysItsYear()
+    {
+        const YearCode code{987654321, 42, tableHash(readTable(kSample))};
+        ShareFacts facts;
+        facts.code = code;
+        facts.score = scoreOnField(5, {1, 5, 9});
+        facts.marks[2] = ReviewMark::Mistake;
+        facts.coached = true;
+        openForm<TitleWindow>();
+        auto *box = control<QLineEdit>("YearWindow", "codeBox");
+        QGuiApplication::clipboard()->setText(shareText(facts));
+        box->clear();
+        box->paste();
+        QVERIFY2(box->text().contains(codeText(code)), qPrintable(box->text()));
+        answerInTurn({pick(kSample)});
+        click("YearWindow", "playCode");
+        QTRY_VERIFY(topWindow("Form5"));
+        QTRY_VERIFY(control<QPushButton>("Form5", "Command1")->isEnabled());
+        startFromTheGameSelect();
+        QCOMPARE(year().code(), code);
     }
 
     // A code made on another table is refused with a message that says so,
