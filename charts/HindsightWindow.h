@@ -9,6 +9,7 @@
 #include "GameState.h"
 #include "Hindsight.h"
 #include "Review.h"
+#include "ShareText.h"
 #include <QWidget>
 #include <atomic>
 #include <optional>
@@ -18,6 +19,7 @@ class QChartView;
 class QLabel;
 class QPointF;
 class QProgressBar;
+class QPushButton;
 class QTableWidget;
 
 class HindsightWindow : public QWidget {
@@ -44,6 +46,8 @@ private:
     void showWorthTip(int player, const QPointF &point, bool entered);
     void showForesightTip(const QPointF &point, bool entered);
     QWidget *makeForesightPage();
+    // The share text's button, once the review gives the months' marks.
+    void offerShareText(const ReviewOfYear &review);
 
     GameRecord record_;
     Foresight foresight_;
@@ -59,6 +63,10 @@ private:
     QChartView *chanceView_ = nullptr;
     QTableWidget *reviewMonths_ = nullptr;
     QLabel *reviewSummary_ = nullptr;
+    // The year's score on its field, and what the share text tells besides.
+    std::optional<ShareFacts> share_;
+    QPushButton *shareButton_ = nullptr;
+    QLabel *shared_ = nullptr;
     std::atomic<bool> reviewCancel_ = false;
     std::thread reviewer_;
 };

@@ -1754,6 +1754,30 @@ After what followed (the COPs&apos; trades and the board): %7</translation>
         <source>見込みは「助言」と同じく、その月のあともあなたが取引を続けるとしたときの勝つ確率です（くわしくはマウスを重ねて）。損（点）は勝つ見込みだけを数えるので、もう勝ちが決まった年には、お金を減らす手でも0点になります。損（千円）は同じ手の決算の平均の差です。損：助言のいちばんとの差。運：そのあとＣＯＰと盤が動かした分。先読みの上限：値段を前もって知っていた人の上限。</source>
         <translation>Chances, as in the Coach, assume you keep trading after the month (hover for more). The cost in points counts only the chance of winning, so once a year is as good as won a move that loses money costs 0 points; the cost in ¥1,000s is the same move&apos;s difference in mean worth at the end. Cost: short of the coach&apos;s best. Luck: what the COPs and the board did next. Foresight ceiling: for one who knew the prices in advance.</translation>
     </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>顔ぶれ</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>同じ一年の検証の%1人のうち%2人に勝ち（引き分けは半分）、真ん中より %3</source>
+        <translation>You beat %2 of the lab&apos;s %1 players on the same year (a tie counts half); %3 against the median</translation>
+    </message>
+    <message>
+        <source>共有</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>コード、顔ぶれへの成績、毎月の印をコピーします。値段やマスや取引は入らないので、まだ遊んでいない人にも渡せます。</source>
+        <translation>Copies the code, your score on the field and a mark for each month. No price, square or trade is in it, so it can go to someone who has not played the year yet.</translation>
+    </message>
+    <message>
+        <source>共有の文をコピーしました。</source>
+        <translation>Share text copied.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -3154,6 +3178,14 @@ Each start tries again until they can be.</translation>
 その最初の売り買いでこの続きは上書きされます。</source>
         <translation>Event file: %1  Play time: %2 s
 Starting another year replaces this one at its first trade.</translation>
+    </message>
+    <message>
+        <source>助言なしの年だけ</source>
+        <translation>Unassisted years only</translation>
+    </message>
+    <message>
+        <source>「助言」を見ながら遊んだ年を、この一覧から外します（ランキングはそのままです）。</source>
+        <translation>Leaves the years played with the Coach shown out of this list (the ranking stays as it is).</translation>
     </message>
 </context>
 </TS>
