@@ -15,6 +15,7 @@ class QWidget;
 struct RankingPlace {
     int place = 0;      // 1 to 30 among the entries shown; 0 when the year did not enter them
     QString challenged; // the ranked entry the year was chosen to beat, as the file holds it; empty for any other year
+    bool resumed = false; // the year went on after a stop that did not keep it, as the ranking marks it
 };
 
 class ChartLibrary {

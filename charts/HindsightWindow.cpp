@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include "ChartStyle.h"
 #include "Hindsight.h"
+#include "Field.h"
 #include "Ranking.h"
 #include "SimulationStatistics.h"
 #include "Text.h"
@@ -122,7 +123,18 @@ QString rankingRows(qint64 human, const RankingPlace &place)
     return html;
 }
 
-QString summaryHtml(const GameRecord &r, const Foresight &f, const ChoiceCost &cost, const RankingPlace *place)
+// How the year did against its field: the lab's players on the same year.
+QString fieldRow(const FieldScore &s)
+{
+    QString against = signedYenText(s.againstMedian);
+    if (s.againstMedianShare)
+        against += QCoreApplication::translate("HindsightWindow", "（%1）").arg((*s.againstMedianShare > 0 ? QStringLiteral("+") : QString()) + percentText(*s.againstMedianShare));
+    return row(QCoreApplication::translate("HindsightWindow", "顔ぶれ"),
+               QCoreApplication::translate("HindsightWindow", "同じ一年の検証の%1人のうち%2人に勝ち（引き分けは半分）、真ん中より %3")
+                   .arg(s.field).arg(beatenText(s), coloured(s.againstMedian, against)));
+}
+
+QString summaryHtml(const GameRecord &r, const Foresight &f, const ChoiceCost &cost, const RankingPlace *place, const FieldScore *score)
 {
     const int last = qBound(0, r.monthsRecorded - 1, kMonths - 1);
     const auto &worth = r.month[last].atPrices.worth;
@@ -137,6 +149,8 @@ QString summaryHtml(const GameRecord &r, const Foresight &f, const ChoiceCost &c
     html += row(QCoreApplication::translate("HindsightWindow", "あなたの決算"), yenText(human));
     if (place)
         html += rankingRows(human, *place);
+    if (score)
+        html += fieldRow(*score);
     html += row(QCoreApplication::translate("HindsightWindow", "円のままなら"),
         QCoreApplication::translate("HindsightWindow", "%1（あなたの決算はこれより %2）")
             .arg(yenText(r.startCash), coloured(human - r.startCash, signedYenText(human - r.startCash))));
@@ -282,6 +296,12 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     pages->addTab(worthView_, tr("みんなの資産"));
     pages->addTab(makeForesightPage(), tr("先読みとあなた"));
     if (review) {
+        // The field is the lab's players on the same code: a tenth of a second.
+        share_.emplace();
+        share_->code = review->code;
+        share_->score = scoreOnField(r.month[qBound(0, r.monthsRecorded - 1, kMonths - 1)].atPrices.worth[0], playField(review->table, review->code).totals());
+        share_->coached = coached;
+        share_->resumed = place && place->resumed;
         // On a small screen the window is narrower than the page reads: it scrolls.
         auto *scroll = new QScrollArea;
         scroll->setObjectName(QStringLiteral("reviewScroll"));
@@ -300,7 +320,7 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     summary_->setFont(chartFont(10));
     summary_->setTextFormat(Qt::RichText);
     summary_->setWordWrap(true);
-    summary_->setText(summaryHtml(r, foresight_, cost_, place));
+    summary_->setText(summaryHtml(r, foresight_, cost_, place, share_ ? &share_->score : nullptr));
     layout->addWidget(summary_);
 
     auto *codeRow = new QHBoxLayout;
@@ -334,6 +354,19 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
             codeRow->insertWidget(codeRow->indexOf(copied), save);
             YearFile year{review->code, review->name, review->trades};
             connect(save, &QPushButton::clicked, this, [this, year, copied] { saveYear(year, copied); });
+        }
+        if (share_) {
+            // The months' marks come with the review.
+            shareButton_ = new QPushButton(tr("共有"), this);
+            shareButton_->setObjectName(QStringLiteral("share"));
+            shareButton_->setEnabled(false);
+            shareButton_->setToolTip(tr("コード、顔ぶれへの成績、毎月の印をコピーします。値段やマスや取引は入らないので、まだ遊んでいない人にも渡せます。"));
+            codeRow->insertWidget(codeRow->indexOf(copied), shareButton_);
+            shared_ = copied;
+            connect(shareButton_, &QPushButton::clicked, this, [this] {
+                QGuiApplication::clipboard()->setText(shareText(*share_));
+                shared_->setText(QCoreApplication::translate("HindsightWindow", "共有の文をコピーしました。"));
+            });
         }
     }
     if (coached) {
@@ -682,6 +715,7 @@ void HindsightWindow::showReview(const ReviewOfYear &review)
                                    .arg(kMistakePoints)
                                    .arg(kBlunderPoints));
     reviewSummary_->setText(html);
+    offerShareText(review);
     emit reviewShown();
 }
 
@@ -709,6 +743,16 @@ void HindsightWindow::saveYear(const YearFile &year, QLabel *said)
     }
     said->setText(tr("保存しました。"));
     said->setToolTip(QDir::toNativeSeparators(path));
+}
+
+void HindsightWindow::offerShareText(const ReviewOfYear &review)
+{
+    if (!share_ || !shareButton_)
+        return;
+    for (const MonthReview &m : review.months)
+        if (m.month >= 0 && m.month < kWalks)
+            share_->marks[size_t(m.month)] = m.mark;
+    shareButton_->setEnabled(true);
 }
 
 void HindsightWindow::showForesightTip(const QPointF &point, bool entered)

@@ -10,6 +10,7 @@
 #include "GameState.h"
 #include "Hindsight.h"
 #include "Review.h"
+#include "ShareText.h"
 #include <QWidget>
 #include <atomic>
 #include <optional>
@@ -19,6 +20,7 @@ class QChartView;
 class QLabel;
 class QPointF;
 class QProgressBar;
+class QPushButton;
 class QTableWidget;
 struct YearFile;
 
@@ -48,6 +50,8 @@ private:
     void showWorthTip(int player, const QPointF &point, bool entered);
     void showForesightTip(const QPointF &point, bool entered);
     QWidget *makeForesightPage();
+    // The share text's button, once the review gives the months' marks.
+    void offerShareText(const ReviewOfYear &review);
 
     GameRecord record_;
     Foresight foresight_;
@@ -63,6 +67,10 @@ private:
     QChartView *chanceView_ = nullptr;
     QTableWidget *reviewMonths_ = nullptr;
     QLabel *reviewSummary_ = nullptr;
+    // The year's score on its field, and what the share text tells besides.
+    std::optional<ShareFacts> share_;
+    QPushButton *shareButton_ = nullptr;
+    QLabel *shared_ = nullptr;
     std::atomic<bool> reviewCancel_ = false;
     std::thread reviewer_;
 };

@@ -1069,6 +1069,37 @@ Save it as it is?</translation>
     </message>
 </context>
 <context>
+    <name>FieldCommand</name>
+    <message>
+        <source>遊び方</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>決算</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>真ん中 %1
+</source>
+        <translation>Median %1
+</translation>
+    </message>
+    <message>
+        <source>%1：%2人のうち%3人に勝ち（引き分けは半分）、真ん中より %4</source>
+        <translation>%1: beat %3 of %2 (a tie counts half), %4 against the median</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>一年 %1 の顔ぶれ（開始資金 %2）
+</source>
+        <translation>The field of year %1 (starting cash %2)
+</translation>
+    </message>
+</context>
+<context>
     <name>Fields</name>
     <message>
         <source>シフトJIS（コードページ932）のテキストではありません（%1バイト目）。</source>
@@ -1745,6 +1776,30 @@ zelmora --simulate イベントファイル --review 保存したファイル �
         <translation>Keeps this year&apos;s code and your trades in a small file.
 zelmora --simulate EVENTFILE --review SAVEDFILE reads this review again.</translation>
     </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>顔ぶれ</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>同じ一年の検証の%1人のうち%2人に勝ち（引き分けは半分）、真ん中より %3</source>
+        <translation>You beat %2 of the lab&apos;s %1 players on the same year (a tie counts half); %3 against the median</translation>
+    </message>
+    <message>
+        <source>共有</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>コード、顔ぶれへの成績、毎月の印をコピーします。値段やマスや取引は入らないので、まだ遊んでいない人にも渡せます。</source>
+        <translation>Copies the code, your score on the field and a mark for each month. No price, square or trade is in it, so it can go to someone who has not played the year yet.</translation>
+    </message>
+    <message>
+        <source>共有の文をコピーしました。</source>
+        <translation>Share text copied.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -2328,6 +2383,37 @@ Thank you for playing.</translation>
     </message>
 </context>
 <context>
+    <name>ShareText</name>
+    <message>
+        <source>○</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>ZELMORA 一年 %1</source>
+        <translation>ZELMORA year %1</translation>
+    </message>
+    <message>
+        <source>顔ぶれ%1人のうち%2人に勝ち</source>
+        <translation>beat %2 of a field of %1</translation>
+    </message>
+    <message>
+        <source>（真ん中より%1）</source>
+        <translation> (%1 on the median)</translation>
+    </message>
+    <message>
+        <source>助言あり</source>
+        <translation>coached</translation>
+    </message>
+    <message>
+        <source>再開あり</source>
+        <translation>resumed</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>SimulationCommand</name>
     <message>
         <source>どの年も値段が0以下になったことがあり、その年の先読みの上限はあなたの総資産の上限ではないので、その割合は出しません。</source>
@@ -2618,6 +2704,10 @@ Thank you for playing.</translation>
     <message>
         <source>コードの一年を --policy で遊び、その振り返りを書く：毎月の損（点）と印、運、正確さ、勝つ見込みの移り変わり。「振り返り」で保存した一年のファイルか続きの記録（year.json）なら、あなたの取引のとおりに振り返る</source>
         <translation>Plays the code&apos;s year with --policy and writes its review: each month&apos;s cost (points) and mark, the luck, the accuracy, and the chances of winning through the year. A year saved from Hindsight or a kept year (year.json) is reviewed with your trades as made</translation>
+    </message>
+    <message>
+        <source>コードの一年を検証の遊び方の全部で遊び、それぞれの決算を書く：yen、hold:0～3、all:0～3、playon、coach。--policy があれば、この顔ぶれのうちその遊び方が勝った人数（引き分けは半分）と、真ん中との差。同じ遊び方とは引き分けになる</source>
+        <translation>Plays the code&apos;s year with every one of the lab&apos;s ways of playing and writes each total: yen, hold:0 to 3, all:0 to 3, playon, coach. With --policy, how many of this field that way of playing beat (a tie counts half) and its total against the median; its own entry is a tie</translation>
     </message>
 </context>
 <context>
@@ -3177,6 +3267,14 @@ Each start tries again until they can be.</translation>
 その最初の売り買いでこの続きは上書きされます。</source>
         <translation>Event file: %1  Play time: %2 s
 Starting another year replaces this one at its first trade.</translation>
+    </message>
+    <message>
+        <source>助言なしの年だけ</source>
+        <translation>Unassisted years only</translation>
+    </message>
+    <message>
+        <source>「助言」を見ながら遊んだ年を、この一覧から外します（ランキングはそのままです）。</source>
+        <translation>Leaves the years played with the Coach shown out of this list (the ranking stays as it is).</translation>
     </message>
 </context>
 </TS>

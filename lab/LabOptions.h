@@ -87,6 +87,11 @@ inline constexpr LabOption kDoctorOption{
     "doctor", "",
     QT_TRANSLATE_NOOP("SimulationCommand",
                       "表の診断：マスごと、資産ごとに値段を動かさない表と元の表を同じ年で比べ、優勝の割合の差を書く。--games は表ごとの年、1～%1（既定 %2）")};
+inline constexpr LabOption kFieldOption{
+    "field", "CODE",
+    QT_TRANSLATE_NOOP("SimulationCommand",
+                      "コードの一年を検証の遊び方の全部で遊び、それぞれの決算を書く：yen、hold:0～3、all:0～3、playon、coach。"
+                      "--policy があれば、この顔ぶれのうちその遊び方が勝った人数（引き分けは半分）と、真ん中との差。同じ遊び方とは引き分けになる")};
 inline constexpr LabOption kJsonOption{"json", "", QT_TRANSLATE_NOOP("SimulationCommand", "結果を1つのJSONオブジェクトで書く")};
 inline constexpr LabOption kPerGameOption{"per-game", "",
                                           QT_TRANSLATE_NOOP("SimulationCommand", "1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）")};
@@ -95,6 +100,6 @@ inline constexpr LabOption kPerGameOption{"per-game", "",
 // those of a run (which its help counts).
 inline constexpr std::array kLabOptions{&kSimulateOption, &kGamesOption,  &kSeedOption,    &kPolicyOption, &kThreadsOption,
                                         &kStartOption,    &kCodeOption,   &kAdviseOption,  &kMonthOption,  &kRolloutOption, &kReviewOption, &kDoctorOption,
-                                        &kJsonOption,     &kPerGameOption};
+                                        &kFieldOption,     &kJsonOption,     &kPerGameOption};
 // The commands among them: a run does one.
-inline constexpr std::array kLabCommands{&kAdviseOption, &kReviewOption, &kDoctorOption};
+inline constexpr std::array kLabCommands{&kAdviseOption, &kReviewOption, &kDoctorOption, &kFieldOption};

@@ -1,6 +1,7 @@
 #include "SimulationCommand.h"
 #include "AdviseCommand.h"
 #include "DoctorCommand.h"
+#include "FieldCommand.h"
 #include "ReviewCommand.h"
 #include "TableDoctor.h"
 #include <QCoreApplication>
@@ -524,7 +525,7 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
         return 1;
     }
     const std::uint32_t hash = tableHash(table);
-    for (const std::optional<YearCode> &code : {c.code, c.advise, c.review})
+    for (const std::optional<YearCode> &code : {c.code, c.advise, c.review, c.field})
         if (code) {
             bool mistyped = false;
             if (const QString mismatch = codeTableMismatch(*code, table, QFileInfo(c.file).absoluteFilePath(), &mistyped); !mismatch.isEmpty()) {
@@ -539,6 +540,8 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
         return runAdviseCommand(c, table, out, err);
     if (c.review)
         return runReviewCommand(c, table, out, err);
+    if (c.field)
+        return runFieldCommand(c, table, out, err);
     if (c.doctor)
         return runDoctorCommand(c, table, out, err, errIsTerminal);
 
@@ -705,6 +708,15 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
         }
         c.review = code.code;
     }
+    for (const QString &v : parser.values(kFieldOption.name())) {
+        const CodeReading code = readCode(v);
+        if (code.status != CodeReading::Ok) {
+            why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。%3").arg(kFieldOption.dashed(), v, code.error);
+            return std::nullopt;
+        }
+        c.field = code.code;
+        c.scorePolicy = parser.isSet(kPolicyOption.name());
+    }
     // One command a run: a second one would be dropped without a word.
     QStringList commands;
     for (const LabOption *command : kLabCommands)
@@ -724,6 +736,11 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
     if (c.review && (c.code || c.perGame || c.advise || parser.isSet(kGamesOption.name()))) {
         why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」「%3」「%4」「%5」と一緒には使えません。")
                   .arg(kReviewOption.dashed(), kCodeOption.dashed(), kPerGameOption.dashed(), kAdviseOption.dashed(), kGamesOption.dashed());
+        return std::nullopt;
+    }
+    if (c.field && (c.code || c.perGame || parser.isSet(kGamesOption.name()))) {
+        why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」「%3」「%4」と一緒には使えません。")
+                  .arg(kFieldOption.dashed(), kCodeOption.dashed(), kPerGameOption.dashed(), kGamesOption.dashed());
         return std::nullopt;
     }
     if (!check(kMonthOption, inRange(kMonthOption), range(kMonthOption), [&](quint64 n) { c.adviseMonth = int(n); }))

@@ -5,6 +5,7 @@
 //   zelmora --simulate FILE --advise CODE [--month M] [--policy P] [--rollout P] [--games N] [--json]
 //   zelmora --simulate FILE --doctor [--games N] [--threads T] [--json]
 //   zelmora --simulate FILE --review CODE|YEARFILE [--policy P] [--rollout P] [--threads T] [--json]
+//   zelmora --simulate FILE --field CODE [--policy P] [--threads T] [--json]
 #include "CheckedOutput.h"
 #include "SimulationStatistics.h"
 #include "YearCode.h"
@@ -34,6 +35,9 @@ struct SimulationCommand {
     // The year of review read from a file: its trades, not the policy's,
     // are the human's (the policy plays only a kept year's months not played).
     std::optional<YearFile> reviewFile;
+    // The field of a code's year; with --policy, that player's score on it.
+    std::optional<YearCode> field;
+    bool scorePolicy = false;
     // Who plays the human's seat on after a decision, in the advice's and the review's futures.
     HumanPolicy rollout{HumanPolicy::PlayOn, 0};
 };

@@ -288,7 +288,7 @@ SettlementWindow *GameFlow::openSettlement()
     review.trades = year_.tradesMade();
     const GameState &m = year_.state();
     const RankingPlace place{placeInRanking(year_.ranking(), rankingEntry(m.playerMoney[0], m.startCash, m.playerName[0], today)),
-                             challenged_};
+                             challenged_, resumed_};
     hindsight_ = owned(openHindsightWindow(m, codeText(year_.code()), review, coached_, &place, w));
     return w;
 }

@@ -2,9 +2,11 @@
 #include "Accessibility.h"
 #include "OwnWindowPlace.h"
 #include "Ranking.h"
+#include "ShareText.h"
 #include "Text.h"
 #include "WaitNotice.h"
 #include "YearSave.h"
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -82,7 +84,8 @@ YearWindow::YearWindow()
     codeBox = new QLineEdit(codeGroup);
     codeBox->setObjectName(QStringLiteral("codeBox"));
     codeBox->setPlaceholderText(QStringLiteral("XXXXX-XXXX-XXXX-XXXX"));
-    codeBox->setMaxLength(40);
+    // Room for a whole share text pasted, whose code is found in it.
+    codeBox->setMaxLength(kShareTextMost + 20);
     codeRow->addWidget(codeBox, 1);
     playCodeButton = new QPushButton(tr("このコードで遊ぶ"), codeGroup);
     playCodeButton->setObjectName(QStringLiteral("playCode"));
@@ -106,6 +109,11 @@ YearWindow::YearWindow()
     rankedList->setObjectName(QStringLiteral("rankedYears"));
     rankedList->setFixedHeight(96);
     rankedLayout->addWidget(rankedList);
+    // The years played with no help, told apart without touching the ranking.
+    unassistedBox = new QCheckBox(tr("助言なしの年だけ"), rankedGroup);
+    unassistedBox->setObjectName(QStringLiteral("unassistedOnly"));
+    unassistedBox->setToolTip(tr("「助言」を見ながら遊んだ年を、この一覧から外します（ランキングはそのままです）。"));
+    rankedLayout->addWidget(unassistedBox);
     noRankedLabel = note(tr("コードのついた記録はまだありません。"), rankedGroup);
     noRankedLabel->setObjectName(QStringLiteral("noRankedYears"));
     rankedLayout->addWidget(noRankedLabel);
@@ -126,6 +134,7 @@ YearWindow::YearWindow()
     connect(rankedList, &QListWidget::currentRowChanged, this, [this](int row) { challengeButton->setEnabled(row >= 0); });
     connect(rankedList, &QListWidget::itemDoubleClicked, this, &YearWindow::onChallengeClicked);
     connect(challengeButton, &QPushButton::clicked, this, &YearWindow::onChallengeClicked);
+    connect(unassistedBox, &QCheckBox::toggled, this, &YearWindow::listRankedYears);
 
     showNoSave();
     showRankedYears({});
@@ -168,8 +177,17 @@ void YearWindow::showNoSave(const QString &message)
 void YearWindow::showRankedYears(const QList<RankedChoice> &years)
 {
     ranked_ = years;
+    listRankedYears();
+}
+
+void YearWindow::listRankedYears()
+{
     rankedList->clear();
-    for (const RankedChoice &c : years) {
+    listed_.clear();
+    for (int k = 0; k < ranked_.size(); ++k) {
+        const RankedChoice &c = ranked_[k];
+        if (unassistedBox->isChecked() && c.coached)
+            continue;
         // Told as the game select tells the ranking, in the language in use.
         QString text = tr("%1位%2").arg(decimal(c.place), rankingEntryShown(c.entry));
         if (c.coached)
@@ -178,10 +196,13 @@ void YearWindow::showRankedYears(const QList<RankedChoice> &years)
             text += u' ' + tr("再開あり");
         auto *item = new QListWidgetItem(text, rankedList);
         item->setToolTip(tr("この年のコード：%1").arg(codeText(c.code)));
+        listed_.append(k);
     }
-    rankedList->setVisible(!years.isEmpty());
-    noRankedLabel->setVisible(years.isEmpty());
-    challengeButton->setVisible(!years.isEmpty());
+    const bool any = !ranked_.isEmpty();
+    rankedList->setVisible(any);
+    unassistedBox->setVisible(any);
+    noRankedLabel->setVisible(!any);
+    challengeButton->setVisible(any);
     challengeButton->setEnabled(false);
     fitContents();
 }
@@ -216,7 +237,8 @@ void YearWindow::standBeside(const QWidget *w)
 
 void YearWindow::onPlayCodeClicked()
 {
-    const CodeReading reading = readCode(codeBox->text());
+    const std::optional<CodeReading> found = codeInText(codeBox->text());
+    const CodeReading reading = found ? *found : readCode(codeBox->text());
     if (reading.status != CodeReading::Ok) {
         say(codeMessage, reading.error);
         return;
@@ -228,6 +250,6 @@ void YearWindow::onPlayCodeClicked()
 void YearWindow::onChallengeClicked()
 {
     const int row = rankedList->currentRow();
-    if (row >= 0 && row < ranked_.size())
-        emit challengeChosen(ranked_[row].code, ranked_[row].entry);
+    if (row >= 0 && row < listed_.size())
+        emit challengeChosen(ranked_[listed_[row]].code, ranked_[listed_[row]].entry);
 }

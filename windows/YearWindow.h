@@ -9,6 +9,7 @@
 #include <QWidget>
 
 struct YearSave;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -52,6 +53,8 @@ protected:
 private:
     void onPlayCodeClicked();
     void onChallengeClicked();
+    // The ranked years into the list, only the unassisted ones when asked.
+    void listRankedYears();
     void fitContents();
     // A message under what it is about; none when text is empty.
     void say(QLabel *label, const QString &text);
@@ -68,5 +71,7 @@ private:
     QListWidget *rankedList;
     QLabel *noRankedLabel;
     QPushButton *challengeButton;
+    QCheckBox *unassistedBox;
     QList<RankedChoice> ranked_;
+    QList<int> listed_; // the row's year in ranked_
 };

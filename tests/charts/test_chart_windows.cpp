@@ -36,6 +36,9 @@
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QTableWidget>
+#include "ShareText.h"
+#include "Settlement.h"
+#include <QGuiApplication>
 #include <QTest>
 #include <QToolTip>
 #include <cmath>
@@ -294,6 +297,8 @@ private slots:
         QCOMPARE(pages->tabText(2), QStringLiteral("あなたの一年"));
         // The rest of the window is there meanwhile.
         QVERIFY(!w->findChild<QLabel *>(QStringLiteral("summary"))->text().isEmpty());
+        auto *share = w->findChild<QPushButton *>(QStringLiteral("share"));
+        QVERIFY(share && !share->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
         QVERIFY(w->findChild<QWidget *>(QStringLiteral("reviewProgress"))->isHidden());
 
@@ -332,6 +337,21 @@ private slots:
         QVERIFY2(summary.contains(QStringLiteral("値段を前もって知っていた人の上限")), qPrintable(summary));
         for (const TurningPoint &t : review.turningPoints)
             QVERIFY2(summary.contains(turningPointLabel(t)), qPrintable(summary));
+
+        // The score on the year's field beside the ranking; the share text,
+        // once the review has the months' marks, is that year's.
+        ShareFacts facts;
+        facts.code = request.code;
+        facts.score = scoreOnField(yearTotals(y.state()).total[0], playField(request.table, request.code).totals());
+        for (const MonthReview &m : review.months)
+            facts.marks[size_t(m.month)] = m.mark;
+        const QString told = QTextDocumentFragment::fromHtml(w->findChild<QLabel *>(QStringLiteral("summary"))->text()).toPlainText();
+        QVERIFY2(told.contains(QStringLiteral("顔ぶれ\n同じ一年の検証の11人のうち%1人に勝ち").arg(beatenText(facts.score))), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("真ん中より %1").arg(signedYenText(facts.score.againstMedian))), qPrintable(told));
+        QVERIFY(share->isEnabled());
+        share->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), shareText(facts));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("copied"))->text(), QStringLiteral("共有の文をコピーしました。"));
         w->close();
     }
 

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -444,6 +445,61 @@ private slots:
         // Nothing there: neither a code nor a file.
         QVERIFY(!read(simulate(kSample, {"--review", dir.filePath(QStringLiteral("none.json"))}), got));
         QVERIFY2(got.endsWith(QStringLiteral("その名前のファイルもありません。")), qPrintable(got));
+    }
+
+    // The field of a code's year: every lab player's total is the lab's
+    // per-game line of that policy on the code; the score counts the field's
+    // totals below it, a tie (its own among them) half.
+    void theFieldOfACodeIsEveryLabPlayersYear()
+    {
+        EventTable t;
+        QVERIFY(readEventFile(kSample, t).ok());
+        const QString code = codeText({20261220, 52, tableHash(t)});
+        const Run r = run(simulate(kSample, {"--field", code, "--policy", "all:2", "--json", "--threads", "2"}));
+        QCOMPARE(r.status, 0);
+        const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        QCOMPARE(o[QStringLiteral("code")].toString(), code);
+        const QJsonArray field = o[QStringLiteral("field")].toArray();
+        QStringList names;
+        std::vector<qint64> totals;
+        for (const QJsonValue &v : field) {
+            const QString policy = v.toObject()[QStringLiteral("policy")].toString();
+            names << policy;
+            totals.push_back(v.toObject()[QStringLiteral("total")].toInteger());
+            const Run lab = run(simulate(kSample, {"--code", code, "--policy", policy, "--per-game", "--json"}));
+            QCOMPARE(lab.status, 0);
+            const QJsonObject line = QJsonDocument::fromJson(lab.out.split(u'\n').value(0).toUtf8()).object();
+            QCOMPARE(line[QStringLiteral("totals")].toArray()[0].toInteger(), totals.back());
+        }
+        QCOMPARE(names.join(u' '), QStringLiteral("yen hold:0 hold:1 hold:2 hold:3 all:0 all:1 all:2 all:3 playon coach"));
+        const QJsonObject score = o[QStringLiteral("score")].toObject();
+        const qint64 mine = score[QStringLiteral("total")].toInteger();
+        QCOMPARE(mine, totals[7]);
+        double beaten = 0;
+        for (qint64 other : totals)
+            beaten += other < mine ? 1 : other == mine ? 0.5 : 0;
+        QCOMPARE(score[QStringLiteral("beaten")].toDouble(), beaten);
+        QCOMPARE(score[QStringLiteral("of")].toInt(), 11);
+        std::vector<qint64> sorted = totals;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(o[QStringLiteral("median")].toInteger(), sorted[5]);
+        QCOMPARE(score[QStringLiteral("againstMedian")].toInteger(), mine - sorted[5]);
+        // On one thread, the same; without --policy, no score.
+        QCOMPARE(run(simulate(kSample, {"--field", code, "--policy", "all:2", "--json", "--threads", "1"})).out, r.out);
+        QVERIFY(!QJsonDocument::fromJson(run(simulate(kSample, {"--field", code, "--json"})).out.toUtf8()).object().contains(QStringLiteral("score")));
+        const Run words = run(simulate(kSample, {"--field", code, "--policy", "coach"}));
+        QCOMPARE(words.status, 0);
+        QVERIFY2(words.out.contains(QStringLiteral("11人のうち")), qPrintable(words.out));
+
+        // Refused: beside another command, --games or --code; a bad code; another table's code.
+        QString why;
+        QVERIFY(!read(simulate(kSample, {"--field", code, "--review", code}), why));
+        QCOMPARE(why, QStringLiteral("「--review」と「--field」は一緒には使えません（一度にひとつだけです）。"));
+        QVERIFY(!read(simulate(kSample, {"--field", code, "--doctor"}), why));
+        QVERIFY(!read(simulate(kSample, {"--field", code, "--games", "3"}), why));
+        QVERIFY(!read(simulate(kSample, {"--field", code, "--code", code}), why));
+        QVERIFY(!read(simulate(kSample, {"--field", "nonsense"}), why));
+        QCOMPARE(run(simulate(QStringLiteral(FIXTURES "/lab/events_rough.txt"), {"--field", code})).status, 1);
     }
 
     // A code made before codes carried a version plays its year as the

@@ -10,6 +10,10 @@
 #include "Tables.h"
 #include "Text.h"
 #include "TestSupport.h"
+#include "ShareText.h"
+#include <QCheckBox>
+#include <QClipboard>
+#include <QSignalSpy>
 #include "YearSave.h"
 #include "YearKeeper.h"
 #include "SettlementWindow.h"
@@ -226,6 +230,30 @@ private slots:
         QVERIFY(!topWindow("Form5"));
     }
 
+    // A whole share text pasted into the code box plays its year, however
+    // the box takes its lines.
+    void aPastedShareTextPlaysItsYear()
+    {
+        const YearCode code{987654321, 42, tableHash(readTable(kSample))};
+        ShareFacts facts;
+        facts.code = code;
+        facts.score = scoreOnField(5, {1, 5, 9});
+        facts.marks[2] = ReviewMark::Mistake;
+        facts.coached = true;
+        openForm<TitleWindow>();
+        auto *box = control<QLineEdit>("YearWindow", "codeBox");
+        QGuiApplication::clipboard()->setText(shareText(facts));
+        box->clear();
+        box->paste();
+        QVERIFY2(box->text().contains(codeText(code)), qPrintable(box->text()));
+        answerInTurn({pick(kSample)});
+        click("YearWindow", "playCode");
+        QTRY_VERIFY(topWindow("Form5"));
+        QTRY_VERIFY(control<QPushButton>("Form5", "Command1")->isEnabled());
+        startFromTheGameSelect();
+        QCOMPARE(year().code(), code);
+    }
+
     // A code made on another table is refused with a message that says so,
     // until the table it was made on is chosen; then its year starts, at its
     // units, from its seed.
@@ -328,6 +356,57 @@ private slots:
         for (int k = 0; k < kPlayers + 1; ++k)
             QVERIFY2(paired[size_t(k)].code == codeText(code) || paired[size_t(k)].code == codeOfThen, qPrintable(paired[size_t(k)].code));
         QVERIFY(ranking[kPlayers + 1].isEmpty());
+    }
+
+    // The unassisted view leaves out exactly the coached years (a resumed
+    // one stays), challenges the year of the row it shows, and changes no
+    // byte of the ranking or its years.
+    void theUnassistedViewLeavesOutTheCoachedYears()
+    {
+        // It deletes itself once closed.
+        auto *w = new YearWindow;
+        QList<YearWindow::RankedChoice> years;
+        for (int k = 0; k < 5; ++k)
+            years.append({k + 1, QStringLiteral("%1 名無し%2").arg(500000 - k).arg(k), YearCode{quint64(100 + k), 37, 0x12345}, k == 1 || k == 3, k == 2 || k == 3});
+        w->showRankedYears(years);
+        w->show();
+        auto *list = w->findChild<QListWidget *>("rankedYears");
+        auto *only = w->findChild<QCheckBox *>("unassistedOnly");
+        QVERIFY(only && only->isVisible() && !only->isChecked());
+        QCOMPARE(list->count(), 5);
+        only->setChecked(true);
+        QStringList shown;
+        for (int k = 0; k < list->count(); ++k)
+            shown << list->item(k)->text();
+        QCOMPARE(list->count(), 3);
+        QVERIFY2(list->item(0)->text().contains(QStringLiteral("名無し0")) && list->item(1)->text().contains(QStringLiteral("名無し2"))
+                     && list->item(2)->text().contains(QStringLiteral("名無し4")),
+                 qPrintable(shown.join(u'|')));
+        QVERIFY(list->item(1)->text().endsWith(QStringLiteral("再開あり")));
+        QSignalSpy chosen(w, &YearWindow::challengeChosen);
+        list->setCurrentRow(2);
+        w->findChild<QPushButton *>("challenge")->click();
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen[0][0].value<YearCode>().seed, quint64(104));
+        only->setChecked(false);
+        QCOMPARE(list->count(), 5);
+        w->close();
+
+        // In the game: the ranking's files stay as they are.
+        Year ranked;
+        playGame(ranked, 20261220, readTable(kSample), kWalks, {}, 37);
+        ranked.settle();
+        QVERIFY_FILE(ranked.recordInRanking(testFlow().settings().rankingPath(), QDate(2026, 12, 20)));
+        const QByteArray before = bytesOf(testFlow().settings().rankingPath());
+        const QByteArray yearsBefore = bytesOf(rankingYearsPath(testFlow().settings().rankingPath()));
+        openForm<TitleWindow>();
+        auto *box = control<QCheckBox>("YearWindow", "unassistedOnly");
+        box->click();
+        box->click();
+        box->click();
+        closeAllForms();
+        QCOMPARE(bytesOf(testFlow().settings().rankingPath()), before);
+        QCOMPARE(bytesOf(rankingYearsPath(testFlow().settings().rankingPath())), yearsBefore);
     }
 
     // Beside the settlement, the hindsight tells where the year ranked and,
