@@ -6,8 +6,11 @@
 #include <algorithm>
 
 namespace {
-// A core is left to the windows and the music, as the coach leaves it.
-int tutorThreads() { return std::clamp(defaultThreads() - 1, 1, 4); }
+// The month ahead leaves a core to the windows and the music, as the coach
+// does; a press, which the player waits for, takes them all for a few
+// tens of milliseconds.
+int aheadThreads() { return std::clamp(defaultThreads() - 1, 1, 4); }
+int pressThreads() { return std::clamp(defaultThreads(), 1, 4); }
 } // namespace
 
 TutorOfTrading::TutorOfTrading(const Year &year, std::function<ReviewMark()> severity, QObject *parent)
@@ -65,7 +68,7 @@ void TutorOfTrading::startAhead()
     Job *running = job.get();
     const int generation = generation_;
     job->thread = std::thread([this, running, generation, opened = *opened_] {
-        auto month = std::make_shared<const TutorMonth>(tutorMonth(opened, tutorThreads(), &running->cancel));
+        auto month = std::make_shared<const TutorMonth>(tutorMonth(opened, aheadThreads(), &running->cancel));
         if (running->cancel)
             return;
         QMetaObject::invokeMethod(
@@ -134,7 +137,7 @@ void TutorOfTrading::weighHeld()
     Job *running = job.get();
     const int generation = generation_;
     job->thread = std::thread([this, running, generation, month = month_, move = heldMove_, severity = severity_()] {
-        const TutorVerdict v = judgeMove(*month, move, severity, tutorThreads(), &running->cancel);
+        const TutorVerdict v = judgeMove(*month, move, severity, pressThreads(), &running->cancel);
         if (running->cancel)
             return;
         QMetaObject::invokeMethod(
