@@ -87,6 +87,25 @@ private slots:
         if (v.sure())
             QVERIFY(double(v.lost) / double(v.futures) >= kTutorSureErrors * v.pairedError);
     }
+
+    // Of the warnings on a few fixed positions, at most one in twenty turns
+    // round when the same two moves are played on ten times the futures.
+    void aWarningHoldsOnTenTimesTheFutures()
+    {
+        qint64 warnings = 0, wrong = 0;
+        for (std::uint64_t seed : {1ull, 7ull, 20261220ull})
+            for (int month : {3, 8}) {
+                const TutorMonth m = tutorMonth(openedAt(seed, month), 4);
+                for (const Candidate &c : m.request.candidates) {
+                    if (!judgeMove(m, c.trades, ReviewMark::Dubious, 4).warn)
+                        continue;
+                    ++warnings;
+                    wrong += judgeMove(m, c.trades, ReviewMark::Dubious, 4, nullptr, 10 * kTutorAdvice.futures).lost <= 0;
+                }
+            }
+        QVERIFY2(warnings >= 10, qPrintable(QString::number(warnings)));
+        QVERIFY2(wrong * 20 <= warnings, qPrintable(QStringLiteral("%1 of %2").arg(wrong).arg(warnings)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTutor)
