@@ -1,5 +1,6 @@
 #include "TutorOfTrading.h"
 #include "SimulationStatistics.h"
+#include "GameWindow.h"
 #include "TutorWindow.h"
 #include "Year.h"
 #include <QTimer>
@@ -179,5 +180,8 @@ void TutorOfTrading::answer(const TutorVerdict &v)
     });
     w->placeBeside(owner_);
     w->show();
+    // Again once it stands framed on the screen, as the coach is.
+    QPointer<QWidget> owner = owner_;
+    whenOnScreen(w, w, [w, owner] { w->placeBeside(owner); });
     emit spoke();
 }
