@@ -113,6 +113,26 @@ private slots:
         QVERIFY(f.coachedThisYear());
     }
 
+    // Skipping the asset the best buys, nothing of it bought, is asked
+    // about; skipping those it leaves alone is not.
+    void skippingTheBestsAssetIsAskedAbout()
+    {
+        GameFlow &f = testFlow();
+        f.choices().setTutorSeverity(ReviewMark::Mistake);
+        openMonthEight(f);
+        QSignalSpy spoke(f.tutor(), &TutorOfTrading::spoke);
+        panelOn(2);
+        QCOMPARE(spoke.count(), 0);
+        click("Form3", "Command3");
+        QTRY_VERIFY_WITH_TIMEOUT(tutorWindow(), 30000);
+        QCOMPARE(trade()->asset(), 2);
+        QPushButton *anyway = tutorWindow()->findChild<QPushButton *>("goOn");
+        QCOMPARE(anyway->text(), QStringLiteral("それでも次へ"));
+        QTest::mouseClick(anyway, Qt::LeftButton);
+        QTRY_COMPARE(trade()->asset(), 3);
+        QCOMPARE(spoke.count(), 1);
+    }
+
     // The best itself, pressed by the player, is never asked about; with the
     // tutor off, a blunder is made at once, as designed.
     void noQuestionOnTheWayToTheBestNorWithTheTutorOff()
