@@ -111,6 +111,9 @@ struct AdvicePreset {
 inline constexpr AdvicePreset kCoachAdvice{10000, 1000};
 // The coach as a player in the lab: its answer each month, on the lab worker's own thread.
 inline constexpr AdvicePreset kCoachPlayerAdvice{kCoachFutures, 0};
+// The tutor: the review's futures, so that what it warns of at a month's
+// trading is what the review will say of it; no first estimate, it answers once.
+inline constexpr AdvicePreset kTutorAdvice{kCoachAdvice.futures, 0};
 
 // The seed of a position's futures, made from what the position shows
 // (never the year's seed): the same position, the same futures.

@@ -115,7 +115,7 @@ void insertEntries(RankingTable &ranking, SlotYears *years, const GameState &m, 
     const int count = players == RankedPlayers::All ? kPlayers : 1;
     // The marks tell what the human saw and did: its entry alone carries them.
     RankedYear computers = year;
-    computers.coached = computers.resumed = false;
+    computers.coached = computers.resumed = computers.tutored = false;
     for (int i = 0; i < count; ++i) {
         const qint64 total = m.playerMoney[i];
         for (int k = 0; k < kRankingFields; ++k) {
@@ -313,6 +313,7 @@ std::vector<RankedYear> readRankingYears(const QString &rankingPath)
         // Marks this program does not know are passed by.
         y.coached = words.mid(2).contains(QLatin1String(kCoachedMark));
         y.resumed = words.mid(2).contains(QLatin1String(kResumedMark));
+        y.tutored = words.mid(2).contains(QLatin1String(kTutoredMark));
         years.push_back(y);
     }
     for (RankedYear &y : years)
@@ -368,6 +369,8 @@ static FileResult recordYears(const QString &path, const RankingTable &ranking, 
             year += u' ' + QLatin1String(kCoachedMark);
         if (y.resumed)
             year += u' ' + QLatin1String(kResumedMark);
+        if (y.tutored)
+            year += u' ' + QLatin1String(kTutoredMark);
         list << ranking[k] << year;
     }
     // No file for a ranking that has never had a year.
@@ -410,7 +413,7 @@ FileResult recordYearOfEntries(const QString &path, const QStringList &entries, 
     SlotYears years;
     std::copy(known.begin(), known.end(), years.begin());
     RankedYear computers = year;
-    computers.coached = computers.resumed = false;
+    computers.coached = computers.resumed = computers.tutored = false;
     for (qsizetype i = 0; i < entries.size(); ++i)
         for (int k = 0; k < kRankingFields; ++k)
             if (!ranking[k].isEmpty() && ranking[k] == entries.at(i) && years[size_t(k)].code.isEmpty()) {
@@ -445,7 +448,7 @@ FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QStr
         && std::any_of(known.begin(), known.end(),
                        [&](const RankedYear &y) { return y.code == yearCode || (sameYear && !y.code.isEmpty() && sameYear(y.code)); });
     insertEntries(ranking, &years, m, date, ranked ? RankedPlayers::HumanOnly : RankedPlayers::All,
-                  yearCode.isEmpty() ? RankedYear{} : RankedYear{QString(), yearCode, yearId, marks.coached, marks.resumed});
+                  yearCode.isEmpty() ? RankedYear{} : RankedYear{QString(), yearCode, yearId, marks.coached, marks.resumed, marks.tutored});
     // The ranking shown from now on is the one written.
     for (int k = 0; k < kRankingFields; ++k)
         ranking[k] = storedEntry(ranking[k]);

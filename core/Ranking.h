@@ -76,7 +76,8 @@ void insertIntoRanking(RankingTable &ranking, const GameState &m, const QDate &d
 struct EntryMarks {
     bool coached = false; // the coach was shown in the year
     bool resumed = false; // the year went on after a stop that did not keep it (a kill, a crash)
-    bool any() const { return coached || resumed; }
+    bool tutored = false; // the tutor asked about a move in the year
+    bool any() const { return coached || resumed || tutored; }
     bool operator==(const EntryMarks &) const = default;
 };
 FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date,
@@ -100,7 +101,7 @@ FileResult recordYearOfEntries(const QString &path, const QStringList &entries, 
 // ranking, so that ranking.dat keeps its format: entry and year, pair by
 // pair, in the ranking's order. The year field holds the code, after a blank
 // the id of the playing, and after further blanks the entry's own marks
-// (coached, resumed), so that two entries of the same text keep their own.
+// (coached, resumed, tutored), so that two entries of the same text keep their own.
 // An entry from before there were codes has an empty year. Files written
 // before marks went with their entries name a coached entry again after the
 // pairs, by its text, in a pair of its own (kCoachedMark, entry): those are
@@ -111,10 +112,12 @@ struct RankedYear {
     QString id;
     bool coached = false;
     bool resumed = false;
-    EntryMarks marks() const { return {coached, resumed}; }
+    bool tutored = false;
+    EntryMarks marks() const { return {coached, resumed, tutored}; }
 };
 inline constexpr char kCoachedMark[] = "coached";
 inline constexpr char kResumedMark[] = "resumed";
+inline constexpr char kTutoredMark[] = "tutored";
 QString rankingYearsPath(const QString &rankingPath);
 std::vector<RankedYear> readRankingYears(const QString &rankingPath);
 // The code of an entry, or an empty text.

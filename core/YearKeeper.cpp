@@ -120,7 +120,7 @@ QString YearKeeper::moveAside()
 
 FileResult YearKeeper::writeUnwrittenYears(const YearSave &save) const
 {
-    const RankedYear year{QString(), codeText(save.code), save.id, save.marks.coached, save.marks.resumed};
+    const RankedYear year{QString(), codeText(save.code), save.id, save.marks.coached, save.marks.resumed, save.marks.tutored};
     return recordYearOfEntries(rankingPath_, save.rankedEntries, year);
 }
 
@@ -291,7 +291,7 @@ FileResult YearKeeper::recordInRanking(Year &year, const QDate &date, const std:
     // Should this keep fail, the walk's save before it leads to the same settlement.
     if (saved_ && year.phase() == YearPhase::Settled)
         keep(year, tablePath_, marks);
-    FileResult r = year.recordInRanking(rankingPath_, date, stillWaiting, id_, EntryMarks{marks.coached, marks.resumed});
+    FileResult r = year.recordInRanking(rankingPath_, date, stillWaiting, id_, EntryMarks{marks.coached, marks.resumed, marks.tutored});
     if (r.status == FileResult::Partly && saved_ && holds()) {
         // The entries are ranked and their years are not: the save stays
         // as ranked, never to be played again, until they are written.

@@ -80,6 +80,8 @@ FileResult writeYearSave(const QString &path, const YearSave &save)
         o.insert(QStringLiteral("coached"), true);
     if (save.marks.resumed)
         o.insert(QStringLiteral("resumed"), true);
+    if (save.marks.tutored)
+        o.insert(QStringLiteral("tutored"), true);
     if (!save.marks.challenged.isEmpty())
         o.insert(QStringLiteral("challenged"), save.marks.challenged);
     if (save.stop != YearSave::Stop::Unknown)
@@ -156,7 +158,7 @@ FileResult readYearSave(const QString &path, YearSave &save, bool *damaged)
     };
     bool paused = false;
     const QJsonValue challenged = o.value(QStringLiteral("challenged"));
-    if (!mark("coached", s.marks.coached) || !mark("resumed", s.marks.resumed) || !mark("paused", paused)
+    if (!mark("coached", s.marks.coached) || !mark("resumed", s.marks.resumed) || !mark("tutored", s.marks.tutored) || !mark("paused", paused)
         || !(challenged.isUndefined() || challenged.isString()) || challenged.toString().size() > kMostChallengedLength)
         return damagedSave(QCoreApplication::translate("YearSave", "印がありえない値です"));
     s.marks.challenged = challenged.toString();

@@ -25,6 +25,7 @@ struct YearMarks {
     bool coached = false; // the coach was shown in it
     bool resumed = false; // it went on after a stop that did not keep it (a kill, a crash)
     QString challenged;   // the ranked entry it was chosen to beat, as the ranking holds it
+    bool tutored = false; // the tutor asked about a move in it
     bool operator==(const YearMarks &) const = default;
 };
 

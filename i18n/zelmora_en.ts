@@ -2006,6 +2006,18 @@ Since the month before: %1</translation>
         <source>この一年を保存して終わります。次にタイトルの「一年を選ぶ」から続けられます。</source>
         <translation>Ends the program keeping this year; &quot;Choose a year&quot; at the next title continues it.</translation>
     </message>
+    <message>
+        <source>先生（取引の前の注意）</source>
+        <translation>Tutor (a word before the trade)</translation>
+    </message>
+    <message>
+        <source>使わない</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>%1 から（勝つ確率で%2点以上の損）</source>
+        <translation>From %1 (a loss of %2 points of the chance or more)</translation>
+    </message>
 </context>
 <context>
     <name>MarketWindow</name>
@@ -2972,6 +2984,65 @@ After: ¥%3</translation>
     <message>
         <source>おおざっぱ</source>
         <translation>reckless</translation>
+    </message>
+</context>
+<context>
+    <name>TutorWindow</name>
+    <message>
+        <source>この取引をして今月の取引が「%1」で終わると、</source>
+        <translation>If you make this trade and this month&apos;s trading ends at “%1”, </translation>
+    </message>
+    <message>
+        <source>%1を売り買いせずに、今月の取引が「%2」で終わると、</source>
+        <translation>If you leave %1 alone and this month&apos;s trading ends at “%2”, </translation>
+    </message>
+    <message>
+        <source>今月の取引を「%1」で終えると、</source>
+        <translation>If you end this month&apos;s trading at “%1”, </translation>
+    </message>
+    <message>
+        <source>どちらも同じ%1通りの未来（見えないものは未来ごとに引き直し）で比べ、差は誤差の%2倍を超えています。</source>
+        <translation>Both were played on the same %1 futures (what you cannot see drawn afresh in each), and the difference is more than %2 times its error.</translation>
+    </message>
+    <message>
+        <source>先生</source>
+        <translation>Tutor</translation>
+    </message>
+    <message>
+        <source>ちょっと待って！</source>
+        <translation>Wait!</translation>
+    </message>
+    <message>
+        <source>考え直す</source>
+        <translation>Think again</translation>
+    </message>
+    <message>
+        <source>何もせずに取引の画面に戻ります。キー：Esc</source>
+        <translation>Back to the trade window, nothing done. Key: Esc</translation>
+    </message>
+    <message>
+        <source>助言を見る</source>
+        <translation>Show the coach</translation>
+    </message>
+    <message>
+        <source>何もせずに「助言」を開きます。キー：F4</source>
+        <translation>Opens the Coach, nothing done. Key: F4</translation>
+    </message>
+    <message>
+        <source>それでも取引する</source>
+        <translation>Trade anyway</translation>
+    </message>
+    <message>
+        <source>それでも次へ</source>
+        <translation>Skip anyway</translation>
+    </message>
+    <message>
+        <source>それでも終える</source>
+        <translation>Finish anyway</translation>
+    </message>
+    <message>
+        <source>勝つ確率が「%1」よりも%2点低くなります（95 %の範囲：%3～%4点、印 %5）。</source>
+        <translation>your chance of winning is %2 points below that of “%1” (95 % range: %3 to %4 points, mark %5).</translation>
     </message>
 </context>
 <context>

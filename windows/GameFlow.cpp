@@ -12,6 +12,8 @@
 #include "SettlementWindow.h"
 #include "TitleWindow.h"
 #include "TradeWindow.h"
+#include "TutorOfTrading.h"
+#include "TutorWindow.h"
 #include "WaitNotice.h"
 #include "MarketMenu.h"
 #include "ProgramKeys.h"
@@ -67,6 +69,23 @@ GameFlow::GameFlow(ProgramSettings settings, QObject *parent)
     connect(keys_, &ProgramKeys::chartToggled, this, &GameFlow::toggleHistory);
     connect(keys_, &ProgramKeys::coachToggled, this, &GameFlow::toggleCoach);
     connect(keys_, &ProgramKeys::yearWindowRequested, this, &GameFlow::openYearWindow);
+    tutor_ = new TutorOfTrading(year_, [this] { return choices_.tutorSeverity(); }, this);
+    connect(tutor_, &TutorOfTrading::pressAllowed, this, [this](const TradePress &press) {
+        if (isOpen(trade_))
+            trade_->carryOut(press);
+    });
+    connect(tutor_, &TutorOfTrading::coachAsked, this, [this] {
+        if (!coachOpen())
+            toggleCoach();
+    });
+    // Kept at once, as a look at the coach is.
+    connect(tutor_, &TutorOfTrading::spoke, this, [this] {
+        if (!tutored_) {
+            tutored_ = true;
+            if (keeper().keepsThisYear())
+                saveYear();
+        }
+    });
 }
 
 GameFlow::~GameFlow()
@@ -111,6 +130,7 @@ int placeInRanking(const RankingTable &ranking, const QString &entry)
 
 TitleWindow *GameFlow::openTitle()
 {
+    tutor_->monthClosed();
     year_.startUp();
     tablePath_.clear();
     saveProblem_.clear();
@@ -162,7 +182,7 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
         }
         year_.newGame(name, startUnits);
         keeper().beginYear();
-        coached_ = resumed_ = false;
+        coached_ = resumed_ = tutored_ = false;
         saveFailureTold_ = false;
         handOver(w, &GameFlow::openTradingPhase)();
     });
@@ -221,7 +241,9 @@ TradeWindow *GameFlow::openTrade()
     trade_ = w;
     connect(w, &TradeWindow::tradeRequested, this, &GameFlow::onTrade);
     connect(w, &TradeWindow::doneClicked, this, &GameFlow::onHumanDone);
+    w->setPressCheck([this](const TradePress &press) { return tutor_->check(press); });
     openWindow(w, [this] { stackTradingWindows(); });
+    tutor_->monthOpened(w);
     return w;
 }
 
@@ -289,7 +311,7 @@ SettlementWindow *GameFlow::openSettlement()
     const GameState &m = year_.state();
     const RankingPlace place{placeInRanking(year_.ranking(), rankingEntry(m.playerMoney[0], m.startCash, m.playerName[0], today)),
                              challenged_, resumed_};
-    hindsight_ = owned(openHindsightWindow(m, codeText(year_.code()), review, coached_, &place, w));
+    hindsight_ = owned(openHindsightWindow(m, codeText(year_.code()), review, coached_ || tutored_, &place, w));
     return w;
 }
 
@@ -353,6 +375,7 @@ void GameFlow::onTradingOver()
         return;
     QPointer<RivalsWindow> rivals = rivals_;
     QPointer<TradeWindow> trade = trade_;
+    tutor_->monthClosed();
     openBoard();
     closeWindow(rivals);
     closeWindow(trade);
@@ -557,7 +580,7 @@ YearWindow *GameFlow::openYearWindow()
             continue;
         const CodeReading code = readCode(years[size_t(k)].code);
         if (code.status == CodeReading::Ok)
-            ranked.append({k + 1, ranking[k], code.code, years[size_t(k)].coached, years[size_t(k)].resumed});
+            ranked.append({k + 1, ranking[k], code.code, years[size_t(k)].coached || years[size_t(k)].tutored, years[size_t(k)].resumed});
     }
     w->showRankedYears(ranked);
     connect(w, &YearWindow::codeChosen, this, [this](const YearCode &code) { chooseYear({YearChoice::Code, code}); });
@@ -626,6 +649,7 @@ void GameFlow::continueYear()
     tablePath_ = tablePath;
     // What the year carried goes on with it, and a stop that kept nothing is told from now on.
     coached_ = kept.coached;
+    tutored_ = kept.tutored;
     resumed_ = kept.resumed;
     challenged_ = kept.challenged;
     saveFailureTold_ = false;
@@ -648,7 +672,7 @@ void GameFlow::continueYear()
     closeWindow(title);
 }
 
-YearMarks GameFlow::marks() const { return {coached_, resumed_, challenged_}; }
+YearMarks GameFlow::marks() const { return {coached_, resumed_, challenged_, tutored_}; }
 
 void GameFlow::saveYear(YearKeeper::Stop stop)
 {

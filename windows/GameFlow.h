@@ -17,6 +17,7 @@
 //   HelpWindow          "Help"        the rules (F1)
 //   YearWindow          "YearWindow"  beside the title: a code, today's year, the year kept, a ranked year (F2)
 //   CoachWindow         "Coach"       beside the trade window: the chances of winning of what one might do now (F4)
+//   TutorWindow         "Tutor"       beside the trade window: a sure mistake told before it is made
 #include "BoardWindow.h"
 #include "HelpWindow.h"
 #include "Language.h"
@@ -38,6 +39,7 @@ class RivalsWindow;
 class SettlementWindow;
 class TitleWindow;
 class TradeWindow;
+class TutorOfTrading;
 class YearWindow;
 
 // The year a game select starts: a new one from the clock, a code's (on the
@@ -112,6 +114,9 @@ public:
     void toggleCoach();
     CoachWindow *coachWindow() const;
     bool coachedThisYear() const { return coached_; }
+    // The tutor asked about a move in the year in play: ranked as coached too.
+    bool tutoredThisYear() const { return tutored_; }
+    TutorOfTrading *tutor() const { return tutor_; }
     bool resumedThisYear() const { return resumed_; }
     const QString &challengedEntry() const { return challenged_; }
 
@@ -189,6 +194,8 @@ private:
     QPointer<CoachWindow> coach_;
     // The coach was shown in the year in play.
     bool coached_ = false;
+    TutorOfTrading *tutor_ = nullptr;
+    bool tutored_ = false;
     // The year in play went on after a stop that did not keep it.
     bool resumed_ = false;
     PlayerChoices choices_;

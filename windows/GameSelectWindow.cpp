@@ -113,7 +113,7 @@ void GameSelectWindow::load()
     const auto years = yearsOfRanking(year_.ranking(), readRankingYears(files_.rankingPath));
     for (int k = 0; k < kRankingShown; ++k) {
         text += tr("%1位%2").arg(decimal(k + 1), rankingEntryShown(year_.ranking()[k]));
-        if (years[size_t(k)].coached)
+        if (years[size_t(k)].coached || years[size_t(k)].tutored)
             text += u' ' + tr("助言あり");
         if (years[size_t(k)].resumed)
             text += u' ' + tr("再開あり");

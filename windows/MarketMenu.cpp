@@ -26,6 +26,25 @@ void addLanguageItems(QMenu *menu, const std::function<void(Language)> &chooseLa
         QObject::connect(a, &QAction::triggered, menu, [&chooseLanguage, l] { chooseLanguage(l); });
     }
 }
+// The tutor's severity: off, or the least mark it warns of before a move.
+void addTutorItems(QMenu *menu, PlayerChoices &choices)
+{
+    QMenu *tutor = menu->addMenu(QCoreApplication::translate("MarketMenu", "先生（取引の前の注意）"));
+    tutor->setObjectName(QStringLiteral("tutor"));
+    auto *group = new QActionGroup(tutor);
+    const int points[] = {0, kDubiousPoints, kMistakePoints, kBlunderPoints};
+    for (int s = int(ReviewMark::None); s <= int(ReviewMark::Blunder); ++s) {
+        const QString name = s == int(ReviewMark::None)
+            ? QCoreApplication::translate("MarketMenu", "使わない")
+            : QCoreApplication::translate("MarketMenu", "%1 から（勝つ確率で%2点以上の損）").arg(QString::fromLatin1(reviewMarkText(ReviewMark(s)))).arg(points[s]);
+        QAction *a = tutor->addAction(name);
+        a->setObjectName(QStringLiteral("tutor%1").arg(s));
+        a->setCheckable(true);
+        a->setChecked(ReviewMark(s) == choices.tutorSeverity());
+        group->addAction(a);
+        QObject::connect(a, &QAction::triggered, menu, [&choices, s] { choices.setTutorSeverity(ReviewMark(s)); });
+    }
+}
 } // namespace
 
 void showMarketMenu(const QPoint &globalPos, PlayerChoices &choices, bool chartOpen, const std::function<void()> &toggleChart,
@@ -49,6 +68,7 @@ void showMarketMenu(const QPoint &globalPos, PlayerChoices &choices, bool chartO
     coach->setObjectName(QStringLiteral("coach"));
     coach->setShortcut(QKeySequence(Qt::Key_F4));
     QObject::connect(coach, &QAction::triggered, &menu, [&toggleCoach] { toggleCoach(); });
+    addTutorItems(&menu, choices);
     menu.addSeparator();
     QMenu *loudness = menu.addMenu(QCoreApplication::translate("MarketMenu", "音量"));
     loudness->setObjectName(QStringLiteral("volume"));

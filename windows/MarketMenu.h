@@ -1,7 +1,7 @@
 #pragma once
 // The market window's right-click menu: the music on or off, the chart
-// 「グラフ」 and the coach 「助言」 opened or closed, the music's loudness, the
-// language, and quitting with the year kept; and the title's, with the
+// 「グラフ」 and the coach 「助言」 opened or closed, the tutor's severity, the
+// music's loudness, the language, and quitting with the year kept; and the title's, with the
 // language only.
 #include "Language.h"
 #include <functional>

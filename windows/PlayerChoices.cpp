@@ -7,6 +7,7 @@ const QString kMusicMuted = QStringLiteral("music/muted");
 const QString kMusicVolume = QStringLiteral("music/volume");
 const QString kLanguage = QStringLiteral("language");
 const QString kCoach = QStringLiteral("coach/shown");
+const QString kTutor = QStringLiteral("tutor/severity");
 
 // The synthesizer's gain for each loudness; the loudest is the music's own level.
 double gainOf(PlayerChoices::Volume v)
@@ -26,6 +27,7 @@ PlayerChoices::PlayerChoices(QString file) : file_(std::move(file))
     volume_ = Volume(qBound(0, kept->value(kMusicVolume, 0).toInt(), 2));
     language_ = languageNamed(kept->value(kLanguage).toString());
     coachOn_ = kept->value(kCoach, false).toBool();
+    tutorSeverity_ = ReviewMark(qBound(int(ReviewMark::None), kept->value(kTutor, 0).toInt(), int(ReviewMark::Blunder)));
     applyMusicLevel();
 }
 
@@ -71,6 +73,12 @@ void PlayerChoices::setCoachOn(bool on)
 {
     coachOn_ = on;
     open()->setValue(kCoach, on);
+}
+
+void PlayerChoices::setTutorSeverity(ReviewMark severity)
+{
+    tutorSeverity_ = severity;
+    open()->setValue(kTutor, int(severity));
 }
 
 void PlayerChoices::muteForThisRun()

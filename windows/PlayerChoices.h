@@ -4,6 +4,7 @@
 // whether the coach is shown. A choice of its own keys each, read
 // at the start and written the moment it changes.
 #include "Language.h"
+#include "Review.h"
 #include <QString>
 #include <optional>
 #include <memory>
@@ -30,6 +31,9 @@ public:
     // The coach shown beside the trade window; off until the player opens it.
     bool coachOn() const { return coachOn_; }
     void setCoachOn(bool on);
+    // The tutor: the least cost it warns of before a move (?!, ? or ??); None, off, until the player picks one.
+    ReviewMark tutorSeverity() const { return tutorSeverity_; }
+    void setTutorSeverity(ReviewMark severity);
     // Silent for this run only (--mute): the kept choice stays as it was.
     void muteForThisRun();
 
@@ -43,4 +47,5 @@ private:
     Volume volume_ = Loud;
     std::optional<Language> language_;
     bool coachOn_ = false;
+    ReviewMark tutorSeverity_ = ReviewMark::None;
 };

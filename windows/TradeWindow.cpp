@@ -159,22 +159,37 @@ void TradeWindow::onExecuteClicked()
     // Clamped once more first: switching to sell or to the next asset moves
     // no slider, and after "もういい" no refresh clamps it either.
     showQuantity();
-    emit tradeRequested(asset_, buying(), quantitySlider->value());
-    showQuantity();
-    QApplication::beep();
-    emit traded();
+    press({TradePress::Execute, asset_, buying(), quantitySlider->value()});
 }
 
-void TradeWindow::onSkipClicked()
+void TradeWindow::onSkipClicked() { press({TradePress::Skip, asset_, buying(), 0}); }
+
+void TradeWindow::onDoneClicked() { press({TradePress::Done, asset_, buying(), 0}); }
+
+void TradeWindow::press(const TradePress &p)
 {
-    asset_ = asset_ + 1;
-    if (asset_ > 3)
-        asset_ = 0;
-    enablePanel();
+    if (!pressCheck_ || pressCheck_(p))
+        carryOut(p);
 }
 
-void TradeWindow::onDoneClicked()
+void TradeWindow::carryOut(const TradePress &p)
 {
-    refreshTimer->stop();
-    emit doneClicked();
+    switch (p.kind) {
+    case TradePress::Execute:
+        emit tradeRequested(p.asset, p.buy, p.quantity);
+        showQuantity();
+        QApplication::beep();
+        emit traded();
+        break;
+    case TradePress::Skip:
+        asset_ = asset_ + 1;
+        if (asset_ > 3)
+            asset_ = 0;
+        enablePanel();
+        break;
+    case TradePress::Done:
+        refreshTimer->stop();
+        emit doneClicked();
+        break;
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include "GameWindow.h"
+#include "TradePress.h"
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -22,6 +24,12 @@ public:
     // The refresh timer's work, public so that a test can tick it.
     void onRefreshTimer();
 
+    // Asked before each press of 実行, 「…はやめておく」 and もういい is carried
+    // out; false holds it, to be carried out later or never.
+    void setPressCheck(std::function<bool(const TradePress &)> check) { pressCheck_ = std::move(check); }
+    // A press as the window carries it out.
+    void carryOut(const TradePress &press);
+
 signals:
     // The execute button: a trade of up to quantity units of an asset.
     void tradeRequested(int asset, bool buy, qint64 quantity);
@@ -39,8 +47,12 @@ private:
     bool buying() const;
     void enablePanel();
 
+    // Carried out at once unless the check holds it.
+    void press(const TradePress &p);
+
     const Year &year_;
     int asset_ = 0;
+    std::function<bool(const TradePress &)> pressCheck_;
 
     QPlainTextEdit *summaryBox;
     QPlainTextEdit *descriptionBox;

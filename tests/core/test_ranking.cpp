@@ -636,16 +636,18 @@ private slots:
         QVERIFY2(pairs.at(1).startsWith(code + u' '), qPrintable(pairs.at(1)));
 
         // The same code again, its entry the same text: it enters alone, with
-        // its own marks (resumed, not coached), after the first.
+        // its own marks (resumed and tutored, not coached), after the first.
         FinishedGame again = finishedGame({975500, 1, 1, 1}, {});
         again.ranking = m.ranking;
         QVERIFY_FILE(recordInRanking(again.ranking, again, path, kDay, kRankingLockWaitMs, {}, code, QStringLiteral("00000000000000bb"), {},
-                                     EntryMarks{false, true}));
+                                     EntryMarks{false, true, true}));
         QCOMPARE(again.ranking[0], first);
         QCOMPARE(again.ranking[1], first);
         years = yearsOfRanking(again.ranking, readRankingYears(path));
-        QVERIFY(years[0].coached && !years[0].resumed && years[0].id.endsWith(QStringLiteral("aa")));
-        QVERIFY(!years[1].coached && years[1].resumed && years[1].id.endsWith(QStringLiteral("bb")));
+        QVERIFY(years[0].coached && !years[0].resumed && !years[0].tutored && years[0].id.endsWith(QStringLiteral("aa")));
+        QVERIFY(!years[1].coached && years[1].resumed && years[1].tutored && years[1].id.endsWith(QStringLiteral("bb")));
+        for (int k = 2; k < kPlayers + 1; ++k)
+            QVERIFY2(!years[size_t(k)].tutored, qPrintable(years[size_t(k)].entry));
 
         // A year without marks above them: its entries unmarked, the others' kept.
         FinishedGame later = finishedGame({2000000, 1990000, 1980000, 1970000}, {});
@@ -655,7 +657,7 @@ private slots:
         for (int k = 0; k < kPlayers; ++k)
             QVERIFY(!years[size_t(k)].coached && !years[size_t(k)].resumed);
         QVERIFY(years[kPlayers].coached && !years[kPlayers].resumed);
-        QVERIFY(!years[kPlayers + 1].coached && years[kPlayers + 1].resumed);
+        QVERIFY(!years[kPlayers + 1].coached && years[kPlayers + 1].resumed && years[kPlayers + 1].tutored);
     }
 
     // A years file written before marks went with their entries, which named

@@ -321,6 +321,7 @@ private slots:
         QTest::newRow("the trading written out") << QStringLiteral("phase") << QJsonValue(QStringLiteral("trading"));
         QTest::newRow("coached as a text") << QStringLiteral("coached") << QJsonValue(QStringLiteral("yes"));
         QTest::newRow("paused as a number") << QStringLiteral("paused") << QJsonValue(1);
+        QTest::newRow("tutored as a number") << QStringLiteral("tutored") << QJsonValue(1);
         QTest::newRow("an entry challenged as a number") << QStringLiteral("challenged") << QJsonValue(5);
         QTest::newRow("an entry longer than any") << QStringLiteral("challenged") << QJsonValue(QString(121, u'x'));
     }
@@ -357,7 +358,7 @@ private slots:
         QFETCH(int, month);
         QFETCH(QString, paused);
         QFETCH(bool, resumed);
-        const YearMarks marks{true, false, QStringLiteral(" 5000000/300000の時/ＡＢ  2026/01/02")};
+        const YearMarks marks{true, false, QStringLiteral(" 5000000/300000の時/ＡＢ  2026/01/02"), true};
         {
             YearKeeper keeper(rankingPath(), savePath());
             Year y;
@@ -376,6 +377,7 @@ private slots:
         YearMarks back;
         QVERIFY_FILE(keeper.continueInto(y, tablePath, &back));
         QCOMPARE(back.coached, true);
+        QCOMPARE(back.tutored, true);
         QCOMPARE(back.challenged, marks.challenged);
         QCOMPARE(back.resumed, resumed);
         QCOMPARE(y.phase(), month == kWalks ? YearPhase::Settled : YearPhase::Trading);
