@@ -289,8 +289,8 @@ QString tuneTargetText(TuneTarget t)
 {
     switch (t) {
     case TuneTarget::ComputerBand: return QCoreApplication::translate("TableTuner", "コンピュータ3人の優勝の割合の幅");
-    case TuneTarget::GoodShare: return QCoreApplication::translate("TableTuner", "うまい人の優勝の割合");
-    case TuneTarget::IdleShare: return QCoreApplication::translate("TableTuner", "何もしない人の優勝の割合");
+    case TuneTarget::GoodShare: return QCoreApplication::translate("TableTuner", "取引を続ける人の優勝の割合");
+    case TuneTarget::IdleShare: return QCoreApplication::translate("TableTuner", "取引しない人の優勝の割合");
     }
     return {};
 }

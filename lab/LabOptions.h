@@ -86,6 +86,23 @@ inline constexpr LabOption kDoctorOption{
     "doctor", "",
     QT_TRANSLATE_NOOP("SimulationCommand",
                       "表の診断：マスごと、資産ごとに値段を動かさない表と元の表を同じ年で比べ、優勝の割合の差を書く。--games は表ごとの年、1～%1（既定 %2）")};
+inline constexpr LabOption kTuneOption{
+    "tune", "",
+    QT_TRANSLATE_NOOP("SimulationCommand",
+                      "表の調整：目標（--band、--good-low、--good-high、--idle）に届く値段の変更を、変えるマスをできるだけ少なく探し、"
+                      "新しい年で確かめて書く。--games は確かめる年、1～%1（既定 %2）")};
+inline constexpr LabOption kBandOption{"band", "PCT", QT_TRANSLATE_NOOP("SimulationCommand", "--tune の目標：コンピュータ3人の優勝の割合の差の上限、%1～%2ポイント（既定 %3）"),
+                                       true, 0, 100, 5};
+inline constexpr LabOption kGoodLowOption{"good-low", "PCT", QT_TRANSLATE_NOOP("SimulationCommand", "--tune の目標：取引を続ける人の優勝の割合の下限、%1～%2%（既定 %3）"),
+                                          true, 0, 100, 40};
+inline constexpr LabOption kGoodHighOption{"good-high", "PCT", QT_TRANSLATE_NOOP("SimulationCommand", "--tune の目標：取引を続ける人の優勝の割合の上限、%1～%2%（既定 %3）"),
+                                           true, 0, 100, 60};
+inline constexpr LabOption kIdleOption{"idle", "PCT", QT_TRANSLATE_NOOP("SimulationCommand", "--tune の目標：取引しない人の優勝の割合の上限、%1～%2%（既定 %3）"),
+                                       true, 0, 100, 2};
+inline constexpr LabOption kSquaresOption{"squares", "N", QT_TRANSLATE_NOOP("SimulationCommand", "--tune で変えてよいマスの数、%1～%2（既定 %3）"),
+                                          true, 1, kSquares, 3};
+inline constexpr LabOption kSecondsOption{"seconds", "S", QT_TRANSLATE_NOOP("SimulationCommand", "--tune の探す時間の上限、%1～%2秒（既定 %3）"),
+                                          true, 1, 86400, 60};
 inline constexpr LabOption kJsonOption{"json", "", QT_TRANSLATE_NOOP("SimulationCommand", "結果を1つのJSONオブジェクトで書く")};
 inline constexpr LabOption kPerGameOption{"per-game", "",
                                           QT_TRANSLATE_NOOP("SimulationCommand", "1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）")};
@@ -94,6 +111,9 @@ inline constexpr LabOption kPerGameOption{"per-game", "",
 // those of a run (which its help counts).
 inline constexpr std::array kLabOptions{&kSimulateOption, &kGamesOption,  &kSeedOption,    &kPolicyOption, &kThreadsOption,
                                         &kStartOption,    &kCodeOption,   &kAdviseOption,  &kMonthOption,  &kRolloutOption, &kReviewOption, &kDoctorOption,
+                                        &kTuneOption,     &kBandOption,   &kGoodLowOption, &kGoodHighOption, &kIdleOption, &kSquaresOption, &kSecondsOption,
                                         &kJsonOption,     &kPerGameOption};
 // The commands among them: a run does one.
-inline constexpr std::array kLabCommands{&kAdviseOption, &kReviewOption, &kDoctorOption};
+inline constexpr std::array kLabCommands{&kAdviseOption, &kReviewOption, &kDoctorOption, &kTuneOption};
+// The options that only --tune takes.
+inline constexpr std::array kTuneTargetOptions{&kBandOption, &kGoodLowOption, &kGoodHighOption, &kIdleOption, &kSquaresOption, &kSecondsOption};
