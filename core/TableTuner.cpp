@@ -227,6 +227,11 @@ TuneResult tuneTable(const TuneRequest &request, const TuneWatch &watch)
                 break;
             }
             const TuneShares s = play(tableWith(c), request.searchYears);
+            // A run cut by a cancel measured part of its years: never taken.
+            if (cancelled()) {
+                cut = true;
+                break;
+            }
             c.score = distanceFromTargets(s, searched, true);
             if (!found || better(c, best)) {
                 best = c;

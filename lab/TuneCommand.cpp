@@ -39,7 +39,8 @@ QJsonArray targetsJson(const std::vector<TuneTarget> &targets)
 
 QString shareText(double share, double halfWidth)
 {
-    return QCoreApplication::translate("TuneCommand", "%1 ±%2").arg(percentText(share), QString::number(100 * halfWidth, 'f', 1));
+    // Many years leave an interval below a tenth of a point: it is shown, not rounded to 0.
+    return QCoreApplication::translate("TuneCommand", "%1 ±%2").arg(percentText(share), QString::number(100 * halfWidth, 'f', 100 * halfWidth < 0.1 ? 2 : 1));
 }
 
 // The shares a line each, after a heading: the good player's, the do-nothing player's, the computer players'.
