@@ -2603,6 +2603,10 @@ Thank you for playing.</translation>
         <source>「%1」は「%2」以下にしてください。</source>
         <translation>&quot;%1&quot; must be at most &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>「%1」と一緒の「%2」は playon か coach です（目標の、うまく遊ぶ人）。</source>
+        <translation>&quot;%2&quot; with &quot;%1&quot; is playon or coach (the good player of the targets).</translation>
+    </message>
 </context>
 <context>
     <name>SimulationStatistics</name>
@@ -2890,16 +2894,6 @@ After: ¥%3</translation>
         <translation>%1 ±%2</translation>
     </message>
     <message>
-        <source>    取引を続ける人 %1
-    取引しない人 %2
-    コンピュータ %3（差 %4ポイント）
-</source>
-        <translation>    Keeps trading %1
-    Never trades %2
-    Computer players %3 (spread %4 points)
-</translation>
-    </message>
-    <message>
         <source>・</source>
         <translation> / </translation>
     </message>
@@ -2915,14 +2909,6 @@ After: ¥%3</translation>
         <source>表の調整：%1
 </source>
         <translation>Table tuner: %1
-</translation>
-    </message>
-    <message>
-        <source>目標：コンピュータ3人の差 %1ポイントまで、取引を続ける人 %2～%3、
-  取引しない人 %4まで（変えるマスは%5まで）
-</source>
-        <translation>Targets: computer players within %1 points, keeps trading %2 to %3,
-  never trades at most %4 (at most %5 squares changed)
 </translation>
     </message>
     <message>
@@ -2992,6 +2978,30 @@ Targets not reached: %1
     <message>
         <source>途中で止めました。</source>
         <translation> Stopped before the end.</translation>
+    </message>
+    <message>
+        <source>    %1 %2
+    %3 %4
+    コンピュータ %5（差 %6ポイント）
+</source>
+        <translation>    %1 %2
+    %3 %4
+    Computer players %5 (spread %6 points)
+</translation>
+    </message>
+    <message>
+        <source>目標：コンピュータ3人の差 %1ポイントまで、%2 %3～%4、
+  %5 %6まで（変えるマスは%7まで）
+</source>
+        <translation>Targets: computer players within %1 points, %2 %3 to %4,
+  %5 at most %6 (at most %7 squares changed)
+</translation>
+    </message>
+    <message>
+        <source>  探すのは%1の年、確かめるのは%2の年です。
+</source>
+        <translation>  The search plays %1, the confirmation %2.
+</translation>
     </message>
 </context>
 <context>

@@ -773,6 +773,15 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
             || !check(kSquaresOption, inRange(kSquaresOption), range(kSquaresOption), [&](quint64 n) { c.tuneSquares = int(n); })
             || !check(kSecondsOption, inRange(kSecondsOption), range(kSecondsOption), [&](quint64 n) { c.tuneSeconds = int(n); }))
             return std::nullopt;
+        // The good player: the one who plays on, or the coach on the fresh years.
+        if (parser.isSet(kPolicyOption.name())) {
+            if (o.policy.kind != HumanPolicy::PlayOn && o.policy.kind != HumanPolicy::Coach) {
+                why = QCoreApplication::translate("SimulationCommand", "「%1」と一緒の「%2」は playon か coach です（目標の、うまく遊ぶ人）。")
+                          .arg(kTuneOption.dashed(), kPolicyOption.dashed());
+                return std::nullopt;
+            }
+            t.good = o.policy;
+        }
         if (t.goodLowest > t.goodHighest) {
             why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」以下にしてください。").arg(kGoodLowOption.dashed(), kGoodHighOption.dashed());
             return std::nullopt;

@@ -44,15 +44,16 @@ QString shareText(double share, double halfWidth)
 }
 
 // The shares a line each, after a heading: the good player's, the do-nothing player's, the computer players'.
-QString sharesText(const QString &heading, const TuneShares &s)
+QString sharesText(const QString &heading, const TuneShares &s, const HumanPolicy &good, const std::array<QString, kAssets> &names)
 {
     QStringList computer;
     for (std::size_t i = 0; i < s.computer.size(); ++i)
         computer << percentText(s.computer[i]);
     return heading + u'\n'
-        + QCoreApplication::translate("TuneCommand", "    取引を続ける人 %1\n    取引しない人 %2\n    コンピュータ %3（差 %4ポイント）\n")
-              .arg(shareText(s.good, s.goodHalfWidth), shareText(s.idle, s.idleHalfWidth),
-                   computer.join(QCoreApplication::translate("TuneCommand", "・")), QString::number(100 * s.computerSpread(), 'f', 1));
+        + QCoreApplication::translate("TuneCommand", "    %1 %2\n    %3 %4\n    コンピュータ %5（差 %6ポイント）\n")
+              .arg(policySeatName(good, names), shareText(s.good, s.goodHalfWidth), policySeatName(HumanPolicy{}, names),
+                   shareText(s.idle, s.idleHalfWidth), computer.join(QCoreApplication::translate("TuneCommand", "・")),
+                   QString::number(100 * s.computerSpread(), 'f', 1));
 }
 
 QString missedText(const std::vector<TuneTarget> &missed)
@@ -109,6 +110,7 @@ int runTuneCommand(const SimulationCommand &c, const EventTable &table, CheckedO
                                                       {QStringLiteral("goodHighest"), t.goodHighest},
                                                       {QStringLiteral("idleHighest"), t.idleHighest},
                                                       {QStringLiteral("goodPolicy"), policyName(t.good)},
+                                                      {QStringLiteral("searchPolicy"), policyName(HumanPolicy{HumanPolicy::PlayOn})},
                                                       {QStringLiteral("mostSquares"), q.mostSquares}};
         root[QStringLiteral("interval")] = 0.95;
         root[QStringLiteral("before")] = sharesJson(r.before);
@@ -136,11 +138,14 @@ int runTuneCommand(const SimulationCommand &c, const EventTable &table, CheckedO
         return flushedOrTold(out, err);
     }
     QString text = QCoreApplication::translate("TuneCommand", "表の調整：%1\n").arg(QFileInfo(c.file).fileName());
-    text += QCoreApplication::translate("TuneCommand", "目標：コンピュータ3人の差 %1ポイントまで、取引を続ける人 %2～%3、\n  取引しない人 %4まで（変えるマスは%5まで）\n")
-                .arg(QString::number(100 * t.computerBand, 'f', 0), percentText(t.goodLowest), percentText(t.goodHighest),
-                     percentText(t.idleHighest))
-                .arg(q.mostSquares);
-    text += sharesText(QCoreApplication::translate("TuneCommand", "いまの表（新しい%1年、±は95%区間）：").arg(groupedDecimal(r.before.years)), r.before);
+    text += QCoreApplication::translate("TuneCommand", "目標：コンピュータ3人の差 %1ポイントまで、%2 %3～%4、\n  %5 %6まで（変えるマスは%7まで）\n")
+                .arg(QString::number(100 * t.computerBand, 'f', 0), policySeatName(t.good, names), percentText(t.goodLowest),
+                     percentText(t.goodHighest), policySeatName(HumanPolicy{}, names), percentText(t.idleHighest),
+                     QString::number(q.mostSquares));
+    if (t.good.kind != HumanPolicy::PlayOn)
+        text += QCoreApplication::translate("TuneCommand", "  探すのは%1の年、確かめるのは%2の年です。\n")
+                    .arg(policySeatName(HumanPolicy{HumanPolicy::PlayOn}, names), policySeatName(t.good, names));
+    text += sharesText(QCoreApplication::translate("TuneCommand", "いまの表（新しい%1年、±は95%区間）：").arg(groupedDecimal(r.before.years)), r.before, t.good, names);
     if (r.missedBefore.empty())
         text += QCoreApplication::translate("TuneCommand", "この表はもう目標のうちです。\n");
     for (const TuneProposal &p : r.proposals) {
@@ -148,7 +153,7 @@ int runTuneCommand(const SimulationCommand &c, const EventTable &table, CheckedO
         for (const PriceEdit &e : p.edits)
             text += QCoreApplication::translate("TuneCommand", "  マス%1 %2：%3 → %4\n")
                         .arg(QString::number(e.square), shownAssetName(names[size_t(e.asset)]), e.before, e.after);
-        text += sharesText(QCoreApplication::translate("TuneCommand", "  新しい年で："), p.confirmed);
+        text += sharesText(QCoreApplication::translate("TuneCommand", "  新しい年で："), p.confirmed, t.good, names);
         text += p.missed.empty() ? QCoreApplication::translate("TuneCommand", "  目標のうちです。\n")
                                  : QCoreApplication::translate("TuneCommand", "  届かない目標：%1\n").arg(missedText(p.missed));
     }

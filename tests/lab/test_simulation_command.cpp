@@ -87,6 +87,8 @@ private slots:
         QTest::newRow("a target without a tuning") << simulate(kSample, {"--band", "3"}) << QStringLiteral("「--band」は「--tune」と一緒にだけ使えます。");
         QTest::newRow("a good band upside down") << simulate(kSample, {"--tune", "--good-low", "70"})
                                                  << QStringLiteral("「--good-low」は「--good-high」以下にしてください。");
+        QTest::newRow("a tuning's good player who never trades") << simulate(kSample, {"--tune", "--policy", "yen"})
+                                                                 << QStringLiteral("「--tune」と一緒の「--policy」は playon か coach です（目標の、うまく遊ぶ人）。");
         QTest::newRow("a tuning and a doctor") << simulate(kSample, {"--tune", "--doctor"})
                                                << QStringLiteral("「--doctor」と「--tune」は一緒には使えません（一度にひとつだけです）。");
         QTest::newRow("a tuning of one year") << simulate(kSample, {"--tune", "--per-game"})
