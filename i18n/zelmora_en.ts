@@ -2721,6 +2721,42 @@ Thank you for playing.</translation>
         <source>コードの一年を検証の遊び方の全部で遊び、それぞれの決算を書く：yen、hold:0～3、all:0～3、playon、coach。--policy があれば、この顔ぶれのうちその遊び方が勝った人数（引き分けは半分）と、真ん中との差。同じ遊び方とは引き分けになる</source>
         <translation>Plays the code&apos;s year with every one of the lab&apos;s ways of playing and writes each total: yen, hold:0 to 3, all:0 to 3, playon, coach. With --policy, how many of this field that way of playing beat (a tie counts half) and its total against the median; its own entry is a tie</translation>
     </message>
+    <message>
+        <source>表の調整：目標（--band、--good-low、--good-high、--idle）に届く値段の変更を、変えるマスをできるだけ少なく探し、新しい年で確かめて書く。--games は確かめる年、1～%1（既定 %2）</source>
+        <translation>Table tuner: looks for price changes that reach the targets (--band, --good-low, --good-high, --idle) with as few squares changed as it can, and writes them confirmed on fresh years. --games is the years that confirm, 1 to %1 (default %2)</translation>
+    </message>
+    <message>
+        <source>--tune の目標：コンピュータ3人の優勝の割合の差の上限、%1～%2ポイント（既定 %3）</source>
+        <translation>Target of --tune: the most between the three computer players&apos; win shares, %1 to %2 points (default %3)</translation>
+    </message>
+    <message>
+        <source>--tune の目標：取引を続ける人の優勝の割合の下限、%1～%2%（既定 %3）</source>
+        <translation>Target of --tune: the least win share of the player who keeps trading, %1 to %2 % (default %3)</translation>
+    </message>
+    <message>
+        <source>--tune の目標：取引を続ける人の優勝の割合の上限、%1～%2%（既定 %3）</source>
+        <translation>Target of --tune: the most win share of the player who keeps trading, %1 to %2 % (default %3)</translation>
+    </message>
+    <message>
+        <source>--tune の目標：取引しない人の優勝の割合の上限、%1～%2%（既定 %3）</source>
+        <translation>Target of --tune: the most win share of a player who never trades, %1 to %2 % (default %3)</translation>
+    </message>
+    <message>
+        <source>--tune で変えてよいマスの数、%1～%2（既定 %3）</source>
+        <translation>Squares --tune may change, %1 to %2 (default %3)</translation>
+    </message>
+    <message>
+        <source>--tune の探す時間の上限、%1～%2秒（既定 %3）</source>
+        <translation>The most time --tune searches, %1 to %2 seconds (default %3)</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」以下にしてください。</source>
+        <translation>&quot;%1&quot; must be at most &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>「%1」と一緒の「%2」は playon か coach です（目標の、うまく遊ぶ人）。</source>
+        <translation>&quot;%2&quot; with &quot;%1&quot; is playon or coach (the good player of the targets).</translation>
+    </message>
 </context>
 <context>
     <name>SimulationStatistics</name>
@@ -2845,6 +2881,21 @@ An opening price must be a number above 0.</translation>
     <message>
         <source>値段なし</source>
         <translation>no price</translation>
+    </message>
+</context>
+<context>
+    <name>TableTuner</name>
+    <message>
+        <source>コンピュータ3人の優勝の割合の幅</source>
+        <translation>the spread of the three computer players&apos; win shares</translation>
+    </message>
+    <message>
+        <source>取引を続ける人の優勝の割合</source>
+        <translation>the win share of the player who keeps trading</translation>
+    </message>
+    <message>
+        <source>取引しない人の優勝の割合</source>
+        <translation>the win share of a player who never trades</translation>
     </message>
 </context>
 <context>
@@ -2984,6 +3035,123 @@ After: ¥%3</translation>
     <message>
         <source>おおざっぱ</source>
         <translation>reckless</translation>
+    </message>
+</context>
+<context>
+    <name>TuneCommand</name>
+    <message>
+        <source>%1 ±%2</source>
+        <translation>%1 ±%2</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation> / </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>調整中… %1%</source>
+        <translation>Tuning… %1%</translation>
+    </message>
+    <message>
+        <source>表の調整：%1
+</source>
+        <translation>Table tuner: %1
+</translation>
+    </message>
+    <message>
+        <source>いまの表（新しい%1年、±は95%区間）：</source>
+        <translation>The table as it is (%1 fresh years, ± the 95 % interval):</translation>
+    </message>
+    <message>
+        <source>この表はもう目標のうちです。
+</source>
+        <translation>This table is already within the targets.
+</translation>
+    </message>
+    <message>
+        <source>
+【%1マスを変える案】
+</source>
+        <translation>
+[Proposal: squares changed %1]
+</translation>
+    </message>
+    <message>
+        <source>  マス%1 %2：%3 → %4
+</source>
+        <translation>  Square %1 %2: %3 → %4
+</translation>
+    </message>
+    <message>
+        <source>  新しい年で：</source>
+        <translation>  On fresh years:</translation>
+    </message>
+    <message>
+        <source>  目標のうちです。
+</source>
+        <translation>  Within the targets.
+</translation>
+    </message>
+    <message>
+        <source>  届かない目標：%1
+</source>
+        <translation>  Targets missed: %1
+</translation>
+    </message>
+    <message>
+        <source>
+目標に近づく変更は見つかりませんでした。
+</source>
+        <translation>
+No change was found that comes closer to the targets.
+</translation>
+    </message>
+    <message>
+        <source>
+届かなかった目標：%1
+</source>
+        <translation>
+Targets not reached: %1
+</translation>
+    </message>
+    <message>
+        <source>候補を%1通り遊びました。</source>
+        <translation>%1 candidates played.</translation>
+    </message>
+    <message>
+        <source>時間の上限で止めました。</source>
+        <translation> Stopped at the time limit.</translation>
+    </message>
+    <message>
+        <source>途中で止めました。</source>
+        <translation> Stopped before the end.</translation>
+    </message>
+    <message>
+        <source>    %1 %2
+    %3 %4
+    コンピュータ %5（差 %6ポイント）
+</source>
+        <translation>    %1 %2
+    %3 %4
+    Computer players %5 (spread %6 points)
+</translation>
+    </message>
+    <message>
+        <source>目標：コンピュータ3人の差 %1ポイントまで、%2 %3～%4、
+  %5 %6まで（変えるマスは%7まで）
+</source>
+        <translation>Targets: computer players within %1 points, %2 %3 to %4,
+  %5 at most %6 (at most %7 squares changed)
+</translation>
+    </message>
+    <message>
+        <source>  探すのは%1の年、確かめるのは%2の年です。
+</source>
+        <translation>  The search plays %1, the confirmation %2.
+</translation>
     </message>
 </context>
 <context>

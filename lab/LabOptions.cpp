@@ -1,6 +1,7 @@
 #include "LabOptions.h"
 #include "AdviseCommand.h"
 #include "DoctorCommand.h"
+#include "TuneCommand.h"
 #include "TableDoctor.h"
 #include "Policy.h"
 #include "Text.h"
@@ -19,6 +20,8 @@ QString LabOption::description() const
         return text.arg(groupedDecimal(kMostFutures));
     if (this == &kDoctorOption)
         return text.arg(groupedDecimal(doctor::kMostYears), groupedDecimal(kDoctorYears));
+    if (this == &kTuneOption)
+        return text.arg(groupedDecimal(kMostGames), groupedDecimal(kTuneYears));
     if (number) {
         text = text.arg(lowest).arg(highest);
         if (byDefault)

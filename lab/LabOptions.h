@@ -92,6 +92,23 @@ inline constexpr LabOption kFieldOption{
     QT_TRANSLATE_NOOP("SimulationCommand",
                       "コードの一年を検証の遊び方の全部で遊び、それぞれの決算を書く：yen、hold:0～3、all:0～3、playon、coach。"
                       "--policy があれば、この顔ぶれのうちその遊び方が勝った人数（引き分けは半分）と、真ん中との差。同じ遊び方とは引き分けになる")};
+inline constexpr LabOption kTuneOption{
+    "tune", "",
+    QT_TRANSLATE_NOOP("SimulationCommand",
+                      "表の調整：目標（--band、--good-low、--good-high、--idle）に届く値段の変更を、変えるマスをできるだけ少なく探し、"
+                      "新しい年で確かめて書く。--games は確かめる年、1～%1（既定 %2）")};
+inline constexpr LabOption kBandOption{"band", "PCT", QT_TRANSLATE_NOOP("SimulationCommand", "--tune の目標：コンピュータ3人の優勝の割合の差の上限、%1～%2ポイント（既定 %3）"),
+                                       true, 0, 100, 5};
+inline constexpr LabOption kGoodLowOption{"good-low", "PCT", QT_TRANSLATE_NOOP("SimulationCommand", "--tune の目標：取引を続ける人の優勝の割合の下限、%1～%2%（既定 %3）"),
+                                          true, 0, 100, 40};
+inline constexpr LabOption kGoodHighOption{"good-high", "PCT", QT_TRANSLATE_NOOP("SimulationCommand", "--tune の目標：取引を続ける人の優勝の割合の上限、%1～%2%（既定 %3）"),
+                                           true, 0, 100, 60};
+inline constexpr LabOption kIdleOption{"idle", "PCT", QT_TRANSLATE_NOOP("SimulationCommand", "--tune の目標：取引しない人の優勝の割合の上限、%1～%2%（既定 %3）"),
+                                       true, 0, 100, 2};
+inline constexpr LabOption kSquaresOption{"squares", "N", QT_TRANSLATE_NOOP("SimulationCommand", "--tune で変えてよいマスの数、%1～%2（既定 %3）"),
+                                          true, 1, kSquares, 3};
+inline constexpr LabOption kSecondsOption{"seconds", "S", QT_TRANSLATE_NOOP("SimulationCommand", "--tune の探す時間の上限、%1～%2秒（既定 %3）"),
+                                          true, 1, 86400, 60};
 inline constexpr LabOption kJsonOption{"json", "", QT_TRANSLATE_NOOP("SimulationCommand", "結果を1つのJSONオブジェクトで書く")};
 inline constexpr LabOption kPerGameOption{"per-game", "",
                                           QT_TRANSLATE_NOOP("SimulationCommand", "1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）")};
@@ -100,6 +117,9 @@ inline constexpr LabOption kPerGameOption{"per-game", "",
 // those of a run (which its help counts).
 inline constexpr std::array kLabOptions{&kSimulateOption, &kGamesOption,  &kSeedOption,    &kPolicyOption, &kThreadsOption,
                                         &kStartOption,    &kCodeOption,   &kAdviseOption,  &kMonthOption,  &kRolloutOption, &kReviewOption, &kDoctorOption,
-                                        &kFieldOption,     &kJsonOption,     &kPerGameOption};
+                                        &kFieldOption,     &kTuneOption,     &kBandOption,   &kGoodLowOption, &kGoodHighOption, &kIdleOption, &kSquaresOption, &kSecondsOption,
+                                        &kJsonOption,     &kPerGameOption};
 // The commands among them: a run does one.
-inline constexpr std::array kLabCommands{&kAdviseOption, &kReviewOption, &kDoctorOption, &kFieldOption};
+inline constexpr std::array kLabCommands{&kAdviseOption, &kReviewOption, &kDoctorOption, &kFieldOption, &kTuneOption};
+// The options that only --tune takes.
+inline constexpr std::array kTuneTargetOptions{&kBandOption, &kGoodLowOption, &kGoodHighOption, &kIdleOption, &kSquaresOption, &kSecondsOption};

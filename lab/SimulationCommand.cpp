@@ -2,6 +2,7 @@
 #include "AdviseCommand.h"
 #include "DoctorCommand.h"
 #include "FieldCommand.h"
+#include "TuneCommand.h"
 #include "ReviewCommand.h"
 #include "TableDoctor.h"
 #include <QCoreApplication>
@@ -544,6 +545,8 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
         return runFieldCommand(c, table, out, err);
     if (c.doctor)
         return runDoctorCommand(c, table, out, err, errIsTerminal);
+    if (c.tune)
+        return runTuneCommand(c, table, out, err, errIsTerminal);
 
     SimulationOptions options = c.options;
     if (options.threads <= 0)
@@ -780,6 +783,48 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
         }
         if (!parser.isSet(kGamesOption.name()))
             o.games = kDoctorYears;
+    }
+    c.tune = parser.isSet(kTuneOption.name());
+    const bool targetsSet = std::any_of(kTuneTargetOptions.begin(), kTuneTargetOptions.end(),
+                                        [&](const LabOption *t) { return parser.isSet(t->name()); });
+    if (targetsSet && !c.tune) {
+        for (const LabOption *t : kTuneTargetOptions)
+            if (parser.isSet(t->name())) {
+                why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」と一緒にだけ使えます。").arg(t->dashed(), kTuneOption.dashed());
+                break;
+            }
+        return std::nullopt;
+    }
+    if (c.tune) {
+        if (c.code || c.perGame) {
+            why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」「%3」と一緒には使えません。")
+                      .arg(kTuneOption.dashed(), kCodeOption.dashed(), kPerGameOption.dashed());
+            return std::nullopt;
+        }
+        auto share = [](quint64 percent) { return double(percent) / 100; };
+        TuneTargets &t = c.targets;
+        if (!check(kBandOption, inRange(kBandOption), range(kBandOption), [&](quint64 n) { t.computerBand = share(n); })
+            || !check(kGoodLowOption, inRange(kGoodLowOption), range(kGoodLowOption), [&](quint64 n) { t.goodLowest = share(n); })
+            || !check(kGoodHighOption, inRange(kGoodHighOption), range(kGoodHighOption), [&](quint64 n) { t.goodHighest = share(n); })
+            || !check(kIdleOption, inRange(kIdleOption), range(kIdleOption), [&](quint64 n) { t.idleHighest = share(n); })
+            || !check(kSquaresOption, inRange(kSquaresOption), range(kSquaresOption), [&](quint64 n) { c.tuneSquares = int(n); })
+            || !check(kSecondsOption, inRange(kSecondsOption), range(kSecondsOption), [&](quint64 n) { c.tuneSeconds = int(n); }))
+            return std::nullopt;
+        // The good player: the one who plays on, or the coach on the fresh years.
+        if (parser.isSet(kPolicyOption.name())) {
+            if (o.policy.kind != HumanPolicy::PlayOn && o.policy.kind != HumanPolicy::Coach) {
+                why = QCoreApplication::translate("SimulationCommand", "「%1」と一緒の「%2」は playon か coach です（目標の、うまく遊ぶ人）。")
+                          .arg(kTuneOption.dashed(), kPolicyOption.dashed());
+                return std::nullopt;
+            }
+            t.good = o.policy;
+        }
+        if (t.goodLowest > t.goodHighest) {
+            why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」以下にしてください。").arg(kGoodLowOption.dashed(), kGoodHighOption.dashed());
+            return std::nullopt;
+        }
+        if (!parser.isSet(kGamesOption.name()))
+            o.games = kTuneYears;
     }
     if (c.code) {
         // A code is one year: more would be other years, not the one asked for.

@@ -4,10 +4,12 @@
 //           [--threads T] [--start UNITS] [--code CODE] [--json] [--per-game]
 //   zelmora --simulate FILE --advise CODE [--month M] [--policy P] [--rollout P] [--games N] [--json]
 //   zelmora --simulate FILE --doctor [--games N] [--threads T] [--json]
+//   zelmora --simulate FILE --tune [--band P] [--good-low P] [--good-high P] [--idle P] [--squares N] [--seconds S] [--games N] [--json]
 //   zelmora --simulate FILE --review CODE|YEARFILE [--policy P] [--rollout P] [--threads T] [--json]
 //   zelmora --simulate FILE --field CODE [--policy P] [--threads T] [--json]
 #include "CheckedOutput.h"
 #include "SimulationStatistics.h"
+#include "TableTuner.h"
 #include "YearCode.h"
 #include "YearFile.h"
 #include <QCommandLineOption>
@@ -30,6 +32,11 @@ struct SimulationCommand {
     int adviseMonth = 0;
     // Every square's and asset's weight, --games years a table.
     bool doctor = false;
+    // The fewest price edits that meet the targets; --games fresh years confirm each.
+    bool tune = false;
+    TuneTargets targets;
+    int tuneSquares = 3;
+    int tuneSeconds = 60;
     // The review of a code's year, the human playing the policy.
     std::optional<YearCode> review;
     // The year of review read from a file: its trades, not the policy's,

@@ -1,6 +1,7 @@
 #include "Files.h"
 #include "SimulationCommand.h"
 #include "RefusedTables.h"
+#include "Tables.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -481,6 +482,55 @@ private slots:
         for (qsizetype k = 0; k < deciding.size(); ++k)
             firstRows << deciding.at(k).toInt();
         QVERIFY2(order == firstRows, qPrintable(verdict));
+    }
+
+    // The tuner in JSON and in words, in both languages: on a table whose
+    // do-nothing player wins one year in ten, the last proposal meets the
+    // targets on the fresh years, keeps every "no change" mark, and the words
+    // name the same edits within 80 columns.
+    void theTunerProposesEditsThatMeetTheTargets_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("met");
+        QTest::newRow("Japanese") << "ja" << QStringLiteral("表の調整：events_rough.txt\n") << QStringLiteral("  目標のうちです。\n");
+        QTest::newRow("English") << "en" << QStringLiteral("Table tuner: events_rough.txt\n") << QStringLiteral("  Within the targets.\n");
+    }
+    void theTunerProposesEditsThatMeetTheTargets()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, heading);
+        QFETCH(QString, met);
+        const QString rough = QStringLiteral(FIXTURES "/lab/events_rough.txt");
+        const QStringList run{"--lang", lang, "--simulate", rough, "--tune", "--idle", "5", "--games", "8192", "--seconds", "600"};
+        const Result json = zelmora(run + QStringList{"--json"});
+        QCOMPARE(json.status, 0);
+        const QJsonObject o = QJsonDocument::fromJson(json.out).object();
+        QCOMPARE(o.value("missedBefore").toArray(), QJsonArray({"idleShare"}));
+        QCOMPARE(o.value("unreached").toArray(), QJsonArray());
+        const QJsonArray proposals = o.value("proposals").toArray();
+        QVERIFY(!proposals.isEmpty());
+        const QJsonObject answer = proposals.last().toObject();
+        QVERIFY(answer.value("squares").toInt() <= 3);
+        QVERIFY(answer.value("confirmed").toObject().value("idle").toDouble() <= 0.05);
+        QCOMPARE(answer.value("confirmed").toObject().value("years").toInteger(), 8192);
+        const EventTable table = readTable(rough);
+        for (const QJsonValue &v : answer.value("edits").toArray()) {
+            const QJsonObject e = v.toObject();
+            const QString before = table[size_t(e.value("square").toInt())][size_t(e.value("asset").toInt())];
+            QCOMPARE(e.value("before").toString(), before);
+            QVERIFY(before != QLatin1String("-1"));
+        }
+
+        const Result text = zelmora(run);
+        QCOMPARE(text.status, 0);
+        const QString t = QString::fromUtf8(text.out);
+        QVERIFY2(t.startsWith(heading), qPrintable(t));
+        QVERIFY2(t.contains(met), qPrintable(t));
+        for (const QString &line : t.split(u'\n'))
+            QVERIFY2(displayWidth(line) <= 80, qPrintable(line));
+        for (const QJsonValue &v : answer.value("edits").toArray())
+            QVERIFY2(t.contains(QStringLiteral(" → %1\n").arg(v.toObject().value("after").toString())), qPrintable(t));
     }
 };
 

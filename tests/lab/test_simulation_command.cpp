@@ -88,6 +88,15 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("an option for a file") << QStringList{"--simulate", "--json"} << QStringLiteral("イベントファイルを指定してください。");
         QTest::newRow("an empty file name") << simulate(QString()) << QStringLiteral("イベントファイルを指定してください。");
+        QTest::newRow("a target without a tuning") << simulate(kSample, {"--band", "3"}) << QStringLiteral("「--band」は「--tune」と一緒にだけ使えます。");
+        QTest::newRow("a good band upside down") << simulate(kSample, {"--tune", "--good-low", "70"})
+                                                 << QStringLiteral("「--good-low」は「--good-high」以下にしてください。");
+        QTest::newRow("a tuning's good player who never trades") << simulate(kSample, {"--tune", "--policy", "yen"})
+                                                                 << QStringLiteral("「--tune」と一緒の「--policy」は playon か coach です（目標の、うまく遊ぶ人）。");
+        QTest::newRow("a tuning and a doctor") << simulate(kSample, {"--tune", "--doctor"})
+                                               << QStringLiteral("「--doctor」と「--tune」は一緒には使えません（一度にひとつだけです）。");
+        QTest::newRow("a tuning of one year") << simulate(kSample, {"--tune", "--per-game"})
+                                              << QStringLiteral("「--tune」は「--code」「--per-game」と一緒には使えません。");
         QTest::newRow("no games") << simulate(kSample, {"--games", "0"}) << QStringLiteral("「--games」の値「0」は使えません。使えるのは1～1000000000000（数字だけ）です。");
         QTest::newRow("games past the limit") << simulate(kSample, {"--games", "1000000000001"})
                                               << QStringLiteral("「--games」の値「1000000000001」は使えません。使えるのは1～1000000000000（数字だけ）です。");
@@ -539,12 +548,30 @@ private slots:
                 return quint64(c.options.threads);
             if (&o == &kMonthOption)
                 return quint64(c.adviseMonth);
+            const auto percent = [](double share) { return quint64(std::llround(100 * share)); };
+            if (&o == &kBandOption)
+                return percent(c.targets.computerBand);
+            if (&o == &kGoodLowOption)
+                return percent(c.targets.goodLowest);
+            if (&o == &kGoodHighOption)
+                return percent(c.targets.goodHighest);
+            if (&o == &kIdleOption)
+                return percent(c.targets.idleHighest);
+            if (&o == &kSquaresOption)
+                return quint64(c.tuneSquares);
+            if (&o == &kSecondsOption)
+                return quint64(c.tuneSeconds);
             return quint64(c.options.startUnits);
         };
         // A month is of an advice, which a code's year gives.
         // A first seed at the top leaves room for one game.
+        // A target is of a tuning, its band's other end out of the way.
+        const bool target = std::find(kTuneTargetOptions.begin(), kTuneTargetOptions.end(), &o) != kTuneTargetOptions.end();
         const QStringList with = &o == &kMonthOption ? QStringList{"--advise", codeText({1, 37, tableHash(readTable(kSample))})}
             : &o == &kSeedOption                     ? QStringList{"--games", "1"}
+            : &o == &kGoodLowOption                  ? QStringList{"--tune", "--good-high", "100"}
+            : &o == &kGoodHighOption                 ? QStringList{"--tune", "--good-low", "0"}
+            : target                                 ? QStringList{"--tune"}
                                                      : QStringList{};
         QVERIFY2(o.description().contains(QStringLiteral("%1～%2").arg(o.lowest).arg(o.highest)), qPrintable(o.description()));
         QString why;
