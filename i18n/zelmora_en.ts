@@ -3209,8 +3209,8 @@ Targets not reached: %1
         <translation>Finish anyway</translation>
     </message>
     <message>
-        <source>勝つ確率が「%1」よりも%2点低くなります（95 %の範囲：%3～%4点、印 %5）。</source>
-        <translation>your chance of winning is %2 points below that of “%1” (95 % range: %3 to %4 points, mark %5).</translation>
+        <source>勝つ確率が「%1」よりも%2点低くなります（95&#xa0;%の範囲：%3～%4点、印 %5）。</source>
+        <translation>your chance of winning is %2 points below that of “%1” (95&#xa0;% range: %3 to %4 points, mark %5).</translation>
     </message>
 </context>
 <context>

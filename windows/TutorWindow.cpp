@@ -27,7 +27,8 @@ QString tutorMessage(const TradePress &press, const TutorVerdict &v, const Posit
     }
     const double low = std::max(0.0, v.points() - v.pointsError());
     return what
-        + TutorWindow::tr("勝つ確率が「%1」よりも%2点低くなります（95 %の範囲：%3～%4点、印 %5）。")
+        // A no-break space keeps 95 and % on one line.
+        + TutorWindow::tr("勝つ確率が「%1」よりも%2点低くなります（95 %の範囲：%3～%4点、印 %5）。")
               .arg(candidateLabel(v.best, opened), pointsText(v.points()), pointsText(low), pointsText(v.points() + v.pointsError()),
                    QString::fromLatin1(reviewMarkText(v.mark)))
         + u'\n'
