@@ -103,8 +103,12 @@ private slots:
     void theSameRequestGivesTheSameProposalsOnAnyThreads()
     {
         TuneRequest one = smallRequest(oneSquareDecides(), 1);
-        one.mostEvaluations = 800; // cut short: the cut too is the budget's
-        one.confirmYears = 4096;
+        // Fewer years and a budget cut short (the cut too is the budget's):
+        // what is compared is the result, not the tuning.
+        one.screenYears = 256;
+        one.searchYears = 512;
+        one.mostEvaluations = 700;
+        one.confirmYears = 2048;
         TuneRequest three = one;
         three.threads = 3;
         const TuneResult a = tuneTable(one);
