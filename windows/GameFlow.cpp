@@ -575,14 +575,24 @@ YearWindow *GameFlow::openYearWindow()
     RankingTable ranking{};
     ::readRanking(settings_.rankingPath(), ranking);
     const auto years = yearsOfRanking(ranking, readRankingYears(settings_.rankingPath()));
+    const std::uint64_t todaysSeed = seedOfTheDay(QDate::currentDate(), year_.tableHash());
     for (int k = 0; k < kRankingShown; ++k) {
         if (ranking[k].isEmpty())
             continue;
         const CodeReading code = readCode(years[size_t(k)].code);
-        if (code.status == CodeReading::Ok)
-            ranked.append({k + 1, ranking[k], code.code, years[size_t(k)].coached || years[size_t(k)].tutored, years[size_t(k)].resumed});
+        if (code.status != CodeReading::Ok)
+            continue;
+        const RankedYear &y = years[size_t(k)];
+        YearWindow::RankedChoice c{k + 1, ranking[k], code.code, y.coached || y.tutored, y.resumed};
+        c.total = rankingEntryTotal(ranking[k]);
+        c.field = y.field;
+        c.computers = computerPlayersEntry(ranking[k]);
+        c.today = code.code.seed == todaysSeed && codeFitsTable(code.code, year_.table());
+        ranked.append(c);
     }
     w->showRankedYears(ranked);
+    // Entries from before fields were kept with them: played now, off this thread.
+    w->playMissingFields(year_.table());
     connect(w, &YearWindow::codeChosen, this, [this](const YearCode &code) { chooseYear({YearChoice::Code, code}); });
     connect(w, &YearWindow::challengeChosen, this, [this](const YearCode &code, const QString &entry) {
         chooseYear({YearChoice::Code, code});
