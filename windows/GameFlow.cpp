@@ -22,6 +22,7 @@
 #include "TableCheck.h"
 #include "YearLine.h"
 #include "YearWindow.h"
+#include "EventFile.h"
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -575,7 +576,6 @@ YearWindow *GameFlow::openYearWindow()
     RankingTable ranking{};
     ::readRanking(settings_.rankingPath(), ranking);
     const auto years = yearsOfRanking(ranking, readRankingYears(settings_.rankingPath()));
-    const std::uint64_t todaysSeed = seedOfTheDay(QDate::currentDate(), year_.tableHash());
     for (int k = 0; k < kRankingShown; ++k) {
         if (ranking[k].isEmpty())
             continue;
@@ -587,12 +587,17 @@ YearWindow *GameFlow::openYearWindow()
         c.total = rankingEntryTotal(ranking[k]);
         c.field = y.field;
         c.computers = computerPlayersEntry(ranking[k]);
-        c.today = code.code.seed == todaysSeed && codeFitsTable(code.code, year_.table());
+        // Today's year of the table the code was made on, whichever that is.
+        c.today = code.code.seed == seedOfTheDay(QDate::currentDate(), code.code.tableHash);
         ranked.append(c);
     }
     w->showRankedYears(ranked);
-    // Entries from before fields were kept with them: played now, off this thread.
-    w->playMissingFields(year_.table());
+    // Entries from before fields were kept with them: played now, off this
+    // thread, on the table in play or else the one last chosen.
+    std::vector<EventTable> tables{year_.table()};
+    if (EventTable last; !settings_.lastTable.isEmpty() && readEventFile(settings_.lastTable, last).ok())
+        tables.push_back(last);
+    w->playMissingFields(tables);
     connect(w, &YearWindow::codeChosen, this, [this](const YearCode &code) { chooseYear({YearChoice::Code, code}); });
     connect(w, &YearWindow::challengeChosen, this, [this](const YearCode &code, const QString &entry) {
         chooseYear({YearChoice::Code, code});

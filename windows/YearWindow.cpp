@@ -196,18 +196,23 @@ void YearWindow::showRankedYears(const QList<RankedChoice> &years)
     showToday();
 }
 
-void YearWindow::playMissingFields(const EventTable &table)
+void YearWindow::playMissingFields(const std::vector<EventTable> &tables)
 {
-    std::vector<YearCode> codes;
-    for (const RankedChoice &c : ranked_)
-        if (c.field.empty() && c.total && codeFitsTable(c.code, table) && std::find(codes.begin(), codes.end(), c.code) == codes.end())
-            codes.push_back(c.code);
+    std::vector<std::pair<YearCode, EventTable>> codes;
+    for (const RankedChoice &c : ranked_) {
+        if (!c.field.empty() || !c.total
+            || std::any_of(codes.begin(), codes.end(), [&](const auto &known) { return known.first == c.code; }))
+            continue;
+        const auto table = std::find_if(tables.begin(), tables.end(), [&](const EventTable &t) { return codeFitsTable(c.code, t); });
+        if (table != tables.end())
+            codes.emplace_back(c.code, *table);
+    }
     if (codes.empty() || fieldsPlaying_.joinable())
         return;
     // One core, a field at a time: a tenth of a second or so each, and the
     // window closed waits for one at most.
-    fieldsPlaying_ = std::thread([this, table, codes, cancelled = fieldsCancelled_] {
-        for (const YearCode &code : codes) {
+    fieldsPlaying_ = std::thread([this, codes, cancelled = fieldsCancelled_] {
+        for (const auto &[code, table] : codes) {
             if (*cancelled)
                 return;
             const std::vector<qint64> field = playField(table, code, 1).totals();

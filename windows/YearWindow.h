@@ -46,10 +46,10 @@ public:
     // None; message, when not empty, says why one found could not be used.
     void showNoSave(const QString &message = {});
     void showRankedYears(const QList<RankedChoice> &years);
-    // The fields not kept with their entries played on table, off this
-    // thread, each told beside its years as it comes: those of codes not
-    // made on table are left unscored.
-    void playMissingFields(const EventTable &table);
+    // The fields not kept with their entries played, each on the first of
+    // tables its code was made on, off this thread, each told beside its
+    // years as it comes: those of codes made on none are left unscored.
+    void playMissingFields(const std::vector<EventTable> &tables);
 
     // Beside w's frame within the screen, where it covers the least of the game's windows.
     void standBeside(const QWidget *w);
