@@ -197,7 +197,7 @@ private slots:
         QVERIFY(topWindow("Form4"));
         auto *list = control<QListWidget>("YearWindow", "rankedYears");
         QCOMPARE(list->count(), kPlayers);
-        QVERIFY2(QRegularExpression(QStringLiteral("^1\\. \\d+ \\(from 370000\\) \\S+  2026/12/20$")).match(list->item(0)->text()).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^1\\. \\d+ \\(from 370000\\) \\S+  2026/12/20\n　beat \\d+(\\.5)? of a field of \\d+ \\(.*\\)$")).match(list->item(0)->text()).hasMatch(),
                  qPrintable(list->item(0)->text()));
         testFlow().setLanguage(Language::Japanese, GameFlow::KeepChoice::No);
         QTRY_COMPARE(yearWindow() ? yearWindow()->windowTitle() : QString(), QStringLiteral("一年を選ぶ"));
@@ -742,7 +742,7 @@ private slots:
             if (ranked->item(k)->text().contains(QStringLiteral("助言あり")))
                 marks << ranked->item(k)->text();
         QCOMPARE(marks.size(), 1);
-        QVERIFY2(marks[0].contains(QStringLiteral("名無し様")) && marks[0].endsWith(QStringLiteral("助言あり 再開あり")), qPrintable(marks[0]));
+        QVERIFY2(marks[0].contains(QStringLiteral("名無し様")) && marks[0].section(u'\n', 0, 0).endsWith(QStringLiteral("助言あり 再開あり")), qPrintable(marks[0]));
     }
 
     // A ranking that cannot be saved loses no year: the settlement says the
