@@ -266,7 +266,7 @@ void YearWindow::listRankedYears()
             text += u' ' + tr("再開あり");
         // Scored on the year's own field once it is at hand.
         if (c.total && !c.field.empty())
-            text += u'\n' + QStringLiteral("　") + fieldScoreText(scoreOnField(*c.total, c.field));
+            text += QStringLiteral("\n    ") + fieldScoreText(scoreOnField(*c.total, c.field));
         auto *item = new QListWidgetItem(text, rankedList);
         item->setToolTip(tr("この年のコード：%1").arg(codeText(c.code)));
         listed_.append(k);

@@ -197,7 +197,7 @@ private slots:
         QVERIFY(topWindow("Form4"));
         auto *list = control<QListWidget>("YearWindow", "rankedYears");
         QCOMPARE(list->count(), kPlayers);
-        QVERIFY2(QRegularExpression(QStringLiteral("^1\\. \\d+ \\(from 370000\\) \\S+  2026/12/20\n　beat \\d+(\\.5)? of a field of \\d+ \\(.*\\)$")).match(list->item(0)->text()).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^1\\. \\d+ \\(from 370000\\) \\S+  2026/12/20\n    beat \\d+(\\.5)? of a field of \\d+ \\(.*\\)$")).match(list->item(0)->text()).hasMatch(),
                  qPrintable(list->item(0)->text()));
         testFlow().setLanguage(Language::Japanese, GameFlow::KeepChoice::No);
         QTRY_COMPARE(yearWindow() ? yearWindow()->windowTitle() : QString(), QStringLiteral("一年を選ぶ"));
@@ -466,7 +466,7 @@ private slots:
         for (int k = 0; k < list->count(); ++k) {
             const Year &y = paired[size_t(k)].code == codeText(todays.code()) ? todays : older;
             const QString want = fieldScoreText(scoreOnField(*rankingEntryTotal(ranking[k]), playField(table, y.code()).totals()));
-            QVERIFY2(list->item(k)->text().endsWith(u'\n' + QStringLiteral("　") + want), qPrintable(list->item(k)->text() + u'|' + want));
+            QVERIFY2(list->item(k)->text().endsWith(QStringLiteral("\n    ") + want), qPrintable(list->item(k)->text() + u'|' + want));
         }
         // Today's: the human's entry of today's year, never a computer player's.
         auto *today = control<QLabel>("YearWindow", "todayScore");
