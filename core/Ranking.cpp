@@ -94,6 +94,17 @@ QString rankingEntry(qint64 total, qint64 startCash, const QString &name, const 
         + QStringLiteral("  ") + shortDate(date);
 }
 
+std::optional<qint64> rankingEntryTotal(const QString &entry)
+{
+    static const QRegularExpression written(QStringLiteral("^ ?(-?\\d+)/\\d+") + QRegularExpression::escape(kStartCashMark));
+    const QRegularExpressionMatch m = written.match(entry);
+    bool ok = false;
+    const qint64 total = m.hasMatch() ? m.captured(1).toLongLong(&ok) : 0;
+    if (!ok)
+        return std::nullopt;
+    return total;
+}
+
 QString rankingEntryShown(const QString &entry)
 {
     static const QRegularExpression written(
@@ -275,8 +286,7 @@ QString rankingYearsPath(const QString &rankingPath)
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".years"));
 }
 
-namespace {
-// An entry of a computer player, by the name in it, in the source language or the one in use.
+// In the source language or the one in use.
 bool computerPlayersEntry(const QString &entry)
 {
     const qsizetype from = entry.indexOf(kStartCashMark);
@@ -289,14 +299,16 @@ bool computerPlayersEntry(const QString &entry)
             return true;
     return false;
 }
-} // namespace
 
 std::vector<RankedYear> readRankingYears(const QString &rankingPath)
 {
     std::vector<RankedYear> years;
     QStringList list;
-    // A code, an id and the marks are some 50 characters: a longer field is none of ours.
-    constexpr qsizetype kMostYearLength = 80;
+    // A code, an id and the marks are some 50 characters, the field's
+    // totals some 250 more: a longer field is none of ours.
+    constexpr qsizetype kMostYearLength = 400;
+    // A field of some thousand players is none of ours either.
+    constexpr qsizetype kMostFieldPlayers = 64;
     // Damage leaves the whole pairs before it; a missing file is no years yet.
     fields::load(rankingYearsPath(rankingPath), list);
     QStringList coachedByText;
@@ -314,6 +326,24 @@ std::vector<RankedYear> readRankingYears(const QString &rankingPath)
         y.coached = words.mid(2).contains(QLatin1String(kCoachedMark));
         y.resumed = words.mid(2).contains(QLatin1String(kResumedMark));
         y.tutored = words.mid(2).contains(QLatin1String(kTutoredMark));
+        const QString fieldMark = QLatin1String(kFieldMark) + u':';
+        for (const QString &word : words.mid(2)) {
+            if (!word.startsWith(fieldMark))
+                continue;
+            const QStringList totals = word.mid(fieldMark.size()).split(u',');
+            std::vector<qint64> field;
+            for (const QString &t : totals) {
+                bool ok = false;
+                field.push_back(t.toLongLong(&ok));
+                // A field damaged in part is none: the whole is played again.
+                if (!ok || qsizetype(field.size()) > kMostFieldPlayers) {
+                    field.clear();
+                    break;
+                }
+            }
+            std::sort(field.begin(), field.end());
+            y.field = field;
+        }
         years.push_back(y);
     }
     for (RankedYear &y : years)
@@ -349,6 +379,12 @@ QString yearOfEntry(const std::vector<RankedYear> &years, const QString &entry)
     return QString();
 }
 
+static std::vector<qint64> sortedField(std::vector<qint64> field)
+{
+    std::sort(field.begin(), field.end());
+    return field;
+}
+
 // The years of the entries the ranking will hold, in its order.
 static FileResult recordYears(const QString &path, const RankingTable &ranking, const SlotYears &years)
 {
@@ -363,7 +399,7 @@ static FileResult recordYears(const QString &path, const RankingTable &ranking, 
         const RankedYear &y = years[size_t(k)];
         anyYear = anyYear || !y.code.isEmpty();
         QString year = y.code;
-        if (!y.id.isEmpty() || y.marks().any())
+        if (!y.id.isEmpty() || y.marks().any() || !y.field.empty())
             year += u' ' + (y.id.isEmpty() ? QStringLiteral("-") : y.id);
         if (y.coached)
             year += u' ' + QLatin1String(kCoachedMark);
@@ -371,6 +407,13 @@ static FileResult recordYears(const QString &path, const RankingTable &ranking, 
             year += u' ' + QLatin1String(kResumedMark);
         if (y.tutored)
             year += u' ' + QLatin1String(kTutoredMark);
+        // Last, so that a reader that cuts a long field short keeps the marks.
+        if (!y.field.empty()) {
+            QStringList totals;
+            for (qint64 t : y.field)
+                totals << QString::number(t);
+            year += u' ' + QLatin1String(kFieldMark) + u':' + totals.join(u',');
+        }
         list << ranking[k] << year;
     }
     // No file for a ranking that has never had a year.
@@ -426,7 +469,8 @@ FileResult recordYearOfEntries(const QString &path, const QStringList &entries, 
 
 FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date, int lockWaitMs,
                            const std::function<void()> &stillWaiting, const QString &yearCode, const QString &yearId,
-                           const std::function<bool(const QString &code)> &sameYear, EntryMarks marks)
+                           const std::function<bool(const QString &code)> &sameYear, EntryMarks marks,
+                           const std::vector<qint64> &field)
 {
     QLockFile lock(path + QStringLiteral(".lock"));
     if (const FileResult locked = lockRanking(lock, path, lockWaitMs, stillWaiting); !locked.ok())
@@ -448,7 +492,7 @@ FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QStr
         && std::any_of(known.begin(), known.end(),
                        [&](const RankedYear &y) { return y.code == yearCode || (sameYear && !y.code.isEmpty() && sameYear(y.code)); });
     insertEntries(ranking, &years, m, date, ranked ? RankedPlayers::HumanOnly : RankedPlayers::All,
-                  yearCode.isEmpty() ? RankedYear{} : RankedYear{QString(), yearCode, yearId, marks.coached, marks.resumed, marks.tutored});
+                  yearCode.isEmpty() ? RankedYear{} : RankedYear{QString(), yearCode, yearId, marks.coached, marks.resumed, marks.tutored, sortedField(field)});
     // The ranking shown from now on is the one written.
     for (int k = 0; k < kRankingFields; ++k)
         ranking[k] = storedEntry(ranking[k]);

@@ -3,6 +3,7 @@
 #include "GameState.h"
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 #include <functional>
 
@@ -45,6 +46,10 @@ QString rankingEntry(qint64 total, qint64 startCash, const QString &name, const 
 // An entry as the ranking box shows it: one in that form in the words of the
 // language in use (the name and the date as they are), any other as it is.
 QString rankingEntryShown(const QString &entry);
+// The total an entry holds; none for a text not of that form.
+std::optional<qint64> rankingEntryTotal(const QString &entry);
+// An entry of a computer player, by the name in it.
+bool computerPlayersEntry(const QString &entry);
 
 // Inserts the final totals (playerMoney, once settled) in player order: all
 // four, or the human's alone.
@@ -83,7 +88,8 @@ struct EntryMarks {
 FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QString &path, const QDate &date,
                            int lockWaitMs = kRankingLockWaitMs, const std::function<void()> &stillWaiting = {},
                            const QString &yearCode = {}, const QString &yearId = {},
-                           const std::function<bool(const QString &code)> &sameYear = {}, EntryMarks marks = {});
+                           const std::function<bool(const QString &code)> &sameYear = {}, EntryMarks marks = {},
+                           const std::vector<qint64> &field = {});
 
 // The four entries of a settled year as the ranking holds them, the human's first.
 QStringList entriesOfYear(const GameState &m, const QDate &date);
@@ -101,7 +107,9 @@ FileResult recordYearOfEntries(const QString &path, const QStringList &entries, 
 // ranking, so that ranking.dat keeps its format: entry and year, pair by
 // pair, in the ranking's order. The year field holds the code, after a blank
 // the id of the playing, and after further blanks the entry's own marks
-// (coached, resumed, tutored), so that two entries of the same text keep their own.
+// (coached, resumed, tutored), so that two entries of the same text keep their own,
+// and last the totals of the year's field (kFieldMark, a colon, the totals
+// in order from the least, commas between), so that it is not played again.
 // An entry from before there were codes has an empty year. Files written
 // before marks went with their entries name a coached entry again after the
 // pairs, by its text, in a pair of its own (kCoachedMark, entry): those are
@@ -113,11 +121,13 @@ struct RankedYear {
     bool coached = false;
     bool resumed = false;
     bool tutored = false;
+    std::vector<qint64> field; // the year's field, from the least; empty when not kept
     EntryMarks marks() const { return {coached, resumed, tutored}; }
 };
 inline constexpr char kCoachedMark[] = "coached";
 inline constexpr char kResumedMark[] = "resumed";
 inline constexpr char kTutoredMark[] = "tutored";
+inline constexpr char kFieldMark[] = "field";
 QString rankingYearsPath(const QString &rankingPath);
 std::vector<RankedYear> readRankingYears(const QString &rankingPath);
 // The code of an entry, or an empty text.

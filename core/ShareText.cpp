@@ -13,15 +13,20 @@ QString markText(ReviewMark mark)
 
 } // namespace
 
+QString fieldScoreText(const FieldScore &s)
+{
+    QString score = QCoreApplication::translate("ShareText", "顔ぶれ%1人のうち%2人に勝ち").arg(s.field).arg(beatenText(s));
+    if (s.againstMedianShare) {
+        const double share = *s.againstMedianShare;
+        score += QCoreApplication::translate("ShareText", "（真ん中より%1）").arg((share > 0 ? QStringLiteral("+") : QString()) + percentText(share));
+    }
+    return score;
+}
+
 QString shareText(const ShareFacts &f)
 {
     QString t = QCoreApplication::translate("ShareText", "ZELMORA 一年 %1").arg(codeText(f.code)) + u'\n';
-    QString score = QCoreApplication::translate("ShareText", "顔ぶれ%1人のうち%2人に勝ち").arg(f.score.field).arg(beatenText(f.score));
-    if (f.score.againstMedianShare) {
-        const double share = *f.score.againstMedianShare;
-        score += QCoreApplication::translate("ShareText", "（真ん中より%1）").arg((share > 0 ? QStringLiteral("+") : QString()) + percentText(share));
-    }
-    t += score + u'\n';
+    t += fieldScoreText(f.score) + u'\n';
     QStringList marks;
     for (ReviewMark m : f.marks)
         marks << markText(m);

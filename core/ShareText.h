@@ -21,6 +21,10 @@ struct ShareFacts {
     bool resumed = false;
 };
 
+// "顔ぶれ11人のうち4.5人に勝ち" and how far from the field's middle, in the
+// language in use: the score as a share text and the year window tell it.
+QString fieldScoreText(const FieldScore &score);
+
 // In the language in use; at most kShareTextMost characters.
 QString shareText(const ShareFacts &facts);
 

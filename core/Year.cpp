@@ -1,4 +1,5 @@
 #include "Year.h"
+#include "Field.h"
 #include "Policy.h"
 #include "Ranking.h"
 #include "Text.h"
@@ -347,7 +348,10 @@ FileResult Year::recordInRanking(const QString &path, const QDate &date, const s
         const CodeReading r = readCode(text);
         return r.status == CodeReading::Ok && r.code.seed == yearSeed_ && r.code.startUnits == startUnits_ && codeFitsTable(r.code, table_);
     };
-    return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting, codeText(code()), yearId, sameYear, marks);
+    // The field goes with the entries, so that whoever reads them later need not play it again.
+    const QString codeOfYear = codeText(code());
+    const std::vector<qint64> field = codeOfYear.isEmpty() ? std::vector<qint64>{} : playField(table_, yearSeed_, startUnits_).totals();
+    return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting, codeOfYear, yearId, sameYear, marks, field);
 }
 
 void Year::clockCheck(const QString &timeOfDay)

@@ -3515,5 +3515,13 @@ Starting another year replaces this one at its first trade.</translation>
         <source>「助言」を見ながら遊んだ年を、この一覧から外します（ランキングはそのままです）。</source>
         <translation>Leaves the years played with the Coach shown out of this list (the ranking stays as it is).</translation>
     </message>
+    <message>
+        <source>今日の一年は%1位に入っています。</source>
+        <translation>Today&apos;s year is ranked #%1.</translation>
+    </message>
+    <message>
+        <source>今日：%1</source>
+        <translation>Today: you %1</translation>
+    </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@
 #include "TableCheck.h"
 #include "YearLine.h"
 #include "YearWindow.h"
+#include "EventFile.h"
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -579,10 +580,24 @@ YearWindow *GameFlow::openYearWindow()
         if (ranking[k].isEmpty())
             continue;
         const CodeReading code = readCode(years[size_t(k)].code);
-        if (code.status == CodeReading::Ok)
-            ranked.append({k + 1, ranking[k], code.code, years[size_t(k)].coached || years[size_t(k)].tutored, years[size_t(k)].resumed});
+        if (code.status != CodeReading::Ok)
+            continue;
+        const RankedYear &y = years[size_t(k)];
+        YearWindow::RankedChoice c{k + 1, ranking[k], code.code, y.coached || y.tutored, y.resumed};
+        c.total = rankingEntryTotal(ranking[k]);
+        c.field = y.field;
+        c.computers = computerPlayersEntry(ranking[k]);
+        // Today's year of the table the code was made on, whichever that is.
+        c.today = code.code.seed == seedOfTheDay(QDate::currentDate(), code.code.tableHash);
+        ranked.append(c);
     }
     w->showRankedYears(ranked);
+    // Entries from before fields were kept with them: played now, off this
+    // thread, on the table in play or else the one last chosen.
+    std::vector<EventTable> tables{year_.table()};
+    if (EventTable last; !settings_.lastTable.isEmpty() && readEventFile(settings_.lastTable, last).ok())
+        tables.push_back(last);
+    w->playMissingFields(tables);
     connect(w, &YearWindow::codeChosen, this, [this](const YearCode &code) { chooseYear({YearChoice::Code, code}); });
     connect(w, &YearWindow::challengeChosen, this, [this](const YearCode &code, const QString &entry) {
         chooseYear({YearChoice::Code, code});

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 QLabel *note(const QString &text, QWidget *parent)
@@ -96,18 +97,25 @@ YearWindow::YearWindow()
     layout->addWidget(codeGroup);
 
     auto *todayGroup = new QGroupBox(tr("今日の一年"), this);
-    auto *todayLayout = new QHBoxLayout(todayGroup);
+    auto *todayColumn = new QVBoxLayout(todayGroup);
+    auto *todayLayout = new QHBoxLayout;
     todayLayout->addWidget(note(tr("同じイベントファイルなら、\n今日はだれでも同じ一年になります。"), todayGroup), 1);
     todayButton = new QPushButton(tr("今日の一年"), todayGroup);
     todayButton->setObjectName(QStringLiteral("today"));
     todayLayout->addWidget(todayButton);
+    todayColumn->addLayout(todayLayout);
+    todayScore = note(QString(), todayGroup);
+    todayScore->setObjectName(QStringLiteral("todayScore"));
+    todayScore->hide();
+    todayColumn->addWidget(todayScore);
     layout->addWidget(todayGroup);
 
     auto *rankedGroup = new QGroupBox(tr("ランキングの年に挑戦"), this);
     auto *rankedLayout = new QVBoxLayout(rankedGroup);
     rankedList = new QListWidget(rankedGroup);
     rankedList->setObjectName(QStringLiteral("rankedYears"));
-    rankedList->setFixedHeight(96);
+    // Two lines a year: the entry, and its score on the year's field.
+    rankedList->setFixedHeight(150);
     rankedLayout->addWidget(rankedList);
     // The years played with no help, told apart without touching the ranking.
     unassistedBox = new QCheckBox(tr("助言なしの年だけ"), rankedGroup);
@@ -174,10 +182,72 @@ void YearWindow::showNoSave(const QString &message)
     fitContents();
 }
 
+YearWindow::~YearWindow()
+{
+    *fieldsCancelled_ = true;
+    if (fieldsPlaying_.joinable())
+        fieldsPlaying_.join();
+}
+
 void YearWindow::showRankedYears(const QList<RankedChoice> &years)
 {
     ranked_ = years;
     listRankedYears();
+    showToday();
+}
+
+void YearWindow::playMissingFields(const std::vector<EventTable> &tables)
+{
+    std::vector<std::pair<YearCode, EventTable>> codes;
+    for (const RankedChoice &c : ranked_) {
+        if (!c.field.empty() || !c.total
+            || std::any_of(codes.begin(), codes.end(), [&](const auto &known) { return known.first == c.code; }))
+            continue;
+        const auto table = std::find_if(tables.begin(), tables.end(), [&](const EventTable &t) { return codeFitsTable(c.code, t); });
+        if (table != tables.end())
+            codes.emplace_back(c.code, *table);
+    }
+    if (codes.empty() || fieldsPlaying_.joinable())
+        return;
+    // One core, a field at a time: a tenth of a second or so each, and the
+    // window closed waits for one at most.
+    fieldsPlaying_ = std::thread([this, codes, cancelled = fieldsCancelled_] {
+        for (const auto &[code, table] : codes) {
+            if (*cancelled)
+                return;
+            const std::vector<qint64> field = playField(table, code, 1).totals();
+            QMetaObject::invokeMethod(this, [this, code, field] { fieldPlayed(code, field); }, Qt::QueuedConnection);
+        }
+    });
+}
+
+void YearWindow::fieldPlayed(const YearCode &code, const std::vector<qint64> &field)
+{
+    for (RankedChoice &c : ranked_)
+        if (c.code == code && c.field.empty())
+            c.field = field;
+    const int row = rankedList->currentRow();
+    listRankedYears();
+    rankedList->setCurrentRow(row);
+    showToday();
+}
+
+void YearWindow::showToday()
+{
+    // The best placed of the player's own entries of today's year.
+    for (const RankedChoice &c : ranked_) {
+        if (!c.today || c.computers)
+            continue;
+        QString text = tr("今日の一年は%1位に入っています。").arg(decimal(c.place));
+        if (c.total && !c.field.empty())
+            text += u'\n' + tr("今日：%1").arg(fieldScoreText(scoreOnField(*c.total, c.field)));
+        todayScore->setText(text);
+        todayScore->show();
+        fitContents();
+        return;
+    }
+    todayScore->hide();
+    fitContents();
 }
 
 void YearWindow::listRankedYears()
@@ -194,6 +264,9 @@ void YearWindow::listRankedYears()
             text += u' ' + tr("助言あり");
         if (c.resumed)
             text += u' ' + tr("再開あり");
+        // Scored on the year's own field once it is at hand.
+        if (c.total && !c.field.empty())
+            text += QStringLiteral("\n    ") + fieldScoreText(scoreOnField(*c.total, c.field));
         auto *item = new QListWidgetItem(text, rankedList);
         item->setToolTip(tr("この年のコード：%1").arg(codeText(c.code)));
         listed_.append(k);

@@ -4,9 +4,15 @@
 // progress kept from an earlier run, and the years of the ranked entries.
 // No designed window: it stands beside the title and goes with it. It
 // changes nothing itself; it says what the player asks for.
+#include "Field.h"
 #include "YearCode.h"
 #include <QList>
 #include <QWidget>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
 
 struct YearSave;
 class QCheckBox;
@@ -26,15 +32,24 @@ public:
         YearCode code;
         bool coached = false; // played with the coach shown
         bool resumed = false; // went on after a stop that kept nothing
+        std::optional<qint64> total; // the entry's
+        std::vector<qint64> field; // the year's, as kept with the entry; empty when not kept
+        bool computers = false; // a computer player's entry
+        bool today = false; // of today's year
     };
 
     YearWindow();
+    ~YearWindow() override;
 
     // The year in progress the flow found: whose, which month, on which file.
     void showSave(const YearSave &save);
     // None; message, when not empty, says why one found could not be used.
     void showNoSave(const QString &message = {});
     void showRankedYears(const QList<RankedChoice> &years);
+    // The fields not kept with their entries played, each on the first of
+    // tables its code was made on, off this thread, each told beside its
+    // years as it comes: those of codes made on none are left unscored.
+    void playMissingFields(const std::vector<EventTable> &tables);
 
     // Beside w's frame within the screen, where it covers the least of the game's windows.
     void standBeside(const QWidget *w);
@@ -56,6 +71,10 @@ private:
     // The ranked years into the list, only the unassisted ones when asked.
     void listRankedYears();
     void fitContents();
+    // A field played for code, for every ranked year of that code.
+    void fieldPlayed(const YearCode &code, const std::vector<qint64> &field);
+    // How the player did on today's year, when it is ranked.
+    void showToday();
     // A message under what it is about; none when text is empty.
     void say(QLabel *label, const QString &text);
 
@@ -63,6 +82,7 @@ private:
     QPushButton *playCodeButton;
     QLabel *codeMessage;
     QPushButton *todayButton;
+    QLabel *todayScore;
     QGroupBox *saveGroup;
     QLabel *saveLabel;
     QPushButton *continueButton;
@@ -74,4 +94,6 @@ private:
     QCheckBox *unassistedBox;
     QList<RankedChoice> ranked_;
     QList<int> listed_; // the row's year in ranked_
+    std::shared_ptr<std::atomic<bool>> fieldsCancelled_ = std::make_shared<std::atomic<bool>>(false);
+    std::thread fieldsPlaying_;
 };

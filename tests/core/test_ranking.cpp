@@ -660,6 +660,62 @@ private slots:
         QVERIFY(!years[kPlayers + 1].coached && years[kPlayers + 1].resumed && years[kPlayers + 1].tutored);
     }
 
+    // The year's field goes with each entry of the year, the computer
+    // players' too, in order from the least, and is read back; ranking.dat
+    // is byte for byte what a year without it writes. A years file written
+    // before fields went with the entries still reads, with none; a field
+    // damaged in part is none, its marks kept.
+    void theFieldGoesWithTheEntries()
+    {
+        QTemporaryDir withDir, withoutDir;
+        const QString path = withDir.filePath("ranking.dat");
+        const QString plain = withoutDir.filePath("ranking.dat");
+        const QString code = codeText({11, 10, 5});
+        const std::vector<qint64> field{1200000, -5, 980000, 1000000, 1000000};
+        const std::vector<qint64> sorted{-5, 980000, 1000000, 1000000, 1200000};
+        FinishedGame m = finishedGame({975500, 975400, 975300, 975200}, {});
+        FinishedGame n = m;
+        QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay, kRankingLockWaitMs, {}, code, QString(), {}, EntryMarks{true, false, true}, field));
+        QVERIFY_FILE(recordInRanking(n.ranking, n, plain, kDay, kRankingLockWaitMs, {}, code));
+        QCOMPARE(bytesOf(path), bytesOf(plain));
+        auto years = yearsOfRanking(m.ranking, readRankingYears(path));
+        for (int k = 0; k < kPlayers; ++k) {
+            QCOMPARE(years[size_t(k)].code, code);
+            QCOMPARE(years[size_t(k)].field, sorted);
+        }
+        QVERIFY(years[0].coached && years[0].tutored && years[0].id.isEmpty());
+        QVERIFY(yearsOfRanking(n.ranking, readRankingYears(plain))[0].field.empty());
+        // A later year keeps them, through a write and a read.
+        FinishedGame later = finishedGame({1, 1, 1, 1}, {});
+        later.ranking = m.ranking;
+        QVERIFY_FILE(recordInRanking(later.ranking, later, path, kDay, kRankingLockWaitMs, {}, codeText({12, 37, 5})));
+        years = yearsOfRanking(later.ranking, readRankingYears(path));
+        QCOMPARE(years[0].field, sorted);
+        QVERIFY(years[kPlayers].field.empty());
+
+        // Files as earlier versions wrote them, and damaged fields.
+        const struct {
+            const char *year;
+            std::vector<qint64> field;
+            bool coached;
+        } cases[] = {
+            {" 00000000000000aa", {}, false},
+            {" 00000000000000aa coached", {}, true},
+            {" - coached field:3,1,2", {1, 2, 3}, true},
+            {" - field:1,x,3 coached", {}, true},
+            {" - field:", {}, false},
+            {" - field:1,,2", {}, false},
+        };
+        for (const auto &c : cases) {
+            QStringList pairs{m.ranking[0], code + QLatin1String(c.year)};
+            QVERIFY_FILE(fields::save(rankingYearsPath(path), pairs));
+            const auto read = yearsOfRanking(m.ranking, readRankingYears(path));
+            QCOMPARE(read[0].code, code);
+            QCOMPARE(read[0].field, c.field);
+            QCOMPARE(read[0].coached, c.coached);
+        }
+    }
+
     // A years file written before marks went with their entries, which named
     // a coached year's entries by their text, reads as it did, but for the
     // computer players' entries; the next save writes the marks the new way.

@@ -259,7 +259,7 @@ private slots:
         QVERIFY(yearWindow);
         auto *ranked = yearWindow->findChild<QListWidget *>("rankedYears");
         QVERIFY(ranked && ranked->count() > 0);
-        QVERIFY2(ranked->item(0)->text().endsWith(QStringLiteral(" 助言あり")), qPrintable(ranked->item(0)->text()));
+        QVERIFY2(ranked->item(0)->text().section(u'\n', 0, 0).endsWith(QStringLiteral(" 助言あり")), qPrintable(ranked->item(0)->text()));
         for (int k = 1; k < ranked->count(); ++k)
             QVERIFY2(!ranked->item(k)->text().contains(QStringLiteral("助言あり")), qPrintable(ranked->item(k)->text()));
         emit findForm<TitleWindow>()->startClicked();

@@ -19,6 +19,8 @@
 #include "SettlementWindow.h"
 #include "CoachWindow.h"
 #include "YearWindow.h"
+#include "Fields.h"
+#include "Field.h"
 #include <QDate>
 #include <QDir>
 #include <QGroupBox>
@@ -195,7 +197,7 @@ private slots:
         QVERIFY(topWindow("Form4"));
         auto *list = control<QListWidget>("YearWindow", "rankedYears");
         QCOMPARE(list->count(), kPlayers);
-        QVERIFY2(QRegularExpression(QStringLiteral("^1\\. \\d+ \\(from 370000\\) \\S+  2026/12/20$")).match(list->item(0)->text()).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^1\\. \\d+ \\(from 370000\\) \\S+  2026/12/20\n    beat \\d+(\\.5)? of a field of \\d+ \\(.*\\)$")).match(list->item(0)->text()).hasMatch(),
                  qPrintable(list->item(0)->text()));
         testFlow().setLanguage(Language::Japanese, GameFlow::KeepChoice::No);
         QTRY_COMPARE(yearWindow() ? yearWindow()->windowTitle() : QString(), QStringLiteral("一年を選ぶ"));
@@ -407,6 +409,71 @@ private slots:
         closeAllForms();
         QCOMPARE(bytesOf(testFlow().settings().rankingPath()), before);
         QCOMPARE(bytesOf(rankingYearsPath(testFlow().settings().rankingPath())), yearsBefore);
+    }
+
+    // Each ranked year is told with its score on the year's field: the field
+    // kept with its entries, or, for entries ranked before fields were kept,
+    // played once the window is open, on the table last chosen. Today's year,
+    // once ranked, says how the player did on it; before, nothing.
+    void theRankedYearsAreScoredOnTheirField()
+    {
+        const EventTable table = readTable(kSample);
+        const QString path = testFlow().settings().rankingPath();
+        testFlow().settings().lastTable = kSample;
+        openForm<TitleWindow>();
+        QTRY_VERIFY(yearWindow());
+        QVERIFY(!control<QLabel>("YearWindow", "todayScore")->isVisible());
+        closeAllForms();
+        QTRY_VERIFY(!yearWindow());
+
+        Year older, todays;
+        playGame(older, 20261220, table, kWalks, {}, 37);
+        older.settle();
+        QVERIFY_FILE(older.recordInRanking(path, QDate(2026, 12, 20)));
+        // As a version that kept no field wrote it.
+        QStringList pairs;
+        fields::load(rankingYearsPath(path), pairs);
+        static const QRegularExpression field(QStringLiteral(" field:\\S*"));
+        for (QString &p : pairs)
+            p.remove(field);
+        QVERIFY_FILE(fields::save(rankingYearsPath(path), pairs));
+        playGame(todays, seedOfTheDay(QDate::currentDate(), tableHash(table)), table, kWalks, {}, 25);
+        todays.settle();
+        QVERIFY_FILE(todays.recordInRanking(path, QDate(2026, 12, 21)));
+        const std::vector<qint64> todaysField = playField(table, todays.code()).totals();
+        std::vector<qint64> kept = todaysField;
+        std::sort(kept.begin(), kept.end());
+        const GameState &m = todays.state();
+        const QString mine = rankingEntry(m.playerMoney[0], m.startCash, m.playerName[0], QDate(2026, 12, 21));
+        RankingTable ranking{};
+        QVERIFY_FILE(readRanking(path, ranking));
+        const int myPlace = int(std::find(ranking.begin(), ranking.end(), mine) - ranking.begin()) + 1;
+        QVERIFY(myPlace <= kRankingShown);
+        const auto paired = yearsOfRanking(ranking, readRankingYears(path));
+        QCOMPARE(paired[size_t(myPlace - 1)].field, kept);
+
+        openForm<TitleWindow>();
+        QTRY_VERIFY(yearWindow());
+        auto *list = control<QListWidget>("YearWindow", "rankedYears");
+        // Every listed year, both the kept and the played, ends scored.
+        const auto allScored = [list] {
+            for (int k = 0; k < list->count(); ++k)
+                if (!list->item(k)->text().contains(u'\n'))
+                    return false;
+            return list->count() == 2 * kPlayers;
+        };
+        QTRY_VERIFY(allScored());
+        for (int k = 0; k < list->count(); ++k) {
+            const Year &y = paired[size_t(k)].code == codeText(todays.code()) ? todays : older;
+            const QString want = fieldScoreText(scoreOnField(*rankingEntryTotal(ranking[k]), playField(table, y.code()).totals()));
+            QVERIFY2(list->item(k)->text().endsWith(QStringLiteral("\n    ") + want), qPrintable(list->item(k)->text() + u'|' + want));
+        }
+        // Today's: the human's entry of today's year, never a computer player's.
+        auto *today = control<QLabel>("YearWindow", "todayScore");
+        QVERIFY(today->isVisible());
+        QCOMPARE(today->text(), QStringLiteral("今日の一年は%1位に入っています。\n今日：%2")
+                                     .arg(myPlace)
+                                     .arg(fieldScoreText(scoreOnField(m.playerMoney[0], todaysField))));
     }
 
     // Beside the settlement, the hindsight tells where the year ranked and,
@@ -675,7 +742,7 @@ private slots:
             if (ranked->item(k)->text().contains(QStringLiteral("助言あり")))
                 marks << ranked->item(k)->text();
         QCOMPARE(marks.size(), 1);
-        QVERIFY2(marks[0].contains(QStringLiteral("名無し様")) && marks[0].endsWith(QStringLiteral("助言あり 再開あり")), qPrintable(marks[0]));
+        QVERIFY2(marks[0].contains(QStringLiteral("名無し様")) && marks[0].section(u'\n', 0, 0).endsWith(QStringLiteral("助言あり 再開あり")), qPrintable(marks[0]));
     }
 
     // A ranking that cannot be saved loses no year: the settlement says the
