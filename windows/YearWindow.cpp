@@ -212,10 +212,11 @@ void YearWindow::playMissingFields(const std::vector<EventTable> &tables)
     // One core, a field at a time: a tenth of a second or so each, and the
     // window closed waits for one at most.
     fieldsPlaying_ = std::thread([this, codes, cancelled = fieldsCancelled_] {
-        for (const auto &[code, table] : codes) {
+        for (const auto &entry : codes) {
             if (*cancelled)
                 return;
-            const std::vector<qint64> field = playField(table, code, 1).totals();
+            const YearCode code = entry.first;
+            const std::vector<qint64> field = playField(entry.second, code, 1).totals();
             QMetaObject::invokeMethod(this, [this, code, field] { fieldPlayed(code, field); }, Qt::QueuedConnection);
         }
     });
