@@ -296,10 +296,14 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     pages->addTab(worthView_, tr("みんなの資産"));
     pages->addTab(makeForesightPage(), tr("先読みとあなた"));
     if (review) {
-        // The field is the lab's players on the same code: a tenth of a second.
+        // The field the settlement kept; played here (a tenth of a second) only without one.
         share_.emplace();
         share_->code = review->code;
-        share_->score = scoreOnField(r.month[qBound(0, r.monthsRecorded - 1, kMonths - 1)].atPrices.worth[0], playField(review->table, review->code).totals());
+        const bool kept = place && !place->field.empty();
+        const std::vector<qint64> field = kept ? place->field : playField(review->table, review->code).totals();
+        // For whoever checks that a settled year's field is played once.
+        setProperty("fieldPlayedHere", !kept);
+        share_->score = scoreOnField(r.month[qBound(0, r.monthsRecorded - 1, kMonths - 1)].atPrices.worth[0], field);
         share_->coached = coached;
         share_->resumed = place && place->resumed;
         // On a small screen the window is narrower than the page reads: it scrolls.
