@@ -202,6 +202,14 @@ QString tradeCell(qint64 bought, qint64 sold)
     return QCoreApplication::translate("HindsightWindow", "買 %1 ／ 売 %2").arg(groupedDecimal(bought), groupedDecimal(sold));
 }
 
+// The same in a table's cell, on two lines.
+QString tradeLines(qint64 bought, qint64 sold)
+{
+    if (bought == 0 && sold == 0)
+        return QCoreApplication::translate("HindsightWindow", "－");
+    return QCoreApplication::translate("HindsightWindow", "買 %1\n売 %2").arg(groupedDecimal(bought), groupedDecimal(sold));
+}
+
 // Month by month, only the months that traded.
 QString tradeMonths(const GameRecord &r, int player, int asset)
 {
@@ -252,14 +260,25 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
 {
     setUpSideWindow(
         this, QStringLiteral("Hindsight"), QCoreApplication::translate("HindsightWindow", "振り返り"), 620, 720);
-    auto *layout = new QVBoxLayout(this);
+    // On a small screen the window is shorter than its content reads, and
+    // narrower beside the settlement: the content scrolls.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("hindsightScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    outer->addWidget(scroll);
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("hindsightContent"));
+    auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
     const GameRecord &r = record_;
     const int months = qBound(0, r.monthsRecorded, kMonths);
 
     worthView_ = makeChartView(
-        this, QStringLiteral("worth"), QCoreApplication::translate("HindsightWindow", "みんなの資産の移り変わり"));
+        content, QStringLiteral("worth"), QCoreApplication::translate("HindsightWindow", "みんなの資産の移り変わり"));
     // Tall enough for its axis' labels, however short the screen makes the window.
     worthView_->setMinimumHeight(240);
     QChart *chart = worthView_->chart();
@@ -290,11 +309,17 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     setYenRange(yenAxis, lo, hi);
     matchLegendMarkers(chart);
 
-    auto *pages = new QTabWidget(this);
+    auto *pages = new QTabWidget(content);
     pages->setObjectName(QStringLiteral("pages"));
     pages->setFont(chartFont(9));
     pages->addTab(worthView_, tr("みんなの資産"));
-    pages->addTab(makeForesightPage(), tr("先読みとあなた"));
+    // Its months are wider than the window may be: the page scrolls, as the review's does.
+    auto *foresightScroll = new QScrollArea;
+    foresightScroll->setObjectName(QStringLiteral("foresightScroll"));
+    foresightScroll->setFrameShape(QFrame::NoFrame);
+    foresightScroll->setWidgetResizable(true);
+    foresightScroll->setWidget(makeForesightPage());
+    pages->addTab(foresightScroll, tr("先読みとあなた"));
     if (review) {
         // The field the settlement kept; played here (a tenth of a second) only without one.
         share_.emplace();
@@ -319,7 +344,7 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     pages->setAccessibleName(QCoreApplication::translate("HindsightWindow", "振り返り"));
     layout->addWidget(pages, 3);
 
-    summary_ = new QLabel(this);
+    summary_ = new QLabel(content);
     summary_->setObjectName(QStringLiteral("summary"));
     summary_->setFont(chartFont(10));
     summary_->setTextFormat(Qt::RichText);
@@ -327,45 +352,49 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     summary_->setText(summaryHtml(r, foresight_, cost_, place, share_ ? &share_->score : nullptr));
     layout->addWidget(summary_);
 
+    // The code on a line, what to do with it on the next: narrow enough for a small screen.
     auto *codeRow = new QHBoxLayout;
+    auto *buttonRow = new QHBoxLayout;
     if (!code.isEmpty()) {
-        auto *codeLabel = new QLabel(tr("この一年のコード"), this);
+        auto *codeLabel = new QLabel(tr("この一年のコード"), content);
         codeLabel->setFont(chartFont(10, true));
         codeRow->addWidget(codeLabel);
-        auto *codeText = new QLabel(code, this);
+        auto *codeText = new QLabel(code, content);
         codeText->setObjectName(QStringLiteral("code"));
         codeText->setFont(chartFont(12, true));
         codeText->setTextInteractionFlags(Qt::TextSelectableByMouse);
         codeRow->addWidget(codeText);
-        auto *copy = new QPushButton(tr("コピー"), this);
+        auto *copy = new QPushButton(tr("コピー"), content);
         copy->setObjectName(QStringLiteral("copyCode"));
         copy->setToolTip(tr("友だちに渡すと、タイトルの「一年を選ぶ」で同じ一年を遊べます。"));
-        codeRow->addWidget(copy);
+        buttonRow->addWidget(copy);
         // Says that it copied: the clipboard shows nothing of itself.
-        auto *copied = new QLabel(this);
+        auto *copied = new QLabel(content);
         copied->setObjectName(QStringLiteral("copied"));
         copied->setFont(chartFont(10));
-        codeRow->addWidget(copied);
+        // Its words wrap in a narrow window rather than widen it.
+        copied->setWordWrap(true);
+        buttonRow->addWidget(copied, 1);
         connect(copy, &QPushButton::clicked, this, [code, copied] {
             QGuiApplication::clipboard()->setText(code);
             copied->setText(QCoreApplication::translate("HindsightWindow", "コピーしました。"));
         });
         if (review) {
-            auto *save = new QPushButton(tr("ファイルに保存…"), this);
+            auto *save = new QPushButton(tr("ファイルに保存…"), content);
             save->setObjectName(QStringLiteral("saveYear"));
             save->setToolTip(tr("この一年のコードとあなたの取引を小さなファイルに残します。\n"
                                 "zelmora --simulate イベントファイル --review 保存したファイル で、この振り返りをもう一度読めます。"));
-            codeRow->insertWidget(codeRow->indexOf(copied), save);
+            buttonRow->insertWidget(buttonRow->indexOf(copied), save);
             YearFile year{review->code, review->name, review->trades};
             connect(save, &QPushButton::clicked, this, [this, year, copied] { saveYear(year, copied); });
         }
         if (share_) {
             // The months' marks come with the review.
-            shareButton_ = new QPushButton(tr("共有"), this);
+            shareButton_ = new QPushButton(tr("共有"), content);
             shareButton_->setObjectName(QStringLiteral("share"));
             shareButton_->setEnabled(false);
             shareButton_->setToolTip(tr("コード、顔ぶれへの成績、毎月の印をコピーします。値段やマスや取引は入らないので、まだ遊んでいない人にも渡せます。"));
-            codeRow->insertWidget(codeRow->indexOf(copied), shareButton_);
+            buttonRow->insertWidget(buttonRow->indexOf(copied), shareButton_);
             shared_ = copied;
             connect(shareButton_, &QPushButton::clicked, this, [this] {
                 QGuiApplication::clipboard()->setText(shareText(*share_));
@@ -374,7 +403,7 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
         }
     }
     if (coached) {
-        auto *coachedLabel = new QLabel(tr("助言あり"), this);
+        auto *coachedLabel = new QLabel(tr("助言あり"), content);
         coachedLabel->setObjectName(QStringLiteral("coached"));
         coachedLabel->setFont(chartFont(10, true));
         coachedLabel->setToolTip(tr("この一年は「助言」を見ながら遊びました。"));
@@ -382,37 +411,46 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     }
     codeRow->addStretch(1);
     layout->addLayout(codeRow);
+    layout->addLayout(buttonRow);
 
     auto *tradesTitle = new QLabel(
         QCoreApplication::translate("HindsightWindow", "コンピュータの性格と売り買い（1年の合計。くわしくはマウスを重ねて）"),
-        this);
+        content);
     tradesTitle->setFont(chartFont(10, true));
+    tradesTitle->setWordWrap(true);
     layout->addWidget(tradesTitle);
 
-    trades_ = new QTableWidget(kPlayers - 1, 1 + kAssets, this);
+    // A computer player a column, its purchases and sales on two lines: the
+    // table fits the room beside the settlement on a small screen.
+    trades_ = new QTableWidget(1 + kAssets, kPlayers - 1, content);
     trades_->setObjectName(QStringLiteral("trades"));
     trades_->setFont(chartFont(9));
     trades_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     trades_->setSelectionMode(QAbstractItemView::NoSelection);
     trades_->setFocusPolicy(Qt::NoFocus);
-    QStringList columns{QCoreApplication::translate("HindsightWindow", "性格")};
+    QStringList rows{QCoreApplication::translate("HindsightWindow", "性格")};
     for (int j = 0; j < kAssets; ++j)
-        columns << r.assetName[j];
-    trades_->setHorizontalHeaderLabels(columns);
+        rows << r.assetName[j];
+    trades_->setVerticalHeaderLabels(rows);
     for (int i = 1; i < kPlayers; ++i) {
-        trades_->setVerticalHeaderItem(i - 1, new QTableWidgetItem(playerIcon(i), r.playerName[i]));
+        trades_->setHorizontalHeaderItem(i - 1, new QTableWidgetItem(playerIcon(i), r.playerName[i]));
         const TradeTotals t = tradeTotals(r, i);
-        trades_->setItem(i - 1, 0, new QTableWidgetItem(temperamentLabel(r.temperament[i])));
+        auto *temperament = new QTableWidgetItem(temperamentLabel(r.temperament[i]));
+        temperament->setTextAlignment(Qt::AlignCenter);
+        trades_->setItem(0, i - 1, temperament);
         for (int j = 0; j < kAssets; ++j) {
-            auto *cell = new QTableWidgetItem(tradeCell(t.bought[j], t.sold[j]));
+            auto *cell = new QTableWidgetItem(tradeLines(t.bought[j], t.sold[j]));
             cell->setTextAlignment(Qt::AlignCenter);
             cell->setToolTip(QCoreApplication::translate("HindsightWindow", "%1　%2").arg(r.playerName[i], r.assetName[j]) + u'\n'
                 + tradeMonths(r, i, j));
-            trades_->setItem(i - 1, 1 + j, cell);
+            trades_->setItem(1 + j, i - 1, cell);
         }
     }
-    showEveryRow(trades_, 24);
+    showEveryRow(trades_, 2 * QFontMetrics(trades_->font()).lineSpacing() + 6);
     layout->addWidget(trades_);
+    scroll->setWidget(content);
+    // As tall as the content where the screen has room, so that only a small screen scrolls it.
+    resize(width(), std::max(height(), content->sizeHint().height()));
 }
 
 QWidget *HindsightWindow::makeForesightPage()

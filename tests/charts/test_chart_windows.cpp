@@ -286,15 +286,18 @@ private slots:
         QCOMPARE(marked, dearest);
 
         auto *trades = w->findChild<QTableWidget *>(QStringLiteral("trades"));
-        QCOMPARE(trades->rowCount(), kPlayers - 1);
+        // A computer player a column: its temperament, then each asset's purchases and sales.
+        QCOMPARE(trades->columnCount(), kPlayers - 1);
+        QCOMPARE(trades->rowCount(), 1 + kAssets);
         for (int i = 1; i < kPlayers; ++i) {
-            QCOMPARE(trades->verticalHeaderItem(i - 1)->text(), record.playerName[i]);
-            QCOMPARE(trades->item(i - 1, 0)->text(), temperamentLabel(record.temperament[i]));
+            QCOMPARE(trades->horizontalHeaderItem(i - 1)->text(), record.playerName[i]);
+            QCOMPARE(trades->item(0, i - 1)->text(), temperamentLabel(record.temperament[i]));
             const TradeTotals t = tradeTotals(record, i);
             for (int j = 0; j < kAssets; ++j) {
-                const QString cell = trades->item(i - 1, 1 + j)->text();
-                if (t.bought[j] || t.sold[j])
-                    QCOMPARE(cell, QStringLiteral("買 %1 ／ 売 %2").arg(groupedDecimal(t.bought[j]), groupedDecimal(t.sold[j])));
+                QCOMPARE(trades->verticalHeaderItem(1 + j)->text(), record.assetName[j]);
+                const QString cell = trades->item(1 + j, i - 1)->text();
+                QCOMPARE(cell, t.bought[j] || t.sold[j] ? QStringLiteral("買 %1\n売 %2").arg(groupedDecimal(t.bought[j]), groupedDecimal(t.sold[j]))
+                                                      : QStringLiteral("－"));
             }
         }
     }
@@ -492,9 +495,9 @@ private slots:
         QVERIFY2(!summary.contains(QStringLiteral(" を ")), qPrintable(summary));
         texts << summary;
         auto *trades = hindsight->findChild<QTableWidget *>(QStringLiteral("trades"));
-        for (int i = 0; i < trades->rowCount(); ++i)
-            for (int j = 1; j < trades->columnCount(); ++j)
-                texts << trades->item(i, j)->toolTip();
+        for (int j = 1; j < trades->rowCount(); ++j)
+            for (int i = 0; i < trades->columnCount(); ++i)
+                texts << trades->item(j, i)->toolTip();
 
         const QString priceTip = tipOn(seriesOf(history, "prices")[2], 6);
         QVERIFY2(change.match(priceTip).hasMatch(), qPrintable(priceTip));
