@@ -1800,6 +1800,12 @@ zelmora --simulate EVENTFILE --review SAVEDFILE reads this review again.</transl
         <source>共有の文をコピーしました。</source>
         <translation>Share text copied.</translation>
     </message>
+    <message>
+        <source>買 %1
+売 %2</source>
+        <translation>buy %1
+sell %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
