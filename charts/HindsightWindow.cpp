@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -36,6 +37,23 @@
 #include <cmath>
 
 namespace {
+// The pages' share of a window with room: the charts as tall as they read well.
+constexpr int kPagesHeight = 400;
+
+// A scroll area that asks for all of its content, where QScrollArea asks for
+// a few dozen lines at most: with room, nothing of it scrolls.
+class WholeScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
+    }
+};
+
 // A table as tall as its rows of rowHeight, its columns across its width: no scrolling.
 void showEveryRow(QTableWidget *table, int rowHeight)
 {
@@ -260,25 +278,22 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
 {
     setUpSideWindow(
         this, QStringLiteral("Hindsight"), QCoreApplication::translate("HindsightWindow", "振り返り"), 620, 720);
-    // On a small screen the window is shorter than its content reads, and
-    // narrower beside the settlement: the content scrolls.
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("hindsightScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    outer->addWidget(scroll);
-    auto *content = new QWidget;
-    content->setObjectName(QStringLiteral("hindsightContent"));
-    auto *layout = new QVBoxLayout(content);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
+    // What is told below the pages scrolls where a small screen, or the
+    // narrow room beside the settlement, leaves it short of its lines.
+    auto *details = new WholeScrollArea(this);
+    details->setObjectName(QStringLiteral("detailsScroll"));
+    details->setFrameShape(QFrame::NoFrame);
+    details->setWidgetResizable(true);
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("details"));
     const GameRecord &r = record_;
     const int months = qBound(0, r.monthsRecorded, kMonths);
 
     worthView_ = makeChartView(
-        content, QStringLiteral("worth"), QCoreApplication::translate("HindsightWindow", "みんなの資産の移り変わり"));
+        this, QStringLiteral("worth"), QCoreApplication::translate("HindsightWindow", "みんなの資産の移り変わり"));
     // Tall enough for its axis' labels, however short the screen makes the window.
     worthView_->setMinimumHeight(240);
     QChart *chart = worthView_->chart();
@@ -309,17 +324,11 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     setYenRange(yenAxis, lo, hi);
     matchLegendMarkers(chart);
 
-    auto *pages = new QTabWidget(content);
+    auto *pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
     pages->setFont(chartFont(9));
     pages->addTab(worthView_, tr("みんなの資産"));
-    // Its months are wider than the window may be: the page scrolls, as the review's does.
-    auto *foresightScroll = new QScrollArea;
-    foresightScroll->setObjectName(QStringLiteral("foresightScroll"));
-    foresightScroll->setFrameShape(QFrame::NoFrame);
-    foresightScroll->setWidgetResizable(true);
-    foresightScroll->setWidget(makeForesightPage());
-    pages->addTab(foresightScroll, tr("先読みとあなた"));
+    pages->addTab(makeForesightPage(), tr("先読みとあなた"));
     if (review) {
         // The field the settlement kept; played here (a tenth of a second) only without one.
         share_.emplace();
@@ -342,7 +351,14 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     }
     // Named for a screen reader by the window's own title; the tabs say the pages.
     pages->setAccessibleName(QCoreApplication::translate("HindsightWindow", "振り返り"));
-    layout->addWidget(pages, 3);
+    // The pages take what the lines below leave them, never below their least.
+    pages->setSizePolicy(pages->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+    pages->setMinimumHeight(pages->minimumSizeHint().height());
+    layout->addWidget(pages, 1);
+    layout->addWidget(details);
+    layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
 
     summary_ = new QLabel(content);
     summary_->setObjectName(QStringLiteral("summary"));
@@ -448,9 +464,11 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     }
     showEveryRow(trades_, 2 * QFontMetrics(trades_->font()).lineSpacing() + 6);
     layout->addWidget(trades_);
-    scroll->setWidget(content);
-    // As tall as the content where the screen has room, so that only a small screen scrolls it.
-    resize(width(), std::max(height(), content->sizeHint().height()));
+    // Height to spare goes below the table, not between the lines.
+    layout->addStretch(1);
+    details->setWidget(content);
+    // Room for all of it where the screen has room, so that only a small screen scrolls it.
+    resize(width(), std::max(height(), kPagesHeight + content->sizeHint().height()));
 }
 
 QWidget *HindsightWindow::makeForesightPage()
@@ -531,7 +549,16 @@ QWidget *HindsightWindow::makeForesightPage()
     }
     months_->horizontalHeader()->setFont(chartFont(8));
     showEveryRow(months_, 20);
-    layout->addWidget(months_);
+    // The months are wider than the room beside the settlement on a small
+    // screen: they scroll sideways there, under a chart that fits.
+    auto *monthsScroll = new QScrollArea(page);
+    monthsScroll->setObjectName(QStringLiteral("foresightMonthsScroll"));
+    monthsScroll->setFrameShape(QFrame::NoFrame);
+    monthsScroll->setWidgetResizable(true);
+    monthsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    monthsScroll->setWidget(months_);
+    monthsScroll->setFixedHeight(months_->height() + monthsScroll->horizontalScrollBar()->sizeHint().height());
+    layout->addWidget(monthsScroll);
     return page;
 }
 
@@ -570,7 +597,8 @@ QWidget *HindsightWindow::makeReviewPage()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("reviewPage"));
-    page->setMinimumSize(560, 340);
+    // Narrow enough for the room beside the settlement on a small screen.
+    page->setMinimumSize(360, 340);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
@@ -615,7 +643,16 @@ QWidget *HindsightWindow::makeReviewPage()
         reviewMonths_->setHorizontalHeaderItem(m, new QTableWidgetItem(QString::number(m)));
     reviewMonths_->horizontalHeader()->setFont(chartFont(8));
     showEveryRow(reviewMonths_, 18);
-    layout->addWidget(reviewMonths_);
+    // Twelve months are wider than the room beside the settlement on a small
+    // screen: they scroll sideways there, under a chart that fits.
+    auto *monthsScroll = new QScrollArea(page);
+    monthsScroll->setObjectName(QStringLiteral("reviewMonthsScroll"));
+    monthsScroll->setFrameShape(QFrame::NoFrame);
+    monthsScroll->setWidgetResizable(true);
+    monthsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    monthsScroll->setWidget(reviewMonths_);
+    monthsScroll->setFixedHeight(reviewMonths_->height() + monthsScroll->horizontalScrollBar()->sizeHint().height());
+    layout->addWidget(monthsScroll);
 
     reviewSummary_ = new QLabel(page);
     reviewSummary_->setObjectName(QStringLiteral("reviewSummary"));
@@ -727,6 +764,8 @@ void HindsightWindow::showReview(const ReviewOfYear &review)
             reviewMonths_->setItem(row, m.month, cell);
         }
     }
+    // As wide as its figures now: never cut short, scrolled where the room is narrower.
+    showEveryRow(reviewMonths_, 18);
 
     QStringList turns;
     for (std::size_t k = 0; k < review.turningPoints.size(); ++k) {

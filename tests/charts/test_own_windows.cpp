@@ -245,6 +245,11 @@ private slots:
             playGame(year(), 11, tableIn(language), 12, sampleHumanTrades(), 30);
             owner = openForm<SettlementWindow>();
             own = topWindow("Hindsight");
+            QVERIFY(own);
+            // The review's figures too, once on their page.
+            auto *progress = own->findChild<QWidget *>(QStringLiteral("reviewProgress"));
+            QVERIFY(progress);
+            QTRY_VERIFY_WITH_TIMEOUT(progress->isHidden(), 60000);
         } else if (scene.startsWith(QLatin1String("coach"))) {
             playGame(year(), 11, tableIn(language), 6, sampleHumanTrades(), 30);
             openForm<RivalsWindow>();
