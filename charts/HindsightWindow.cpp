@@ -285,6 +285,8 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     // narrow room beside the settlement, leaves it short of its lines.
     auto *details = new WholeScrollArea(this);
     details->setObjectName(QStringLiteral("detailsScroll"));
+    // Taken by Tab, so that its lines scroll by keys; named for a screen reader.
+    details->setAccessibleName(tr("振り返りのまとめ"));
     details->setFrameShape(QFrame::NoFrame);
     details->setWidgetResizable(true);
     auto *content = new QWidget;
@@ -343,6 +345,7 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
         // On a small screen the window is narrower than the page reads: it scrolls.
         auto *scroll = new QScrollArea;
         scroll->setObjectName(QStringLiteral("reviewScroll"));
+        scroll->setAccessibleName(tr("あなたの一年"));
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setWidget(makeReviewPage());
@@ -553,6 +556,7 @@ QWidget *HindsightWindow::makeForesightPage()
     // screen: they scroll sideways there, under a chart that fits.
     auto *monthsScroll = new QScrollArea(page);
     monthsScroll->setObjectName(QStringLiteral("foresightMonthsScroll"));
+    monthsScroll->setAccessibleName(tr("月ごとの持つなら"));
     monthsScroll->setFrameShape(QFrame::NoFrame);
     monthsScroll->setWidgetResizable(true);
     monthsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -647,6 +651,7 @@ QWidget *HindsightWindow::makeReviewPage()
     // screen: they scroll sideways there, under a chart that fits.
     auto *monthsScroll = new QScrollArea(page);
     monthsScroll->setObjectName(QStringLiteral("reviewMonthsScroll"));
+    monthsScroll->setAccessibleName(tr("月ごとの損と運"));
     monthsScroll->setFrameShape(QFrame::NoFrame);
     monthsScroll->setWidgetResizable(true);
     monthsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
