@@ -83,7 +83,8 @@ QString coloured(qint64 change, const QString &text)
 {
     // Dark enough to read on white; the sign says it too.
     const char *colour = change > 0 ? "#006040" : change < 0 ? "#B03000" : "#000000";
-    return QStringLiteral("<span style='color:%1'>%2</span>").arg(QLatin1String(colour), text.toHtmlEscaped());
+    // A sum stays whole on its line in a narrow window.
+    return QStringLiteral("<span style='color:%1; white-space:nowrap'>%2</span>").arg(QLatin1String(colour), text.toHtmlEscaped());
 }
 
 // How far from the best a month's choice fell, at least this, to be told:
