@@ -310,6 +310,7 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     tabs_->addTab(pricePage, QCoreApplication::translate("BalanceLabWindow", "値段の帯"));
     tabs_->addTab(monthEnds_, QCoreApplication::translate("BalanceLabWindow", "月末のマス"));
     tabs_->addTab(doctorPage(), QCoreApplication::translate("BalanceLabWindow", "マスの重み"));
+    tabs_->addTab(tunePage(), QCoreApplication::translate("BalanceLabWindow", "調整"));
     tabs_->addTab(warningPage, QCoreApplication::translate("BalanceLabWindow", "警告"));
 
     // Names for a screen reader, from the labels beside the controls and the tabs above them.
@@ -349,6 +350,7 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
 
 BalanceLabWindow::~BalanceLabWindow()
 {
+    endTune();
     if (doctorRun_)
         doctorRun_->cancel = true;
     if (doctorWorker_) {
@@ -372,6 +374,7 @@ void BalanceLabWindow::setTable(const EventTable &table)
     compareButton_->setEnabled(!doctorWorker_ && table_ != asItWas_);
     showFindings();
     showWhatIsOutOfDate();
+    showTuneState();
     if (worker_) {
         // The run of the old table ends first; the new one starts after it.
         cancel();
@@ -397,6 +400,7 @@ void BalanceLabWindow::setEditedTable(const EventTable &table, const EventTable 
         }
     }
     showWhatIsOutOfDate();
+    showTuneState();
 }
 
 void BalanceLabWindow::showWhatIsOutOfDate()
