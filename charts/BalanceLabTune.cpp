@@ -87,10 +87,11 @@ QString missedText(const std::vector<TuneTarget> &missed)
 
 } // namespace
 
-void BalanceLabWindow::setTuneSearchYears(qint64 screenYears, qint64 searchYears)
+void BalanceLabWindow::setTuneBudget(qint64 screenYears, qint64 searchYears, qint64 evaluations)
 {
     tuneScreenYears_ = screenYears;
     tuneSearchYears_ = searchYears;
+    tuneEvaluations_ = evaluations;
 }
 
 QWidget *BalanceLabWindow::tunePage()
@@ -98,6 +99,7 @@ QWidget *BalanceLabWindow::tunePage()
     const TuneRequest byDefault;
     tuneScreenYears_ = byDefault.screenYears;
     tuneSearchYears_ = byDefault.searchYears;
+    tuneEvaluations_ = byDefault.mostEvaluations;
 
     // The targets, each as the command line's option declares it.
     tuneBand_ = targetBox(kBandOption, QStringLiteral("tuneBand"), tr(" ポイント"));
@@ -133,28 +135,30 @@ QWidget *BalanceLabWindow::tunePage()
     tuneSeconds_->setAccessibleName(tr("時間"));
     tuneYears_->setAccessibleName(tr("確かめる年数"));
 
+    // Two targets a row, each after its name, then the limits: narrow enough
+    // for the lab beside the editor on a small screen.
     auto *targets = new QGridLayout;
     targets->setHorizontalSpacing(4);
+    auto boxes = [](std::initializer_list<QWidget *> widgets) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(4);
+        for (QWidget *w : widgets)
+            row->addWidget(w);
+        row->addStretch(1);
+        return row;
+    };
     targets->addWidget(new QLabel(tr("取引を続ける人")), 0, 0);
-    auto *good = new QHBoxLayout;
-    good->addWidget(tuneGoodLow_);
-    good->addWidget(new QLabel(tr("～")));
-    good->addWidget(tuneGoodHigh_);
-    good->addStretch(1);
-    targets->addLayout(good, 0, 1);
+    targets->addLayout(boxes({tuneGoodLow_, new QLabel(tr("～")), tuneGoodHigh_}), 0, 1);
     targets->addWidget(new QLabel(tr("取引しない人")), 0, 2);
-    targets->addWidget(tuneIdle_, 0, 3);
-    targets->addWidget(new QLabel(tr("まで")), 0, 4);
+    targets->addLayout(boxes({tuneIdle_, new QLabel(tr("まで"))}), 0, 3);
     targets->addWidget(new QLabel(tr("コンピュータ3人の差")), 1, 0);
-    auto *band = new QHBoxLayout;
-    band->addWidget(tuneBand_);
-    band->addWidget(new QLabel(tr("まで")));
-    band->addStretch(1);
-    targets->addLayout(band, 1, 1);
+    targets->addLayout(boxes({tuneBand_, new QLabel(tr("まで"))}), 1, 1);
     targets->addWidget(new QLabel(tr("変えるマス")), 1, 2);
-    targets->addWidget(tuneSquares_, 1, 3);
-    targets->addWidget(new QLabel(tr("まで")), 1, 4);
-    targets->setColumnStretch(5, 1);
+    targets->addLayout(boxes({tuneSquares_, new QLabel(tr("まで"))}), 1, 3);
+    targets->addLayout(boxes({new QLabel(tr("時間")), tuneSeconds_}), 2, 0, 1, 2);
+    targets->addLayout(boxes({new QLabel(tr("確かめる年数")), tuneYears_}), 2, 2, 1, 2);
+    targets->setColumnStretch(1, 1);
+    targets->setColumnStretch(3, 1);
 
     tuneButton_ = new QPushButton(tr("調整する"));
     tuneButton_->setObjectName(QStringLiteral("tune"));
@@ -165,15 +169,8 @@ QWidget *BalanceLabWindow::tunePage()
     tuneProgress_->setObjectName(QStringLiteral("tuneProgress"));
     tuneProgress_->setRange(0, 1000);
     tuneProgress_->setFormat(QStringLiteral("%p%"));
-    auto *limits = new QHBoxLayout;
-    limits->addWidget(new QLabel(tr("時間")));
-    limits->addWidget(tuneSeconds_);
-    limits->addSpacing(8);
-    limits->addWidget(new QLabel(tr("確かめる年数")));
-    limits->addWidget(tuneYears_);
-    limits->addStretch(1);
-    limits->addWidget(tuneButton_);
     auto *running = new QHBoxLayout;
+    running->addWidget(tuneButton_);
     running->addWidget(tuneProgress_, 1);
     running->addWidget(stopTuneButton_);
 
@@ -229,7 +226,6 @@ QWidget *BalanceLabWindow::tunePage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(targets);
-    layout->addLayout(limits);
     layout->addLayout(running);
     layout->addWidget(tuneStatus_);
     layout->addWidget(proposals_, 3);
@@ -269,6 +265,7 @@ void BalanceLabWindow::startTune()
     q.mostSquares = tuneSquares_->value();
     q.screenYears = tuneScreenYears_;
     q.searchYears = tuneSearchYears_;
+    q.mostEvaluations = tuneEvaluations_;
     q.confirmYears = tuneYears_->value();
     q.seconds = tuneSeconds_->value();
     tuneRun_ = run;
@@ -421,6 +418,7 @@ void BalanceLabWindow::showProposal()
         proposalEdits_->setItem(k, 2, tuneCell(e.before));
         proposalEdits_->setItem(k, 3, tuneCell(e.after));
     }
+    proposalEdits_->resizeRowsToContents();
     proposalMissed_->setText(p.missed.empty() ? tr("この案は、新しい年でどの目標のうちにもあります。")
                                               : tr("この案で届かない目標：%1").arg(missedText(p.missed)));
     proposalMissed_->setStyleSheet(QStringLiteral("color: %1;").arg((p.missed.empty() ? kMetColour : kMissColour).name()));
@@ -504,4 +502,5 @@ void BalanceLabWindow::showTableCheck(const QString &done)
     }
     appliedStatus_->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
     appliedStatus_->setText(done + u'\n' + verdict);
+    appliedStatus_->setProperty("stale", false);
 }

@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedBarSeries>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QThread>
@@ -312,6 +313,8 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     tabs_->addTab(doctorPage(), QCoreApplication::translate("BalanceLabWindow", "マスの重み"));
     tabs_->addTab(tunePage(), QCoreApplication::translate("BalanceLabWindow", "調整"));
     tabs_->addTab(warningPage, QCoreApplication::translate("BalanceLabWindow", "警告"));
+    // Seven tabs side by side beside the editor on a small screen: narrower than the style's.
+    tabs_->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
 
     // Names for a screen reader, from the labels beside the controls and the tabs above them.
     years_->setAccessibleName(QCoreApplication::translate("BalanceLabWindow", "年数"));

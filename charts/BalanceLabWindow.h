@@ -43,9 +43,9 @@ public:
     void setEditedTable(const EventTable &table, const EventTable &asItWas);
     bool isRunning() const { return worker_ != nullptr; }
     bool isTuning() const { return tuneWorker_ != nullptr; }
-    // The years the tuning plays each candidate on (the command line's by
-    // default); fewer make a short tuning.
-    void setTuneSearchYears(qint64 screenYears, qint64 searchYears);
+    // The years the tuning plays each candidate on and the candidates it may
+    // play (the command line's by default); fewer make a short tuning.
+    Q_INVOKABLE void setTuneBudget(qint64 screenYears, qint64 searchYears, qint64 evaluations);
 
 public slots:
     void start();
@@ -170,6 +170,7 @@ private:
     QLabel *appliedStatus_;
     qint64 tuneScreenYears_;
     qint64 tuneSearchYears_;
+    qint64 tuneEvaluations_;
     QThread *tuneWorker_ = nullptr;
     std::shared_ptr<TuneRun> tuneRun_;
     // The last tuning's result and the table it tuned.

@@ -6,6 +6,7 @@
 //                  [--tune S [--confirm N] [--apply 1]]   (tunes the table for at most S
 //                  seconds once the run is over, its proposals confirmed on N years,
 //                  and applies the answer to the editor)  [--screen PNG]   (the whole screen too)
+//                  [--lang en]
 // The editor with FILE's table, and the balance lab opened from its menu, to
 // look at the lab (under Xvfb for a screenshot).
 #include "App.h"
@@ -65,7 +66,13 @@ int main(int argc, char *argv[])
         args.remove(at, 2);
     }
 
-    auto flow = startGame({}, false);
+    StartOptions start;
+    if (const qsizetype at = args.indexOf(QLatin1String("--lang")); at >= 0 && at + 1 < args.size()) {
+        if (args.at(at + 1) == QLatin1String("en"))
+            start.language = Language::English;
+        args.remove(at, 2);
+    }
+    auto flow = startGame(start, false);
     const QString file = args.value(0, flow->settings().folder + QStringLiteral("/sample.txt"));
     flow->year().startUp();
     EventTable table;
