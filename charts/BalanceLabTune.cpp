@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -223,6 +225,14 @@ QWidget *BalanceLabWindow::tunePage()
     applying->addWidget(undoButton_);
     applying->addWidget(appliedStatus_, 1);
 
+    // Each table shows a few rows at least; on a short screen the page scrolls
+    // rather than squeeze its boxes.
+    auto rowsHigh = [](QTableWidget *t, int rows, int headerLines) {
+        const int row = t->fontMetrics().height() + 8;
+        t->setMinimumHeight(2 * t->frameWidth() + headerLines * t->fontMetrics().height() + 8 + rows * row);
+    };
+    rowsHigh(proposals_, 4, 2);
+    rowsHigh(proposalEdits_, 3, 1);
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(targets);
@@ -243,7 +253,15 @@ QWidget *BalanceLabWindow::tunePage()
     });
     showProposals();
     showTuneState();
-    return page;
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("tunePage"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(page);
+    // Only ever scrolled up and down: as wide as the page needs, beside its scroll bar.
+    scroll->setMinimumWidth(page->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    return scroll;
 }
 
 void BalanceLabWindow::startTune()
@@ -391,8 +409,10 @@ void BalanceLabWindow::showProposals()
         proposals_->item(0, c)->setFlags(Qt::ItemIsEnabled);
     proposals_->resizeRowsToContents();
     // The answer first: the last, the fewest squares that meet the targets when one does.
-    if (!r.proposals.empty())
+    if (!r.proposals.empty()) {
         proposals_->selectRow(int(r.proposals.size()));
+        proposals_->scrollToItem(proposals_->item(int(r.proposals.size()), 0));
+    }
     showProposal();
 }
 

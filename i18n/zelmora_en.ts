@@ -710,13 +710,13 @@ is played by &quot;%2&quot;.
         <source>取引しない人
 %1%まで</source>
         <translation>Never trades
-at most %1 %</translation>
+≤ %1 %</translation>
     </message>
     <message>
         <source>コンピュータ3人
 差%1ポイントまで</source>
-        <translation>COPs
-at most %1 points apart</translation>
+        <translation>COP spread
+≤ %1 points</translation>
     </message>
     <message>
         <source>%1マスを変える</source>

@@ -183,7 +183,7 @@ private slots:
         auto *apply = lab->findChild<QPushButton *>(QStringLiteral("apply"));
         auto *undo = lab->findChild<QPushButton *>(QStringLiteral("undo"));
         auto *applied = lab->findChild<QLabel *>(QStringLiteral("appliedStatus"));
-        tabs->setCurrentWidget(proposals->parentWidget());
+        tabs->setCurrentWidget(lab->findChild<QWidget *>(QStringLiteral("tunePage")));
         QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("調整"));
         QVERIFY(!apply->isEnabled() && !undo->isEnabled());
         lab->findChild<QPushButton *>(QStringLiteral("tune"))->click();
