@@ -230,9 +230,12 @@ QWidget *BalanceLabWindow::tunePage()
     auto rowsHigh = [](QTableWidget *t, int rows, int headerLines) {
         const int row = t->fontMetrics().height() + 8;
         t->setMinimumHeight(2 * t->frameWidth() + headerLines * t->fontMetrics().height() + 8 + rows * row);
+        // Its height is what the page has beyond that: the page's wrapped
+        // lines would otherwise ask for a table's whole preferred height.
+        t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     };
-    rowsHigh(proposals_, 4, 2);
-    rowsHigh(proposalEdits_, 3, 1);
+    rowsHigh(proposals_, 3, 2);
+    rowsHigh(proposalEdits_, 2, 1);
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(targets);

@@ -76,7 +76,9 @@ constexpr int kLabWidth = 780;
 constexpr int kFewestYears = 100;
 constexpr int kMostYears = 10'000'000;
 constexpr int kYearsStep = 10'000;
-constexpr int kLabHeight = 700;
+// Tall enough for the verdict above the tuning's page on a 1024-line
+// screen; a shorter screen shortens it to the room there is.
+constexpr int kLabHeight = 840;
 
 const QColor kRefusalColour(0xC0, 0x1C, 0x28);
 const QColor kFineColour(0x1E, 0x7B, 0x34);
