@@ -145,7 +145,7 @@ private:
     QLabel *doctorStatus_;
     QLabel *deciding_;
     QLabel *policies_;
-    QTableWidget *squareStrip_;
+    QTableWidget *squareStrip_ = nullptr; // the figures' filter sees events before the doctor's page is made
     QTableWidget *squareWeights_;
     QTableWidget *comparison_;
     QThread *doctorWorker_ = nullptr;
