@@ -234,7 +234,7 @@ QWidget *BalanceLabWindow::tunePage()
         // lines would otherwise ask for a table's whole preferred height.
         t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     };
-    rowsHigh(proposals_, 3, 2);
+    rowsHigh(proposals_, 4, 2); // the table as it is and a proposal for each of the three squares by default
     rowsHigh(proposalEdits_, 2, 1);
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
