@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedBarSeries>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QThread>
@@ -75,7 +76,9 @@ constexpr int kLabWidth = 780;
 constexpr int kFewestYears = 100;
 constexpr int kMostYears = 10'000'000;
 constexpr int kYearsStep = 10'000;
-constexpr int kLabHeight = 700;
+// Tall enough for the verdict above the tuning's page on a 1024-line
+// screen; a shorter screen shortens it to the room there is.
+constexpr int kLabHeight = 840;
 
 const QColor kRefusalColour(0xC0, 0x1C, 0x28);
 const QColor kFineColour(0x1E, 0x7B, 0x34);
@@ -310,7 +313,10 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
     tabs_->addTab(pricePage, QCoreApplication::translate("BalanceLabWindow", "値段の帯"));
     tabs_->addTab(monthEnds_, QCoreApplication::translate("BalanceLabWindow", "月末のマス"));
     tabs_->addTab(doctorPage(), QCoreApplication::translate("BalanceLabWindow", "マスの重み"));
+    tabs_->addTab(tunePage(), QCoreApplication::translate("BalanceLabWindow", "調整"));
     tabs_->addTab(warningPage, QCoreApplication::translate("BalanceLabWindow", "警告"));
+    // Seven tabs side by side beside the editor on a small screen: narrower than the style's.
+    tabs_->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
 
     // Names for a screen reader, from the labels beside the controls and the tabs above them.
     years_->setAccessibleName(QCoreApplication::translate("BalanceLabWindow", "年数"));
@@ -349,6 +355,7 @@ BalanceLabWindow::BalanceLabWindow(const EventTable &table, const std::array<QSt
 
 BalanceLabWindow::~BalanceLabWindow()
 {
+    endTune();
     if (doctorRun_)
         doctorRun_->cancel = true;
     if (doctorWorker_) {
@@ -372,6 +379,7 @@ void BalanceLabWindow::setTable(const EventTable &table)
     compareButton_->setEnabled(!doctorWorker_ && table_ != asItWas_);
     showFindings();
     showWhatIsOutOfDate();
+    showTuneState();
     if (worker_) {
         // The run of the old table ends first; the new one starts after it.
         cancel();
@@ -397,6 +405,7 @@ void BalanceLabWindow::setEditedTable(const EventTable &table, const EventTable 
         }
     }
     showWhatIsOutOfDate();
+    showTuneState();
 }
 
 void BalanceLabWindow::showWhatIsOutOfDate()

@@ -7,6 +7,7 @@
 #include "SimulationStatistics.h"
 #include "TableCheck.h"
 #include "TableDoctor.h"
+#include "TableTuner.h"
 #include <QWidget>
 #include <array>
 #include <atomic>
@@ -41,6 +42,10 @@ public:
     // it, against asItWas; the figures shown say that they are of an older one.
     void setEditedTable(const EventTable &table, const EventTable &asItWas);
     bool isRunning() const { return worker_ != nullptr; }
+    bool isTuning() const { return tuneWorker_ != nullptr; }
+    // The years the tuning plays each candidate on and the candidates it may
+    // play (the command line's by default); fewer make a short tuning.
+    Q_INVOKABLE void setTuneBudget(qint64 screenYears, qint64 searchYears, qint64 evaluations);
 
 public slots:
     void start();
@@ -50,6 +55,12 @@ public slots:
     void weigh();
     void compareWithTheTableAsItWas();
     void stopDoctor();
+    // The tuning: proposals of price edits towards the targets set on its
+    // page, in the background; apply hands the chosen one to the editor.
+    void startTune();
+    void cancelTune();
+    void applyProposal();
+    void undoProposal();
 
 signals:
     // The author double-clicked a finding of this event (the editor's page).
@@ -58,6 +69,12 @@ signals:
     void runEnded(bool completed);
     // The doctor's run ended (or was stopped).
     void doctorEnded(bool completed);
+    // The tuning ended (or was cancelled); its proposals are shown.
+    void tuneEnded(bool completed);
+    // The author applied a proposal: its edits, to go into the editor as one change.
+    void applyEdits(const std::vector<PriceEdit> &edits);
+    // The author undid the proposal applied.
+    void undoEdits();
 
 private:
     struct Run;
@@ -79,6 +96,15 @@ private:
     void showComparison(const TableComparison &c);
     void clearWeights();
     QWidget *doctorPage();
+    struct TuneRun;
+    QWidget *tunePage();
+    void tuneOver(const std::shared_ptr<TuneRun> &run);
+    // Cancels a tuning and waits for it: the window goes.
+    void endTune();
+    void showProposals();
+    void showProposal();
+    void showTuneState();
+    void showTableCheck(const QString &done);
 
     EventTable table_;
     std::array<QString, kAssets> assetName_;
@@ -119,9 +145,38 @@ private:
     QLabel *doctorStatus_;
     QLabel *deciding_;
     QLabel *policies_;
-    QTableWidget *squareStrip_;
+    QTableWidget *squareStrip_ = nullptr; // the figures' filter sees events before the doctor's page is made
     QTableWidget *squareWeights_;
     QTableWidget *comparison_;
     QThread *doctorWorker_ = nullptr;
     std::shared_ptr<DoctorRun> doctorRun_;
+
+    QSpinBox *tuneBand_;
+    QSpinBox *tuneGoodLow_;
+    QSpinBox *tuneGoodHigh_;
+    QSpinBox *tuneIdle_;
+    QSpinBox *tuneSquares_;
+    QSpinBox *tuneSeconds_;
+    QSpinBox *tuneYears_;
+    QPushButton *tuneButton_;
+    QPushButton *stopTuneButton_;
+    QProgressBar *tuneProgress_;
+    QLabel *tuneStatus_;
+    QTableWidget *proposals_;
+    QTableWidget *proposalEdits_;
+    QLabel *proposalMissed_;
+    QPushButton *applyButton_;
+    QPushButton *undoButton_;
+    QLabel *appliedStatus_;
+    qint64 tuneScreenYears_;
+    qint64 tuneSearchYears_;
+    qint64 tuneEvaluations_;
+    QThread *tuneWorker_ = nullptr;
+    std::shared_ptr<TuneRun> tuneRun_;
+    // The last tuning's result and the table it tuned.
+    std::optional<TuneResult> tuned_;
+    EventTable tunedTable_;
+    TuneTargets tunedTargets_;
+    // The editor's table as the proposal applied last left it.
+    std::optional<EventTable> applied_;
 };

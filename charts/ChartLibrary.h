@@ -4,6 +4,7 @@
 // only; the windows behind it stay the library's own.
 #include "GameState.h"
 #include "Review.h"
+#include "TableTuner.h"
 #include <QMetaObject>
 #include <QtPlugin>
 #include <functional>
@@ -46,6 +47,11 @@ public:
     // The editor's table changed under lab: its next run plays table, and an
     // edit is measured against asItWas.
     virtual void showEditedTable(QWidget *lab, const EventTable &table, const EventTable &asItWas) = 0;
+    // Calls apply with a proposal's edits when the author applies one in
+    // lab's tuning, and undo when the author undoes it there, until receiver
+    // is gone; the editor's table comes back through showEditedTable.
+    virtual void connectTableEdits(QWidget *lab, const QObject *receiver, std::function<void(const std::vector<PriceEdit> &)> apply,
+                                   std::function<void()> undo) = 0;
 };
 
 #define ZELMORA_CHART_LIBRARY_IID "io.github.zelmora.ChartLibrary/6"

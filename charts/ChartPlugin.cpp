@@ -35,3 +35,12 @@ void ChartPlugin::showEditedTable(QWidget *lab, const EventTable &table, const E
     if (auto *w = qobject_cast<BalanceLabWindow *>(lab))
         w->setEditedTable(table, asItWas);
 }
+
+void ChartPlugin::connectTableEdits(QWidget *lab, const QObject *receiver, std::function<void(const std::vector<PriceEdit> &)> apply,
+                                    std::function<void()> undo)
+{
+    if (auto *w = qobject_cast<BalanceLabWindow *>(lab)) {
+        QObject::connect(w, &BalanceLabWindow::applyEdits, receiver, std::move(apply));
+        QObject::connect(w, &BalanceLabWindow::undoEdits, receiver, std::move(undo));
+    }
+}

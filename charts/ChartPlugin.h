@@ -15,5 +15,7 @@ public:
     QWidget *newBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName) override;
     void refreshHistoryWindow(QWidget *history) override;
     QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent) override;
+    void connectTableEdits(QWidget *lab, const QObject *receiver, std::function<void(const std::vector<PriceEdit> &)> apply,
+                           std::function<void()> undo) override;
     void showEditedTable(QWidget *lab, const EventTable &table, const EventTable &asItWas) override;
 };

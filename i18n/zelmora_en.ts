@@ -564,6 +564,216 @@ is played by &quot;%2&quot;.
         <source>マス%1 %2：%3（ダブルクリックでそのページへ）</source>
         <translation>Square %1 %2: %3 (double-click for its page)</translation>
     </message>
+    <message>
+        <source>差 %1 ±%2</source>
+        <translation>spread %1 ±%2</translation>
+    </message>
+    <message>
+        <source> ポイント</source>
+        <translation> points</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> マス</source>
+        <translation> squares</translation>
+    </message>
+    <message>
+        <source> 秒</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>コンピュータ3人の差</source>
+        <translation>COPs apart</translation>
+    </message>
+    <message>
+        <source>取引を続ける人の下限</source>
+        <translation>Keeps trading, lowest</translation>
+    </message>
+    <message>
+        <source>取引を続ける人の上限</source>
+        <translation>Keeps trading, highest</translation>
+    </message>
+    <message>
+        <source>取引しない人の上限</source>
+        <translation>Never trades, highest</translation>
+    </message>
+    <message>
+        <source>変えるマス</source>
+        <translation>Squares changed</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>確かめる年数</source>
+        <translation>Years to confirm</translation>
+    </message>
+    <message>
+        <source>取引を続ける人</source>
+        <translation>Keeps trading</translation>
+    </message>
+    <message>
+        <source>～</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>取引しない人</source>
+        <translation>Never trades</translation>
+    </message>
+    <message>
+        <source>まで</source>
+        <translation>at most</translation>
+    </message>
+    <message>
+        <source>調整する</source>
+        <translation>Tune</translation>
+    </message>
+    <message>
+        <source>値段を変えるマスをできるだけ少なくして目標に近づける案を、どの案も同じ年で遊んで探し、探すのに使わなかった新しい年で確かめます。</source>
+        <translation>Looks for price edits on as few squares as it can that bring the table to the targets, every proposal played on the same years, then confirms each on fresh years the search never played.</translation>
+    </message>
+    <message>
+        <source>案</source>
+        <translation>Proposal</translation>
+    </message>
+    <message>
+        <source>資産</source>
+        <translation>Asset</translation>
+    </message>
+    <message>
+        <source>いまの値段</source>
+        <translation>Price now</translation>
+    </message>
+    <message>
+        <source>新しい値段</source>
+        <translation>New price</translation>
+    </message>
+    <message>
+        <source>案の変更</source>
+        <translation>The proposal&apos;s edits</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>選んだ案の値段をエディタの表に入れます（保存はしません）。エディタの Ctrl+Z か「元に戻す」で戻せます。</source>
+        <translation>Puts the chosen proposal&apos;s prices into the editor&apos;s table (not saved). Ctrl+Z in the editor or Undo takes them back out.</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>適用した案を取り消して、エディタの表を適用する前に戻します。</source>
+        <translation>Takes the applied proposal back out: the editor&apos;s table as it was before.</translation>
+    </message>
+    <message>
+        <source>調整しています…（候補を%1通り遊びました）</source>
+        <translation>Tuning… (%1 candidates played)</translation>
+    </message>
+    <message>
+        <source>調整しています…</source>
+        <translation>Tuning…</translation>
+    </message>
+    <message>
+        <source>候補を%1通り、どれも同じ%2年で遊び、案ごとに新しい%3年で確かめました（±は95%区間）。</source>
+        <translation>Played %1 candidates, each on the same %2 years, and confirmed each proposal on %3 fresh years (± the 95 % interval). </translation>
+    </message>
+    <message>
+        <source>時間の上限で止めました。</source>
+        <translation>Stopped at the time limit. </translation>
+    </message>
+    <message>
+        <source>この表はもう目標のうちです。</source>
+        <translation>This table already meets the targets. </translation>
+    </message>
+    <message>
+        <source>目標に近づく変更は見つかりませんでした。</source>
+        <translation>No edit brings it closer to the targets. </translation>
+    </message>
+    <message>
+        <source>届かなかった目標：%1</source>
+        <translation>Targets not reached: %1</translation>
+    </message>
+    <message>
+        <source>取引を続ける人
+%1～%2%</source>
+        <translation>Keeps trading
+%1–%2 %</translation>
+    </message>
+    <message>
+        <source>取引しない人
+%1%まで</source>
+        <translation>Never trades
+≤ %1 %</translation>
+    </message>
+    <message>
+        <source>コンピュータ3人
+差%1ポイントまで</source>
+        <translation>COP spread
+≤ %1 points</translation>
+    </message>
+    <message>
+        <source>%1マスを変える</source>
+        <translation>Squares changed: %1</translation>
+    </message>
+    <message>
+        <source>案を選ぶと、その変更がここに出ます。</source>
+        <translation>Choose a proposal to see its edits here.</translation>
+    </message>
+    <message>
+        <source>マス%1：%2（ダブルクリックでそのページへ）</source>
+        <translation>Square %1: %2 (double-click for its page)</translation>
+    </message>
+    <message>
+        <source>この案は、新しい年でどの目標のうちにもあります。</source>
+        <translation>On fresh years this proposal meets every target.</translation>
+    </message>
+    <message>
+        <source>この案で届かない目標：%1</source>
+        <translation>Targets this proposal misses: %1</translation>
+    </message>
+    <message>
+        <source>エディタの表が調整したときから変わったので、案は適用できません。エディタで元に戻すか、もう一度調整してください。</source>
+        <translation>The editor&apos;s table has changed since the tuning, so no proposal can be applied. Undo in the editor, or tune again.</translation>
+    </message>
+    <message>
+        <source>エディタに入れられませんでした（エディタが閉じているか、表が変わっています）。</source>
+        <translation>Could not put it into the editor (the editor is closed or its table changed).</translation>
+    </message>
+    <message>
+        <source>エディタの表に入れました（マス%1、保存はしていません）。</source>
+        <translation>Put into the editor&apos;s table (squares %1; not saved).</translation>
+    </message>
+    <message>
+        <source>元に戻せませんでした（エディタが閉じています）。</source>
+        <translation>Could not undo (the editor is closed).</translation>
+    </message>
+    <message>
+        <source>エディタの表を、適用する前に戻しました。</source>
+        <translation>The editor&apos;s table is back as it was before the proposal.</translation>
+    </message>
+    <message>
+        <source>表の点検：この表ではゲームを始められません。%1</source>
+        <translation>Table check: no game can start on this table. %1</translation>
+    </message>
+    <message>
+        <source>表の点検：警告が%1件あります（「警告」のページ）。</source>
+        <translation>Table check: %1 warnings (the Warnings page).</translation>
+    </message>
+    <message>
+        <source>表の点検：警告はありません。</source>
+        <translation>Table check: no warnings.</translation>
+    </message>
+    <message>
+        <source>調整</source>
+        <translation>Tune</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>

@@ -93,6 +93,13 @@ QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, 
     return charts ? charts->connectGoToEvent(lab, receiver, std::move(goToEvent)) : QMetaObject::Connection();
 }
 
+void connectTableEdits(QWidget *lab, const QObject *receiver, std::function<void(const std::vector<PriceEdit> &)> apply,
+                       std::function<void()> undo)
+{
+    if (ChartLibrary *charts = lab ? chartLibrary() : nullptr)
+        charts->connectTableEdits(lab, receiver, std::move(apply), std::move(undo));
+}
+
 void showEditedTable(QWidget *lab, const EventTable &table, const EventTable &asItWas)
 {
     if (ChartLibrary *charts = lab ? chartLibrary() : nullptr)

@@ -6,6 +6,7 @@
 // when closed: hold it in a QPointer.
 #include "GameState.h"
 #include "Review.h"
+#include "TableTuner.h"
 #include <QMetaObject>
 #include <functional>
 #include <optional>
@@ -39,6 +40,11 @@ QWidget *openBalanceLab(const EventTable &table, const EventTable &asItWas, cons
 // Calls goToEvent with an event's number each time the author asks the lab
 // for that event's page, for as long as receiver lives.
 QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent);
+// Calls apply with a proposal's edits when the author applies one in the
+// lab's tuning, and undo when the author undoes it there, for as long as
+// receiver lives.
+void connectTableEdits(QWidget *lab, const QObject *receiver, std::function<void(const std::vector<PriceEdit> &)> apply,
+                       std::function<void()> undo);
 // The table the author edits changed: the lab's next run plays it, and an
 // edit is measured against asItWas.
 void showEditedTable(QWidget *lab, const EventTable &table, const EventTable &asItWas);

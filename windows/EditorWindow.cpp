@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QDir>
 #include <QFrame>
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +40,26 @@ QString forTable(const QString &text)
 }
 
 QString fileNameShown(const QString &path) { return QDir::toNativeSeparators(path); }
+
+// The changes Ctrl+Z can put back; the oldest go first.
+constexpr std::size_t kMostUndoable = 100;
+// The fields a change is typed in: the prices, the no change boxes, the description.
+constexpr int kDescriptionField = 2 * kAssets;
+
+// A field keeps no undo of its own: Ctrl+Z in it is the editor's, which
+// knows of the page and of a proposal applied.
+class UndoIsTheEditors : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(e)->matches(QKeySequence::Undo)) {
+            e->ignore();
+            return true;
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -116,9 +138,9 @@ EditorWindow::EditorWindow(const EventTable &table, const std::array<QString, kA
 
         connect(noChangeBoxes[j], &QCheckBox::toggled, this, [this, j] {
             onNoChangeToggled(j);
-            tellEdited();
+            noteTyped(kAssets + j);
         });
-        connect(priceBoxes[j], &QLineEdit::textChanged, this, &EditorWindow::tellEdited);
+        connect(priceBoxes[j], &QLineEdit::textChanged, this, [this, j] { noteTyped(j); });
         QLineEdit *box = priceBoxes[j];
         connect(box, &QLineEdit::textChanged, this, [box](const QString &text) {
             if (!text.contains(kQuote))
@@ -133,8 +155,18 @@ EditorWindow::EditorWindow(const EventTable &table, const std::array<QString, kA
         QTextDocument *doc = descriptionBox->document();
         for (QTextCursor c = doc->find(QString(kQuote)); !c.isNull(); c = doc->find(QString(kQuote), c))
             c.insertText(QString(kStoredQuote));
-        tellEdited();
+        noteTyped(kDescriptionField);
     });
+    // A key of its own, no menu entry: the designed menu stays as it is.
+    undoAction = new QAction(this);
+    undoAction->setObjectName(QStringLiteral("undo"));
+    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    addAction(undoAction);
+    connect(undoAction, &QAction::triggered, this, &EditorWindow::undo);
+    auto *undoFilter = new UndoIsTheEditors(this);
+    descriptionBox->installEventFilter(undoFilter);
+    for (QLineEdit *box : priceBoxes)
+        box->installEventFilter(undoFilter);
     connect(pageSlider, &QScrollBar::valueChanged, this, &EditorWindow::onPageChanged);
     connect(saveAction, &QAction::triggered, this, &EditorWindow::onSave);
     connect(loadAction, &QAction::triggered, this, &EditorWindow::onLoad);
@@ -146,6 +178,7 @@ void EditorWindow::load()
 {
     page_ = 1;
     kept_ = document_;
+    undoable_.clear();
     for (int j = 0; j < kAssets; ++j)
         assetLabels[j]->setText(assetName_[j]);
     showPage();
@@ -170,6 +203,8 @@ void EditorWindow::showPage()
         }
     }
     showText(descriptionBox, event[kDescriptionColumn]);
+    shownBefore_ = shownTable();
+    typingIn_ = -1;
 }
 
 void EditorWindow::keepPage(EventTable &table) const
@@ -191,6 +226,63 @@ void EditorWindow::tellEdited()
 {
     if (!showingPage_)
         emit tableEdited(shownTable(), kept_);
+}
+
+void EditorWindow::noteTyped(int field)
+{
+    if (showingPage_)
+        return;
+    if (field != typingIn_) {
+        undoable_.push_back({shownBefore_, page_});
+        if (undoable_.size() > kMostUndoable)
+            undoable_.erase(undoable_.begin());
+        typingIn_ = field;
+    }
+    shownBefore_ = shownTable();
+    tellEdited();
+}
+
+bool EditorWindow::applyEdits(const std::vector<PriceEdit> &edits)
+{
+    keepPage();
+    for (const PriceEdit &e : edits)
+        if (e.square < 1 || e.square >= kEvents || e.asset < 0 || e.asset >= kAssets
+            || document_[size_t(e.square)][size_t(e.asset)] != e.before)
+            return false;
+    if (edits.empty())
+        return false;
+    showEventPage(edits.front().square);
+    undoable_.push_back({document_, page_});
+    if (undoable_.size() > kMostUndoable)
+        undoable_.erase(undoable_.begin());
+    for (const PriceEdit &e : edits)
+        document_[size_t(e.square)][size_t(e.asset)] = e.after;
+    showPage();
+    tellEdited();
+    return true;
+}
+
+bool EditorWindow::canUndo() const
+{
+    const EventTable shown = shownTable();
+    return std::any_of(undoable_.begin(), undoable_.end(), [&](const Change &c) { return c.table != shown; });
+}
+
+bool EditorWindow::undo()
+{
+    keepPage();
+    // Typing put back by hand leaves its change undoing nothing: it goes with the one before.
+    while (!undoable_.empty() && undoable_.back().table == document_)
+        undoable_.pop_back();
+    if (undoable_.empty())
+        return false;
+    const Change c = std::move(undoable_.back());
+    undoable_.pop_back();
+    showEventPage(c.page);
+    document_ = c.table;
+    showPage();
+    tellEdited();
+    return true;
 }
 
 void EditorWindow::onPageChanged()

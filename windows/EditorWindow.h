@@ -1,7 +1,9 @@
 #pragma once
 #include "GameState.h"
 #include "GameWindow.h"
+#include "TableTuner.h"
 #include <array>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -28,6 +30,16 @@ public:
     // The table being edited, as committed page by page.
     const EventTable &document() const { return document_; }
 
+    // A tuning's proposal written into the table as one change, on the page
+    // of its first square, as if typed. False, and nothing changed, when a
+    // cell no longer holds the price the edit was made from.
+    bool applyEdits(const std::vector<PriceEdit> &edits);
+    // Puts the table back as it was before the last change (a proposal
+    // applied, or the typing in one field), on that change's page; Ctrl+Z.
+    // False when there is none.
+    bool undo();
+    bool canUndo() const;
+
 public slots:
     // Turns to an event's page, as the slider does.
     void showEventPage(int event);
@@ -53,6 +65,9 @@ private:
     void keepPage(EventTable &table) const;
     EventTable shownTable() const;
     void tellEdited();
+    // The author changed a field: the first change in it since another
+    // field, a page turned or an undo opens a change of its own.
+    void noteTyped(int field);
     void onPageChanged();
     void onNoChangeToggled(int asset);
     void onSave();
@@ -73,6 +88,15 @@ private:
     bool showingPage_ = false;
     // The table as last loaded or saved, to tell unsaved edits.
     EventTable kept_;
+    // What Ctrl+Z puts back: the table before each change, and the page it was made on.
+    struct Change {
+        EventTable table;
+        int page;
+    };
+    std::vector<Change> undoable_;
+    // The table as shown before the field now typed in changed it.
+    EventTable shownBefore_;
+    int typingIn_ = -1;
 
     QMenuBar *menu;
     QWidget *client;
@@ -90,4 +114,5 @@ private:
     QAction *leaveAction;
     QMenu *checkMenu;
     QAction *labAction;
+    QAction *undoAction;
 };

@@ -526,6 +526,8 @@ void GameFlow::openBalanceLabFor(EditorWindow *editor, const EventTable &table, 
     }
     balanceLab_->setAttribute(Qt::WA_QuitOnClose, false);
     connectGoToEvent(balanceLab_, editor, [editor](int event) { editor->showEventPage(event); });
+    connectTableEdits(
+        balanceLab_, editor, [editor](const std::vector<PriceEdit> &edits) { editor->applyEdits(edits); }, [editor] { editor->undo(); });
     // Its runs play what the editor holds when they start, not this copy.
     connect(editor, &EditorWindow::tableEdited, balanceLab_,
             [lab = balanceLab_](const EventTable &edited, const EventTable &kept) { showEditedTable(lab, edited, kept); });

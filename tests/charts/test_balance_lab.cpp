@@ -5,6 +5,8 @@
 #include "LabOptions.h"
 #include "LabVerdict.h"
 #include "TableDoctor.h"
+#include "TableTuner.h"
+#include "TuneCommand.h"
 #include "Text.h"
 #include "RefusedTables.h"
 #include "TestSupport.h"
@@ -37,6 +39,36 @@ namespace {
 EventTable sampleTable()
 {
     return readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
+}
+
+// The player who never trades wins one year in ten: a target the tuner can reach.
+EventTable roughTable()
+{
+    return readTable(QStringLiteral(FIXTURES "/lab/events_rough.txt"));
+}
+
+// A short tuning: few years a candidate, a budget that ends it before its time.
+constexpr qint64 kTuneScreenYears = 128;
+constexpr qint64 kTuneSearchYears = 256;
+constexpr qint64 kTuneBudget = 1500;
+constexpr int kTuneConfirmYears = 2000;
+
+void shortenTuning(QWidget *lab)
+{
+    QVERIFY(QMetaObject::invokeMethod(lab, "setTuneBudget", Q_ARG(qint64, kTuneScreenYears), Q_ARG(qint64, kTuneSearchYears),
+                                      Q_ARG(qint64, kTuneBudget)));
+    lab->findChild<QSpinBox *>(QStringLiteral("tuneYears"))->setValue(kTuneConfirmYears);
+}
+
+// Every cell where two tables differ, as "event, column".
+QList<std::pair<int, int>> differingCells(const EventTable &a, const EventTable &b)
+{
+    QList<std::pair<int, int>> out;
+    for (int i = 0; i < kEvents; ++i)
+        for (int j = 0; j < kEventColumns; ++j)
+            if (a[size_t(i)][size_t(j)] != b[size_t(i)][size_t(j)])
+                out.append({i, j});
+    return out;
 }
 
 // A table that plays, with what its author should hear of.
@@ -97,6 +129,164 @@ private slots:
         QCOMPARE(quint64(units->minimum()), kStartOption.lowest);
         QCOMPARE(quint64(units->maximum()), kStartOption.highest);
         delete lab;
+    }
+
+    // The tuning's targets, time and fresh years start where --tune's do,
+    // in the ranges its options take.
+    void theTuneTabStartsAtTheTunersTargets()
+    {
+        QPointer<BalanceLabWindow> lab = new BalanceLabWindow(sampleTable(), assetNames());
+        auto box = [&](const char *name) { return lab->findChild<QSpinBox *>(QLatin1String(name)); };
+        const TuneTargets targets;
+        const TuneRequest request;
+        const struct {
+            const char *box;
+            const LabOption *option;
+            double value;
+        } rows[] = {{"tuneBand", &kBandOption, 100 * targets.computerBand},   {"tuneGoodLow", &kGoodLowOption, 100 * targets.goodLowest},
+                    {"tuneGoodHigh", &kGoodHighOption, 100 * targets.goodHighest}, {"tuneIdle", &kIdleOption, 100 * targets.idleHighest},
+                    {"tuneSquares", &kSquaresOption, double(request.mostSquares)}, {"tuneSeconds", &kSecondsOption, request.seconds}};
+        for (const auto &r : rows) {
+            QSpinBox *b = box(r.box);
+            QVERIFY2(b, r.box);
+            QCOMPARE(b->value(), int(std::lround(r.value)));
+            QCOMPARE(quint64(b->value()), *r.option->byDefault);
+            QVERIFY(quint64(b->minimum()) >= r.option->lowest && quint64(b->maximum()) <= r.option->highest);
+        }
+        QCOMPARE(box("tuneYears")->value(), int(kTuneYears));
+        // The band's ends never cross.
+        box("tuneGoodLow")->setValue(90);
+        QCOMPARE(box("tuneGoodLow")->value(), box("tuneGoodHigh")->value());
+        delete lab;
+    }
+
+    // The tuning of a table whose do-nothing player wins too often: its
+    // proposals are the tuner's own for the same request, the answer chosen;
+    // apply puts exactly its cells into the editor as one change and the
+    // table check speaks of the result; 元に戻す, or Ctrl+Z in the editor,
+    // leaves the table as it was, cell for cell; a table edited since is
+    // not one a proposal goes into.
+    void aProposalGoesIntoTheEditorAndComesBackOut()
+    {
+        year().setTable(roughTable());
+        EditorWindow *editor = openForm<EditorWindow>();
+        const EventTable before = editor->document();
+        editor->findChild<QAction *>(QStringLiteral("balanceLab"))->trigger();
+        QPointer<QWidget> lab = topWindow("BalanceLab");
+        QVERIFY(lab);
+        lab->findChild<QSpinBox *>(QStringLiteral("years"))->setValue(100);
+        shortenTuning(lab);
+        QSignalSpy tuned(lab, SIGNAL(tuneEnded(bool)));
+        auto *tabs = lab->findChild<QTabWidget *>(QStringLiteral("tabs"));
+        auto *proposals = lab->findChild<QTableWidget *>(QStringLiteral("proposals"));
+        auto *edits = lab->findChild<QTableWidget *>(QStringLiteral("proposalEdits"));
+        auto *apply = lab->findChild<QPushButton *>(QStringLiteral("apply"));
+        auto *undo = lab->findChild<QPushButton *>(QStringLiteral("undo"));
+        auto *applied = lab->findChild<QLabel *>(QStringLiteral("appliedStatus"));
+        tabs->setCurrentWidget(lab->findChild<QWidget *>(QStringLiteral("tunePage")));
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("調整"));
+        QVERIFY(!apply->isEnabled() && !undo->isEnabled());
+        lab->findChild<QPushButton *>(QStringLiteral("tune"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!tuned.isEmpty(), 120000);
+        QVERIFY(tuned.last().at(0).toBool());
+
+        TuneRequest q;
+        q.table = before;
+        q.screenYears = kTuneScreenYears;
+        q.searchYears = kTuneSearchYears;
+        q.mostEvaluations = kTuneBudget;
+        q.confirmYears = kTuneConfirmYears;
+        q.seconds = 0;
+        q.threads = 2;
+        const TuneResult r = tuneTable(q);
+        QVERIFY(!r.proposals.empty());
+        QCOMPARE(proposals->rowCount(), int(1 + r.proposals.size()));
+        QCOMPARE(proposals->item(0, 0)->text(), QStringLiteral("いまの表"));
+        QVERIFY2(proposals->item(0, 2)->text().startsWith(percentText(r.before.idle) + QStringLiteral(" ±")), qPrintable(proposals->item(0, 2)->text()));
+        const TuneProposal &answer = r.proposals.back();
+        QCOMPARE(proposals->currentRow(), proposals->rowCount() - 1);
+        QCOMPARE(proposals->item(proposals->currentRow(), 0)->text(), QStringLiteral("%1マスを変える").arg(answer.squares));
+        QVERIFY(proposals->item(proposals->currentRow(), 2)->text().startsWith(percentText(answer.confirmed.idle) + QStringLiteral(" ±")));
+        QCOMPARE(edits->rowCount(), int(answer.edits.size()));
+        for (int k = 0; k < edits->rowCount(); ++k) {
+            const PriceEdit &e = answer.edits[size_t(k)];
+            QCOMPARE(edits->item(k, 0)->text(), QString::number(e.square));
+            QCOMPARE(edits->item(k, 1)->text(), shownAssetName(assetNames()[size_t(e.asset)]));
+            QCOMPARE(edits->item(k, 2)->text(), e.before);
+            QCOMPARE(edits->item(k, 3)->text(), e.after);
+        }
+
+        // Applied: the proposal's cells, and no other, on the page of its first square.
+        QVERIFY(apply->isEnabled());
+        apply->click();
+        QList<std::pair<int, int>> cells;
+        for (const PriceEdit &e : answer.edits)
+            cells.append({e.square, e.asset});
+        QCOMPARE(differingCells(editor->document(), before), cells);
+        QCOMPARE(editor->document(), withEdits(before, answer.edits));
+        QCOMPARE(editor->page(), answer.edits.front().square);
+        QCOMPARE(editor->findChild<QLineEdit *>(QStringLiteral("kaka(%1)").arg(answer.edits.front().asset))->text(), answer.edits.front().after);
+        const QList<TableFinding> findings = checkTable(withEdits(before, answer.edits), assetNames());
+        QVERIFY2(applied->text().startsWith(QStringLiteral("エディタの表に入れました（マス")), qPrintable(applied->text()));
+        QVERIFY2(applied->text().endsWith(findings.isEmpty() ? QStringLiteral("表の点検：警告はありません。")
+                                                             : QStringLiteral("表の点検：警告が%1件あります（「警告」のページ）。").arg(findings.size())),
+                 qPrintable(applied->text()));
+        QCOMPARE(tabs->tabText(tabs->count() - 1), QStringLiteral("警告（%1）").arg(findings.size()));
+        QVERIFY(!apply->isEnabled());
+        QVERIFY(undo->isEnabled());
+
+        undo->click();
+        QVERIFY(differingCells(editor->document(), before).isEmpty());
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(apply->isEnabled());
+        QCOMPARE(applied->text(), QStringLiteral("エディタの表を、適用する前に戻しました。\n表の点検：警告が%1件あります（「警告」のページ）。").arg(checkTable(before, assetNames()).size()));
+
+        // Again, and Ctrl+Z from the editor this time.
+        apply->click();
+        QCOMPARE(editor->document(), withEdits(before, answer.edits));
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        QTest::keyClick(editor->findChild<QLineEdit *>(QStringLiteral("kaka(%1)").arg(answer.edits.front().asset)), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(differingCells(editor->document(), before).isEmpty());
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(apply->isEnabled());
+
+        // Edited by hand since the tuning: no proposal goes in until it is put back.
+        auto *price = editor->findChild<QLineEdit *>(QStringLiteral("kaka(%1)").arg(answer.edits.front().asset));
+        const QString was = price->text();
+        price->setText(was == QLatin1String("7") ? QStringLiteral("8") : QStringLiteral("7"));
+        QVERIFY(!apply->isEnabled());
+        QVERIFY(applied->text().startsWith(QStringLiteral("エディタの表が調整したときから変わったので")));
+        price->setText(was);
+        QVERIFY(apply->isEnabled());
+        QVERIFY(applied->text().isEmpty());
+    }
+
+    // Stop ends a tuning early and says so; closing the window ends one too.
+    void aTuningCanBeStoppedOrClosed()
+    {
+        QPointer<BalanceLabWindow> lab = openLab(100, roughTable());
+        QSignalSpy tuned(lab, &BalanceLabWindow::tuneEnded);
+        auto *tune = lab->findChild<QPushButton *>(QStringLiteral("tune"));
+        auto *stop = lab->findChild<QPushButton *>(QStringLiteral("stopTune"));
+        tune->click();
+        QVERIFY(lab->isTuning());
+        QVERIFY(!tune->isEnabled() && stop->isEnabled());
+        QVERIFY(!lab->findChild<QSpinBox *>(QStringLiteral("tuneBand"))->isEnabled());
+        QTRY_VERIFY(lab->findChild<QLabel *>(QStringLiteral("tuneStatus"))->text().contains(QStringLiteral("候補を")));
+        stop->click();
+        QTRY_COMPARE_WITH_TIMEOUT(tuned.count(), 1, 60000);
+        QCOMPARE(tuned.at(0).at(0).toBool(), false);
+        QVERIFY(!lab->isTuning());
+        QVERIFY(tune->isEnabled() && !stop->isEnabled());
+        QCOMPARE(lab->findChild<QLabel *>(QStringLiteral("tuneStatus"))->text(), QStringLiteral("中止しました。"));
+        QCOMPARE(lab->findChild<QTableWidget *>(QStringLiteral("proposals"))->rowCount(), 0);
+
+        tune->click();
+        QVERIFY(lab->isTuning());
+        lab->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(lab.isNull());
     }
 
     void aRunFillsEveryChart()
@@ -225,7 +415,7 @@ private slots:
         QSignalSpy go(lab, &BalanceLabWindow::goToEvent);
         QSignalSpy weighed(lab, &BalanceLabWindow::doctorEnded);
         auto *tabs = lab->findChild<QTabWidget *>(QStringLiteral("tabs"));
-        const int page = tabs->count() - 2;
+        const int page = tabs->indexOf(lab->findChild<QWidget *>(QStringLiteral("squareStrip"))->parentWidget());
         QCOMPARE(tabs->tabText(page), QStringLiteral("マスの重み"));
         tabs->setCurrentIndex(page);
         QVERIFY(!lab->findChild<QPushButton *>(QStringLiteral("compare"))->isEnabled());

@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QChartView>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -266,6 +268,14 @@ private slots:
             QVERIFY(lab);
             lab->trigger();
             own = topWindow("BalanceLab");
+            QVERIFY(own);
+            // A short tuning, so that 調整 shows its proposals and their edits.
+            QVERIFY(QMetaObject::invokeMethod(own, "setTuneBudget", Q_ARG(qint64, 128), Q_ARG(qint64, 256), Q_ARG(qint64, 2000)));
+            own->findChild<QSpinBox *>(QStringLiteral("tuneYears"))->setValue(1000);
+            QSignalSpy tuned(own, SIGNAL(tuneEnded(bool)));
+            QVERIFY(QMetaObject::invokeMethod(own, "startTune"));
+            QTRY_VERIFY_WITH_TIMEOUT(!tuned.isEmpty(), 60000);
+            QVERIFY(own->findChild<QTableWidget *>(QStringLiteral("proposals"))->rowCount() > 1);
         }
         QVERIFY2(own, qPrintable(scene));
         settle();

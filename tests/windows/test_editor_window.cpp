@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QWindow>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 namespace {
 
@@ -618,6 +619,84 @@ private slots:
         e.slider()->setValue(from);
         QCOMPARE(e.text()->toPlainText(), QStringLiteral("一行目\n二行目"));
         QCOMPARE(e.price(0)->text(), QStringLiteral("123"));
+    }
+
+    // Ctrl+Z, from inside the field typed in, takes back one field's typing
+    // at a time, on the page it was typed on, until the table is as loaded;
+    // typing put back by hand is no change of its own, and there is nothing
+    // more to undo after the first.
+    void ctrlZUndoesOneFieldsTypingAtATime()
+    {
+        arrangeTable([](EventTable &t) {
+            t[3] = {"-1", "700", "-1", "900", "三つ目"};
+            t[9] = {"110", "-1", "-1", "-1", "九つ目"};
+        });
+        Editor e = openEditor();
+        e.f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.f));
+        QSignalSpy edited(e.f, &EditorWindow::tableEdited);
+        const EventTable loaded = year().table();
+        auto shown = [&] { return edited.last().at(0).value<EventTable>(); };
+        e.slider()->setValue(3);
+        e.typePrice(1, QStringLiteral("750"));
+        e.typePrice(1, QStringLiteral("7500")); // the same field: the same change
+        EventTable afterPrice = loaded;
+        afterPrice[3][1] = QStringLiteral("7500");
+        COMPARE_TABLES(shown(), afterPrice);
+        QTest::mouseClick(e.check(0), Qt::LeftButton);
+        QTest::mouseClick(e.check(0), Qt::LeftButton); // ticked and unticked: nothing changed
+        e.text()->setFocus();
+        typeText(e.text(), QStringLiteral("追記"));
+        e.slider()->setValue(9);
+        e.typePrice(0, QStringLiteral("55"));
+
+        QTest::keyClick(e.price(0), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.f->page(), 9);
+        QCOMPARE(e.price(0)->text(), QStringLiteral("110"));
+        QTest::keyClick(e.price(0), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.f->page(), 3);
+        QCOMPARE(e.text()->toPlainText(), QStringLiteral("三つ目"));
+        QCOMPARE(e.price(1)->text(), QStringLiteral("7500"));
+        // The tick's two clicks undo nothing: the price's typing goes next.
+        QTest::keyClick(e.text(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.price(1)->text(), QStringLiteral("700"));
+        COMPARE_TABLES(shown(), loaded);
+        e.slider()->setValue(1);
+        COMPARE_TABLES(e.f->document(), loaded);
+        QVERIFY(!e.f->canUndo());
+        const qsizetype told = edited.size();
+        QTest::keyClick(e.text(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edited.size(), told);
+        QCOMPARE(e.f->page(), 1);
+    }
+
+    // A proposal's edits go in as one change, on the page of its first
+    // square; edits made from other prices than the table holds go in not
+    // at all.
+    void editsGoInAsOneChange()
+    {
+        arrangeTable([](EventTable &t) {
+            t[4] = {"130", "-1", "2600", "-1", QString()};
+            t[20] = {"-1", "900", "-1", "480", QString()};
+        });
+        Editor e = openEditor();
+        const EventTable loaded = year().table();
+        QVERIFY(!e.f->applyEdits({{4, 2, QStringLiteral("2600"), QStringLiteral("5200")}, {20, 3, QStringLiteral("999"), QStringLiteral("60")}}));
+        COMPARE_TABLES(e.f->document(), loaded);
+        QVERIFY(!e.f->canUndo());
+        QVERIFY(e.f->applyEdits({{4, 2, QStringLiteral("2600"), QStringLiteral("5200")}, {20, 3, QStringLiteral("480"), QStringLiteral("60")}}));
+        QCOMPARE(e.f->page(), 4);
+        QCOMPARE(e.price(2)->text(), QStringLiteral("5200"));
+        EventTable applied = loaded;
+        applied[4][2] = QStringLiteral("5200");
+        applied[20][3] = QStringLiteral("60");
+        COMPARE_TABLES(e.f->document(), applied);
+        e.slider()->setValue(30);
+        QVERIFY(e.f->undo());
+        QCOMPARE(e.f->page(), 4);
+        QCOMPARE(e.price(2)->text(), QStringLiteral("2600"));
+        COMPARE_TABLES(e.f->document(), loaded);
+        QVERIFY(!e.f->undo());
     }
 
     void saveAndLoadGiveBackEveryField()

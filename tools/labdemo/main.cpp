@@ -3,6 +3,10 @@
 //                  once the run is over; saves the lab as shown when all is done, and quits)
 //                  [--edit EVENT ASSET PRICE]   (types PRICE into the editor first, and
 //                  compares the table against the file's once the run is over)
+//                  [--tune S [--confirm N] [--apply 1]]   (tunes the table for at most S
+//                  seconds once the run is over, its proposals confirmed on N years,
+//                  and applies the answer to the editor)  [--screen PNG]   (the whole screen too)
+//                  [--lang en]
 // The editor with FILE's table, and the balance lab opened from its menu, to
 // look at the lab (under Xvfb for a screenshot).
 #include "App.h"
@@ -13,6 +17,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -37,6 +43,9 @@ int main(int argc, char *argv[])
     const int tab = option("--tab", 0);
     const int quitAfter = option("--quit-after", 0);
     const int weigh = option("--weigh", 0);
+    const int tune = option("--tune", 0);
+    const int confirm = option("--confirm", 0);
+    const int apply = option("--apply", 0);
     int editEvent = 0;
     int editAsset = 0;
     QString editPrice;
@@ -51,8 +60,19 @@ int main(int argc, char *argv[])
         shot = args.at(at + 1);
         args.remove(at, 2);
     }
+    QString screen;
+    if (const qsizetype at = args.indexOf(QLatin1String("--screen")); at >= 0 && at + 1 < args.size()) {
+        screen = args.at(at + 1);
+        args.remove(at, 2);
+    }
 
-    auto flow = startGame({}, false);
+    StartOptions start;
+    if (const qsizetype at = args.indexOf(QLatin1String("--lang")); at >= 0 && at + 1 < args.size()) {
+        if (args.at(at + 1) == QLatin1String("en"))
+            start.language = Language::English;
+        args.remove(at, 2);
+    }
+    auto flow = startGame(start, false);
     const QString file = args.value(0, flow->settings().folder + QStringLiteral("/sample.txt"));
     flow->year().startUp();
     EventTable table;
@@ -87,20 +107,37 @@ int main(int argc, char *argv[])
     }
     if (editEvent > 0)
         QObject::connect(lab, SIGNAL(runEnded(bool)), lab, SLOT(compareWithTheTableAsItWas()), Qt::QueuedConnection);
+    bool tuned = false;
+    if (tune > 0) {
+        lab->findChild<QSpinBox *>(QStringLiteral("tuneSeconds"))->setValue(tune);
+        if (confirm > 0)
+            lab->findChild<QSpinBox *>(QStringLiteral("tuneYears"))->setValue(confirm);
+        QObject::connect(lab, SIGNAL(runEnded(bool)), lab, SLOT(startTune()), Qt::QueuedConnection);
+        auto *applier = new QObject(lab);
+        QObject::connect(lab, SIGNAL(tuneEnded(bool)), applier, SLOT(deleteLater()));
+        QObject::connect(applier, &QObject::destroyed, lab, [lab, apply, &tuned] {
+            if (apply > 0)
+                lab->findChild<QPushButton *>(QStringLiteral("apply"))->click();
+            tuned = true;
+        });
+    }
     if (!shot.isEmpty()) {
         // Done when the lab's run and, when asked, the doctor's are over.
         auto *watcher = new QTimer(lab);
-        QObject::connect(watcher, &QTimer::timeout, lab, [lab, watcher, shot, weigh, editEvent, &app] {
-            const bool done = editEvent > 0 ? !lab->findChild<QWidget *>(QStringLiteral("comparison"))->isHidden()
+        QObject::connect(watcher, &QTimer::timeout, lab, [lab, watcher, shot, screen, weigh, editEvent, tune, &tuned, &app] {
+            const bool done = tune > 0    ? tuned
+                : editEvent > 0 ? !lab->findChild<QWidget *>(QStringLiteral("comparison"))->isHidden()
                 : weigh > 0                 ? !lab->findChild<QWidget *>(QStringLiteral("decidingSquares"))->isHidden()
                                             : lab->findChild<QWidget *>(QStringLiteral("run"))->isEnabled();
             if (!done)
                 return;
             watcher->stop();
-            QTimer::singleShot(300, &app, [lab, shot, editEvent, &app] {
+            QTimer::singleShot(300, &app, [lab, shot, screen, editEvent, tune, &app] {
                 lab->grab().save(shot);
+                if (!screen.isEmpty())
+                    QGuiApplication::primaryScreen()->grabWindow(0).save(screen);
                 // The edit is never saved: no question about it on the way out.
-                if (editEvent > 0)
+                if (editEvent > 0 || tune > 0)
                     std::_Exit(0);
                 app.quit();
             });
