@@ -16,12 +16,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
-constexpr QSize kSize(470, 700);
+constexpr QSize kSize(480, 800);
 constexpr QSize kSmallest(420, 560);
 
 QString percent(double share) { return QString::number(100.0 * share, 'f', 1); }
@@ -80,13 +82,20 @@ DrillWindow::DrillWindow(QString path, QDate today, std::vector<EventTable> tabl
     askLabel_ = wrapped(this, QStringLiteral("drillAsk"));
     askLabel_->setText(tr("今月、あなたはどうしますか？（勝つ確率は、選んだあとに出ます）"));
     layout->addWidget(askLabel_);
-    choicesBox_ = new QWidget(this);
+    // Scrolled on a short screen rather than making the window taller than it.
+    choicesScroll_ = new QScrollArea(this);
+    choicesScroll_->setObjectName(QStringLiteral("drillChoicesScroll"));
+    choicesScroll_->setFrameShape(QFrame::NoFrame);
+    choicesScroll_->setWidgetResizable(true);
+    choicesBox_ = new QWidget(choicesScroll_);
     choicesBox_->setObjectName(QStringLiteral("drillChoices"));
     choicesLayout_ = new QVBoxLayout(choicesBox_);
     choicesLayout_->setContentsMargins(0, 0, 0, 0);
     choicesLayout_->setSpacing(2);
+    choicesLayout_->addStretch(1);
+    choicesScroll_->setWidget(choicesBox_);
     choices_ = new QButtonGroup(this);
-    layout->addWidget(choicesBox_);
+    layout->addWidget(choicesScroll_, 1);
 
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("drillProgress"));
@@ -99,7 +108,7 @@ DrillWindow::DrillWindow(QString path, QDate today, std::vector<EventTable> tabl
     figures_ = new QTableWidget(0, 3, this);
     figures_->setObjectName(QStringLiteral("drillFigures"));
     figures_->setAccessibleName(tr("それぞれの手の勝つ確率"));
-    figures_->setHorizontalHeaderLabels({tr("今すること\n（★最善、▶あなた）"), tr("勝つ確率 %\n（95 %の範囲）"), tr("最善との差\n（点）")});
+    figures_->setHorizontalHeaderLabels({tr("今すること（★最善、＝差は\n誤差のうち、▶あなた）"), tr("勝つ確率 %\n（95 %の範囲）"), tr("最善との差\n（点）")});
     figures_->verticalHeader()->hide();
     figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     figures_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -113,7 +122,6 @@ DrillWindow::DrillWindow(QString path, QDate today, std::vector<EventTable> tabl
 
     resultLabel_ = wrapped(this, QStringLiteral("drillResult"));
     layout->addWidget(resultLabel_);
-    layout->addStretch(0);
 
     auto *buttons = new QHBoxLayout;
     answerButton_ = new QPushButton(tr("これにする"), this);
@@ -176,7 +184,7 @@ void DrillWindow::showNoneDue(const QString &why)
     statusLabel_->setText(text.trimmed());
     positionBox_->hide();
     askLabel_->hide();
-    choicesBox_->hide();
+    choicesScroll_->hide();
     answerButton_->hide();
     nextButton_->hide();
     progress_->hide();
@@ -236,11 +244,13 @@ void DrillWindow::showNextDrill()
         auto *option = new QRadioButton(candidateLabel(candidates_[k], position_), choicesBox_);
         option->setObjectName(QStringLiteral("choice(%1)").arg(k));
         choices_->addButton(option, int(k));
-        choicesLayout_->addWidget(option);
+        choicesLayout_->insertWidget(int(k), option);
     }
     positionBox_->show();
     askLabel_->show();
-    choicesBox_->show();
+    // As wide as the longest choice: only the height scrolls.
+    choicesScroll_->setMinimumWidth(choicesBox_->sizeHint().width() + choicesScroll_->verticalScrollBar()->sizeHint().width());
+    choicesScroll_->show();
     choicesBox_->setEnabled(true);
     answerButton_->show();
     answerButton_->setEnabled(false);
@@ -292,17 +302,22 @@ void DrillWindow::showFigures(int generation, const std::vector<FutureFigures> &
     if (generation != generation_ || figures.size() != candidates_.size() || figures.empty())
         return;
     progress_->hide();
-    choicesBox_->hide();
+    choicesScroll_->hide();
     askLabel_->hide();
 
     const std::size_t best = bestCandidate(figures);
+    const bool sure = bestIsSure(figures);
     figures_->setRowCount(int(figures.size()));
     for (std::size_t c = 0; c < figures.size(); ++c) {
         const FutureFigures &f = figures[c];
         const Interval range = wilsonInterval(f.wins, f.futures);
         const QString label = candidateLabel(candidates_[c], position_);
         const QString mark = c == chosen_ ? tr("▶") : QString();
-        const QStringList cells{mark + (c == best ? tr("★%1").arg(label) : label),
+        // As the coach marks them: the best starred only when it is surely the best.
+        const QString marked = c == best && sure ? tr("★%1").arg(label)
+                             : (c == best || !surelyBelowBest(figures, c)) ? tr("＝%1").arg(label)
+                                                                          : label;
+        const QStringList cells{mark + marked,
                                 tr("%1（%2～%3）").arg(percent(f.winShare), percent(range.low), percent(range.high)),
                                 pointsText(100.0 * (f.winShare - figures[best].winShare))};
         for (int col = 0; col < cells.size(); ++col) {
@@ -323,17 +338,19 @@ void DrillWindow::showFigures(int generation, const std::vector<FutureFigures> &
     const qint64 futures = figures[best].futures;
     const qint64 lost = figures[best].wins - figures[chosen_].wins;
     const bool well = answeredWell(lost, futures);
+    // The difference measured on the same futures: its interval is the paired one.
+    const QString within = pointsText(100.0 * kInterval95 * figures[chosen_].errorAgainstBest);
     Drill after = drill_;
     scheduleAnswer(after, well, today_);
     const QString chosen = candidateLabel(candidates_[chosen_], position_);
-    QString text = well ? tr("「%1」は、いちばんの手「%2」との差が%3点でした。%4点以内なので、よくできました。次は%5（%6日後）です。")
+    QString text = well ? tr("「%1」は、いちばんの手「%2」との差が%3点（95 %の範囲：±%7点）でした。%4点以内なので、よくできました。次は%5（%6日後）です。")
                               .arg(chosen, candidateLabel(candidates_[best], position_), pointsText(pointsOf(lost, futures)))
                               .arg(kDrillWellPoints)
-                              .arg(shortDate(after.due), QString::number(today_.daysTo(after.due)))
-                        : tr("「%1」は、いちばんの手「%2」より%3点低い手でした（%4点を超えると、もう一度）。明日（%5）また出します。")
+                              .arg(shortDate(after.due), QString::number(today_.daysTo(after.due)), within)
+                        : tr("「%1」は、いちばんの手「%2」より%3点（95 %の範囲：±%6点）低い手でした。%4点を超えると、もう一度です。明日（%5）また出します。")
                               .arg(chosen, candidateLabel(candidates_[best], position_), pointsText(pointsOf(lost, futures)))
                               .arg(kDrillWellPoints)
-                              .arg(shortDate(after.due));
+                              .arg(shortDate(after.due), within);
     text += u'\n' + tr("あの年のあなたの取引は「%1」で、振り返りの損は%2点でした。")
                         .arg(tradesLabel(ordersOf(drill_.made), position_), pointsText(drill_.cost));
     text += u'\n' + tr("どの手も同じ%1通りの未来（見えないものは未来ごとに引き直し）で比べました。").arg(groupedDecimal(futures));

@@ -19,6 +19,7 @@ class QButtonGroup;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 class QVBoxLayout;
 class QWidget;
@@ -68,6 +69,7 @@ private:
     QLabel *squareLabel_;
     QLabel *rivalsLabel_;
     QLabel *askLabel_;
+    QScrollArea *choicesScroll_;
     QWidget *choicesBox_;
     QVBoxLayout *choicesLayout_;
     QButtonGroup *choices_;

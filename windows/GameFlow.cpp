@@ -660,7 +660,8 @@ DrillWindow *GameFlow::openDrillWindow()
         return drill_;
     }
     const QDate today = settings_.drillDay.isValid() ? settings_.drillDay : QDate::currentDate();
-    // Each drill's year on its own event file, else on the table in play or the one last chosen.
+    // Each drill's year on its own event file, else on the one last chosen
+    // (the title's table has no prices, and fits no code).
     std::vector<Drill> drills;
     readDrills(settings_.drillsPath(), drills);
     std::vector<EventTable> tables;
@@ -673,7 +674,6 @@ DrillWindow *GameFlow::openDrillWindow()
     };
     for (const Drill &d : dueDrills(drills, today))
         take(d.tablePath);
-    tables.push_back(year_.table());
     take(settings_.lastTable);
     auto *w = owned(new DrillWindow(settings_.drillsPath(), today, tables));
     drill_ = w;
