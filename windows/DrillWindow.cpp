@@ -343,11 +343,11 @@ void DrillWindow::showFigures(int generation, const std::vector<FutureFigures> &
     Drill after = drill_;
     scheduleAnswer(after, well, today_);
     const QString chosen = candidateLabel(candidates_[chosen_], position_);
-    QString text = well ? tr("「%1」は、いちばんの手「%2」との差が%3点（95 %の範囲：±%7点）でした。%4点以内なので、よくできました。次は%5（%6日後）です。")
+    QString text = well ? tr("「%1」は、いちばんの手「%2」との差が%3点（95 %の範囲：±%7点）でした。%4点以内なので、よくできました。次は%5（%6日後）です。")
                               .arg(chosen, candidateLabel(candidates_[best], position_), pointsText(pointsOf(lost, futures)))
                               .arg(kDrillWellPoints)
                               .arg(shortDate(after.due), QString::number(today_.daysTo(after.due)), within)
-                        : tr("「%1」は、いちばんの手「%2」より%3点（95 %の範囲：±%6点）低い手でした。%4点を超えると、もう一度です。明日（%5）また出します。")
+                        : tr("「%1」は、いちばんの手「%2」より%3点（95 %の範囲：±%6点）低い手でした。%4点を超えると、もう一度です。明日（%5）また出します。")
                               .arg(chosen, candidateLabel(candidates_[best], position_), pointsText(pointsOf(lost, futures)))
                               .arg(kDrillWellPoints)
                               .arg(shortDate(after.due), within);
