@@ -1126,7 +1126,7 @@ USD: %4
     </message>
     <message>
         <source>「%1」は、いちばんの手「%2」との差が%3点（95&#xa0;%の範囲：±%7点）でした。%4点以内なので、よくできました。次は%5（%6日後）です。</source>
-        <translation>“%1” was %3 points (95&#xa0;% range: ±%7) behind the best move, “%2”. Within %4 points: well done. Next time: %5 (in %6 days).</translation>
+        <translation>“%1” was %3 points (95&#xa0;% range: ±%7) behind the best move, “%2”. Within %4 points: well done. Next time: %5 (days from today: %6).</translation>
     </message>
     <message>
         <source>「%1」は、いちばんの手「%2」より%3点（95&#xa0;%の範囲：±%6点）低い手でした。%4点を超えると、もう一度です。明日（%5）また出します。</source>

@@ -55,7 +55,8 @@ DrillWindow::DrillWindow(QString path, QDate today, std::vector<EventTable> tabl
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(pGothic(9.75));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
+    // Narrow margins: the longest English move still fits beside the year window at 1280 x 1024.
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
 
     statusLabel_ = wrapped(this, QStringLiteral("drillStatus"));
@@ -242,6 +243,8 @@ void DrillWindow::showNextDrill()
     }
     for (std::size_t k = 0; k < candidates_.size(); ++k) {
         auto *option = new QRadioButton(candidateLabel(candidates_[k], position_), choicesBox_);
+        // A size smaller, so that the longest move fits beside the year window.
+        option->setFont(pGothic(9));
         option->setObjectName(QStringLiteral("choice(%1)").arg(k));
         choices_->addButton(option, int(k));
         choicesLayout_->insertWidget(int(k), option);
@@ -332,8 +335,9 @@ void DrillWindow::showFigures(int generation, const std::vector<FutureFigures> &
             figures_->setItem(int(c), col, item);
         }
     }
-    figures_->resizeRowsToContents();
     figures_->show();
+    figures_->resizeRowsToContents();
+    figures_->scrollToTop();
 
     const qint64 futures = figures[best].futures;
     const qint64 lost = figures[best].wins - figures[chosen_].wins;

@@ -78,6 +78,10 @@ int main(int argc, char *argv[])
     settle(800);
     const QString size = QStringLiteral("%1x%2").arg(QGuiApplication::primaryScreen()->size().width()).arg(QGuiApplication::primaryScreen()->size().height());
     const QString lang = english ? QStringLiteral("en") : QStringLiteral("ja");
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->isVisible())
+            std::printf("%s %d,%d %dx%d min %dx%d\n", qPrintable(t->objectName()), t->frameGeometry().x(), t->frameGeometry().y(),
+                        t->frameGeometry().width(), t->frameGeometry().height(), t->minimumSizeHint().width(), t->minimumSizeHint().height());
     bool ok = save(QStringLiteral("%1/drill_asked_%2_%3.png").arg(out, size, lang));
     const QList<QRadioButton *> choices = w->findChildren<QRadioButton *>();
     if (choices.size() < 2)
