@@ -20,6 +20,8 @@
 #include "CoachWindow.h"
 #include "YearWindow.h"
 #include "Drill.h"
+#include "Review.h"
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QPushButton>
@@ -877,6 +879,51 @@ private slots:
         QTest::newRow("yes") << true;
         QTest::newRow("no") << false;
     }
+    // Once the review of a year played through the windows is through, the
+    // months it marked ? or ?? are the drills kept, due the next day, each
+    // on the year's own event file.
+    void theMistakesOfAReviewedYearBecomeDrills()
+    {
+        const YearCode code{20270105, 30, tableHash(readTable(kSample))};
+        openForm<TitleWindow>();
+        control<QLineEdit>("YearWindow", "codeBox")->setText(codeText(code));
+        whenModal(pick(kSample));
+        click("YearWindow", "playCode");
+        startFromTheGameSelect();
+        // A month of all the cash in the dollar, the rest left as it stands.
+        control<QScrollBar>("Form3", "HScroll1")->setValue(kMostUnitsATrade);
+        click("Form3", "Command2");
+        playToTheSettlement();
+        QTRY_VERIFY(topWindow("Hindsight"));
+        QTRY_VERIFY_WITH_TIMEOUT(control<QWidget>("Hindsight", "reviewStatus")->isHidden(), 300000);
+
+        ReviewRequest request;
+        request.table = readTable(kSample);
+        request.code = code;
+        request.name = gameState().playerName[0];
+        request.trades = year().tradesMade();
+        QVERIFY(!request.trades.empty());
+        const ReviewOfYear review = reviewYear(request);
+        QList<int> mistakes;
+        for (const MonthReview &m : review.months)
+            if (m.mark == ReviewMark::Mistake || m.mark == ReviewMark::Blunder)
+                mistakes << m.month;
+        // This year has some (three).
+        QVERIFY(!mistakes.isEmpty());
+        std::vector<Drill> drills;
+        const FileResult read = readDrills(testFlow().settings().drillsPath(), drills);
+        QVERIFY_FILE(read);
+        QList<int> drilled;
+        for (const Drill &d : drills) {
+            drilled << d.month;
+            QCOMPARE(d.code, code);
+            QCOMPARE(d.due, settlementDay().addDays(1));
+            QCOMPARE(d.tablePath, kSample);
+            QCOMPARE(d.cost, pointsOf(review.months[size_t(d.month)].lost(), review.futures));
+        }
+        QCOMPARE(drilled, mistakes);
+    }
+
     // 「練習」 puts a drill's month on the screen as its trading showed it,
     // asks among the coach's candidates with no figure, and only then shows
     // the figures and the cost and writes the schedule; a day with none due
