@@ -3,6 +3,7 @@
 // file written whole through every kill.
 #include "Drill.h"
 #include "Files.h"
+#include "Futures.h"
 #include "PlayedGame.h"
 #include "Tables.h"
 #include "Year.h"
@@ -88,6 +89,41 @@ private slots:
         QCOMPARE(positionDifference(*rebuilt, seen), QString());
         // And so the coach's futures of it are the same futures.
         QCOMPARE(adviceSeed(*rebuilt), adviceSeed(seen));
+    }
+
+    // The drill's month weighed again on the advice's futures is the month
+    // the review weighed: the same best candidate, as many futures won.
+    void aDrillIsWeighedAsItsReviewWeighedIt()
+    {
+        const EventTable table = readTable(kSample);
+        Year played;
+        playGame(played, 977, table, kWalks, sampleHumanTrades(), 37);
+        ReviewRequest request;
+        request.table = table;
+        request.code = played.code();
+        request.name = played.state().playerName[0];
+        request.trades = played.tradesMade();
+        request.futures = 2000;
+        const ReviewOfYear review = reviewYear(request);
+        QVERIFY(review.complete);
+        for (const int month : {0, 5, 9}) {
+            const MonthReview &m = review.months[size_t(month)];
+            Drill d;
+            d.code = request.code;
+            d.name = request.name;
+            d.month = month;
+            for (const TradeMade &t : request.trades)
+                if (t.month < month)
+                    d.trades.push_back(t);
+            const std::optional<Position> p = drillPosition(d, table);
+            QVERIFY(p);
+            const FuturesRequest asked = adviceRequest(*p, {request.futures, 0});
+            const std::vector<FutureFigures> f = playFutures(asked);
+            const std::size_t best = bestCandidate(f);
+            QCOMPARE(asked.candidates[best].trades, m.best.trades);
+            QCOMPARE(f[0].wins, m.before);
+            QVERIFY(f[best].wins == m.bestWins || m.afterDecision == m.bestWins);
+        }
     }
 
     // A drill that is not of this table, or whose trades the year could not
