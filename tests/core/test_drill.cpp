@@ -8,9 +8,9 @@
 #include "Tables.h"
 #include "Year.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -306,27 +306,24 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("drills.json");
         int saved = 0;
-        // Until some kills are seen to have cut a save short (its temporary file left).
         int cutShort = 0;
-        for (int round = 0; round < 200 && cutShort < 3; ++round) {
+        for (int round = 0; round < 20; ++round) {
             QProcess saver;
             saver.start(QStringLiteral(DRILL_SAVER), {path});
             QVERIFY2(saver.waitForStarted(), qPrintable(saver.errorString()));
-            // Some saves through, then killed a moment into the next.
-            for (int lines = 0; lines < 2;) {
-                QVERIFY2(saver.waitForReadyRead(30000), saver.readAllStandardError().constData());
-                while (saver.canReadLine()) {
-                    saver.readLine();
-                    ++lines;
-                }
+            QVERIFY2(saver.waitForReadyRead(30000), saver.readAllStandardError().constData());
+            // Killed the moment a save's temporary file stands, before it takes the file's place.
+            QElapsedTimer waited;
+            waited.start();
+            const QStringList temporary{QStringLiteral("drills.json.zelmora-save-*")};
+            while (QDir(folder.path()).entryList(temporary, QDir::Files | QDir::Hidden).isEmpty() && waited.elapsed() < 5000) {
             }
-            QThread::usleep(QRandomGenerator::global()->bounded(2000));
             saver.kill();
             QVERIFY(saver.waitForFinished(5000));
 
             std::vector<Drill> read;
             QVERIFY_FILE(readDrills(path, read));
-            QVERIFY(int(read.size()) >= saved + 2);
+            QVERIFY(int(read.size()) > saved);
             saved = int(read.size());
             for (int k = 0; k < saved; ++k)
                 QVERIFY2(sameDrill(read[size_t(k)], drillAt(std::uint64_t(k / kWalks), k % kWalks)), qPrintable(QString::number(k)));
@@ -340,7 +337,6 @@ private slots:
             }
         }
         QVERIFY2(cutShort > 0, "no kill came in the middle of a write");
-        qInfo("%d drills saved, %d saves cut short", saved, cutShort);
     }
 };
 
