@@ -5,8 +5,6 @@
 #   bench/calibration.sh             YEARS=300 bench/calibration.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR="${BUILD_DIR:-build-bench}"
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}" --target bench_calibration >"$BUILD_DIR/calibration-build.log" 2>&1 ||
-  { tail -30 "$BUILD_DIR/calibration-build.log"; exit 1; }
+. bench/release_build.sh
+release_build calibration bench_calibration
 "$BUILD_DIR/bench/calibration/bench_calibration" "${YEARS:-300}"

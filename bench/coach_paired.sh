@@ -6,12 +6,10 @@
 #   bench/coach_paired.sh            GAMES=2000 BEFORE=<commit> bench/coach_paired.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR="${BUILD_DIR:-build-bench}"
+. bench/release_build.sh
 GAMES="${GAMES:-2000}"
 before="$(BEFORE="${BEFORE:-f0e3d6d}" bench/build_before.sh)"
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}" --target zelmora >"$BUILD_DIR/coach-paired-build.log" 2>&1 ||
-  { tail -30 "$BUILD_DIR/coach-paired-build.log"; exit 1; }
+release_build coach-paired zelmora
 now="$BUILD_DIR/zelmora"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

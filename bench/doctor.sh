@@ -5,10 +5,8 @@
 #   bench/doctor.sh [YEARS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR="${BUILD_DIR:-build-bench}"
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$BUILD_DIR" -j"${JOBS:-4}" --target zelmora >"$BUILD_DIR/doctor-build.log" 2>&1 ||
-  { tail -30 "$BUILD_DIR/doctor-build.log"; exit 1; }
+. bench/release_build.sh
+release_build doctor zelmora
 out="$(mktemp)"
 trap 'rm -f "$out"' EXIT
 printf '%8s %9s %22s %22s %12s\n' years seconds "squares paired/unpaired" "assets paired/unpaired" "median ratio"

@@ -3,10 +3,8 @@
 #   bench/futures.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR="${BUILD_DIR:-build-bench}"
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target bench_futures >"$BUILD_DIR/futures-build.log" 2>&1 ||
-  { tail -30 "$BUILD_DIR/futures-build.log"; exit 1; }
+. bench/release_build.sh
+release_build futures bench_futures
 echo "== two cores (taskset -c 0,1)"
 taskset -c 0,1 "$BUILD_DIR/bench/futures/bench_futures"
 echo "== every core"

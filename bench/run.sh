@@ -7,15 +7,13 @@
 #   bench/run.sh lab    the balance lab's rows only (no display needed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR="${BUILD_DIR:-build-bench}"
+. bench/release_build.sh
 SECONDS_CPU="${SECONDS_CPU:-10}"
 LAB_GAMES="${LAB_GAMES:-300000}"
 LAB_ROUNDS="${LAB_ROUNDS:-5}"
 
 if [ "${1:-}" != --measure ]; then
-  cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-  cmake --build "$BUILD_DIR" -j"$(nproc)" --target bench >"$BUILD_DIR/bench-build.log" 2>&1 \
-    || { tail -30 "$BUILD_DIR/bench-build.log"; exit 1; }
+  release_build bench bench
   bench/build_before.sh >/dev/null
   if [ "${1:-}" = lab ]; then
     exec "$0" --measure lab

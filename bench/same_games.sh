@@ -8,12 +8,10 @@
 #   bench/same_games.sh              GAMES=1000 BEFORE=<commit> JOBS=4 bench/same_games.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR="${BUILD_DIR:-build-bench}"
+. bench/release_build.sh
 GAMES="${GAMES:-100000}"
 before="$(bench/build_before.sh)"
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}" --target zelmora bench_simulation >"$BUILD_DIR/same-games-build.log" 2>&1 ||
-  { tail -30 "$BUILD_DIR/same-games-build.log"; exit 1; }
+release_build same-games zelmora bench_simulation
 now="$BUILD_DIR/zelmora"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

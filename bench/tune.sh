@@ -6,10 +6,8 @@
 #   bench/tune.sh [SECONDS]   the search's time limit (default 40, so that the confirmations fit in 60 s)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR="${BUILD_DIR:-build-bench}"
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$BUILD_DIR" -j"${JOBS:-4}" --target zelmora >"$BUILD_DIR/tune-build.log" 2>&1 ||
-  { tail -30 "$BUILD_DIR/tune-build.log"; exit 1; }
+. bench/release_build.sh
+release_build tune zelmora
 out="$(mktemp)"
 trap 'rm -f "$out"' EXIT
 printf '| %-16s | %7s | %11s | %7s | %-26s | %-26s | %-22s | %s\n' table seconds evaluations squares "keeps trading before/after" "never trades before/after" "COP spread before/after" "unreached"

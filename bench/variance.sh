@@ -3,8 +3,6 @@
 #   bench/variance.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR="${BUILD_DIR:-build-bench}"
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}" --target bench_variance >"$BUILD_DIR/variance-build.log" 2>&1 ||
-  { tail -30 "$BUILD_DIR/variance-build.log"; exit 1; }
+. bench/release_build.sh
+release_build variance bench_variance
 "$BUILD_DIR/bench/variance/bench_variance"

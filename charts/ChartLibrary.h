@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QtPlugin>
 #include <functional>
+#include <vector>
 
 class QObject;
 class QWidget;
@@ -16,6 +17,9 @@ struct RankingPlace {
     int place = 0;      // 1 to 30 among the entries shown; 0 when the year did not enter them
     QString challenged; // the ranked entry the year was chosen to beat, as the file holds it; empty for any other year
     bool resumed = false; // the year went on after a stop that did not keep it, as the ranking marks it
+    // The year's field as the settlement kept it with the entries; empty:
+    // none was kept, and the hindsight plays it itself.
+    std::vector<qint64> field;
 };
 
 class ChartLibrary {

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -36,6 +37,23 @@
 #include <cmath>
 
 namespace {
+// The pages' share of a window with room: the charts as tall as they read well.
+constexpr int kPagesHeight = 400;
+
+// A scroll area that asks for all of its content, where QScrollArea asks for
+// a few dozen lines at most: with room, nothing of it scrolls.
+class WholeScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
+    }
+};
+
 // A table as tall as its rows of rowHeight, its columns across its width: no scrolling.
 void showEveryRow(QTableWidget *table, int rowHeight)
 {
@@ -65,7 +83,8 @@ QString coloured(qint64 change, const QString &text)
 {
     // Dark enough to read on white; the sign says it too.
     const char *colour = change > 0 ? "#006040" : change < 0 ? "#B03000" : "#000000";
-    return QStringLiteral("<span style='color:%1'>%2</span>").arg(QLatin1String(colour), text.toHtmlEscaped());
+    // A sum stays whole on its line in a narrow window.
+    return QStringLiteral("<span style='color:%1; white-space:nowrap'>%2</span>").arg(QLatin1String(colour), text.toHtmlEscaped());
 }
 
 // How far from the best a month's choice fell, at least this, to be told:
@@ -202,6 +221,14 @@ QString tradeCell(qint64 bought, qint64 sold)
     return QCoreApplication::translate("HindsightWindow", "買 %1 ／ 売 %2").arg(groupedDecimal(bought), groupedDecimal(sold));
 }
 
+// The same in a table's cell, on two lines.
+QString tradeLines(qint64 bought, qint64 sold)
+{
+    if (bought == 0 && sold == 0)
+        return QCoreApplication::translate("HindsightWindow", "－");
+    return QCoreApplication::translate("HindsightWindow", "買 %1\n売 %2").arg(groupedDecimal(bought), groupedDecimal(sold));
+}
+
 // Month by month, only the months that traded.
 QString tradeMonths(const GameRecord &r, int player, int asset)
 {
@@ -256,6 +283,16 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
+    // What is told below the pages scrolls where a small screen, or the
+    // narrow room beside the settlement, leaves it short of its lines.
+    auto *details = new WholeScrollArea(this);
+    details->setObjectName(QStringLiteral("detailsScroll"));
+    // Taken by Tab, so that its lines scroll by keys; named for a screen reader.
+    details->setAccessibleName(tr("振り返りのまとめ"));
+    details->setFrameShape(QFrame::NoFrame);
+    details->setWidgetResizable(true);
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("details"));
     const GameRecord &r = record_;
     const int months = qBound(0, r.monthsRecorded, kMonths);
 
@@ -297,15 +334,20 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     pages->addTab(worthView_, tr("みんなの資産"));
     pages->addTab(makeForesightPage(), tr("先読みとあなた"));
     if (review) {
-        // The field is the lab's players on the same code: a tenth of a second.
+        // The field the settlement kept; played here (a tenth of a second) only without one.
         share_.emplace();
         share_->code = review->code;
-        share_->score = scoreOnField(r.month[qBound(0, r.monthsRecorded - 1, kMonths - 1)].atPrices.worth[0], playField(review->table, review->code).totals());
+        const bool kept = place && !place->field.empty();
+        const std::vector<qint64> field = kept ? place->field : playField(review->table, review->code).totals();
+        // For whoever checks that a settled year's field is played once.
+        setProperty("fieldPlayedHere", !kept);
+        share_->score = scoreOnField(r.month[qBound(0, r.monthsRecorded - 1, kMonths - 1)].atPrices.worth[0], field);
         share_->coached = coached;
         share_->resumed = place && place->resumed;
         // On a small screen the window is narrower than the page reads: it scrolls.
         auto *scroll = new QScrollArea;
         scroll->setObjectName(QStringLiteral("reviewScroll"));
+        scroll->setAccessibleName(tr("あなたの一年"));
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setWidget(makeReviewPage());
@@ -314,9 +356,16 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     }
     // Named for a screen reader by the window's own title; the tabs say the pages.
     pages->setAccessibleName(QCoreApplication::translate("HindsightWindow", "振り返り"));
-    layout->addWidget(pages, 3);
+    // The pages take what the lines below leave them, never below their least.
+    pages->setSizePolicy(pages->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+    pages->setMinimumHeight(pages->minimumSizeHint().height());
+    layout->addWidget(pages, 1);
+    layout->addWidget(details);
+    layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
 
-    summary_ = new QLabel(this);
+    summary_ = new QLabel(content);
     summary_->setObjectName(QStringLiteral("summary"));
     summary_->setFont(chartFont(10));
     summary_->setTextFormat(Qt::RichText);
@@ -324,45 +373,49 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     summary_->setText(summaryHtml(r, foresight_, cost_, place, share_ ? &share_->score : nullptr));
     layout->addWidget(summary_);
 
+    // The code on a line, what to do with it on the next: narrow enough for a small screen.
     auto *codeRow = new QHBoxLayout;
+    auto *buttonRow = new QHBoxLayout;
     if (!code.isEmpty()) {
-        auto *codeLabel = new QLabel(tr("この一年のコード"), this);
+        auto *codeLabel = new QLabel(tr("この一年のコード"), content);
         codeLabel->setFont(chartFont(10, true));
         codeRow->addWidget(codeLabel);
-        auto *codeText = new QLabel(code, this);
+        auto *codeText = new QLabel(code, content);
         codeText->setObjectName(QStringLiteral("code"));
         codeText->setFont(chartFont(12, true));
         codeText->setTextInteractionFlags(Qt::TextSelectableByMouse);
         codeRow->addWidget(codeText);
-        auto *copy = new QPushButton(tr("コピー"), this);
+        auto *copy = new QPushButton(tr("コピー"), content);
         copy->setObjectName(QStringLiteral("copyCode"));
         copy->setToolTip(tr("友だちに渡すと、タイトルの「一年を選ぶ」で同じ一年を遊べます。"));
-        codeRow->addWidget(copy);
+        buttonRow->addWidget(copy);
         // Says that it copied: the clipboard shows nothing of itself.
-        auto *copied = new QLabel(this);
+        auto *copied = new QLabel(content);
         copied->setObjectName(QStringLiteral("copied"));
         copied->setFont(chartFont(10));
-        codeRow->addWidget(copied);
+        // Its words wrap in a narrow window rather than widen it.
+        copied->setWordWrap(true);
+        buttonRow->addWidget(copied, 1);
         connect(copy, &QPushButton::clicked, this, [code, copied] {
             QGuiApplication::clipboard()->setText(code);
             copied->setText(QCoreApplication::translate("HindsightWindow", "コピーしました。"));
         });
         if (review) {
-            auto *save = new QPushButton(tr("ファイルに保存…"), this);
+            auto *save = new QPushButton(tr("ファイルに保存…"), content);
             save->setObjectName(QStringLiteral("saveYear"));
             save->setToolTip(tr("この一年のコードとあなたの取引を小さなファイルに残します。\n"
                                 "zelmora --simulate イベントファイル --review 保存したファイル で、この振り返りをもう一度読めます。"));
-            codeRow->insertWidget(codeRow->indexOf(copied), save);
+            buttonRow->insertWidget(buttonRow->indexOf(copied), save);
             YearFile year{review->code, review->name, review->trades};
             connect(save, &QPushButton::clicked, this, [this, year, copied] { saveYear(year, copied); });
         }
         if (share_) {
             // The months' marks come with the review.
-            shareButton_ = new QPushButton(tr("共有"), this);
+            shareButton_ = new QPushButton(tr("共有"), content);
             shareButton_->setObjectName(QStringLiteral("share"));
             shareButton_->setEnabled(false);
             shareButton_->setToolTip(tr("コード、顔ぶれへの成績、毎月の印をコピーします。値段やマスや取引は入らないので、まだ遊んでいない人にも渡せます。"));
-            codeRow->insertWidget(codeRow->indexOf(copied), shareButton_);
+            buttonRow->insertWidget(buttonRow->indexOf(copied), shareButton_);
             shared_ = copied;
             connect(shareButton_, &QPushButton::clicked, this, [this] {
                 QGuiApplication::clipboard()->setText(shareText(*share_));
@@ -371,7 +424,7 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
         }
     }
     if (coached) {
-        auto *coachedLabel = new QLabel(tr("助言あり"), this);
+        auto *coachedLabel = new QLabel(tr("助言あり"), content);
         coachedLabel->setObjectName(QStringLiteral("coached"));
         coachedLabel->setFont(chartFont(10, true));
         coachedLabel->setToolTip(tr("この一年は「助言」を見ながら遊びました。"));
@@ -379,37 +432,48 @@ HindsightWindow::HindsightWindow(const GameState &state, const QString &code, co
     }
     codeRow->addStretch(1);
     layout->addLayout(codeRow);
+    layout->addLayout(buttonRow);
 
     auto *tradesTitle = new QLabel(
         QCoreApplication::translate("HindsightWindow", "コンピュータの性格と売り買い（1年の合計。くわしくはマウスを重ねて）"),
-        this);
+        content);
     tradesTitle->setFont(chartFont(10, true));
+    tradesTitle->setWordWrap(true);
     layout->addWidget(tradesTitle);
 
-    trades_ = new QTableWidget(kPlayers - 1, 1 + kAssets, this);
+    // A computer player a column, its purchases and sales on two lines: the
+    // table fits the room beside the settlement on a small screen.
+    trades_ = new QTableWidget(1 + kAssets, kPlayers - 1, content);
     trades_->setObjectName(QStringLiteral("trades"));
     trades_->setFont(chartFont(9));
     trades_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     trades_->setSelectionMode(QAbstractItemView::NoSelection);
     trades_->setFocusPolicy(Qt::NoFocus);
-    QStringList columns{QCoreApplication::translate("HindsightWindow", "性格")};
+    QStringList rows{QCoreApplication::translate("HindsightWindow", "性格")};
     for (int j = 0; j < kAssets; ++j)
-        columns << r.assetName[j];
-    trades_->setHorizontalHeaderLabels(columns);
+        rows << r.assetName[j];
+    trades_->setVerticalHeaderLabels(rows);
     for (int i = 1; i < kPlayers; ++i) {
-        trades_->setVerticalHeaderItem(i - 1, new QTableWidgetItem(playerIcon(i), r.playerName[i]));
+        trades_->setHorizontalHeaderItem(i - 1, new QTableWidgetItem(playerIcon(i), r.playerName[i]));
         const TradeTotals t = tradeTotals(r, i);
-        trades_->setItem(i - 1, 0, new QTableWidgetItem(temperamentLabel(r.temperament[i])));
+        auto *temperament = new QTableWidgetItem(temperamentLabel(r.temperament[i]));
+        temperament->setTextAlignment(Qt::AlignCenter);
+        trades_->setItem(0, i - 1, temperament);
         for (int j = 0; j < kAssets; ++j) {
-            auto *cell = new QTableWidgetItem(tradeCell(t.bought[j], t.sold[j]));
+            auto *cell = new QTableWidgetItem(tradeLines(t.bought[j], t.sold[j]));
             cell->setTextAlignment(Qt::AlignCenter);
             cell->setToolTip(QCoreApplication::translate("HindsightWindow", "%1　%2").arg(r.playerName[i], r.assetName[j]) + u'\n'
                 + tradeMonths(r, i, j));
-            trades_->setItem(i - 1, 1 + j, cell);
+            trades_->setItem(1 + j, i - 1, cell);
         }
     }
-    showEveryRow(trades_, 24);
+    showEveryRow(trades_, 2 * QFontMetrics(trades_->font()).lineSpacing() + 6);
     layout->addWidget(trades_);
+    // Height to spare goes below the table, not between the lines.
+    layout->addStretch(1);
+    details->setWidget(content);
+    // Room for all of it where the screen has room, so that only a small screen scrolls it.
+    resize(width(), std::max(height(), kPagesHeight + content->sizeHint().height()));
 }
 
 QWidget *HindsightWindow::makeForesightPage()
@@ -490,7 +554,17 @@ QWidget *HindsightWindow::makeForesightPage()
     }
     months_->horizontalHeader()->setFont(chartFont(8));
     showEveryRow(months_, 20);
-    layout->addWidget(months_);
+    // The months are wider than the room beside the settlement on a small
+    // screen: they scroll sideways there, under a chart that fits.
+    auto *monthsScroll = new QScrollArea(page);
+    monthsScroll->setObjectName(QStringLiteral("foresightMonthsScroll"));
+    monthsScroll->setAccessibleName(tr("月ごとの持つなら"));
+    monthsScroll->setFrameShape(QFrame::NoFrame);
+    monthsScroll->setWidgetResizable(true);
+    monthsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    monthsScroll->setWidget(months_);
+    monthsScroll->setFixedHeight(months_->height() + monthsScroll->horizontalScrollBar()->sizeHint().height());
+    layout->addWidget(monthsScroll);
     return page;
 }
 
@@ -529,7 +603,8 @@ QWidget *HindsightWindow::makeReviewPage()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("reviewPage"));
-    page->setMinimumSize(560, 340);
+    // Narrow enough for the room beside the settlement on a small screen.
+    page->setMinimumSize(360, 340);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
@@ -574,7 +649,17 @@ QWidget *HindsightWindow::makeReviewPage()
         reviewMonths_->setHorizontalHeaderItem(m, new QTableWidgetItem(QString::number(m)));
     reviewMonths_->horizontalHeader()->setFont(chartFont(8));
     showEveryRow(reviewMonths_, 18);
-    layout->addWidget(reviewMonths_);
+    // Twelve months are wider than the room beside the settlement on a small
+    // screen: they scroll sideways there, under a chart that fits.
+    auto *monthsScroll = new QScrollArea(page);
+    monthsScroll->setObjectName(QStringLiteral("reviewMonthsScroll"));
+    monthsScroll->setAccessibleName(tr("月ごとの損と運"));
+    monthsScroll->setFrameShape(QFrame::NoFrame);
+    monthsScroll->setWidgetResizable(true);
+    monthsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    monthsScroll->setWidget(reviewMonths_);
+    monthsScroll->setFixedHeight(reviewMonths_->height() + monthsScroll->horizontalScrollBar()->sizeHint().height());
+    layout->addWidget(monthsScroll);
 
     reviewSummary_ = new QLabel(page);
     reviewSummary_->setObjectName(QStringLiteral("reviewSummary"));
@@ -686,6 +771,8 @@ void HindsightWindow::showReview(const ReviewOfYear &review)
             reviewMonths_->setItem(row, m.month, cell);
         }
     }
+    // As wide as its figures now: never cut short, scrolled where the room is narrower.
+    showEveryRow(reviewMonths_, 18);
 
     QStringList turns;
     for (std::size_t k = 0; k < review.turningPoints.size(); ++k) {

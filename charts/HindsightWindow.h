@@ -31,8 +31,9 @@ public:
     // code: the year's code, to be copied; none shown when empty. coached:
     // the coach was shown in the year, which is said beside the code.
     // review: the year to review on the page 「あなたの一年」; none, no page.
-    // place: where the year ranked, told when given. reviewed: called with
-    // the review once it is through, as it is shown.
+    // place: where the year ranked, told when given, and the year's field
+    // as kept with its entries (played here when it holds none). reviewed:
+    // called with the review once it is through, as it is shown.
     HindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review = std::nullopt,
                     bool coached = false, const RankingPlace *place = nullptr, QWidget *parent = nullptr,
                     std::function<void(const ReviewOfYear &)> reviewed = {});

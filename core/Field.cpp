@@ -38,8 +38,15 @@ bool YearField::operator==(const YearField &other) const
     return true;
 }
 
+namespace {
+std::atomic<std::uint64_t> g_fieldsPlayed = 0;
+}
+
+std::uint64_t fieldsPlayed() { return g_fieldsPlayed.load(); }
+
 YearField playField(const EventTable &table, std::uint64_t seed, int startUnits, int threads)
 {
+    g_fieldsPlayed.fetch_add(1);
     const std::vector<HumanPolicy> policies = fieldPolicies();
     YearField field;
     for (const HumanPolicy &p : policies)

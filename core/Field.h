@@ -31,6 +31,9 @@ inline YearField playField(const EventTable &table, const YearCode &code, int th
 {
     return playField(table, code.seed, code.startUnits, threads);
 }
+// How many fields this copy of the rules has played: a year's is played
+// once and kept, and the flow's tests hold it to that.
+std::uint64_t fieldsPlayed();
 
 // A total against a field.
 struct FieldScore {

@@ -454,12 +454,14 @@ FileResult recordYearOfEntries(const QString &path, const QStringList &entries, 
     const std::array<RankedYear, kRankingFields> known = yearsOfRanking(ranking, readRankingYears(path));
     SlotYears years;
     std::copy(known.begin(), known.end(), years.begin());
-    RankedYear computers = year;
+    RankedYear human = year;
+    human.field = sortedField(year.field);
+    RankedYear computers = human;
     computers.coached = computers.resumed = computers.tutored = false;
     for (qsizetype i = 0; i < entries.size(); ++i)
         for (int k = 0; k < kRankingFields; ++k)
             if (!ranking[k].isEmpty() && ranking[k] == entries.at(i) && years[size_t(k)].code.isEmpty()) {
-                years[size_t(k)] = i == 0 ? year : computers;
+                years[size_t(k)] = i == 0 ? human : computers;
                 break;
             }
     removeSaveLeftovers(rankingYearsPath(path), kRankingLeftoverSeconds);

@@ -99,7 +99,8 @@ QStringList entriesOfYear(const GameState &m, const QDate &date);
 // The years of entries that recordInRanking ranked but whose years it could
 // not write (Partly): each of entries, the first the human's and the only
 // one with year's marks, goes with the first ranked entry of its text that
-// names no year; an entry no longer ranked is passed by. Under the
+// names no year, with the year's field when it holds one; an entry no
+// longer ranked is passed by. Under the
 // ranking's lock; Failed with why when the years still cannot be written.
 struct RankedYear;
 FileResult recordYearOfEntries(const QString &path, const QStringList &entries, const RankedYear &year,

@@ -17,6 +17,7 @@ void Year::resetToTitle()
             event[j] = noChangeMark();
     m_.events = readEvents(table_);
     tableHash_ = ::tableHash(table_);
+    field_.reset();
 }
 
 void Year::startUp()
@@ -109,6 +110,8 @@ bool Year::setTable(const EventTable &table)
     table_ = table;
     m_.events = readEvents(table_);
     tableHash_ = ::tableHash(table_);
+    // Two tables may share a hash: a field is of the table it was played on.
+    field_.reset();
     return true;
 }
 
@@ -350,8 +353,15 @@ FileResult Year::recordInRanking(const QString &path, const QDate &date, const s
     };
     // The field goes with the entries, so that whoever reads them later need not play it again.
     const QString codeOfYear = codeText(code());
-    const std::vector<qint64> field = codeOfYear.isEmpty() ? std::vector<qint64>{} : playField(table_, yearSeed_, startUnits_).totals();
-    return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting, codeOfYear, yearId, sameYear, marks, field);
+    return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting, codeOfYear, yearId, sameYear, marks,
+                             codeOfYear.isEmpty() ? std::vector<qint64>{} : field());
+}
+
+const std::vector<qint64> &Year::field() const
+{
+    if (!field_ || !(field_->code == code()))
+        field_ = KeptField{code(), playField(table_, yearSeed_, startUnits_).totals()};
+    return field_->totals;
 }
 
 void Year::clockCheck(const QString &timeOfDay)

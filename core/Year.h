@@ -65,6 +65,10 @@ public:
     std::uint32_t tableHash() const { return tableHash_; }
     // The human's trades of this year so far, in order.
     const std::vector<TradeMade> &tradesMade() const { return tradesMade_; }
+    // The year's field (the lab's players on its seed and cash, in the
+    // field's order): played the first time it is asked for and kept while
+    // the year's code and table stay, for it takes a tenth of a second.
+    const std::vector<qint64> &field() const;
     // The same from a seed made with others at once: seed number k of states.
     void seed(const SeededStates &states, int k)
     {
@@ -297,6 +301,11 @@ private:
     std::uint64_t yearSeed_ = 1;
     int startUnits_ = kFewestUnits;
     std::vector<TradeMade> tradesMade_;
+    struct KeptField {
+        YearCode code;
+        std::vector<qint64> totals;
+    };
+    mutable std::optional<KeptField> field_;
     RankingTable ranking_;
     Random rnd_;
     bool keepRecord_;

@@ -120,7 +120,7 @@ QString YearKeeper::moveAside()
 
 FileResult YearKeeper::writeUnwrittenYears(const YearSave &save) const
 {
-    const RankedYear year{QString(), codeText(save.code), save.id, save.marks.coached, save.marks.resumed, save.marks.tutored};
+    const RankedYear year{QString(), codeText(save.code), save.id, save.marks.coached, save.marks.resumed, save.marks.tutored, save.field};
     return recordYearOfEntries(rankingPath_, save.rankedEntries, year);
 }
 
@@ -300,6 +300,8 @@ FileResult YearKeeper::recordInRanking(Year &year, const QDate &date, const std:
         ranked.marks = marks;
         ranked.phase = KeptPhase::Ranked;
         ranked.rankedEntries = entriesOfYear(year.state(), date);
+        // Played for the ranking already: it goes with the entries when they are written.
+        ranked.field = year.field();
         ranked.stop = YearSave::Stop::Paused;
         if (writeYearSave(savePath_, ranked).ok())
             r.error += u'\n'

@@ -12,6 +12,8 @@ constexpr int kFormat = 1;
 constexpr int kMostIdLength = 32;
 // A ranking entry is at most 120 characters.
 constexpr int kMostChallengedLength = 120;
+// The field has eleven players; some thousand are none of ours.
+constexpr qsizetype kMostFieldPlayers = 64;
 
 // The phases as the file names them; a trading phase is written as none, as before phases were kept.
 QString phaseName(KeptPhase phase)
@@ -74,8 +76,15 @@ FileResult writeYearSave(const QString &path, const YearSave &save)
     };
     if (save.phase != KeptPhase::Trading)
         o.insert(QStringLiteral("phase"), phaseName(save.phase));
-    if (save.phase == KeptPhase::Ranked)
+    if (save.phase == KeptPhase::Ranked) {
         o.insert(QStringLiteral("entries"), QJsonArray::fromStringList(save.rankedEntries));
+        if (!save.field.empty()) {
+            QJsonArray field;
+            for (qint64 total : save.field)
+                field.append(total);
+            o.insert(QStringLiteral("field"), field);
+        }
+    }
     if (save.marks.coached)
         o.insert(QStringLiteral("coached"), true);
     if (save.marks.resumed)
@@ -170,6 +179,15 @@ FileResult readYearSave(const QString &path, YearSave &save, bool *damaged)
             if (!e.isString() || e.toString().isEmpty() || e.toString().size() > kMostChallengedLength)
                 return damagedSave(QCoreApplication::translate("YearSave", "印がありえない値です"));
             s.rankedEntries << e.toString();
+        }
+        // The field can be played again: one that is not whole is none.
+        const QJsonArray field = o.value(QStringLiteral("field")).toArray();
+        for (const QJsonValue v : field) {
+            if (!v.isDouble() || v.toInteger(0) != v.toDouble() || field.size() > kMostFieldPlayers) {
+                s.field.clear();
+                break;
+            }
+            s.field.push_back(v.toInteger());
         }
     }
     if (o.contains(QStringLiteral("paused")))

@@ -40,6 +40,7 @@ struct YearSave {
     std::vector<TradeMade> trades;
     YearMarks marks;
     QStringList rankedEntries; // of Ranked: as the ranking holds them, the human's first
+    std::vector<qint64> field; // of Ranked: the year's field, to go with its entries; empty when none was kept
     // Kept by 「中断して保存」 as the program ended; any other save may be
     // followed by a stop that keeps nothing of what came after it. A save
     // from before this was kept tells neither.

@@ -2009,6 +2009,24 @@ zelmora --simulate EVENTFILE --review SAVEDFILE reads this review again.</transl
         <source>共有の文をコピーしました。</source>
         <translation>Share text copied.</translation>
     </message>
+    <message>
+        <source>買 %1
+売 %2</source>
+        <translation>buy %1
+sell %2</translation>
+    </message>
+    <message>
+        <source>振り返りのまとめ</source>
+        <translation>Hindsight&apos;s summary</translation>
+    </message>
+    <message>
+        <source>月ごとの持つなら</source>
+        <translation>What to hold, month by month</translation>
+    </message>
+    <message>
+        <source>月ごとの損と運</source>
+        <translation>Cost and luck, month by month</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>

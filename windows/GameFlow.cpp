@@ -129,6 +129,18 @@ int placeInRanking(const RankingTable &ranking, const QString &entry)
             return k + 1;
     return 0;
 }
+
+// The field the ranking's years keep with the settled year's entry; the
+// year's own, played once for the ranking, when none is kept there (the
+// year ranked too low, or its years could not be written).
+std::vector<qint64> keptField(const Year &year, const QString &rankingPath, const QString &entry)
+{
+    const QString code = codeText(year.code());
+    for (const RankedYear &y : yearsOfRanking(year.ranking(), readRankingYears(rankingPath)))
+        if (!entry.isEmpty() && y.entry == entry && y.code == code && !y.field.empty())
+            return y.field;
+    return code.isEmpty() ? std::vector<qint64>{} : year.field();
+}
 } // namespace
 
 TitleWindow *GameFlow::openTitle()
@@ -312,8 +324,9 @@ SettlementWindow *GameFlow::openSettlement()
     review.name = year_.state().playerName[0];
     review.trades = year_.tradesMade();
     const GameState &m = year_.state();
-    const RankingPlace place{placeInRanking(year_.ranking(), rankingEntry(m.playerMoney[0], m.startCash, m.playerName[0], today)),
-                             challenged_, resumed_};
+    RankingPlace place{placeInRanking(year_.ranking(), rankingEntry(m.playerMoney[0], m.startCash, m.playerName[0], today)),
+                       challenged_, resumed_};
+    place.field = keptField(year_, path, entriesOfYear(m, today).value(0));
     // The months the review finds mistakes become drills, once it is through.
     const auto drills = [path = settings_.drillsPath(), code = review.code, name = review.name, trades = review.trades,
                          tablePath = tablePath_, today](const ReviewOfYear &reviewed) {

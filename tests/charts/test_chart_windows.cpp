@@ -174,6 +174,39 @@ private slots:
         QVERIFY(!summary.contains(QStringLiteral("挑戦した記録")));
     }
 
+    // The year is scored on the field the settlement kept with its entries,
+    // whatever playing it again would give; only without one is it played.
+    void hindsightScoresTheYearOnTheFieldItIsHanded_data()
+    {
+        QTest::addColumn<int>("kept");    // players in the field handed; 0: none
+        QTest::addColumn<qint64>("offset"); // each kept total less the year's
+        QTest::newRow("none kept: played") << 0 << qint64(0);
+        QTest::newRow("kept, every total below") << 11 << qint64(-1);
+        QTest::newRow("kept, every total above") << 11 << qint64(1);
+        QTest::newRow("kept, of three ties") << 3 << qint64(0);
+    }
+    void hindsightScoresTheYearOnTheFieldItIsHanded()
+    {
+        QFETCH(int, kept);
+        QFETCH(qint64, offset);
+        const EventTable table = sampleTable();
+        Year y;
+        playGame(y, 2024, table, 12, sampleHumanTrades(), 30);
+        const qint64 total = yearTotals(y.state()).total[0];
+        RankingPlace place{2, QString()};
+        place.field.assign(size_t(kept), total + offset);
+        const ReviewRequest request{table, y.code(), y.state().playerName[0], y.tradesMade()};
+        QPointer<QWidget> w = openHindsightWindow(y.state(), codeText(y.code()), request, false, &place);
+        QVERIFY2(w, qPrintable(chartLibraryError()));
+        const FieldScore score = scoreOnField(total, kept > 0 ? place.field : playField(table, y.code()).totals());
+        const QString told = QTextDocumentFragment::fromHtml(w->findChild<QLabel *>(QStringLiteral("summary"))->text()).toPlainText();
+        QVERIFY2(told.contains(QStringLiteral("顔ぶれ\n同じ一年の検証の%1人のうち%2人に勝ち").arg(kept > 0 ? kept : 11).arg(beatenText(score))),
+                 qPrintable(told));
+        QCOMPARE(w->property("fieldPlayedHere").toBool(), kept == 0);
+        w->close();
+        QTRY_VERIFY(!w);
+    }
+
     // The hindsight window's chart holds the whole year and its texts give the
     // core's figures for this game.
     void hindsightShowsTheYearAndItsFigures()
@@ -253,15 +286,18 @@ private slots:
         QCOMPARE(marked, dearest);
 
         auto *trades = w->findChild<QTableWidget *>(QStringLiteral("trades"));
-        QCOMPARE(trades->rowCount(), kPlayers - 1);
+        // A computer player a column: its temperament, then each asset's purchases and sales.
+        QCOMPARE(trades->columnCount(), kPlayers - 1);
+        QCOMPARE(trades->rowCount(), 1 + kAssets);
         for (int i = 1; i < kPlayers; ++i) {
-            QCOMPARE(trades->verticalHeaderItem(i - 1)->text(), record.playerName[i]);
-            QCOMPARE(trades->item(i - 1, 0)->text(), temperamentLabel(record.temperament[i]));
+            QCOMPARE(trades->horizontalHeaderItem(i - 1)->text(), record.playerName[i]);
+            QCOMPARE(trades->item(0, i - 1)->text(), temperamentLabel(record.temperament[i]));
             const TradeTotals t = tradeTotals(record, i);
             for (int j = 0; j < kAssets; ++j) {
-                const QString cell = trades->item(i - 1, 1 + j)->text();
-                if (t.bought[j] || t.sold[j])
-                    QCOMPARE(cell, QStringLiteral("買 %1 ／ 売 %2").arg(groupedDecimal(t.bought[j]), groupedDecimal(t.sold[j])));
+                QCOMPARE(trades->verticalHeaderItem(1 + j)->text(), record.assetName[j]);
+                const QString cell = trades->item(1 + j, i - 1)->text();
+                QCOMPARE(cell, t.bought[j] || t.sold[j] ? QStringLiteral("買 %1\n売 %2").arg(groupedDecimal(t.bought[j]), groupedDecimal(t.sold[j]))
+                                                      : QStringLiteral("－"));
             }
         }
     }
@@ -468,9 +504,9 @@ private slots:
         QVERIFY2(!summary.contains(QStringLiteral(" を ")), qPrintable(summary));
         texts << summary;
         auto *trades = hindsight->findChild<QTableWidget *>(QStringLiteral("trades"));
-        for (int i = 0; i < trades->rowCount(); ++i)
-            for (int j = 1; j < trades->columnCount(); ++j)
-                texts << trades->item(i, j)->toolTip();
+        for (int j = 1; j < trades->rowCount(); ++j)
+            for (int i = 0; i < trades->columnCount(); ++i)
+                texts << trades->item(j, i)->toolTip();
 
         const QString priceTip = tipOn(seriesOf(history, "prices")[2], 6);
         QVERIFY2(change.match(priceTip).hasMatch(), qPrintable(priceTip));

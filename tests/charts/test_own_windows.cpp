@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QChartView>
 #include <QGraphicsSimpleTextItem>
@@ -249,6 +250,11 @@ private slots:
             playGame(year(), 11, tableIn(language), 12, sampleHumanTrades(), 30);
             owner = openForm<SettlementWindow>();
             own = topWindow("Hindsight");
+            QVERIFY(own);
+            // The review's figures too, once on their page.
+            auto *progress = own->findChild<QWidget *>(QStringLiteral("reviewProgress"));
+            QVERIFY(progress);
+            QTRY_VERIFY_WITH_TIMEOUT(progress->isHidden(), 60000);
         } else if (scene.startsWith(QLatin1String("drill"))) {
             // A month of a year asked again, answered so that its figures show.
             Year played;
@@ -310,8 +316,8 @@ private slots:
         const qint64 covered = coveredArea(frame, designed);
         QVERIFY2(covered <= leastCoverable(frame.size(), available, designed),
                  qPrintable(QStringLiteral("covers %1 px² of the designed windows").arg(covered)));
-        // No control a player may use, unless no place of its least size
-        // could spare them all; then no more of them than the least such place.
+        // No control a player may use: each of our windows shrinks or scrolls
+        // to fit where it covers none, on either screen.
         QList<QRect> controls;
         QStringList coveredControls;
         for (const auto &[name, at] : designedControls()) {
@@ -323,12 +329,11 @@ private slots:
         if (own->layout() && own->layout()->hasHeightForWidth())
             least.setHeight(std::max(least.height(), own->layout()->totalHeightForWidth(own->width())));
         least += frame.size() - own->size();
-        const qint64 spared = leastCoverable(least, available, controls);
-        QVERIFY2(coveredArea(frame, controls) <= spared,
-                 qPrintable(QStringLiteral("covers %1 (%2 px² where %3 would do)").arg(coveredControls.join(u','))
-                                .arg(coveredArea(frame, controls)).arg(spared)));
-        if (spared == 0 && !coveredControls.isEmpty())
-            QFAIL(qPrintable(coveredControls.join(u',')));
+        QVERIFY2(coveredControls.isEmpty(), qPrintable(QStringLiteral("covers %1 (%2 px² where %3 would do)").arg(coveredControls.join(u','))
+                                                          .arg(coveredArea(frame, controls)).arg(leastCoverable(least, available, controls))));
+        // A window that scrolls its whole content does so up and down only.
+        for (auto *area : own->findChildren<QScrollArea *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(QStringLiteral("%1 scrolls sideways").arg(area->objectName())));
         if (covered == 0)
             QVERIFY2(gapBetween(frame, ownerFrame) <= 8, qPrintable(QStringLiteral("%1 px from its owner").arg(gapBetween(frame, ownerFrame))));
         // Each page of a window's tabs in turn.

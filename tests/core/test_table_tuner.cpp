@@ -1,30 +1,12 @@
 #include "TableTuner.h"
+#include "Tables.h"
 #include <QTest>
 
 namespace {
 
-// Every square moves the dollar and stocks A and B a little round their
-// opening prices, and every third square sets no price at all; square 9
-// alone sets stock C (asset 3), to ten times its opening price, where it
-// stays: the player who plays on buys before it and wins nearly every year.
-EventTable oneSquareDecides()
-{
-    EventTable t;
-    const std::array<int, kAssets> opening{120, 3000, 2000, 1000};
-    for (int j = 0; j < kAssets; ++j)
-        t[0][size_t(j)] = QString::number(opening[size_t(j)]);
-    t[0][kDescriptionColumn] = QStringLiteral("一マスで決まる表");
-    for (int i = 1; i < kEvents; ++i) {
-        for (int j = 0; j < kAssets; ++j) {
-            const int step = ((i * (j + 2) + j) % 5) - 2; // -2 to 2
-            t[size_t(i)][size_t(j)] = j == 3 || i % 3 == 0 ? QStringLiteral("-1")
-                                                           : QString::number(opening[size_t(j)] * (100 + 5 * step) / 100);
-        }
-        t[size_t(i)][kDescriptionColumn] = QStringLiteral("マス%1").arg(i);
-    }
-    t[9][3] = QString::number(10 * opening[3]);
-    return t;
-}
+// Square 9 alone sets stock C, to ten times its opening price: the player
+// who plays on buys before it and wins nearly every year.
+EventTable playOnWinsNearlyAll() { return ::oneSquareDecides(9, true); }
 
 TuneRequest smallRequest(const EventTable &table, int threads)
 {
@@ -54,7 +36,7 @@ private slots:
     // with at most three squares changed and every "no change" mark kept.
     void aGoodPlayersTableIsBroughtWithinItsTargets()
     {
-        const EventTable table = oneSquareDecides();
+        const EventTable table = playOnWinsNearlyAll();
         const TuneResult r = tuneTable(smallRequest(table, 2));
         QVERIFY2(r.before.good > 0.9, qPrintable(QString::number(r.before.good)));
         QVERIFY(!r.missedBefore.empty());
@@ -88,7 +70,7 @@ private slots:
     // A table that already meets its targets is left as it is.
     void aBalancedTableGetsNoEdits()
     {
-        TuneRequest q = smallRequest(oneSquareDecides(), 2);
+        TuneRequest q = smallRequest(playOnWinsNearlyAll(), 2);
         q.targets.goodLowest = 0;
         q.targets.goodHighest = 1;
         q.targets.idleHighest = 1;
@@ -102,7 +84,7 @@ private slots:
     // The same request gives the same proposals, figure for figure, on one thread and on several.
     void theSameRequestGivesTheSameProposalsOnAnyThreads()
     {
-        TuneRequest one = smallRequest(oneSquareDecides(), 1);
+        TuneRequest one = smallRequest(playOnWinsNearlyAll(), 1);
         // Fewer years and a budget cut short (the cut too is the budget's):
         // what is compared is the result, not the tuning.
         one.screenYears = 256;
@@ -137,7 +119,7 @@ private slots:
         std::atomic<bool> cancel{true};
         TuneWatch w;
         w.cancel = &cancel;
-        const TuneResult r = tuneTable(smallRequest(oneSquareDecides(), 2), w);
+        const TuneResult r = tuneTable(smallRequest(playOnWinsNearlyAll(), 2), w);
         QVERIFY(r.cancelled);
         QVERIFY(r.evaluations <= 1);
     }

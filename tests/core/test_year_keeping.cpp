@@ -3,6 +3,7 @@
 #include "PlayedGame.h"
 #include "Ranking.h"
 #include "Tables.h"
+#include "Field.h"
 #include "YearKeeper.h"
 #include "YearSave.h"
 #include <QDir>
@@ -141,7 +142,8 @@ private slots:
     // there) keeps the year as ranked until its codes and marks are written:
     // the settlement says so, each start tries again and says why, the year
     // is not offered to be played again, and once the file can be written
-    // the entries get their codes and the human's its marks.
+    // the entries get their codes and the human's its marks, and all of
+    // them the field played for the ranking.
     void aRankingSavedInPartKeepsTheYearUntilItsYearsAreWritten_data()
     {
         QTest::addColumn<bool>("link");
@@ -161,13 +163,18 @@ private slots:
         }
         const YearMarks marks{true, true, QString()};
         QString code;
+        std::vector<qint64> field;
         {
             YearKeeper keeper(rankingPath(), savePath());
             Year y;
             playAndKeep(keeper, y, table_, kWalks - 1, {{0, 1, true, 3}});
             playToTheEnd(y);
             code = codeText(y.code());
+            field = playField(y.table(), y.code()).totals();
+            std::sort(field.begin(), field.end());
+            const std::uint64_t played = fieldsPlayed();
             const FileResult r = keeper.recordInRanking(y, kDay, {}, marks);
+            QCOMPARE(fieldsPlayed() - played, std::uint64_t(1));
             QCOMPARE(r.status, FileResult::Partly);
             QVERIFY2(r.error.contains(QStringLiteral("次に起動したときにもう一度書きます")), qPrintable(r.error));
             QCOMPARE(entriesIn(rankingPath()), kPlayers);
@@ -204,6 +211,7 @@ private slots:
         for (int k = 0; k < kPlayers; ++k) {
             QCOMPARE(paired[size_t(k)].code, code);
             QCOMPARE(paired[size_t(k)].id, kept.id);
+            QCOMPARE(paired[size_t(k)].field, field);
             if (paired[size_t(k)].coached) {
                 ++marked;
                 QVERIFY(paired[size_t(k)].resumed);
@@ -510,6 +518,17 @@ private slots:
         QCOMPARE(back.trades.size(), save.trades.size());
         QCOMPARE(back.id, save.id);
         QCOMPARE(back.tablePath, save.tablePath);
+
+        // A ranked year's field, whole at totals past a double's 53 bits.
+        YearSave ranked = save;
+        ranked.trades.clear();
+        ranked.phase = KeptPhase::Ranked;
+        ranked.rankedEntries = {QStringLiteral(" 1/100000の時/名無し様  2026/12/20")};
+        ranked.field = {std::numeric_limits<qint64>::min(), -1, (qint64(1) << 61) + 1, std::numeric_limits<qint64>::max()};
+        QVERIFY_FILE(writeYearSave(savePath(), ranked));
+        QVERIFY_FILE(readYearSave(savePath(), back));
+        QCOMPARE(back.field, ranked.field);
+        QVERIFY_FILE(writeYearSave(savePath(), save));
 
         const QByteArray written = bytesOf(savePath());
         save.trades.push_back(save.trades.back());

@@ -2,7 +2,9 @@
 // What every fuzz target shares: a failed property stops the run with a
 // message, so libFuzzer keeps the input that broke it.
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -40,3 +42,20 @@ private:
     size_t size_;
     size_t at_ = 0;
 };
+
+// One folder for a run's files, removed when the run ends.
+inline QTemporaryDir &fuzzFolder()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+// The input as a real file, as the game reads one; its path in the folder.
+inline QString inputFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = fuzzFolder().filePath(name);
+    QFile f(path);
+    FUZZ_CHECK(f.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the input file");
+    FUZZ_CHECK(f.write(bytes) == bytes.size(), "cannot write the input file");
+    return path;
+}

@@ -4,20 +4,6 @@
 #include "GameState.h"
 #include "TableCheck.h"
 #include <QFile>
-#include <QTemporaryDir>
-
-static QTemporaryDir &dir()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
-static void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    FUZZ_CHECK(f.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the input file");
-    FUZZ_CHECK(f.write(bytes) == bytes.size(), "cannot write the input file");
-}
 
 static bool anyQuote(const EventTable &t)
 {
@@ -30,9 +16,8 @@ static bool anyQuote(const EventTable &t)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString in = dir().filePath(QStringLiteral("in.txt"));
-    const QString out = dir().filePath(QStringLiteral("out.txt"));
-    writeBytes(in, bytesOf(data, size));
+    const QString in = inputFile(QStringLiteral("in.txt"), bytesOf(data, size));
+    const QString out = fuzzFolder().filePath(QStringLiteral("out.txt"));
 
     EventTable table;
     for (auto &row : table)

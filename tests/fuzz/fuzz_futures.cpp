@@ -5,20 +5,11 @@
 // and are the same on one thread and on two.
 #include "EventFile.h"
 #include "Futures.h"
+#include "FuzzSample.h"
 #include "FuzzSupport.h"
 #include "Year.h"
 #include <algorithm>
 #include <cmath>
-
-static const EventTable &sampleTable()
-{
-    static const EventTable table = [] {
-        EventTable t;
-        readEventFile(QStringLiteral(SAMPLE_TABLE), t);
-        return t;
-    }();
-    return table;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -4,13 +4,6 @@
 #include "Ranking.h"
 #include "Text.h"
 #include <QFile>
-#include <QTemporaryDir>
-
-static QTemporaryDir &dir()
-{
-    static QTemporaryDir d;
-    return d;
-}
 
 static QByteArray readBytes(const QString &path)
 {
@@ -20,15 +13,10 @@ static QByteArray readBytes(const QString &path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString path = dir().filePath(QStringLiteral("ranking.dat"));
+    const QByteArray bytes = bytesOf(data, size);
+    const QString path = inputFile(QStringLiteral("ranking.dat"), bytes);
     const QString bak = path + QStringLiteral(".bak");
     QFile::remove(bak);
-    const QByteArray bytes = bytesOf(data, size);
-    {
-        QFile f(path);
-        FUZZ_CHECK(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size(),
-                   "cannot write the input file");
-    }
 
     RankingTable ranking;
     for (size_t k = 0; k < ranking.size(); ++k)

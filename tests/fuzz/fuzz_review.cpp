@@ -4,19 +4,10 @@
 // review takes them through the clamp as the game did, and its counts stay
 // within the futures.
 #include "EventFile.h"
+#include "FuzzSample.h"
 #include "FuzzSupport.h"
 #include "Review.h"
 #include <algorithm>
-
-static const EventTable &sampleTable()
-{
-    static const EventTable table = [] {
-        EventTable t;
-        readEventFile(QStringLiteral(SAMPLE_TABLE), t);
-        return t;
-    }();
-    return table;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

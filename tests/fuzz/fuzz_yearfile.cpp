@@ -2,36 +2,15 @@
 // of what it read on the sample. A file read is one the writer could have
 // written; nothing may overflow or crash on the way.
 #include "EventFile.h"
+#include "FuzzSample.h"
 #include "FuzzSupport.h"
 #include "YearFile.h"
 #include <QFile>
-#include <QTemporaryDir>
-
-static QTemporaryDir &dir()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
-static const EventTable &sampleTable()
-{
-    static const EventTable table = [] {
-        EventTable t;
-        readEventFile(QStringLiteral(SAMPLE_TABLE), t);
-        return t;
-    }();
-    return table;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString path = dir().filePath(QStringLiteral("year.json"));
     const QByteArray bytes = bytesOf(data, size);
-    {
-        QFile f(path);
-        FUZZ_CHECK(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size(),
-                   "cannot write the input file");
-    }
+    const QString path = inputFile(QStringLiteral("year.json"), bytes);
     YearFile year;
     const FileResult r = readYearFile(path, year);
     FUZZ_CHECK(r.status != FileResult::Missing, "a file that is there reads as missing");
@@ -43,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(year.name.size() <= 8, "a name longer than the game takes");
 
     // What was read writes again and reads back the same.
-    const QString again = dir().filePath(QStringLiteral("again.json"));
+    const QString again = fuzzFolder().filePath(QStringLiteral("again.json"));
     YearFile back;
     FUZZ_CHECK(writeYearFile(again, year).ok() && readYearFile(again, back).ok(), "a year read does not write and read again");
     FUZZ_CHECK(back.code == year.code && back.name == year.name && back.trades == year.trades, "a year written reads back otherwise");

@@ -2,36 +2,15 @@
 // the continue does. What replays is the year of those very trades; nothing
 // else may overflow or crash on the way.
 #include "EventFile.h"
+#include "FuzzSample.h"
 #include "FuzzSupport.h"
 #include "YearSave.h"
 #include <QFile>
-#include <QTemporaryDir>
-
-static QTemporaryDir &dir()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
-static const EventTable &sampleTable()
-{
-    static const EventTable table = [] {
-        EventTable t;
-        readEventFile(QStringLiteral(SAMPLE_TABLE), t);
-        return t;
-    }();
-    return table;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString path = dir().filePath(QStringLiteral("year.json"));
     const QByteArray bytes = bytesOf(data, size);
-    {
-        QFile f(path);
-        FUZZ_CHECK(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size(),
-                   "cannot write the input file");
-    }
+    const QString path = inputFile(QStringLiteral("year.json"), bytes);
     YearSave save;
     bool damaged = false;
     const FileResult r = readYearSave(path, save, &damaged);

@@ -3,8 +3,12 @@
 #include "TestSupport.h"
 #include "PlayedGame.h"
 #include "CoachWindow.h"
+#include "Field.h"
+#include "Files.h"
+#include "Fields.h"
 #include "Futures.h"
 #include "Ranking.h"
+#include "Tables.h"
 #include "YearWindow.h"
 #include <QAction>
 #include <QLabel>
@@ -12,7 +16,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextDocumentFragment>
 
 Q_DECLARE_METATYPE(std::function<void(GameFlow &)>)
 
@@ -267,6 +274,87 @@ private slots:
         const QStringList lines = box->toPlainText().split(u'\n');
         QVERIFY2(lines.value(1).startsWith(QStringLiteral("1位")) && lines.value(1).endsWith(QStringLiteral(" 助言あり")), qPrintable(lines.value(1)));
         QCOMPARE(box->toPlainText().count(QStringLiteral("助言あり")), 1);
+    }
+
+    // A settled year's field is played once, for the ranking, which keeps it
+    // with the year's entries; the hindsight scores the year on it as kept
+    // (on the year's own when it ranked too low to be kept), and the years
+    // written again for later settlements keep it.
+    void aSettledYearsFieldIsPlayedOnceAndKeptWithItsEntries()
+    {
+        GameFlow &f = testFlow();
+        QTemporaryDir dir;
+        const QString folderBefore = f.settings().rankingFolder;
+        f.settings().rankingFolder = dir.path();
+        const auto back = qScopeGuard([&] { f.settings().rankingFolder = folderBefore; });
+        const QString path = f.settings().rankingPath();
+        const EventTable table = readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
+        const auto settle = [&](std::uint64_t seed, qint64 total) {
+            Year &y = f.year();
+            y.startUp();
+            y.setTable(table);
+            y.seed(seed);
+            y.newGame(QStringLiteral("名無し様"), kFewestUnits);
+            y.stateToArrange().month = 11;
+            y.stateToArrange().playerMoney[0] = total;
+            f.openMarket();
+            openBoardNow(f);
+            stopTimers();
+            const std::uint64_t before = fieldsPlayed();
+            lastTickOfTheWalk(f);
+            QVERIFY(findForm<SettlementWindow>());
+            QCOMPARE(fieldsPlayed() - before, std::uint64_t(1));
+            // The hindsight (in the chart library, with a copy of the rules of its own) is handed it.
+            QVERIFY(f.hindsightWindow());
+            QCOMPARE(f.hindsightWindow()->property("fieldPlayedHere"), QVariant(false));
+        };
+        // What the hindsight tells of the year against a field, and the years as kept.
+        const auto told = [&] {
+            QWidget *hindsight = f.hindsightWindow();
+            return hindsight ? QTextDocumentFragment::fromHtml(hindsight->findChild<QLabel *>(QStringLiteral("summary"))->text()).toPlainText()
+                             : QString();
+        };
+        const auto fieldRow = [](qint64 total, const std::vector<qint64> &field) {
+            const FieldScore s = scoreOnField(total, field);
+            return QStringLiteral("同じ一年の検証の%1人のうち%2人に勝ち").arg(s.field).arg(beatenText(s));
+        };
+        const auto keptFieldOf = [&](const QString &code) {
+            RankingTable ranking{};
+            readRanking(path, ranking);
+            std::vector<std::vector<qint64>> kept;
+            for (const RankedYear &y : yearsOfRanking(ranking, readRankingYears(path)))
+                if (y.code == code)
+                    kept.push_back(y.field);
+            return kept;
+        };
+
+        settle(4242, 98765432);
+        const QString first = codeText(f.year().code());
+        std::vector<qint64> field = playField(table, f.year().code()).totals();
+        std::sort(field.begin(), field.end());
+        // All four entries of the year keep it.
+        QCOMPARE(keptFieldOf(first), std::vector<std::vector<qint64>>(4, field));
+        QVERIFY2(told().contains(fieldRow(98765432, field)), qPrintable(told()));
+        emit findForm<SettlementWindow>()->theEndClicked();
+
+        // A later year enters and the years are written again: the first keeps its field.
+        settle(777, 98765431);
+        const QString second = codeText(f.year().code());
+        QVERIFY(second != first);
+        QCOMPARE(keptFieldOf(first), std::vector<std::vector<qint64>>(4, field));
+        QCOMPARE(keptFieldOf(second).size(), size_t(4));
+        emit findForm<SettlementWindow>()->theEndClicked();
+
+        // A year below every entry keeps nothing in the ranking; the hindsight takes the year's own.
+        QStringList high;
+        for (int k = 0; k < kRankingFields; ++k)
+            high << rankingEntry(999999999 - k, startCashOf(kFewestUnits), QStringLiteral("上の人"), settlementDay());
+        QVERIFY_FILE(fields::save(path, high));
+        settle(31337, 1000);
+        const QString low = codeText(f.year().code());
+        QVERIFY(keptFieldOf(low).empty());
+        QVERIFY2(told().contains(fieldRow(1000, playField(table, f.year().code()).totals())), qPrintable(told()));
+        emit findForm<SettlementWindow>()->theEndClicked();
     }
 
     void handOvers_data()
