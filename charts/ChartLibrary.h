@@ -33,9 +33,11 @@ public:
     // code: the year's code, shown to be copied; review: the year to review
     // (none: no review page), reviewed in the background once the window
     // opens; coached: the coach was shown in the year; place: where the year
-    // ranked, told when given.
+    // ranked, told when given; reviewed: called with the review once it is
+    // through, on the window's thread.
     virtual QWidget *newHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review,
-                                        bool coached, const RankingPlace *place) = 0;
+                                        bool coached, const RankingPlace *place,
+                                        const std::function<void(const ReviewOfYear &)> &reviewed) = 0;
     // asItWas: the table as last loaded or saved, which an edit is measured against.
     virtual QWidget *newBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName) = 0;
 

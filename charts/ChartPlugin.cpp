@@ -6,9 +6,9 @@
 QWidget *ChartPlugin::newHistoryWindow(const GameState &state) { return new HistoryWindow(state); }
 
 QWidget *ChartPlugin::newHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review, bool coached,
-                                         const RankingPlace *place)
+                                         const RankingPlace *place, const std::function<void(const ReviewOfYear &)> &reviewed)
 {
-    return new HindsightWindow(state, code, review, coached, place);
+    return new HindsightWindow(state, code, review, coached, place, nullptr, reviewed);
 }
 
 QWidget *ChartPlugin::newBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName)

@@ -11,7 +11,7 @@ class ChartPlugin : public QObject, public ChartLibrary {
 public:
     QWidget *newHistoryWindow(const GameState &state) override;
     QWidget *newHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review, bool coached,
-                                const RankingPlace *place) override;
+                                const RankingPlace *place, const std::function<void(const ReviewOfYear &)> &reviewed) override;
     QWidget *newBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName) override;
     void refreshHistoryWindow(QWidget *history) override;
     QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent) override;

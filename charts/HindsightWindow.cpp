@@ -274,8 +274,9 @@ double setLogYenRange(QCategoryAxis *axis, double lo, double hi)
 } // namespace
 
 HindsightWindow::HindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review, bool coached,
-                                 const RankingPlace *place, QWidget *parent)
-    : QWidget(parent, Qt::Window), record_(state.record), foresight_(foresightOf(record_)), cost_(choiceCost(record_, 0, foresight_))
+                                 const RankingPlace *place, QWidget *parent, std::function<void(const ReviewOfYear &)> reviewed)
+    : QWidget(parent, Qt::Window), record_(state.record), foresight_(foresightOf(record_)), cost_(choiceCost(record_, 0, foresight_)),
+      reviewed_(std::move(reviewed))
 {
     setUpSideWindow(
         this, QStringLiteral("Hindsight"), QCoreApplication::translate("HindsightWindow", "振り返り"), 620, 720);
@@ -803,6 +804,8 @@ void HindsightWindow::showReview(const ReviewOfYear &review)
                                    .arg(kBlunderPoints));
     reviewSummary_->setText(html);
     offerShareText(review);
+    if (reviewed_)
+        reviewed_(review);
     emit reviewShown();
 }
 

@@ -13,6 +13,7 @@
 #include "ShareText.h"
 #include <QWidget>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -31,9 +32,11 @@ public:
     // the coach was shown in the year, which is said beside the code.
     // review: the year to review on the page 「あなたの一年」; none, no page.
     // place: where the year ranked, told when given, and the year's field
-    // as kept with its entries (played here when it holds none).
+    // as kept with its entries (played here when it holds none). reviewed:
+    // called with the review once it is through, as it is shown.
     HindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review = std::nullopt,
-                    bool coached = false, const RankingPlace *place = nullptr, QWidget *parent = nullptr);
+                    bool coached = false, const RankingPlace *place = nullptr, QWidget *parent = nullptr,
+                    std::function<void(const ReviewOfYear &)> reviewed = {});
     // A review still at work is stopped first.
     ~HindsightWindow() override;
 
@@ -72,6 +75,7 @@ private:
     std::optional<ShareFacts> share_;
     QPushButton *shareButton_ = nullptr;
     QLabel *shared_ = nullptr;
+    std::function<void(const ReviewOfYear &)> reviewed_;
     std::atomic<bool> reviewCancel_ = false;
     std::thread reviewer_;
 };

@@ -161,7 +161,7 @@ static bool standsThere(const QString &path)
 // over an older copy, which may hold entries of its own; not at all when one
 // of the copies already holds the same bytes, so that a file that cannot be
 // replaced is not copied again at every attempt.
-static FileResult keepDamagedCopy(const QString &path)
+FileResult keepDamagedCopy(const QString &path)
 {
     QString bak = path + QStringLiteral(".bak");
     for (int n = 2; standsThere(bak); ++n) {
@@ -422,8 +422,7 @@ static FileResult recordYears(const QString &path, const RankingTable &ranking, 
     return {};
 }
 
-// The ranking's lock, as every save takes it.
-static FileResult lockRanking(QLockFile &lock, const QString &path, int lockWaitMs, const std::function<void()> &stillWaiting)
+FileResult lockSavesOf(QLockFile &lock, const QString &path, int lockWaitMs, const std::function<void()> &stillWaiting)
 {
     const QString lockPath = path + QStringLiteral(".lock");
     // QLockFile reads a lock file it finds: never a FIFO.
@@ -447,7 +446,7 @@ QStringList entriesOfYear(const GameState &m, const QDate &date)
 FileResult recordYearOfEntries(const QString &path, const QStringList &entries, const RankedYear &year, int lockWaitMs)
 {
     QLockFile lock(path + QStringLiteral(".lock"));
-    if (const FileResult locked = lockRanking(lock, path, lockWaitMs, {}); !locked.ok())
+    if (const FileResult locked = lockSavesOf(lock, path, lockWaitMs, {}); !locked.ok())
         return locked;
     RankingTable ranking{};
     if (const FileResult read = readRanking(path, ranking); read.status == FileResult::Failed)
@@ -475,7 +474,7 @@ FileResult recordInRanking(RankingTable &ranking, const GameState &m, const QStr
                            const std::vector<qint64> &field)
 {
     QLockFile lock(path + QStringLiteral(".lock"));
-    if (const FileResult locked = lockRanking(lock, path, lockWaitMs, stillWaiting); !locked.ok())
+    if (const FileResult locked = lockSavesOf(lock, path, lockWaitMs, stillWaiting); !locked.ok())
         return locked;
     // No other copy is saving now: what such a file holds is no save in progress.
     removeSaveLeftovers(path, kRankingLeftoverSeconds);

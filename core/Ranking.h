@@ -7,6 +7,8 @@
 #include <vector>
 #include <functional>
 
+class QLockFile;
+
 constexpr int kRankingFields = kRankingEntries;
 
 // A save waits up to kRankingLockWaitMs for other copies of the game that are
@@ -138,3 +140,14 @@ QString yearOfEntry(const std::vector<RankedYear> &years, const QString &entry);
 // order, so that identical entries keep their own years and marks. An entry
 // the years do not name has none.
 std::array<RankedYear, kRankingFields> yearsOfRanking(const RankingTable &ranking, const std::vector<RankedYear> &years);
+
+// The lock of the saves of the file at path (path.lock), waited for and
+// taken over as the ranking's is; lock holds it until it goes. Every file
+// the game keeps beside the ranking and writes whole from what it read
+// (the ranking, the drills) is written under its own.
+FileResult lockSavesOf(QLockFile &lock, const QString &path, int lockWaitMs = kRankingLockWaitMs,
+                       const std::function<void()> &stillWaiting = {});
+// Keeps a file that could not be read beside itself, as the next free .bak
+// name (.bak, .bak2, ...), never over an older copy; not at all when a copy
+// of the same bytes is there already.
+FileResult keepDamagedCopy(const QString &path);

@@ -1155,6 +1155,209 @@ points; on years of their own it would be ±%2 points.
     </message>
 </context>
 <context>
+    <name>Drill</name>
+    <message>
+        <source>練習のファイルとして読めません（%1）。</source>
+        <translation>The drills file cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>練習のファイルを保存できません。
+%1</source>
+        <translation>The drills file cannot be saved.
+%1</translation>
+    </message>
+    <message>
+        <source>JSONのオブジェクトではありません</source>
+        <translation>it is not a JSON object</translation>
+    </message>
+    <message>
+        <source>練習のファイルの印がありません</source>
+        <translation>it does not carry the drills file&apos;s mark</translation>
+    </message>
+    <message>
+        <source>このZELMORAの知らない形式です</source>
+        <translation>it is in a form this ZELMORA does not know</translation>
+    </message>
+    <message>
+        <source>練習の一覧がありません</source>
+        <translation>it holds no list of drills</translation>
+    </message>
+    <message>
+        <source>練習がありえない値です</source>
+        <translation>a drill holds a value no drill could</translation>
+    </message>
+</context>
+<context>
+    <name>DrillCommand</name>
+    <message>
+        <source>%1の練習：%2問（全%3問）
+</source>
+        <translation>Drills for %1: %2 (of %3)
+</translation>
+    </message>
+    <message>
+        <source>一年 %1 の%2月（振り返りの損 %3点、続けてよくできた回数 %4）</source>
+        <translation>Year %1, month %2 (cost %3 points in the review, %4 answered well in a row)</translation>
+    </message>
+    <message>
+        <source>  資金 %1、総 %2、%3マス：%4</source>
+        <translation>  cash %1, worth %2, square %3: %4</translation>
+    </message>
+    <message>
+        <source>  このイベントファイルでは、その取引は同じ一年になりません。</source>
+        <translation>  On this event file its trades do not make the same year.</translation>
+    </message>
+    <message>
+        <source>  このイベントファイルの一年ではありません。</source>
+        <translation>  Not a year of this event file.</translation>
+    </message>
+    <message>
+        <source>次の練習は%1です。
+</source>
+        <translation>The next drill is due on %1.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DrillWindow</name>
+    <message>
+        <source>練習</source>
+        <translation>Drill</translation>
+    </message>
+    <message>
+        <source>今月、あなたはどうしますか？（勝つ確率は、選んだあとに出ます）</source>
+        <translation>What will you do this month? (The chances show once you have chosen.)</translation>
+    </message>
+    <message>
+        <source>それぞれの手の勝つ確率</source>
+        <translation>Each move&apos;s chance of winning</translation>
+    </message>
+    <message>
+        <source>今すること（★最善、＝差は
+誤差のうち、▶あなた）</source>
+        <translation>Move now (★ best, = within
+the noise, ▶ yours)</translation>
+    </message>
+    <message>
+        <source>勝つ確率 %
+（95 %の範囲）</source>
+        <translation>Chance of winning %
+(95 % range)</translation>
+    </message>
+    <message>
+        <source>最善との差
+（点）</source>
+        <translation>Behind the best
+(points)</translation>
+    </message>
+    <message>
+        <source>これにする</source>
+        <translation>Choose this</translation>
+    </message>
+    <message>
+        <source>次の練習</source>
+        <translation>Next drill</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>練習はまだありません。振り返りで%1点以上損をした月が、次の日から練習になります。</source>
+        <translation>No drills yet. A month whose decision cost %1 points or more in the review becomes a drill from the next day.</translation>
+    </message>
+    <message>
+        <source>今日の練習はありません。次は%1です。</source>
+        <translation>No drill is due today. The next is due on %1.</translation>
+    </message>
+    <message>
+        <source>今日の練習は終わりです（%1問）。</source>
+        <translation>That is all for today (%1 answered).</translation>
+    </message>
+    <message>
+        <source>%1月の練習（一年 %2）は、そのイベントファイル（%3）がないので出せません。</source>
+        <translation>The drill of month %1 (year %2) cannot be asked: its event file (%3) is not there.</translation>
+    </message>
+    <message>
+        <source>%1月の練習（一年 %2）は、このイベントファイルでは同じ一年にならないので出せません。</source>
+        <translation>The drill of month %1 (year %2) cannot be asked: on this event file it is not the same year.</translation>
+    </message>
+    <message>
+        <source>今日の練習：%1問目（全%2問）</source>
+        <translation>Today&apos;s drills: %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1月の取引（一年 %2）</source>
+        <translation>Month %1&apos;s trading (year %2)</translation>
+    </message>
+    <message>
+        <source>%1の資金：%2\／総：%3\
+為替：%4＄
+</source>
+        <translation>%1&apos;s cash: ¥%2 / worth: ¥%3
+USD: %4
+</translation>
+    </message>
+    <message>
+        <source>%1：%2個 </source>
+        <translation>%1: %2  </translation>
+    </message>
+    <message>
+        <source>今月の為替＆株価</source>
+        <translation>This Month&apos;s Market</translation>
+    </message>
+    <message>
+        <source>%1マス：%2</source>
+        <translation>Square %1: %2</translation>
+    </message>
+    <message>
+        <source>%1の資産 %2\（%3）</source>
+        <translation>%1: worth ¥%2 (%3)</translation>
+    </message>
+    <message>
+        <source>助言の未来を見積もっています…</source>
+        <translation>Playing the coach&apos;s futures…</translation>
+    </message>
+    <message>
+        <source>▶</source>
+        <translation>▶</translation>
+    </message>
+    <message>
+        <source>★%1</source>
+        <translation>★%1</translation>
+    </message>
+    <message>
+        <source>＝%1</source>
+        <translation>=%1</translation>
+    </message>
+    <message>
+        <source>%1（%2～%3）</source>
+        <translation>%1 (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>「%1」は、いちばんの手「%2」との差が%3点（95&#xa0;%の範囲：±%7点）でした。%4点以内なので、よくできました。次は%5（%6日後）です。</source>
+        <translation>“%1” was %3 points (95&#xa0;% range: ±%7) behind the best move, “%2”. Within %4 points: well done. Next time: %5 (days from today: %6).</translation>
+    </message>
+    <message>
+        <source>「%1」は、いちばんの手「%2」より%3点（95&#xa0;%の範囲：±%6点）低い手でした。%4点を超えると、もう一度です。明日（%5）また出します。</source>
+        <translation>“%1” was %3 points (95&#xa0;% range: ±%6) behind the best move, “%2”. More than %4 points: it comes back tomorrow (%5).</translation>
+    </message>
+    <message>
+        <source>あの年のあなたの取引は「%1」で、振り返りの損は%2点でした。</source>
+        <translation>That year you made “%1”, which cost %2 points in the review.</translation>
+    </message>
+    <message>
+        <source>どの手も同じ%1通りの未来（見えないものは未来ごとに引き直し）で比べました。</source>
+        <translation>Every move was weighed on the same %1 futures (what you cannot see drawn afresh in each).</translation>
+    </message>
+    <message>
+        <source>練習の予定を保存できませんでした。
+%1</source>
+        <translation>The drill&apos;s next date could not be saved.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>イベント発生内容エディタ</source>
@@ -1550,6 +1753,12 @@ Save it as it is?</translation>
 捨てると、その一年は続きから遊べなくなります。</source>
         <translation>Drop the saved year?
 Once dropped, it cannot be continued.</translation>
+    </message>
+    <message>
+        <source>振り返りの練習を保存できませんでした。
+</source>
+        <translation>The drills from the review could not be saved.
+</translation>
     </message>
 </context>
 <context>
@@ -2985,6 +3194,32 @@ Thank you for playing.</translation>
         <source>「%1」と一緒の「%2」は playon か coach です（目標の、うまく遊ぶ人）。</source>
         <translation>&quot;%2&quot; with &quot;%1&quot; is playon or coach (the good player of the targets).</translation>
     </message>
+    <message>
+        <source>ファイルがありません。</source>
+        <translation>There is no such file.</translation>
+    </message>
+    <message>
+        <source>「%1」の値「%2」は使えません。%3
+</source>
+        <translation>&quot;%2&quot; is no value for &quot;%1&quot;. %3
+</translation>
+    </message>
+    <message>
+        <source>練習のファイル（drills.json）の、今日の練習を書く：それぞれの月の、取引の画面に出ていたすべてと、助言の候補。このイベントファイルの一年でない練習は、その月を出さずに書く</source>
+        <translation>Lists the drills of a drills file (drills.json) due today: each month with everything its trade window showed, and the coach&apos;s candidates. A drill of a year of another event file is listed without its month</translation>
+    </message>
+    <message>
+        <source>--drill の今日の日付（既定 今日）</source>
+        <translation>The day --drill takes for today (default: today)</translation>
+    </message>
+    <message>
+        <source>「%1」には練習のファイルを指定してください。</source>
+        <translation>Give %1 a drills file.</translation>
+    </message>
+    <message>
+        <source>「%1」の値「%2」は使えません。使えるのは YYYY-MM-DD の日付です。</source>
+        <translation>&quot;%2&quot; is no value for &quot;%1&quot;. It takes a date YYYY-MM-DD.</translation>
+    </message>
 </context>
 <context>
     <name>SimulationStatistics</name>
@@ -3750,6 +3985,24 @@ Starting another year replaces this one at its first trade.</translation>
     <message>
         <source>今日：%1</source>
         <translation>Today: you %1</translation>
+    </message>
+    <message>
+        <source>練習</source>
+        <translation>Drill</translation>
+    </message>
+    <message>
+        <source>振り返りで大きく損をした月を、間をあけてもう一度考えます。ランキングには入りません。</source>
+        <translation>Think again about the months that cost you much in the review, at growing intervals. Nothing of it enters the ranking.</translation>
+    </message>
+    <message>
+        <source>振り返りで大きく損をした月が、
+練習になります。</source>
+        <translation>Months that cost you much in the
+review become drills.</translation>
+    </message>
+    <message>
+        <source>今日の練習：%1問（全%2問）</source>
+        <translation>Drills due today: %1 (of %2)</translation>
     </message>
 </context>
 </TS>

@@ -109,6 +109,12 @@ inline constexpr LabOption kSquaresOption{"squares", "N", QT_TRANSLATE_NOOP("Sim
                                           true, 1, kSquares, 3};
 inline constexpr LabOption kSecondsOption{"seconds", "S", QT_TRANSLATE_NOOP("SimulationCommand", "--tune の探す時間の上限、%1～%2秒（既定 %3）"),
                                           true, 1, 86400, 60};
+inline constexpr LabOption kDrillOption{
+    "drill", "FILE",
+    QT_TRANSLATE_NOOP("SimulationCommand",
+                      "練習のファイル（drills.json）の、今日の練習を書く：それぞれの月の、取引の画面に出ていたすべてと、助言の候補。"
+                      "このイベントファイルの一年でない練習は、その月を出さずに書く")};
+inline constexpr LabOption kTodayOption{"today", "YYYY-MM-DD", QT_TRANSLATE_NOOP("SimulationCommand", "--drill の今日の日付（既定 今日）")};
 inline constexpr LabOption kJsonOption{"json", "", QT_TRANSLATE_NOOP("SimulationCommand", "結果を1つのJSONオブジェクトで書く")};
 inline constexpr LabOption kPerGameOption{"per-game", "",
                                           QT_TRANSLATE_NOOP("SimulationCommand", "1ゲームごとにJSONを1行書く（ゲームの順に、結果の前に）")};
@@ -118,8 +124,8 @@ inline constexpr LabOption kPerGameOption{"per-game", "",
 inline constexpr std::array kLabOptions{&kSimulateOption, &kGamesOption,  &kSeedOption,    &kPolicyOption, &kThreadsOption,
                                         &kStartOption,    &kCodeOption,   &kAdviseOption,  &kMonthOption,  &kRolloutOption, &kReviewOption, &kDoctorOption,
                                         &kFieldOption,     &kTuneOption,     &kBandOption,   &kGoodLowOption, &kGoodHighOption, &kIdleOption, &kSquaresOption, &kSecondsOption,
-                                        &kJsonOption,     &kPerGameOption};
+                                        &kDrillOption,    &kTodayOption,  &kJsonOption,     &kPerGameOption};
 // The commands among them: a run does one.
-inline constexpr std::array kLabCommands{&kAdviseOption, &kReviewOption, &kDoctorOption, &kFieldOption, &kTuneOption};
+inline constexpr std::array kLabCommands{&kAdviseOption, &kReviewOption, &kDoctorOption, &kFieldOption, &kTuneOption, &kDrillOption};
 // The options that only --tune takes.
 inline constexpr std::array kTuneTargetOptions{&kBandOption, &kGoodLowOption, &kGoodHighOption, &kIdleOption, &kSquaresOption, &kSecondsOption};

@@ -4,6 +4,7 @@
 #include "FieldCommand.h"
 #include "TuneCommand.h"
 #include "ReviewCommand.h"
+#include "DrillCommand.h"
 #include "TableDoctor.h"
 #include <QCoreApplication>
 #include "CheckedOutput.h"
@@ -543,6 +544,8 @@ int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextSt
         return runReviewCommand(c, table, out, err);
     if (c.field)
         return runFieldCommand(c, table, out, err);
+    if (!c.drill.isEmpty())
+        return runDrillCommand(c, table, out, err);
     if (c.doctor)
         return runDoctorCommand(c, table, out, err, errIsTerminal);
     if (c.tune)
@@ -719,6 +722,30 @@ std::optional<SimulationCommand> SimulationCommandLine::read(const QCommandLineP
         }
         c.field = code.code;
         c.scorePolicy = parser.isSet(kPolicyOption.name());
+    }
+    c.drill = parser.value(kDrillOption.name());
+    if (parser.isSet(kDrillOption.name()) && c.drill.isEmpty()) {
+        why = QCoreApplication::translate("SimulationCommand", "「%1」には練習のファイルを指定してください。").arg(kDrillOption.dashed());
+        return std::nullopt;
+    }
+    c.today = QDate::currentDate();
+    for (const QString &v : parser.values(kTodayOption.name())) {
+        // The form the option names, no other the parser would take besides.
+        const QDate day = QDate::fromString(v, QStringLiteral("yyyy-MM-dd"));
+        if (!day.isValid() || v.size() != 10) {
+            why = QCoreApplication::translate("SimulationCommand", "「%1」の値「%2」は使えません。使えるのは YYYY-MM-DD の日付です。").arg(kTodayOption.dashed(), v);
+            return std::nullopt;
+        }
+        c.today = day;
+    }
+    if (parser.isSet(kTodayOption.name()) && c.drill.isEmpty()) {
+        why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」と一緒にだけ使えます。").arg(kTodayOption.dashed(), kDrillOption.dashed());
+        return std::nullopt;
+    }
+    if (!c.drill.isEmpty() && (c.code || c.perGame || parser.isSet(kGamesOption.name()) || parser.isSet(kPolicyOption.name()))) {
+        why = QCoreApplication::translate("SimulationCommand", "「%1」は「%2」「%3」「%4」「%5」と一緒には使えません。")
+                  .arg(kDrillOption.dashed(), kCodeOption.dashed(), kPerGameOption.dashed(), kGamesOption.dashed(), kPolicyOption.dashed());
+        return std::nullopt;
     }
     // One command a run: a second one would be dropped without a word.
     QStringList commands;

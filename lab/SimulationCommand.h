@@ -7,6 +7,7 @@
 //   zelmora --simulate FILE --tune [--band P] [--good-low P] [--good-high P] [--idle P] [--squares N] [--seconds S] [--games N] [--json]
 //   zelmora --simulate FILE --review CODE|YEARFILE [--policy P] [--rollout P] [--threads T] [--json]
 //   zelmora --simulate FILE --field CODE [--policy P] [--threads T] [--json]
+//   zelmora --simulate FILE --drill DRILLS [--today YYYY-MM-DD] [--json]
 #include "CheckedOutput.h"
 #include "SimulationStatistics.h"
 #include "TableTuner.h"
@@ -14,6 +15,7 @@
 #include "YearFile.h"
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QDate>
 #include <QTextStream>
 #include <optional>
 
@@ -45,6 +47,9 @@ struct SimulationCommand {
     // The field of a code's year; with --policy, that player's score on it.
     std::optional<YearCode> field;
     bool scorePolicy = false;
+    // The drills' file whose drills due on today are listed, with their positions.
+    QString drill;
+    QDate today;
     // Who plays the human's seat on after a decision, in the advice's and the review's futures.
     HumanPolicy rollout{HumanPolicy::PlayOn, 0};
 };

@@ -75,10 +75,11 @@ void refreshHistoryWindow(QWidget *history)
 }
 
 QWidget *openHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review, bool coached,
-                             const RankingPlace *place, const QWidget *owner)
+                             const RankingPlace *place, const QWidget *owner,
+                             const std::function<void(const ReviewOfYear &)> &reviewed)
 {
     ChartLibrary *charts = chartLibrary();
-    return charts ? shown(charts->newHindsightWindow(state, code, review, coached, place), owner) : nullptr;
+    return charts ? shown(charts->newHindsightWindow(state, code, review, coached, place, reviewed), owner) : nullptr;
 }
 
 QWidget *openBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName, const QWidget *owner)

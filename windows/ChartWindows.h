@@ -27,10 +27,11 @@ void refreshHistoryWindow(QWidget *history);
 // The finished year of the game in state, with the year's code to copy, said
 // to be coached when the coach was shown in the year. It keeps its own copy
 // of the record, and tells where the year ranked when place is given. With a
-// review, its page 「あなたの一年」 is worked out in the background. Shown.
-// nullptr as above.
+// review, its page 「あなたの一年」 is worked out in the background, and
+// reviewed is called with it once it is through. Shown. nullptr as above.
 QWidget *openHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review = std::nullopt,
-                             bool coached = false, const RankingPlace *place = nullptr, const QWidget *owner = nullptr);
+                             bool coached = false, const RankingPlace *place = nullptr, const QWidget *owner = nullptr,
+                             const std::function<void(const ReviewOfYear &)> &reviewed = {});
 
 // The balance lab on an event table: it plays the table at once, in the
 // background; an edit is measured against asItWas, the table as last loaded

@@ -5,6 +5,8 @@
 #include "ChartLibrary.h"
 #include "ChartWindows.h"
 #include "Dialogs.h"
+#include "DrillWindow.h"
+#include "Drill.h"
 #include "EditorWindow.h"
 #include "GameSelectWindow.h"
 #include "MarketWindow.h"
@@ -325,7 +327,13 @@ SettlementWindow *GameFlow::openSettlement()
     RankingPlace place{placeInRanking(year_.ranking(), rankingEntry(m.playerMoney[0], m.startCash, m.playerName[0], today)),
                        challenged_, resumed_};
     place.field = keptField(year_, path, entriesOfYear(m, today).value(0));
-    hindsight_ = owned(openHindsightWindow(m, codeText(year_.code()), review, coached_ || tutored_, &place, w));
+    // The months the review finds mistakes become drills, once it is through.
+    const auto drills = [path = settings_.drillsPath(), code = review.code, name = review.name, trades = review.trades,
+                         tablePath = tablePath_, today](const ReviewOfYear &reviewed) {
+        if (const FileResult r = addDrills(path, drillsOfYear(reviewed, code, name, trades, tablePath, today)); !r.ok())
+            showError(QApplication::activeWindow(), tr("振り返りの練習を保存できませんでした。\n") + r.error);
+    };
+    hindsight_ = owned(openHindsightWindow(m, codeText(year_.code()), review, coached_ || tutored_, &place, w, drills));
     return w;
 }
 
@@ -621,6 +629,8 @@ YearWindow *GameFlow::openYearWindow()
     connect(w, &YearWindow::todayChosen, this, [this] { chooseYear({YearChoice::Today, {}}); });
     connect(w, &YearWindow::continueChosen, this, &GameFlow::continueYear);
     connect(w, &YearWindow::dropChosen, this, &GameFlow::dropYearSave);
+    connect(w, &YearWindow::drillChosen, this, &GameFlow::openDrillWindow);
+    showDrillsDue(w);
     new ClosesWith(title_, w);
     w->standBeside(title_);
     w->show();
@@ -644,6 +654,58 @@ YearKeeper &GameFlow::keeper()
 }
 
 QWidget *GameFlow::yearWindow() const { return yearWindow_; }
+
+QWidget *GameFlow::drillWindow() const { return drill_; }
+
+void GameFlow::showDrillsDue(YearWindow *w)
+{
+    std::vector<Drill> drills;
+    readDrills(settings_.drillsPath(), drills);
+    const QDate today = settings_.drillDay.isValid() ? settings_.drillDay : QDate::currentDate();
+    w->showDrills(int(dueDrills(drills, today).size()), int(drills.size()));
+}
+
+DrillWindow *GameFlow::openDrillWindow()
+{
+    if (!isOpen(yearWindow_))
+        return nullptr;
+    if (drill_ && drill_->isVisible()) {
+        drill_->raise();
+        drill_->activateWindow();
+        return drill_;
+    }
+    const QDate today = settings_.drillDay.isValid() ? settings_.drillDay : QDate::currentDate();
+    // Each drill's year on its own event file, else on the one last chosen
+    // (the title's table has no prices, and fits no code).
+    std::vector<Drill> drills;
+    readDrills(settings_.drillsPath(), drills);
+    std::vector<EventTable> tables;
+    QStringList read;
+    const auto take = [&](const QString &path) {
+        EventTable t;
+        if (!path.isEmpty() && !read.contains(path) && readEventFile(path, t).ok())
+            tables.push_back(t);
+        read << path;
+    };
+    for (const Drill &d : dueDrills(drills, today))
+        take(d.tablePath);
+    take(settings_.lastTable);
+    auto *w = owned(new DrillWindow(settings_.drillsPath(), today, tables));
+    drill_ = w;
+    connect(w, &DrillWindow::answered, this, [this] {
+        if (isOpen(yearWindow_))
+            showDrillsDue(yearWindow_);
+    });
+    new ClosesWith(yearWindow_, w);
+    w->placeBeside(yearWindow_);
+    w->show();
+    QPointer<YearWindow> owner = yearWindow_;
+    whenOnScreen(w, w, [w, owner] {
+        if (isOpen(owner))
+            w->placeBeside(owner);
+    });
+    return w;
+}
 
 void GameFlow::chooseYear(const YearChoice &choice)
 {

@@ -18,6 +18,7 @@
 //   YearWindow          "YearWindow"  beside the title: a code, today's year, the year kept, a ranked year (F2)
 //   CoachWindow         "Coach"       beside the trade window: the chances of winning of what one might do now (F4)
 //   TutorWindow         "Tutor"       beside the trade window: a sure mistake told before it is made
+//   DrillWindow         "Drill"       beside the year window: the months of the player's mistakes, asked again
 #include "BoardWindow.h"
 #include "HelpWindow.h"
 #include "Language.h"
@@ -31,6 +32,7 @@
 #include <memory>
 
 class CoachWindow;
+class DrillWindow;
 class EditorWindow;
 class GameSelectWindow;
 class MarketWindow;
@@ -80,6 +82,10 @@ public:
     // when it is open already; nullptr without a title.
     YearWindow *openYearWindow();
     QWidget *yearWindow() const;
+    // 「練習」 beside the year window: the drills due today, shown, or
+    // raised when it is open already; nullptr without a year window.
+    DrillWindow *openDrillWindow();
+    QWidget *drillWindow() const;
     // The year kept on disk played again to where it was, when its event
     // file is there as it was: in the trading of its month, in the walk
     // that followed it, or at its settlement.
@@ -170,6 +176,9 @@ private:
 
     QPointer<TitleWindow> title_;
     QPointer<YearWindow> yearWindow_;
+    QPointer<DrillWindow> drill_;
+    // How many drills are due, told in the year window.
+    void showDrillsDue(YearWindow *w);
     // Why the save found when the title opened could not be read, until the title opens again.
     QString saveProblem_;
     // The event file of the year in play, that its save names; empty in a

@@ -12,8 +12,11 @@ struct ProgramSettings {
     QString lastTable;       // the table the game select read last, which its dialog offers again
     QString choicesFile;     // the player's choices kept between runs; empty: the user's config folder
     QDate settlementDate;    // the ranking's date of a settlement; empty: the clock's (tests fix it)
+    QDate drillDay;          // the day the drills are asked on; empty: the clock's (tests fix it)
 
     QString rankingPath() const { return rankingFolder + QStringLiteral("/ranking.dat"); }
     // The year in progress, kept beside the ranking.
     QString yearSavePath() const { return rankingFolder + QStringLiteral("/year.json"); }
+    // The drills made of the player's reviewed years, beside the ranking.
+    QString drillsPath() const { return rankingFolder + QStringLiteral("/drills.json"); }
 };

@@ -131,6 +131,17 @@ YearWindow::YearWindow()
     rankedLayout->addWidget(challengeButton, 0, Qt::AlignLeft);
     layout->addWidget(rankedGroup);
 
+    auto *drillGroup = new QGroupBox(tr("練習"), this);
+    auto *drillLayout = new QHBoxLayout(drillGroup);
+    drillsLabel = note(QString(), drillGroup);
+    drillsLabel->setObjectName(QStringLiteral("drillsDue"));
+    drillLayout->addWidget(drillsLabel, 1);
+    drillButton = new QPushButton(tr("練習"), drillGroup);
+    drillButton->setObjectName(QStringLiteral("drill"));
+    drillButton->setToolTip(tr("振り返りで大きく損をした月を、間をあけてもう一度考えます。ランキングには入りません。"));
+    drillLayout->addWidget(drillButton);
+    layout->addWidget(drillGroup);
+
     layout->addWidget(note(tr("F2：タイトルからこの画面を開きます。"), this));
 
     connect(playCodeButton, &QPushButton::clicked, this, &YearWindow::onPlayCodeClicked);
@@ -143,9 +154,11 @@ YearWindow::YearWindow()
     connect(rankedList, &QListWidget::itemDoubleClicked, this, &YearWindow::onChallengeClicked);
     connect(challengeButton, &QPushButton::clicked, this, &YearWindow::onChallengeClicked);
     connect(unassistedBox, &QCheckBox::toggled, this, &YearWindow::listRankedYears);
+    connect(drillButton, &QPushButton::clicked, this, &YearWindow::drillChosen);
 
     showNoSave();
     showRankedYears({});
+    showDrills(0, 0);
     makeAccessible(this);
 }
 
@@ -220,6 +233,13 @@ void YearWindow::playMissingFields(const std::vector<EventTable> &tables)
             QMetaObject::invokeMethod(this, [this, code, field] { fieldPlayed(code, field); }, Qt::QueuedConnection);
         }
     });
+}
+
+void YearWindow::showDrills(int due, int kept)
+{
+    drillsLabel->setText(kept == 0 ? tr("振り返りで大きく損をした月が、\n練習になります。")
+                                   : tr("今日の練習：%1問（全%2問）").arg(QString::number(due), QString::number(kept)));
+    fitContents();
 }
 
 void YearWindow::fieldPlayed(const YearCode &code, const std::vector<qint64> &field)

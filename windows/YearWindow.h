@@ -50,6 +50,8 @@ public:
     // tables its code was made on, off this thread, each told beside its
     // years as it comes: those of codes made on none are left unscored.
     void playMissingFields(const std::vector<EventTable> &tables);
+    // How many drills are due today, of how many kept.
+    void showDrills(int due, int kept);
 
     // Beside w's frame within the screen, where it covers the least of the game's windows.
     void standBeside(const QWidget *w);
@@ -61,6 +63,8 @@ signals:
     void dropChosen();
     // entry: the ranked entry as the file holds it.
     void challengeChosen(const YearCode &code, const QString &entry);
+    // 「練習」: the drills due today.
+    void drillChosen();
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -92,6 +96,8 @@ private:
     QLabel *noRankedLabel;
     QPushButton *challengeButton;
     QCheckBox *unassistedBox;
+    QPushButton *drillButton;
+    QLabel *drillsLabel;
     QList<RankedChoice> ranked_;
     QList<int> listed_; // the row's year in ranked_
     std::shared_ptr<std::atomic<bool>> fieldsCancelled_ = std::make_shared<std::atomic<bool>>(false);

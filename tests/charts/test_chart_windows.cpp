@@ -326,7 +326,10 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(early.isNull());
 
-        QPointer<QWidget> w = openHindsightWindow(y.state(), codeText(y.code()), request);
+        // The review through is handed on as it is shown (its mistakes become drills).
+        std::optional<ReviewOfYear> handed;
+        QPointer<QWidget> w = openHindsightWindow(y.state(), codeText(y.code()), request, false, nullptr, nullptr,
+                                                  [&](const ReviewOfYear &r) { handed = r; });
         QSignalSpy shown(w.data(), SIGNAL(reviewShown()));
         auto *pages = w->findChild<QTabWidget *>(QStringLiteral("pages"));
         QCOMPARE(pages->count(), 3);
@@ -345,6 +348,12 @@ private slots:
         auto *line = qobject_cast<QLineSeries *>(chance->chart()->series().value(0));
         QVERIFY(line);
         QCOMPARE(line->count(), 2 * kWalks + 1);
+        QVERIFY(handed && handed->complete);
+        QCOMPARE(handed->months.size(), review.months.size());
+        for (const MonthReview &m : review.months) {
+            QCOMPARE(handed->months[size_t(m.month)].lost(), m.lost());
+            QCOMPARE(handed->months[size_t(m.month)].mark, m.mark);
+        }
         QCOMPARE(line->at(0).y(), 100.0 * double(review.first()) / double(n));
         QCOMPARE(line->at(2 * kWalks).y(), review.won ? 100.0 : 0.0);
         for (const MonthReview &m : review.months)

@@ -7,6 +7,10 @@
 // no cell, header, tab, button or axis label cut short, no table that needs
 // a horizontal scroll bar.
 #include "ChartWindows.h"
+#include "Drill.h"
+#include "DrillWindow.h"
+#include <QRadioButton>
+#include <QSignalSpy>
 #include "OwnWindowPlace.h"
 #include "PlayedGame.h"
 #include "Tables.h"
@@ -221,7 +225,8 @@ private slots:
         QTest::addColumn<QString>("scene");
         QTest::addColumn<Language>("language");
         for (const char *scene : {"year window beside the title", "chart beside the market", "hindsight beside the settlement",
-                                  "lab beside the editor", "coach beside the trade window"}) {
+                                  "lab beside the editor", "coach beside the trade window",
+                                  "drill beside the year window, answered"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, ja").arg(QLatin1String(scene)))) << QString::fromLatin1(scene) << Language::Japanese;
             QTest::newRow(qPrintable(QStringLiteral("%1, en").arg(QLatin1String(scene)))) << QString::fromLatin1(scene) << Language::English;
         }
@@ -252,6 +257,32 @@ private slots:
             auto *progress = own->findChild<QWidget *>(QStringLiteral("reviewProgress"));
             QVERIFY(progress);
             QTRY_VERIFY_WITH_TIMEOUT(progress->isHidden(), 60000);
+        } else if (scene.startsWith(QLatin1String("drill"))) {
+            // A month of a year asked again, answered so that its figures show.
+            Year played;
+            playGame(played, 11, tableIn(language), 6, sampleHumanTrades(), 30);
+            Drill d;
+            d.code = played.code();
+            d.name = played.state().playerName[0];
+            d.month = 6;
+            d.trades = played.tradesMade();
+            d.cost = 11;
+            d.due = QDate(2027, 1, 5);
+            d.tablePath = QStringLiteral(FIXTURES "/../../data/%1").arg(language == Language::English ? "sample_en.txt" : "sample.txt");
+            testFlow().settings().drillDay = d.due;
+            QFile::remove(testFlow().settings().drillsPath());
+            QVERIFY(addDrills(testFlow().settings().drillsPath(), {d}).ok());
+            openForm<TitleWindow>();
+            owner = testFlow().yearWindow();
+            QVERIFY(owner);
+            own = testFlow().openDrillWindow();
+            QVERIFY(own);
+            QSignalSpy answered(own.data(), SIGNAL(answered(bool)));
+            const QList<QRadioButton *> choices = own->findChildren<QRadioButton *>();
+            QVERIFY(choices.size() > 1);
+            choices.last()->click();
+            own->findChild<QPushButton *>(QStringLiteral("answer"))->click();
+            QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 1, 60000);
         } else if (scene.startsWith(QLatin1String("coach"))) {
             playGame(year(), 11, tableIn(language), 6, sampleHumanTrades(), 30);
             openForm<RivalsWindow>();

@@ -1,5 +1,7 @@
 #include "EventFile.h"
 #include "Files.h"
+#include "Futures.h"
+#include "PlayedGame.h"
 #include "LabOptions.h"
 #include "SimulationCommand.h"
 #include "Tables.h"
@@ -137,6 +139,16 @@ private slots:
             << simulate(kSample, {"--seed", "18446744073709551000"})
             << QStringLiteral("「--seed」の値「18446744073709551000」からでは、10000年のシードが18446744073709551615を超えます。"
                               "10000年なら最初のシードは18446744073709541616までです。");
+        QTest::newRow("a day of another form") << simulate(kSample, {"--drill", "d.json", "--today", "2027-1-5"})
+                                               << QStringLiteral("「--today」の値「2027-1-5」は使えません。使えるのは YYYY-MM-DD の日付です。");
+        QTest::newRow("a day that is none") << simulate(kSample, {"--drill", "d.json", "--today", "2027-02-30"})
+                                            << QStringLiteral("「--today」の値「2027-02-30」は使えません。使えるのは YYYY-MM-DD の日付です。");
+        QTest::newRow("a day without drills") << simulate(kSample, {"--today", "2027-01-05"})
+                                              << QStringLiteral("「--today」は「--drill」と一緒にだけ使えます。");
+        QTest::newRow("drills and a policy") << simulate(kSample, {"--drill", "d.json", "--policy", "coach"})
+                                             << QStringLiteral("「--drill」は「--code」「--per-game」「--games」「--policy」と一緒には使えません。");
+        QTest::newRow("drills and a review") << simulate(kSample, {"--drill", "d.json", "--review", "KB34-6R00-0000-001Y"})
+                                             << QStringLiteral("「--review」と「--drill」は一緒には使えません（一度にひとつだけです）。");
         QTest::newRow("a code and more games") << simulate(kSample, {"--code", "KB34-6R00-0000-001Y", "--games", "10"})
                                                << QStringLiteral("「--code」と一緒の「--games」は1だけです（コードは一年を決めます）。");
     }
@@ -286,6 +298,62 @@ private slots:
     // The review of a code's year as JSON: the chances are counts of the
     // same futures, so the first chance, the decisions and the walks add up
     // to the result exactly; the costs, marks and accuracy follow from them.
+    // The drills due on the day, each month as the trade window showed it
+    // (the year's code and the trades before it, played again) with the
+    // coach's candidates; a drill of another table is listed without one.
+    void theDrillsDueAreListedWithTheirPositions()
+    {
+        const QString fixture = QStringLiteral(FIXTURES "/lab/drills.json");
+        const Run r = run(simulate(kSample, {"--drill", fixture, "--today", "2027-01-05", "--json"}));
+        QCOMPARE(r.status, 0);
+        const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        QCOMPARE(o["today"].toString(), QStringLiteral("2027-01-05"));
+        QCOMPARE(o["kept"].toInt(), 3);
+        QCOMPARE(o["nextDue"].toString(), QStringLiteral("2027-01-08"));
+        const QJsonArray drills = o["drills"].toArray();
+        QCOMPARE(drills.size(), 2);
+
+        const QJsonObject mine = drills[0].toObject();
+        QCOMPARE(mine["month"].toInt(), 3);
+        QVERIFY(mine["ofThisTable"].toBool());
+        Year y;
+        playGame(y, 4242, readTable(kSample), 3, {{0, 1, true, 12}, {1, 1, false, 5}, {2, 3, true, 100}}, 37);
+        QCOMPARE(codeText(y.code()), mine["code"].toString());
+        const GameState &m = y.state();
+        const QJsonObject p = mine["position"].toObject();
+        QCOMPARE(p["month"].toInt(), m.month);
+        QCOMPARE(p["square"].toInt(), m.square);
+        QCOMPARE(p["squareText"].toString(), m.events.event[m.square].description);
+        const QJsonArray players = p["players"].toArray();
+        for (int i = 0; i < kPlayers; ++i) {
+            const QJsonObject seat = players[i].toObject();
+            QCOMPARE(qint64(seat["cash"].toDouble()), m.playerMoney[i]);
+            QCOMPARE(qint64(seat["worth"].toDouble()), worthOf(m, i, m.month));
+            for (int j = 0; j < kAssets; ++j)
+                QCOMPARE(qint64(seat["holding"].toArray()[j].toDouble()), m.holding[i][j]);
+            QCOMPARE(seat["temperament"].isNull(), i == 0);
+        }
+        for (int j = 0; j < kAssets; ++j) {
+            const QJsonArray prices = p["assets"].toArray()[j].toObject()["prices"].toArray();
+            QCOMPARE(prices.size(), m.month + 1);
+            for (int k = 0; k <= m.month; ++k)
+                QCOMPARE(prices[k].toInt(), m.price[j][k]);
+        }
+        const std::vector<Candidate> candidates = coachCandidates(y.position());
+        const QJsonArray listed = p["candidates"].toArray();
+        QCOMPARE(listed.size(), qsizetype(candidates.size()));
+        for (std::size_t k = 0; k < candidates.size(); ++k)
+            QCOMPARE(listed[qsizetype(k)].toObject()["label"].toString(), candidateLabel(candidates[k], y.position()));
+        QCOMPARE(mine["madeLabel"].toString(), QStringLiteral("\\$為替を300買う").replace(QStringLiteral("\\"), QString(QChar(0xA5))));
+
+        const QJsonObject other = drills[1].toObject();
+        QVERIFY(!other["ofThisTable"].toBool());
+        QVERIFY(other["position"].isNull());
+
+        // A file that is not there is refused, as a bad value is.
+        QCOMPARE(run(simulate(kSample, {"--drill", dir_.filePath("none.json"), "--json"})).status, 2);
+    }
+
     void theReviewOfACodesYearAddsUp()
     {
         EventTable t;

@@ -19,6 +19,12 @@
 #include "SettlementWindow.h"
 #include "CoachWindow.h"
 #include "YearWindow.h"
+#include "Drill.h"
+#include "Review.h"
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QPushButton>
 #include "Fields.h"
 #include "Field.h"
 #include <QDate>
@@ -873,6 +879,134 @@ private slots:
         QTest::newRow("yes") << true;
         QTest::newRow("no") << false;
     }
+    // Once the review of a year played through the windows is through, the
+    // months it marked ? or ?? are the drills kept, due the next day, each
+    // on the year's own event file.
+    void theMistakesOfAReviewedYearBecomeDrills()
+    {
+        const YearCode code{20270105, 30, tableHash(readTable(kSample))};
+        openForm<TitleWindow>();
+        control<QLineEdit>("YearWindow", "codeBox")->setText(codeText(code));
+        whenModal(pick(kSample));
+        click("YearWindow", "playCode");
+        startFromTheGameSelect();
+        // A month of all the cash in the dollar, the rest left as it stands.
+        control<QScrollBar>("Form3", "HScroll1")->setValue(kMostUnitsATrade);
+        click("Form3", "Command2");
+        playToTheSettlement();
+        QTRY_VERIFY(topWindow("Hindsight"));
+        QTRY_VERIFY_WITH_TIMEOUT(control<QWidget>("Hindsight", "reviewStatus")->isHidden(), 300000);
+
+        ReviewRequest request;
+        request.table = readTable(kSample);
+        request.code = code;
+        request.name = gameState().playerName[0];
+        request.trades = year().tradesMade();
+        QVERIFY(!request.trades.empty());
+        const ReviewOfYear review = reviewYear(request);
+        QList<int> mistakes;
+        for (const MonthReview &m : review.months)
+            if (m.mark == ReviewMark::Mistake || m.mark == ReviewMark::Blunder)
+                mistakes << m.month;
+        // This year has some (three).
+        QVERIFY(!mistakes.isEmpty());
+        std::vector<Drill> drills;
+        const FileResult read = readDrills(testFlow().settings().drillsPath(), drills);
+        QVERIFY_FILE(read);
+        QList<int> drilled;
+        for (const Drill &d : drills) {
+            drilled << d.month;
+            QCOMPARE(d.code, code);
+            QCOMPARE(d.due, settlementDay().addDays(1));
+            QCOMPARE(d.tablePath, kSample);
+            QCOMPARE(d.cost, pointsOf(review.months[size_t(d.month)].lost(), review.futures));
+        }
+        QCOMPARE(drilled, mistakes);
+    }
+
+    // 「練習」 puts a drill's month on the screen as its trading showed it,
+    // asks among the coach's candidates with no figure, and only then shows
+    // the figures and the cost and writes the schedule; a day with none due
+    // says so. Nothing of it enters the ranking.
+    void aDrillIsAskedWithoutFiguresThenAnsweredAndRescheduled()
+    {
+        const QDate day(2027, 1, 5);
+        testFlow().settings().drillDay = day;
+        Year played;
+        playGame(played, 4242, readTable(kSample), 3, sampleHumanTrades());
+        Drill d;
+        d.code = played.code();
+        d.name = played.state().playerName[0];
+        d.month = 3;
+        d.trades = played.tradesMade();
+        d.made = {{3, 0, true, 300}};
+        d.cost = 12.5;
+        d.tablePath = kSample;
+        d.due = day;
+        Drill later = d;
+        later.month = 5;
+        later.made.clear();
+        later.due = day.addDays(4);
+        const QString path = testFlow().settings().drillsPath();
+        QVERIFY_FILE(addDrills(path, {d, later}));
+        std::vector<Drill> kept;
+        QVERIFY_FILE(readDrills(path, kept));
+        QCOMPARE(kept.size(), size_t(2));
+
+        openTitleWindow();
+        QTRY_VERIFY(yearWindow());
+        QCOMPARE(yearWindow()->findChild<QLabel *>("drillsDue")->text(), QStringLiteral("今日の練習：1問（全2問）"));
+        QTest::mouseClick(yearWindow()->findChild<QPushButton *>("drill"), Qt::LeftButton);
+        QTRY_VERIFY(topWindow("Drill"));
+        QWidget *w = topWindow("Drill");
+        const Position seen = played.position();
+        QCOMPARE(w->findChild<QLabel *>("drillMonth")->text(), QStringLiteral("3月の取引（一年 %1）").arg(codeText(d.code)));
+        const GameState &m = played.state();
+        QVERIFY(w->findChild<QLabel *>("drillSummary")->text().startsWith(
+            QStringLiteral("名無し様の資金：%1\\／総：%2\\").arg(m.playerMoney[0]).arg(worthOf(m, 0, 3))));
+        QCOMPARE(w->findChild<QLabel *>("drillSquare")->text(),
+                 QStringLiteral("%1マス：%2").arg(m.square).arg(m.events.event[m.square].description.trimmed()));
+        QVERIFY(w->findChild<QLabel *>("drillPrices")->text().contains(QStringLiteral("先月の株価＆為替↓")));
+        // The coach's candidates, in their words, and no figure anywhere yet.
+        const std::vector<Candidate> candidates = coachCandidates(seen);
+        QList<QRadioButton *> choices = w->findChild<QWidget *>("drillChoices")->findChildren<QRadioButton *>();
+        QCOMPARE(choices.size(), qsizetype(candidates.size()));
+        for (std::size_t k = 0; k < candidates.size(); ++k)
+            QCOMPARE(choices[qsizetype(k)]->text(), candidateLabel(candidates[k], seen));
+        QVERIFY(!w->findChild<QWidget *>("drillFigures")->isVisible());
+        for (QLabel *l : w->findChildren<QLabel *>())
+            QVERIFY2(!l->isVisible() || !l->text().contains(u'%'), qPrintable(l->text()));
+        auto *answer = w->findChild<QPushButton *>("answer");
+        QVERIFY(!answer->isEnabled());
+
+        QSignalSpy answered(w, SIGNAL(answered(bool)));
+        QTest::mouseClick(choices.last(), Qt::LeftButton);
+        QTest::mouseClick(answer, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 1, 120000);
+        const bool well = answered.first().first().toBool();
+        auto *figures = w->findChild<QTableWidget *>("drillFigures");
+        QVERIFY(figures->isVisible());
+        QCOMPARE(figures->rowCount(), int(candidates.size()));
+        QVERIFY(figures->item(figures->rowCount() - 1, 0)->text().startsWith(QStringLiteral("▶")));
+        QVERIFY(w->findChild<QLabel *>("drillResult")->text().contains(QStringLiteral("振り返りの損は12.5点")));
+        // Rescheduled in the file: the next day either way, the gaps begun only when answered well.
+        std::vector<Drill> after;
+        QVERIFY_FILE(readDrills(path, after));
+        QCOMPARE(after[0].due, day.addDays(1));
+        QCOMPARE(after[0].wellInARow, well ? 1 : 0);
+        QCOMPARE(after[1], later);
+        QCOMPARE(yearWindow()->findChild<QLabel *>("drillsDue")->text(), QStringLiteral("今日の練習：0問（全2問）"));
+        QVERIFY(!QFileInfo::exists(testFlow().settings().rankingPath()));
+
+        w->close();
+        QTRY_VERIFY(!topWindow("Drill"));
+        QTest::mouseClick(yearWindow()->findChild<QPushButton *>("drill"), Qt::LeftButton);
+        QTRY_VERIFY(topWindow("Drill"));
+        QCOMPARE(topWindow("Drill")->findChild<QLabel *>("drillStatus")->text(),
+                 QStringLiteral("今日の練習はありません。次は%1です。").arg(shortDate(day.addDays(1))));
+        testFlow().settings().drillDay = {};
+    }
+
     void aDroppedYearIsGoneOnlyWhenTheAnswerIsYes()
     {
         QFETCH(bool, yes);
