@@ -39,10 +39,14 @@ public:
     // Calls goToEvent with an event's number when the author asks for its
     // page in lab, from newBalanceLab, until receiver is gone.
     virtual QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent) = 0;
+    // Calls reviewed with the year's review once the hindsight from
+    // newHindsightWindow completes it, until receiver is gone.
+    virtual QMetaObject::Connection connectYearReviewed(QWidget *hindsight, const QObject *receiver,
+                                                        std::function<void(const ReviewOfYear &)> reviewed) = 0;
     // The editor's table changed under lab: its next run plays table, and an
     // edit is measured against asItWas.
     virtual void showEditedTable(QWidget *lab, const EventTable &table, const EventTable &asItWas) = 0;
 };
 
-#define ZELMORA_CHART_LIBRARY_IID "io.github.zelmora.ChartLibrary/5"
+#define ZELMORA_CHART_LIBRARY_IID "io.github.zelmora.ChartLibrary/6"
 Q_DECLARE_INTERFACE(ChartLibrary, ZELMORA_CHART_LIBRARY_IID)

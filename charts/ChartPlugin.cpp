@@ -30,6 +30,15 @@ QMetaObject::Connection ChartPlugin::connectGoToEvent(QWidget *lab, const QObjec
     return QObject::connect(w, &BalanceLabWindow::goToEvent, receiver, std::move(goToEvent));
 }
 
+QMetaObject::Connection ChartPlugin::connectYearReviewed(QWidget *hindsight, const QObject *receiver,
+                                                         std::function<void(const ReviewOfYear &)> reviewed)
+{
+    auto *w = qobject_cast<HindsightWindow *>(hindsight);
+    if (!w)
+        return {};
+    return QObject::connect(w, &HindsightWindow::yearReviewed, receiver, std::move(reviewed));
+}
+
 void ChartPlugin::showEditedTable(QWidget *lab, const EventTable &table, const EventTable &asItWas)
 {
     if (auto *w = qobject_cast<BalanceLabWindow *>(lab))

@@ -15,5 +15,7 @@ public:
     QWidget *newBalanceLab(const EventTable &table, const EventTable &asItWas, const std::array<QString, kAssets> &assetName) override;
     void refreshHistoryWindow(QWidget *history) override;
     QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, std::function<void(int)> goToEvent) override;
+    QMetaObject::Connection connectYearReviewed(QWidget *hindsight, const QObject *receiver,
+                                                std::function<void(const ReviewOfYear &)> reviewed) override;
     void showEditedTable(QWidget *lab, const EventTable &table, const EventTable &asItWas) override;
 };

@@ -609,6 +609,7 @@ void HindsightWindow::startReview(const ReviewRequest &request)
 void HindsightWindow::showReview(const ReviewOfYear &review)
 {
     const qint64 n = review.futures;
+    emit yearReviewed(review);
     reviewProgress_->hide();
     reviewStatus_->hide();
 

@@ -39,6 +39,8 @@ public:
 signals:
     // The review is on its page.
     void reviewShown();
+    // The review is complete, just before it is shown.
+    void yearReviewed(const ReviewOfYear &review);
 
 private:
     QWidget *makeReviewPage();

@@ -1,6 +1,7 @@
 #include "ReviewCommand.h"
 #include "Review.h"
 #include "LabOptions.h"
+#include "Level.h"
 #include "Settlement.h"
 #include "SimulationCommand.h"
 #include "SimulationStatistics.h"
@@ -97,6 +98,7 @@ int runReviewCommand(const SimulationCommand &c, const EventTable &table, Checke
             o[QStringLiteral("costYen")] = m.moneyLost();
             o[QStringLiteral("mark")] = QLatin1String(reviewMarkText(m.mark));
             o[QStringLiteral("luck")] = pointsOf(m.luck(), n);
+            o[QStringLiteral("obvious")] = obviousMonth(m, n);
             o[QStringLiteral("trades")] = tradesJson(m.made, nullptr);
             o[QStringLiteral("tradesLabel")] = tradesLabel(m.made, m.position);
             o[QStringLiteral("bestCandidate")] = QJsonObject{{QStringLiteral("kind"), QLatin1String(candidateKindName(m.best.kind))},
@@ -113,6 +115,15 @@ int runReviewCommand(const SimulationCommand &c, const EventTable &table, Checke
                                      {QStringLiteral("change"), pointsOf(t.change, n)},
                                      {QStringLiteral("label"), turningPointLabel(t)}});
         root[QStringLiteral("turningPoints")] = turns;
+        // The year's own figure of the level, as the ranked years' level counts it.
+        const LevelFigure level = levelOf({keptDecisions(review)}).whole;
+        QJsonObject levelJson{{QStringLiteral("decisions"), level.decisions},
+                              {QStringLiteral("meanCost"), level.known() ? QJsonValue(level.meanCost) : QJsonValue()},
+                              {QStringLiteral("low"), level.known() ? QJsonValue(level.interval.low) : QJsonValue()},
+                              {QStringLiteral("high"), level.known() ? QJsonValue(level.interval.high) : QJsonValue()},
+                              {QStringLiteral("rung"), level.known() ? QJsonValue(rungOf(level.meanCost)) : QJsonValue()},
+                              {QStringLiteral("rungName"), level.known() ? QJsonValue(rungName(rungOf(level.meanCost))) : QJsonValue()}};
+        root[QStringLiteral("level")] = levelJson;
         out.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
     } else {
         const std::array<QString, kAssets> names = assetNames();

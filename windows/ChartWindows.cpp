@@ -93,6 +93,12 @@ QMetaObject::Connection connectGoToEvent(QWidget *lab, const QObject *receiver, 
     return charts ? charts->connectGoToEvent(lab, receiver, std::move(goToEvent)) : QMetaObject::Connection();
 }
 
+QMetaObject::Connection connectYearReviewed(QWidget *hindsight, const QObject *receiver, std::function<void(const ReviewOfYear &)> reviewed)
+{
+    ChartLibrary *charts = hindsight ? chartLibrary() : nullptr;
+    return charts ? charts->connectYearReviewed(hindsight, receiver, std::move(reviewed)) : QMetaObject::Connection();
+}
+
 void showEditedTable(QWidget *lab, const EventTable &table, const EventTable &asItWas)
 {
     if (ChartLibrary *charts = lab ? chartLibrary() : nullptr)

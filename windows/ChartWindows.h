@@ -31,6 +31,10 @@ void refreshHistoryWindow(QWidget *history);
 QWidget *openHindsightWindow(const GameState &state, const QString &code, const std::optional<ReviewRequest> &review = std::nullopt,
                              bool coached = false, const RankingPlace *place = nullptr, const QWidget *owner = nullptr);
 
+// Calls reviewed with the year's review once hindsight, from
+// openHindsightWindow, completes it, for as long as receiver lives.
+QMetaObject::Connection connectYearReviewed(QWidget *hindsight, const QObject *receiver, std::function<void(const ReviewOfYear &)> reviewed);
+
 // The balance lab on an event table: it plays the table at once, in the
 // background; an edit is measured against asItWas, the table as last loaded
 // or saved. Shown. nullptr as above.

@@ -7,6 +7,8 @@
 #include "Dialogs.h"
 #include "EditorWindow.h"
 #include "GameSelectWindow.h"
+#include "LevelWindow.h"
+#include "OwnWindowPlace.h"
 #include "MarketWindow.h"
 #include "RivalsWindow.h"
 #include "SettlementWindow.h"
@@ -18,6 +20,7 @@
 #include "MarketMenu.h"
 #include "ProgramKeys.h"
 #include "FileAccess.h"
+#include "Level.h"
 #include "Ranking.h"
 #include "TableCheck.h"
 #include "YearLine.h"
@@ -313,6 +316,12 @@ SettlementWindow *GameFlow::openSettlement()
     const RankingPlace place{placeInRanking(year_.ranking(), rankingEntry(m.playerMoney[0], m.startCash, m.playerName[0], today)),
                              challenged_, resumed_};
     hindsight_ = owned(openHindsightWindow(m, codeText(year_.code()), review, coached_ || tutored_, &place, w));
+    // The review's decisions go with the year's entry, for the level. A
+    // short wait: the window waits with it, and a year whose review is not
+    // kept is only left out of the level.
+    connectYearReviewed(hindsight_, this, [path, id = keeper().yearId()](const ReviewOfYear &r) {
+        recordReviewOfYear(path, id, keptDecisions(r), 1000);
+    });
     return w;
 }
 
@@ -606,6 +615,7 @@ YearWindow *GameFlow::openYearWindow()
     connect(w, &YearWindow::todayChosen, this, [this] { chooseYear({YearChoice::Today, {}}); });
     connect(w, &YearWindow::continueChosen, this, &GameFlow::continueYear);
     connect(w, &YearWindow::dropChosen, this, &GameFlow::dropYearSave);
+    connect(w, &YearWindow::levelChosen, this, &GameFlow::openLevelWindow);
     new ClosesWith(title_, w);
     w->standBeside(title_);
     w->show();
@@ -629,6 +639,25 @@ YearKeeper &GameFlow::keeper()
 }
 
 QWidget *GameFlow::yearWindow() const { return yearWindow_; }
+
+QWidget *GameFlow::openLevelWindow()
+{
+    if (!isOpen(title_))
+        return nullptr;
+    if (levelWindow_ && levelWindow_->isVisible()) {
+        levelWindow_->raise();
+        levelWindow_->activateWindow();
+        return levelWindow_;
+    }
+    RankingTable ranking{};
+    ::readRanking(settings_.rankingPath(), ranking);
+    auto *w = owned(new LevelWindow(levelOfRanking(ranking, readRankingYears(settings_.rankingPath()))));
+    levelWindow_ = w;
+    new ClosesWith(title_, w);
+    placeOwnWindow(w, yearWindow_ ? static_cast<QWidget *>(yearWindow_) : title_);
+    w->show();
+    return w;
+}
 
 void GameFlow::chooseYear(const YearChoice &choice)
 {

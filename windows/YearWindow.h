@@ -61,6 +61,7 @@ signals:
     void dropChosen();
     // entry: the ranked entry as the file holds it.
     void challengeChosen(const YearCode &code, const QString &entry);
+    void levelChosen();
 
 protected:
     void showEvent(QShowEvent *e) override;
