@@ -24,7 +24,6 @@ QTableWidget *table(int rows, const QStringList &headers, const QString &name, Q
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::NoSelection);
     t->setFocusPolicy(Qt::TabFocus);
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 8);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -87,7 +86,10 @@ LevelWindow::LevelWindow(const RankedLevel &ranked, QWidget *parent)
     layout->addWidget(rung);
 
     if (known) {
-        layout->addWidget(note(tr("はっきりしない決断1回の損の平均：%1").arg(figureText(level.whole)), QStringLiteral("figure"), this));
+        layout->addWidget(note(tr("はっきりしない決断1回の損の平均"), QStringLiteral("figureName"), this));
+        auto *figure = note(figureText(level.whole), QStringLiteral("figure"), this);
+        figure->setFont(pGothic(11.25, true));
+        layout->addWidget(figure);
         const int best = rungOf(level.whole.interval.low), worst = rungOf(level.whole.interval.high);
         if (best != worst)
             layout->addWidget(note(tr("95\u00A0%の範囲は「%1」から「%2」の段にかかります。").arg(rungName(worst), rungName(best)),
@@ -117,7 +119,8 @@ LevelWindow::LevelWindow(const RankedLevel &ranked, QWidget *parent)
             const LevelFigure &f = level.parts[size_t(p)];
             put(parts, p, 0, tr("%1～%2月").arg(decimal(p * kMonthsAPart), decimal(p * kMonthsAPart + kMonthsAPart - 1)));
             put(parts, p, 1, tr("%1回").arg(decimal(f.decisions)));
-            put(parts, p, 2, figureText(f));
+            put(parts, p, 2, f.known() ? tr("%1点（%2～%3）").arg(pointsText(f.meanCost), pointsText(f.interval.low), pointsText(f.interval.high))
+                                       : QStringLiteral("－"));
             put(parts, p, 3, f.known() ? rungName(rungOf(f.meanCost)) : QStringLiteral("－"));
         }
         fitRows(parts);
