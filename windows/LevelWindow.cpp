@@ -108,8 +108,9 @@ LevelWindow::LevelWindow(const RankedLevel &ranked, QWidget *parent)
         leftOut << tr("振り返りの残っていない%1年").arg(decimal(ranked.unreviewed));
     if (ranked.moreThanUsed > 0)
         leftOut << tr("新しい%1年より前の%2年").arg(decimal(kLevelYears), decimal(ranked.moreThanUsed));
+    // A kind a line: Japanese wraps between any two characters, inside "1年" too.
     if (!leftOut.isEmpty())
-        layout->addWidget(note(tr("数えていない年：%1。").arg(leftOut.join(tr("、"))), QStringLiteral("leftOut"), this));
+        layout->addWidget(note(tr("数えていない年：%1。").arg(leftOut.join(tr("、") + u'\n')), QStringLiteral("leftOut"), this));
 
     if (known) {
         auto *parts = table(kYearParts, {tr("一年のうち"), tr("決断"), tr("損の平均（95\u00A0%の範囲）"), tr("段")},
