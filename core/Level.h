@@ -45,7 +45,7 @@ LevelFigure levelFigure(const std::vector<double> &costs);
 // stands on rung r; one of kRungBelow.back() or more on the last. Set on the
 // lab's players over 40 years of the sample: the player who plays on stands
 // on the first (0.2), buying one asset at month 0 and holding it on the
-// fourth (2.9 to 4.4), never trading on the fifth (5.7).
+// fourth (2.8 to 4.4), never trading on the fifth (5.7).
 constexpr int kRungs = 6;
 constexpr std::array<double, kRungs - 1> kRungBelow{0.5, 1.5, 2.5, 4.5, 7};
 int rungOf(double meanCost);
