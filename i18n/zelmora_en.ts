@@ -2074,6 +2074,10 @@ Since the month before: %1</translation>
         <source>%1点（%2～%3）</source>
         <translation>%1 (%2 to %3)</translation>
     </message>
+    <message>
+        <source>－</source>
+        <translation>-</translation>
+    </message>
 </context>
 <context>
     <name>Market</name>

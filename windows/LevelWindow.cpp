@@ -1,7 +1,9 @@
 #include "LevelWindow.h"
+#include "Accessibility.h"
 #include "Fonts.h"
 #include "Text.h"
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -59,7 +61,7 @@ void fitRows(QTableWidget *t)
 QString LevelWindow::figureText(const LevelFigure &f)
 {
     if (!f.known())
-        return QStringLiteral("－");
+        return tr("－");
     // A no-break space keeps 95 and % on one line.
     return tr("%1点（95\u00A0%の範囲：%2～%3点）").arg(pointsText(f.meanCost), pointsText(f.interval.low), pointsText(f.interval.high));
 }
@@ -121,8 +123,8 @@ LevelWindow::LevelWindow(const RankedLevel &ranked, QWidget *parent)
             put(parts, p, 0, tr("%1～%2月").arg(decimal(p * kMonthsAPart), decimal(p * kMonthsAPart + kMonthsAPart - 1)));
             put(parts, p, 1, tr("%1回").arg(decimal(f.decisions)));
             put(parts, p, 2, f.known() ? tr("%1点（%2～%3）").arg(pointsText(f.meanCost), pointsText(f.interval.low), pointsText(f.interval.high))
-                                       : QStringLiteral("－"));
-            put(parts, p, 3, f.known() ? rungName(rungOf(f.meanCost)) : QStringLiteral("－"));
+                                       : tr("－"));
+            put(parts, p, 3, f.known() ? rungName(rungOf(f.meanCost)) : tr("－"));
         }
         fitRows(parts);
         layout->addWidget(parts);
@@ -146,4 +148,14 @@ LevelWindow::LevelWindow(const RankedLevel &ranked, QWidget *parent)
     layout->addStretch(1);
     layout->activate();
     resize(width(), layout->totalHeightForWidth(width()));
+    makeAccessible(this);
+}
+
+void LevelWindow::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }

@@ -18,4 +18,8 @@ public:
 
     // "3.2点（95 %の範囲：2.1～4.3点）", or "－" for no decision.
     static QString figureText(const LevelFigure &f);
+
+protected:
+    // Esc closes it, as it closes the rules.
+    void keyPressEvent(QKeyEvent *e) override;
 };

@@ -318,7 +318,11 @@ private slots:
         if (expected.whole.known())
             QVERIFY2(level->findChild<QLabel *>("basis")->text().startsWith(QStringLiteral("ランキングの1年の振り返りから")),
                      qPrintable(level->findChild<QLabel *>("basis")->text()));
-        // It goes with the title.
+        // Esc closes it; opened again, it goes with the title.
+        QTest::keyClick(level, Qt::Key_Escape);
+        QTRY_VERIFY(!visibleTop(QStringLiteral("Level")));
+        levelButton->click();
+        QVERIFY(visibleTop(QStringLiteral("Level")));
         emit findForm<TitleWindow>()->startClicked();
         QTRY_VERIFY(!visibleTop(QStringLiteral("Level")));
     }
