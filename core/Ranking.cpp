@@ -13,6 +13,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 // The game writes entries of some 50 characters; one of a million would
 // freeze every window that lists it.
@@ -127,6 +128,7 @@ void insertEntries(RankingTable &ranking, SlotYears *years, const GameState &m, 
     // The marks tell what the human saw and did: its entry alone carries them.
     RankedYear computers = year;
     computers.coached = computers.resumed = computers.tutored = false;
+    computers.decisions.clear();
     for (int i = 0; i < count; ++i) {
         const qint64 total = m.playerMoney[i];
         for (int k = 0; k < kRankingFields; ++k) {
@@ -300,13 +302,41 @@ bool computerPlayersEntry(const QString &entry)
     return false;
 }
 
+namespace {
+// A month each: o or c, then the cost. A list damaged in part is none, as
+// a year never reviewed; so is one of more months than a year has, or a
+// cost no decision could have.
+std::vector<KeptDecision> readDecisions(const QString &text)
+{
+    std::vector<KeptDecision> decisions;
+    for (const QString &item : text.split(u',')) {
+        bool ok = false;
+        const double cost = item.mid(1).toDouble(&ok);
+        if (!ok || !(item.startsWith(u'o') || item.startsWith(u'c')) || !(cost >= 0 && cost <= 100) || decisions.size() >= std::size_t(kWalks))
+            return {};
+        decisions.push_back({cost, item.startsWith(u'o')});
+    }
+    return decisions;
+}
+
+QString decisionsText(const std::vector<KeptDecision> &decisions)
+{
+    QStringList items;
+    // A review's costs are hundredths of a point, whole futures of 10,000.
+    for (const KeptDecision &d : decisions)
+        items << (d.obvious ? u'o' : u'c') + QString::number(std::round(d.cost * 100) / 100, 'g', 6);
+    return items.join(u',');
+}
+} // namespace
+
 std::vector<RankedYear> readRankingYears(const QString &rankingPath)
 {
     std::vector<RankedYear> years;
     QStringList list;
     // A code, an id and the marks are some 50 characters, the field's
-    // totals some 250 more: a longer field is none of ours.
-    constexpr qsizetype kMostYearLength = 400;
+    // totals some 250 more, the review's decisions some 80: a longer field
+    // is none of ours.
+    constexpr qsizetype kMostYearLength = 600;
     // A field of some thousand players is none of ours either.
     constexpr qsizetype kMostFieldPlayers = 64;
     // Damage leaves the whole pairs before it; a missing file is no years yet.
@@ -344,6 +374,10 @@ std::vector<RankedYear> readRankingYears(const QString &rankingPath)
             std::sort(field.begin(), field.end());
             y.field = field;
         }
+        const QString reviewMark = QLatin1String(kReviewMark) + u':';
+        for (const QString &word : words.mid(2))
+            if (word.startsWith(reviewMark))
+                y.decisions = readDecisions(word.mid(reviewMark.size()));
         years.push_back(y);
     }
     for (RankedYear &y : years)
@@ -399,7 +433,7 @@ static FileResult recordYears(const QString &path, const RankingTable &ranking, 
         const RankedYear &y = years[size_t(k)];
         anyYear = anyYear || !y.code.isEmpty();
         QString year = y.code;
-        if (!y.id.isEmpty() || y.marks().any() || !y.field.empty())
+        if (!y.id.isEmpty() || y.marks().any() || !y.field.empty() || !y.decisions.empty())
             year += u' ' + (y.id.isEmpty() ? QStringLiteral("-") : y.id);
         if (y.coached)
             year += u' ' + QLatin1String(kCoachedMark);
@@ -414,6 +448,9 @@ static FileResult recordYears(const QString &path, const RankingTable &ranking, 
                 totals << QString::number(t);
             year += u' ' + QLatin1String(kFieldMark) + u':' + totals.join(u',');
         }
+        // After the field, which a reader that cuts the text short would otherwise read cut.
+        if (!y.decisions.empty())
+            year += u' ' + QLatin1String(kReviewMark) + u':' + decisionsText(y.decisions);
         list << ranking[k] << year;
     }
     // No file for a ranking that has never had a year.
@@ -458,12 +495,37 @@ FileResult recordYearOfEntries(const QString &path, const QStringList &entries, 
     human.field = sortedField(year.field);
     RankedYear computers = human;
     computers.coached = computers.resumed = computers.tutored = false;
+    computers.decisions.clear();
     for (qsizetype i = 0; i < entries.size(); ++i)
         for (int k = 0; k < kRankingFields; ++k)
             if (!ranking[k].isEmpty() && ranking[k] == entries.at(i) && years[size_t(k)].code.isEmpty()) {
                 years[size_t(k)] = i == 0 ? human : computers;
                 break;
             }
+    removeSaveLeftovers(rankingYearsPath(path), kRankingLeftoverSeconds);
+    return recordYears(path, ranking, years);
+}
+
+FileResult recordReviewOfYear(const QString &path, const QString &yearId, const std::vector<KeptDecision> &decisions, int lockWaitMs)
+{
+    if (yearId.isEmpty())
+        return {};
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (const FileResult locked = lockSavesOf(lock, path, lockWaitMs, {}); !locked.ok())
+        return locked;
+    RankingTable ranking{};
+    if (const FileResult read = readRanking(path, ranking); read.status == FileResult::Failed)
+        return read;
+    const std::array<RankedYear, kRankingFields> known = yearsOfRanking(ranking, readRankingYears(path));
+    SlotYears years;
+    std::copy(known.begin(), known.end(), years.begin());
+    // The computer players' entries of the year carry its id too, never what the human did.
+    const auto human = std::find_if(years.begin(), years.begin() + kRankingFields, [&](const RankedYear &y) {
+        return y.id == yearId && !y.entry.isEmpty() && !computerPlayersEntry(y.entry);
+    });
+    if (human == years.begin() + kRankingFields || human->decisions == decisions)
+        return {};
+    human->decisions = decisions;
     removeSaveLeftovers(rankingYearsPath(path), kRankingLeftoverSeconds);
     return recordYears(path, ranking, years);
 }

@@ -111,12 +111,22 @@ FileResult recordYearOfEntries(const QString &path, const QStringList &entries, 
 // pair, in the ranking's order. The year field holds the code, after a blank
 // the id of the playing, and after further blanks the entry's own marks
 // (coached, resumed, tutored), so that two entries of the same text keep their own,
-// and last the totals of the year's field (kFieldMark, a colon, the totals
-// in order from the least, commas between), so that it is not played again.
+// then the totals of the year's field (kFieldMark, a colon, the totals
+// in order from the least, commas between), so that it is not played again,
+// and last, once the year is reviewed, its decisions (kReviewMark, a colon,
+// a month each, commas between: o when the month was obvious, c when not,
+// then its cost in points), so that the level need not review it again.
 // An entry from before there were codes has an empty year. Files written
 // before marks went with their entries name a coached entry again after the
 // pairs, by its text, in a pair of its own (kCoachedMark, entry): those are
 // still read, for every entry of that text but the computer players'.
+// A month's decision as a reviewed year keeps it.
+struct KeptDecision {
+    double cost = 0;      // in points of the chance of winning, against the best the month allowed
+    bool obvious = false; // the coach's best stood far above its second (core/Level)
+    bool operator==(const KeptDecision &) const = default;
+};
+
 struct RankedYear {
     QString entry; // as the ranking file holds it
     QString code;
@@ -125,14 +135,22 @@ struct RankedYear {
     bool resumed = false;
     bool tutored = false;
     std::vector<qint64> field; // the year's field, from the least; empty when not kept
+    std::vector<KeptDecision> decisions; // a month each; empty when the year's review was not kept
     EntryMarks marks() const { return {coached, resumed, tutored}; }
 };
 inline constexpr char kCoachedMark[] = "coached";
 inline constexpr char kResumedMark[] = "resumed";
 inline constexpr char kTutoredMark[] = "tutored";
 inline constexpr char kFieldMark[] = "field";
+inline constexpr char kReviewMark[] = "review";
 QString rankingYearsPath(const QString &rankingPath);
 std::vector<RankedYear> readRankingYears(const QString &rankingPath);
+// The decisions of the reviewed year of that id with its human's entry, in
+// ranking.years alone, under the ranking's lock: the ranking file stays as it
+// is. Nothing written when no entry the ranking holds is of that year (it
+// did not enter, or another copy's years pushed it out since).
+FileResult recordReviewOfYear(const QString &rankingPath, const QString &yearId, const std::vector<KeptDecision> &decisions,
+                              int lockWaitMs = kRankingLockWaitMs);
 // The code of an entry, or an empty text.
 QString yearOfEntry(const std::vector<RankedYear> &years, const QString &entry);
 // The year of each entry of ranking: the n-th entry of a text is paired with

@@ -112,6 +112,10 @@ ReviewOfYear reviewYear(const ReviewRequest &request, const ReviewWatch &watch)
         m.worthMade = f[made].meanWorth;
         m.worthBest = wins(best) > m.afterDecision ? f[best].meanWorth : m.worthMade;
         m.before = wins(0); // the first candidate is doing nothing
+        m.coachBestWins = wins(best);
+        for (std::size_t k = 0; k < coachCount; ++k)
+            if (k != best && (!m.secondWins || wins(k) > *m.secondWins))
+                m.secondWins = wins(k);
         m.mark = reviewMark(m.lost(), review.futures);
         review.months.push_back(m);
 

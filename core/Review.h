@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The futures a candidate of each month: the coach window's, so that the
@@ -45,6 +46,10 @@ struct MonthReview {
     qint64 lost() const { return bestWins - afterDecision; }
     qint64 luck() const { return afterWalk - afterDecision; }
     ReviewMark mark = ReviewMark::None;
+    // The futures won of the coach's best candidate and of its second (none
+    // with one candidate only): how far apart the month's two best moves were.
+    qint64 coachBestWins = 0;
+    std::optional<qint64> secondWins;
     // The human's mean worth at the settlement, over the same futures, after
     // its trades and after the best: the money a decision cost, which the
     // chance alone does not tell once the year is as good as won or lost.

@@ -61,6 +61,9 @@ public:
     // year plays on.
     enum class Stop { Playing, Paused };
     FileResult keep(const Year &year, const QString &tablePath, const YearMarks &marks = {}, Stop stop = Stop::Playing);
+    // Which playing of a year this is, as the ranking's years name it; the
+    // year last ranked's until the next begins.
+    const QString &yearId() const { return id_; }
     // Whether this year has a save of its own on disk yet.
     bool keepsThisYear() const { return saved_; }
     // The kept year played again into year to where it stood, on its table,

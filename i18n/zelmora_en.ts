@@ -2383,6 +2383,140 @@ Since the month before: %1</translation>
     </message>
 </context>
 <context>
+    <name>Level</name>
+    <message>
+        <source>名人</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>達人</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>上級</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>中級</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message>
+        <source>初級</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>入門</source>
+        <translation>Novice</translation>
+    </message>
+    <message>
+        <source>%1点未満</source>
+        <translation>under %1 points</translation>
+    </message>
+    <message>
+        <source>%1点から</source>
+        <translation>%1 points or more</translation>
+    </message>
+    <message>
+        <source>%1～%2点</source>
+        <translation>%1 to %2 points</translation>
+    </message>
+</context>
+<context>
+    <name>LevelWindow</name>
+    <message>
+        <source>%1点（95&#xa0;%の範囲：%2～%3点）</source>
+        <translation>%1 points (95&#xa0;% interval: %2 to %3)</translation>
+    </message>
+    <message>
+        <source>あなたのレベル</source>
+        <translation>Your level</translation>
+    </message>
+    <message>
+        <source>まだありません</source>
+        <translation>Not yet</translation>
+    </message>
+    <message>
+        <source>95&#xa0;%の範囲は「%1」から「%2」の段にかかります。</source>
+        <translation>The 95&#xa0;% interval reaches from “%1” to “%2”.</translation>
+    </message>
+    <message>
+        <source>ランキングの%1年の振り返りから（はっきりしない決断 %2回）。</source>
+        <translation>Ranked years reviewed: %1 (decisions that were not obvious: %2).</translation>
+    </message>
+    <message>
+        <source>ランキングに入った年の「振り返り」で「あなたの一年」を最後まで見ると、その年がレベルに数えられます。</source>
+        <translation>A ranked year counts in the level once its review on the page “Your year” of “Hindsight” is complete.</translation>
+    </message>
+    <message>
+        <source>助言か先生のあった%1年</source>
+        <translation>%1 with the coach or the tutor</translation>
+    </message>
+    <message>
+        <source>振り返りの残っていない%1年</source>
+        <translation>%1 whose review was not kept</translation>
+    </message>
+    <message>
+        <source>新しい%1年より前の%2年</source>
+        <translation>%2 older than the latest %1</translation>
+    </message>
+    <message>
+        <source>数えていない年：%1。</source>
+        <translation>Years not counted: %1.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>一年のうち</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>決断</source>
+        <translation>Decisions</translation>
+    </message>
+    <message>
+        <source>損の平均（95&#xa0;%の範囲）</source>
+        <translation>Mean cost (95&#xa0;% interval)</translation>
+    </message>
+    <message>
+        <source>段</source>
+        <translation>Rung</translation>
+    </message>
+    <message>
+        <source>一年の部分ごとのレベル</source>
+        <translation>The level in each part of the year</translation>
+    </message>
+    <message>
+        <source>%1～%2月</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1回</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>はっきりしない決断1回の損の平均</source>
+        <translation>Mean cost of a decision not obvious</translation>
+    </message>
+    <message>
+        <source>段の一覧</source>
+        <translation>The ladder</translation>
+    </message>
+    <message>
+        <source>損は「振り返り」の損（点）と同じく、その月の助言のいちばんの手とくらべて下がった勝つ確率です。助言のいちばんの手が2番目の手より%1点以上勝つ月は、はっきりした決断として数えません。助言か先生のあった年も数えず、新しい%2年までを使います。</source>
+        <translation>A cost is the cost in Hindsight: the points of the chance of winning lost against the coach&apos;s best move of the month. A month whose best move wins %1 points or more above the second is an obvious decision and is not counted. Nor are years with the coach or the tutor; the latest %2 years at most are used.</translation>
+    </message>
+    <message>
+        <source>%1点（%2～%3）</source>
+        <translation>%1 (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>－</source>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
     <name>Market</name>
     <message>
         <source>%1：%2\ </source>
@@ -2731,6 +2865,18 @@ Every chance assumes your seat is played by &quot;%4&quot; after the month; what
         <source>一年 %1 の振り返り（%2月までは%3の取引のとおり、そのあとは%4、候補ごとに%5の未来）
 </source>
         <translation>Review of the year %1 (%3&apos;s trades as made up to month %2, then you %4, %5 futures a candidate)
+</translation>
+    </message>
+    <message>
+        <source>レベル：はっきりしない決断 %1回の損の平均 %2点（95 %の範囲 %3～%4点）、段「%5」
+</source>
+        <translation>Level: mean cost of %1 decisions that were not obvious %2 points (95 % interval %3 to %4), rung “%5”
+</translation>
+    </message>
+    <message>
+        <source>レベル：はっきりしない決断がありません（どの月も、いちばんの手が2番目より2点以上勝っていました）
+</source>
+        <translation>Level: no decision that was not obvious (in every month the best move won 2 points or more above the second)
 </translation>
     </message>
 </context>
@@ -3999,6 +4145,14 @@ Starting another year replaces this one at its first trade.</translation>
 練習になります。</source>
         <translation>Months that cost you much in the
 review become drills.</translation>
+    </message>
+    <message>
+        <source>あなたのレベル</source>
+        <translation>Your level</translation>
+    </message>
+    <message>
+        <source>ランキングの年の振り返りから、はっきりしない決断1回の損の平均と段を見ます。</source>
+        <translation>The mean cost of a decision that was not obvious, and its rung, from the reviews of the ranked years.</translation>
     </message>
     <message>
         <source>今日の練習：%1問（全%2問）</source>

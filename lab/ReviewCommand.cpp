@@ -1,6 +1,7 @@
 #include "ReviewCommand.h"
 #include "Review.h"
 #include "LabOptions.h"
+#include "Level.h"
 #include "Settlement.h"
 #include "SimulationCommand.h"
 #include "SimulationStatistics.h"
@@ -97,6 +98,10 @@ int runReviewCommand(const SimulationCommand &c, const EventTable &table, Checke
             o[QStringLiteral("costYen")] = m.moneyLost();
             o[QStringLiteral("mark")] = QLatin1String(reviewMarkText(m.mark));
             o[QStringLiteral("luck")] = pointsOf(m.luck(), n);
+            // The coach's two best candidates, which tell an obvious month.
+            o[QStringLiteral("coachBestWins")] = double(m.coachBestWins);
+            o[QStringLiteral("secondWins")] = m.secondWins ? QJsonValue(double(*m.secondWins)) : QJsonValue();
+            o[QStringLiteral("obvious")] = obviousMonth(m, n);
             o[QStringLiteral("trades")] = tradesJson(m.made, nullptr);
             o[QStringLiteral("tradesLabel")] = tradesLabel(m.made, m.position);
             o[QStringLiteral("bestCandidate")] = QJsonObject{{QStringLiteral("kind"), QLatin1String(candidateKindName(m.best.kind))},
@@ -113,6 +118,15 @@ int runReviewCommand(const SimulationCommand &c, const EventTable &table, Checke
                                      {QStringLiteral("change"), pointsOf(t.change, n)},
                                      {QStringLiteral("label"), turningPointLabel(t)}});
         root[QStringLiteral("turningPoints")] = turns;
+        // The year's own figure of the level, as the ranked years' level counts it.
+        const LevelFigure level = levelOf({keptDecisions(review)}).whole;
+        QJsonObject levelJson{{QStringLiteral("decisions"), level.decisions},
+                              {QStringLiteral("meanCost"), level.known() ? QJsonValue(level.meanCost) : QJsonValue()},
+                              {QStringLiteral("low"), level.known() ? QJsonValue(level.interval.low) : QJsonValue()},
+                              {QStringLiteral("high"), level.known() ? QJsonValue(level.interval.high) : QJsonValue()},
+                              {QStringLiteral("rung"), level.known() ? QJsonValue(rungOf(level.meanCost)) : QJsonValue()},
+                              {QStringLiteral("rungName"), level.known() ? QJsonValue(rungName(rungOf(level.meanCost))) : QJsonValue()}};
+        root[QStringLiteral("level")] = levelJson;
         out.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
     } else {
         const std::array<QString, kAssets> names = assetNames();
@@ -139,6 +153,11 @@ int runReviewCommand(const SimulationCommand &c, const EventTable &table, Checke
         QStringList turns;
         for (const TurningPoint &tp : review.turningPoints)
             turns << QCoreApplication::translate("ReviewCommand", "%1 %2点").arg(turningPointLabel(tp), signedPoints(pointsOf(tp.change, n)));
+        const LevelFigure level = levelOf({keptDecisions(review)}).whole;
+        t += level.known() ? QCoreApplication::translate("ReviewCommand", "レベル：はっきりしない決断 %1回の損の平均 %2点（95 %の範囲 %3～%4点）、段「%5」\n")
+                                 .arg(QString::number(level.decisions), points(level.meanCost), points(level.interval.low),
+                                      points(level.interval.high), rungName(rungOf(level.meanCost)))
+                           : QCoreApplication::translate("ReviewCommand", "レベル：はっきりしない決断がありません（どの月も、いちばんの手が2番目より2点以上勝っていました）\n");
         t += QCoreApplication::translate("ReviewCommand", "分かれ目：%1\n")
                  .arg(turns.isEmpty() ? QCoreApplication::translate("ReviewCommand", "なし") : turns.join(QCoreApplication::translate("ReviewCommand", "、")));
         t += QCoreApplication::translate("ReviewCommand", "前：何もしないときの勝つ見込み。後：あなたの取引のあと。\n"

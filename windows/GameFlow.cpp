@@ -9,6 +9,8 @@
 #include "Drill.h"
 #include "EditorWindow.h"
 #include "GameSelectWindow.h"
+#include "LevelWindow.h"
+#include "OwnWindowPlace.h"
 #include "MarketWindow.h"
 #include "RivalsWindow.h"
 #include "SettlementWindow.h"
@@ -20,6 +22,7 @@
 #include "MarketMenu.h"
 #include "ProgramKeys.h"
 #include "FileAccess.h"
+#include "Level.h"
 #include "Ranking.h"
 #include "TableCheck.h"
 #include "YearLine.h"
@@ -327,13 +330,17 @@ SettlementWindow *GameFlow::openSettlement()
     RankingPlace place{placeInRanking(year_.ranking(), rankingEntry(m.playerMoney[0], m.startCash, m.playerName[0], today)),
                        challenged_, resumed_};
     place.field = keptField(year_, path, entriesOfYear(m, today).value(0));
-    // The months the review finds mistakes become drills, once it is through.
-    const auto drills = [path = settings_.drillsPath(), code = review.code, name = review.name, trades = review.trades,
-                         tablePath = tablePath_, today](const ReviewOfYear &reviewed) {
-        if (const FileResult r = addDrills(path, drillsOfYear(reviewed, code, name, trades, tablePath, today)); !r.ok())
-            showError(QApplication::activeWindow(), tr("振り返りの練習を保存できませんでした。\n") + r.error);
+    // Once the review is through, the months it finds mistakes become drills
+    // and its decisions go with the year's entry, for the level. The level's
+    // wait is short: the window waits with it, and a year whose review is not
+    // kept is only left out of the level.
+    const auto reviewed = [path, id = keeper().yearId(), drillsPath = settings_.drillsPath(), code = review.code,
+                           name = review.name, trades = review.trades, tablePath = tablePath_, today](const ReviewOfYear &r) {
+        if (const FileResult kept = addDrills(drillsPath, drillsOfYear(r, code, name, trades, tablePath, today)); !kept.ok())
+            showError(QApplication::activeWindow(), tr("振り返りの練習を保存できませんでした。\n") + kept.error);
+        recordReviewOfYear(path, id, keptDecisions(r), 1000);
     };
-    hindsight_ = owned(openHindsightWindow(m, codeText(year_.code()), review, coached_ || tutored_, &place, w, drills));
+    hindsight_ = owned(openHindsightWindow(m, codeText(year_.code()), review, coached_ || tutored_, &place, w, reviewed));
     return w;
 }
 
@@ -631,6 +638,7 @@ YearWindow *GameFlow::openYearWindow()
     connect(w, &YearWindow::dropChosen, this, &GameFlow::dropYearSave);
     connect(w, &YearWindow::drillChosen, this, &GameFlow::openDrillWindow);
     showDrillsDue(w);
+    connect(w, &YearWindow::levelChosen, this, &GameFlow::openLevelWindow);
     new ClosesWith(title_, w);
     w->standBeside(title_);
     w->show();
@@ -704,6 +712,25 @@ DrillWindow *GameFlow::openDrillWindow()
         if (isOpen(owner))
             w->placeBeside(owner);
     });
+    return w;
+}
+
+QWidget *GameFlow::openLevelWindow()
+{
+    if (!isOpen(title_))
+        return nullptr;
+    if (levelWindow_ && levelWindow_->isVisible()) {
+        levelWindow_->raise();
+        levelWindow_->activateWindow();
+        return levelWindow_;
+    }
+    RankingTable ranking{};
+    ::readRanking(settings_.rankingPath(), ranking);
+    auto *w = owned(new LevelWindow(levelOfRanking(ranking, readRankingYears(settings_.rankingPath()))));
+    levelWindow_ = w;
+    new ClosesWith(title_, w);
+    placeOwnWindow(w, yearWindow_ ? static_cast<QWidget *>(yearWindow_) : title_);
+    w->show();
     return w;
 }
 

@@ -16,6 +16,7 @@
 //   SettlementWindow    "Form8"       the end of a game
 //   HelpWindow          "Help"        the rules (F1)
 //   YearWindow          "YearWindow"  beside the title: a code, today's year, the year kept, a ranked year (F2)
+//   LevelWindow         "Level"       beside the year window: the player's level from the reviews of ranked years
 //   CoachWindow         "Coach"       beside the trade window: the chances of winning of what one might do now (F4)
 //   TutorWindow         "Tutor"       beside the trade window: a sure mistake told before it is made
 //   DrillWindow         "Drill"       beside the year window: the months of the player's mistakes, asked again
@@ -86,6 +87,9 @@ public:
     // raised when it is open already; nullptr without a year window.
     DrillWindow *openDrillWindow();
     QWidget *drillWindow() const;
+    // The player's level beside the year window, shown, or raised when it
+    // is open already; nullptr without a title.
+    QWidget *openLevelWindow();
     // The year kept on disk played again to where it was, when its event
     // file is there as it was: in the trading of its month, in the walk
     // that followed it, or at its settlement.
@@ -179,6 +183,7 @@ private:
     QPointer<DrillWindow> drill_;
     // How many drills are due, told in the year window.
     void showDrillsDue(YearWindow *w);
+    QPointer<QWidget> levelWindow_;
     // Why the save found when the title opened could not be read, until the title opens again.
     QString saveProblem_;
     // The event file of the year in play, that its save names; empty in a

@@ -143,6 +143,14 @@ YearWindow::YearWindow()
     layout->addWidget(drillGroup);
 
     layout->addWidget(note(tr("F2：タイトルからこの画面を開きます。"), this));
+    auto *bottomRow = new QHBoxLayout;
+    bottomRow->addWidget(note(tr("F2：タイトルからこの画面を開きます。"), this), 1);
+    auto *levelButton = new QPushButton(tr("あなたのレベル"), this);
+    levelButton->setObjectName(QStringLiteral("level"));
+    levelButton->setToolTip(tr("ランキングの年の振り返りから、はっきりしない決断1回の損の平均と段を見ます。"));
+    connect(levelButton, &QPushButton::clicked, this, &YearWindow::levelChosen);
+    bottomRow->addWidget(levelButton);
+    layout->addLayout(bottomRow);
 
     connect(playCodeButton, &QPushButton::clicked, this, &YearWindow::onPlayCodeClicked);
     connect(codeBox, &QLineEdit::returnPressed, this, &YearWindow::onPlayCodeClicked);

@@ -65,6 +65,7 @@ signals:
     void challengeChosen(const YearCode &code, const QString &entry);
     // 「練習」: the drills due today.
     void drillChosen();
+    void levelChosen();
 
 protected:
     void showEvent(QShowEvent *e) override;

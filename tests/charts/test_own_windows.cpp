@@ -11,6 +11,9 @@
 #include "DrillWindow.h"
 #include <QRadioButton>
 #include <QSignalSpy>
+#include "Fields.h"
+#include "Ranking.h"
+#include "YearCode.h"
 #include "OwnWindowPlace.h"
 #include "PlayedGame.h"
 #include "Tables.h"
@@ -201,6 +204,29 @@ EventTable tableIn(Language language)
     return readTable(QStringLiteral(FIXTURES "/../../data/%1").arg(language == Language::English ? "sample_en.txt" : "sample.txt"));
 }
 
+// Ranked years with kept reviews, so that the level window shows all it can:
+// a figure for each part, an interval across two rungs, years left out.
+void rankReviewedYears(const QString &rankingPath)
+{
+    QStringList ranking, years;
+    for (int k = 0; k < kRankingFields; ++k) {
+        if (k >= 8) {
+            ranking << QString();
+            continue;
+        }
+        const QString entry = rankingEntry(5000000 - 1000 * k, 370000, QStringLiteral("名無し様"), QDate(2026, 12, 1).addDays(-k));
+        ranking << entry;
+        QString year = codeText({std::uint64_t(100 + k), 37, 5}) + QStringLiteral(" 00000000000000%1").arg(10 + k);
+        if (k == 0)
+            year += QStringLiteral(" coached");
+        if (k < 6)
+            year += QStringLiteral(" review:c3,c0,c12.5,o0,c1,c2,c0.5,c4,c20,c0,o1,c8");
+        years << entry << year;
+    }
+    QVERIFY(fields::save(rankingPath, ranking).ok());
+    QVERIFY(fields::save(rankingYearsPath(rankingPath), years).ok());
+}
+
 void settle()
 {
     // Laid out, and the charts drawn once.
@@ -213,10 +239,17 @@ void settle()
 
 class TestOwnWindows : public QObject {
     Q_OBJECT
+    bool rankedForTheLevel_ = false;
+
 private slots:
     void cleanup()
     {
         closeAllForms();
+        if (rankedForTheLevel_) {
+            QFile::remove(testFlow().settings().rankingPath());
+            QFile::remove(rankingYearsPath(testFlow().settings().rankingPath()));
+            rankedForTheLevel_ = false;
+        }
         testFlow().setLanguage(Language::Japanese, GameFlow::KeepChoice::No);
     }
 
@@ -224,8 +257,8 @@ private slots:
     {
         QTest::addColumn<QString>("scene");
         QTest::addColumn<Language>("language");
-        for (const char *scene : {"year window beside the title", "chart beside the market", "hindsight beside the settlement",
-                                  "lab beside the editor", "coach beside the trade window",
+        for (const char *scene : {"year window beside the title", "level beside the year window", "chart beside the market",
+                                  "hindsight beside the settlement", "lab beside the editor", "coach beside the trade window",
                                   "drill beside the year window, answered"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, ja").arg(QLatin1String(scene)))) << QString::fromLatin1(scene) << Language::Japanese;
             QTest::newRow(qPrintable(QStringLiteral("%1, en").arg(QLatin1String(scene)))) << QString::fromLatin1(scene) << Language::English;
@@ -241,6 +274,18 @@ private slots:
         if (scene.startsWith(QLatin1String("year window"))) {
             owner = openForm<TitleWindow>();
             own = testFlow().yearWindow();
+        } else if (scene.startsWith(QLatin1String("level"))) {
+            rankedForTheLevel_ = true;
+            rankReviewedYears(testFlow().settings().rankingPath());
+            openForm<TitleWindow>();
+            owner = testFlow().yearWindow();
+            QVERIFY(owner);
+            auto *button = owner->findChild<QPushButton *>(QStringLiteral("level"));
+            QVERIFY(button);
+            settle();
+            button->click();
+            own = topWindow("Level");
+            QVERIFY(own && own->findChild<QWidget *>(QStringLiteral("span")) && own->findChild<QWidget *>(QStringLiteral("leftOut")));
         } else if (scene.startsWith(QLatin1String("chart"))) {
             playGame(year(), 11, tableIn(language), 6, sampleHumanTrades(), 30);
             openForm<RivalsWindow>();

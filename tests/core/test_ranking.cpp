@@ -716,6 +716,84 @@ private slots:
         }
     }
 
+    // A reviewed year's decisions go with the human's entry of that playing
+    // alone, in ranking.years alone: ranking.dat stays byte for byte; they
+    // move with their entry when a later year enters above it and are read
+    // back as written; a year of an id the ranking does not hold writes
+    // nothing. A years file from before reviews were kept reads as it did,
+    // with none; a list damaged in part is none, the field and marks kept.
+    void theReviewsDecisionsGoWithTheHumansEntry()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ranking.dat");
+        const QString code = codeText({11, 10, 5});
+        const std::vector<qint64> field{900000, 1000000};
+        FinishedGame m = finishedGame({975500, 975400, 975300, 975200}, {});
+        QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay, kRankingLockWaitMs, {}, code, QStringLiteral("00000000000000aa"), {},
+                                     EntryMarks{false, true, false}, field));
+        const QByteArray ranked = bytesOf(path);
+        QStringList before;
+        fields::load(rankingYearsPath(path), before);
+
+        std::vector<KeptDecision> decisions;
+        for (int month = 0; month < 12; ++month)
+            decisions.push_back({month * 1.25, month % 3 == 0});
+        decisions[5].cost = 0.07; // hundredths, as 10,000 futures give them
+        decisions[11].cost = 100;
+        QVERIFY_FILE(recordReviewOfYear(path, QStringLiteral("00000000000000bb"), decisions));
+        QStringList unchanged;
+        fields::load(rankingYearsPath(path), unchanged);
+        QCOMPARE(unchanged, before);
+        QVERIFY_FILE(recordReviewOfYear(path, QStringLiteral("00000000000000aa"), decisions));
+        QCOMPARE(bytesOf(path), ranked);
+        auto years = yearsOfRanking(m.ranking, readRankingYears(path));
+        QCOMPARE(years[0].decisions, decisions);
+        QCOMPARE(years[0].field, field);
+        QVERIFY(years[0].resumed && !years[0].coached);
+        for (int k = 1; k < kPlayers; ++k)
+            QVERIFY2(years[size_t(k)].decisions.empty() && years[size_t(k)].id == years[0].id, qPrintable(years[size_t(k)].entry));
+        QStringList pairs;
+        fields::load(rankingYearsPath(path), pairs);
+        QVERIFY2(pairs.at(1).endsWith(QStringLiteral(" review:o0,c1.25,c2.5,o3.75,c5,c0.07,o7.5,c8.75,c10,o11.25,c12.5,c100")),
+                 qPrintable(pairs.at(1)));
+
+        FinishedGame later = finishedGame({2000000, 1990000, 1980000, 1970000}, {});
+        later.ranking = m.ranking;
+        QVERIFY_FILE(recordInRanking(later.ranking, later, path, kDay, kRankingLockWaitMs, {}, codeText({12, 37, 5})));
+        years = yearsOfRanking(later.ranking, readRankingYears(path));
+        QVERIFY(years[0].decisions.empty());
+        QCOMPARE(years[kPlayers].decisions, decisions);
+
+        const struct {
+            const char *year;
+            std::vector<KeptDecision> decisions;
+            bool resumed;
+        } cases[] = {
+            {" 00000000000000aa resumed field:1,2", {}, true},
+            {" - resumed field:1,2 review:o0,c3.5", {{0, true}, {3.5, false}}, true},
+            {" - review:c2 resumed", {{2, false}}, true},
+            {" - review:c1,x2", {}, false},
+            {" - review:c1,c", {}, false},
+            {" - review:c-1", {}, false},
+            {" - review:c101", {}, false},
+            {" - review:", {}, false},
+            {" - review:c0,c0,c0,c0,c0,c0,c0,c0,c0,c0,c0,c0,c0", {}, false},
+        };
+        for (const auto &c : cases) {
+            QVERIFY_FILE(fields::save(rankingYearsPath(path), {m.ranking[0], code + QLatin1String(c.year)}));
+            const auto read = yearsOfRanking(m.ranking, readRankingYears(path));
+            QCOMPARE(read[0].code, code);
+            QVERIFY2(read[0].decisions == c.decisions, c.year);
+            QCOMPARE(read[0].resumed, c.resumed);
+        }
+        // A field kept, then a review: the field reads whole before it.
+        QVERIFY_FILE(fields::save(rankingYearsPath(path), {m.ranking[0], code + QStringLiteral(" 00000000000000aa field:1,2,3")}));
+        QVERIFY_FILE(recordReviewOfYear(path, QStringLiteral("00000000000000aa"), {{4, false}}));
+        const auto read = yearsOfRanking(m.ranking, readRankingYears(path));
+        QCOMPARE(read[0].field, (std::vector<qint64>{1, 2, 3}));
+        QCOMPARE(read[0].decisions, (std::vector<KeptDecision>{{4, false}}));
+    }
+
     // A years file written before marks went with their entries, which named
     // a coached year's entries by their text, reads as it did, but for the
     // computer players' entries; the next save writes the marks the new way.

@@ -38,6 +38,7 @@ void compareReviews(const ReviewOfYear &a, const ReviewOfYear &b)
         QCOMPARE(a.months[k].afterWalk, b.months[k].afterWalk);
         QCOMPARE(a.months[k].bestWins, b.months[k].bestWins);
         QCOMPARE(a.months[k].best.trades, b.months[k].best.trades);
+        QCOMPARE(a.months[k].secondWins, b.months[k].secondWins);
     }
     QCOMPARE(a.won, b.won);
     QCOMPARE(a.accuracy, b.accuracy);
@@ -130,7 +131,8 @@ private slots:
     // The review asks for the futures as the coach window does: its best of
     // a month, and the chances around it, are what the coach showed for the
     // position at the start of that month's trading, in the year as the
-    // windows played it (a record kept, the walk tick by tick).
+    // windows played it (a record kept, the walk tick by tick); so is the
+    // second best, which tells an obvious month.
     void theReviewsBestIsWhatTheCoachShowed()
     {
         const EventTable table = readTable(kSample);
@@ -158,6 +160,13 @@ private slots:
             QCOMPARE(m.best.trades, coach.candidates[bestCandidate(f)].trades);
             QCOMPARE(m.before, f.front().wins);
             QVERIFY(m.bestWins >= f[bestCandidate(f)].wins);
+            QCOMPARE(m.coachBestWins, f[bestCandidate(f)].wins);
+            std::vector<qint64> wins;
+            for (const FutureFigures &c : f)
+                wins.push_back(c.wins);
+            std::sort(wins.rbegin(), wins.rend());
+            QVERIFY(wins.size() > 1);
+            QCOMPARE(m.secondWins, std::optional<qint64>(wins[1]));
         }
     }
 

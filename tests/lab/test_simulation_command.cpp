@@ -3,6 +3,7 @@
 #include "Futures.h"
 #include "PlayedGame.h"
 #include "LabOptions.h"
+#include "Level.h"
 #include "SimulationCommand.h"
 #include "Tables.h"
 #include "Text.h"
@@ -370,7 +371,8 @@ private slots:
             const QJsonArray months = o[QStringLiteral("months")].toArray();
             QCOMPARE(months.size(), kWalks);
             qint64 sum = qint64(o[QStringLiteral("firstWins")].toDouble());
-            double costs = 0;
+            double costs = 0, choiceCosts = 0;
+            int choices = 0;
             for (const QJsonValue &v : months) {
                 const QJsonObject m = v.toObject();
                 auto wins = [&](const char *key) { return qint64(m[QLatin1String(key)].toDouble()); };
@@ -381,7 +383,25 @@ private slots:
                 QCOMPARE(m[QStringLiteral("mark")].toString(), mark);
                 QCOMPARE(m[QStringLiteral("luck")].toDouble(), 100.0 * double(wins("afterWalkWins") - wins("afterDecisionWins")) / double(n));
                 costs += cost;
+                // Obvious: the coach's best 2 points or more above its second.
+                QVERIFY(wins("coachBestWins") <= wins("bestWins") && (m[QStringLiteral("secondWins")].isNull() || wins("secondWins") <= wins("coachBestWins")));
+                const bool obvious = m[QStringLiteral("secondWins")].isNull() || (wins("coachBestWins") - wins("secondWins")) * 100 >= 2 * n;
+                QCOMPARE(m[QStringLiteral("obvious")].toBool(), obvious);
+                if (!obvious) {
+                    choiceCosts += cost;
+                    ++choices;
+                }
             }
+            // The year's figure of the level: the mean cost of the months not obvious, and its rung.
+            const QJsonObject level = o[QStringLiteral("level")].toObject();
+            QCOMPARE(level[QStringLiteral("decisions")].toInt(), choices);
+            QVERIFY(choices > 0);
+            const double meanCost = choiceCosts / choices;
+            QVERIFY(std::abs(level[QStringLiteral("meanCost")].toDouble() - meanCost) < 1e-9);
+            QVERIFY(level[QStringLiteral("low")].toDouble() <= meanCost && meanCost <= level[QStringLiteral("high")].toDouble());
+            const int rung = int(std::count_if(std::begin(kRungBelow), std::end(kRungBelow), [&](double b) { return meanCost >= b; }));
+            QCOMPARE(level[QStringLiteral("rung")].toInt(), rung);
+            QCOMPARE(level[QStringLiteral("rungName")].toString(), rungName(rung));
             QCOMPARE(sum, o[QStringLiteral("won")].toBool() ? n : 0);
             QCOMPARE(o[QStringLiteral("accuracy")].toDouble(), std::max(0.0, 100.0 - costs / kWalks));
             // The human's trades are the policy's: hold:1 buys A in month 0 only.

@@ -7,6 +7,7 @@
 #include "Files.h"
 #include "Fields.h"
 #include "Futures.h"
+#include "Level.h"
 #include "Ranking.h"
 #include "Tables.h"
 #include "YearWindow.h"
@@ -355,6 +356,63 @@ private slots:
         QVERIFY(keptFieldOf(low).empty());
         QVERIFY2(told().contains(fieldRow(1000, playField(table, f.year().code()).totals())), qPrintable(told()));
         emit findForm<SettlementWindow>()->theEndClicked();
+    }
+
+    // A year's review, once the hindsight completes it, goes with the
+    // human's entry in ranking.years, the same as a review of its code and
+    // trades; the year window's 「あなたのレベル」 then rests on it.
+    void aReviewedYearCountsInTheLevel()
+    {
+        GameFlow &f = testFlow();
+        // Begun from the game select, as a year that the ranking's years tell by its id.
+        atMonth(f, 0);
+        f.openGameSelect();
+        emit findForm<GameSelectWindow>()->startClicked(QStringLiteral("名無し様"), kFewestUnits);
+        f.year().stateToArrange().month = 11;
+        f.year().stateToArrange().playerMoney[0] = 98765431;
+        openBoardNow(f);
+        stopTimers();
+        lastTickOfTheWalk(f);
+        QVERIFY(findForm<SettlementWindow>());
+        QVERIFY(f.hindsightWindow());
+        const QString entry = rankingEntry(98765431, f.year().state().startCash, f.year().state().playerName[0], f.settings().settlementDate);
+        auto keptOfEntry = [&] {
+            for (const RankedYear &y : yearsOfRanking(f.year().ranking(), readRankingYears(f.settings().rankingPath())))
+                if (y.entry == entry)
+                    return y.decisions;
+            return std::vector<KeptDecision>{};
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!keptOfEntry().empty(), 120000);
+        ReviewRequest r;
+        r.table = f.year().table();
+        r.code = f.year().code();
+        r.name = f.year().state().playerName[0];
+        r.trades = f.year().tradesMade();
+        const std::vector<KeptDecision> decisions = keptDecisions(reviewYear(r));
+        QCOMPARE(keptOfEntry(), decisions);
+        for (const RankedYear &y : yearsOfRanking(f.year().ranking(), readRankingYears(f.settings().rankingPath())))
+            if (y.entry != entry)
+                QVERIFY2(y.decisions.empty(), qPrintable(y.entry));
+
+        emit findForm<SettlementWindow>()->theEndClicked();
+        QVERIFY(f.yearWindow());
+        auto *levelButton = f.yearWindow()->findChild<QPushButton *>("level");
+        QVERIFY(levelButton);
+        levelButton->click();
+        QWidget *level = visibleTop(QStringLiteral("Level"));
+        QVERIFY(level);
+        const Level expected = levelOf({decisions});
+        QCOMPARE(level->findChild<QLabel *>("rung")->text(), expected.whole.known() ? rungName(expected.rung()) : QStringLiteral("まだありません"));
+        if (expected.whole.known())
+            QVERIFY2(level->findChild<QLabel *>("basis")->text().startsWith(QStringLiteral("ランキングの1年の振り返りから")),
+                     qPrintable(level->findChild<QLabel *>("basis")->text()));
+        // Esc closes it; opened again, it goes with the title.
+        QTest::keyClick(level, Qt::Key_Escape);
+        QTRY_VERIFY(!visibleTop(QStringLiteral("Level")));
+        levelButton->click();
+        QVERIFY(visibleTop(QStringLiteral("Level")));
+        emit findForm<TitleWindow>()->startClicked();
+        QTRY_VERIFY(!visibleTop(QStringLiteral("Level")));
     }
 
     void handOvers_data()
