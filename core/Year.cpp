@@ -274,6 +274,34 @@ bool Year::replay(const YearCode &code, const QString &name, const std::vector<T
     return ordersCut_ == 0;
 }
 
+YearStep Year::step(Stride stride)
+{
+    YearStep s;
+    if (phase_ == YearPhase::Walk) {
+        s.kind = YearStep::WalkTick;
+        if (stride == Stride::One) {
+            s.tick = walkTick();
+        } else {
+            walkToEnd();
+            s.tick.advanced = s.tick.over = true;
+        }
+        return s;
+    }
+    if (!inPhase(phase_ == YearPhase::Trading))
+        return s;
+    if (!computersThrough_) {
+        s.kind = YearStep::ComputerStep;
+        if (stride == Stride::One)
+            computerStep();
+        else
+            computerTrading();
+    } else if (humanThrough_) {
+        s.kind = YearStep::WalkStart;
+        s.die = startWalk();
+    }
+    return s;
+}
+
 int Year::startWalk()
 {
     if (!inPhase(phase_ == YearPhase::Trading && tradingOver()))

@@ -21,6 +21,14 @@
 // A century of play: a kept year's clock never comes near its end.
 constexpr qint64 kMostPlaySeconds = qint64(100) * 366 * 24 * 3600;
 
+// What a step of the year took.
+struct YearStep {
+    enum Kind { None, ComputerStep, WalkStart, WalkTick };
+    Kind kind = None;
+    int die = 0; // the walk's start's
+    Tick tick;   // a tick's; over once the month has ended
+};
+
 class Year {
 public:
     // The balance lab keeps no record of its games: only the windows show one.
@@ -105,15 +113,23 @@ public:
     enum class Table { Take, Keep };
     void playFrom(const Position &p, Table table = Table::Take);
 
-    // The order of a month, the one place it is written: the human's trades
-    // (the policy's orders, clamped), the computer players' trading, the
-    // board's walk. From anywhere in a trading phase: what is done of it
-    // stays done. At once, or a step and a tick at a time as the windows'
-    // timers take the same transitions. A policy is anything with
+    // One unit of progress, in the one order a month takes: a computer
+    // player's step while they trade; once the human and they are through,
+    // the walk's start; then a tick of the walk, whose last ends the month
+    // (the next month's trading begun, or the year settled). Stride::Whole
+    // takes the whole of the unit's kind at once (the computer players'
+    // trading, the walk), the same draws and the same end, faster.
+    // Nothing to take (None) until the human is through, and outside the
+    // months, which is refused.
+    enum class Stride { One, Whole };
+    YearStep step(Stride stride = Stride::One);
+
+    // A month under a policy: the human's trades (its orders, clamped), then
+    // steps to the month's end. From anywhere in a trading phase: what is
+    // done of it stays done. A policy is anything with
     // orders(const Sight &, Orders &) const. Returns the die (0: refused).
-    enum class Pace { AtOnce, Steps };
     template <class Policy>
-    int playMonth(const Policy &policy, Pace pace = Pace::AtOnce)
+    int playMonth(const Policy &policy, Stride stride = Stride::Whole)
     {
         if (!inPhase(phase_ == YearPhase::Trading))
             return 0;
@@ -123,38 +139,23 @@ public:
             tradeAsOrdered(policy);
             finishHumanTrading();
         }
-        if (pace == Pace::Steps) {
-            while (!computerStep()) {
-            }
-        } else {
-            computerTrading();
-        }
-        const int die = startWalk();
-        if (pace == Pace::Steps) {
-            while (!walkTick().over) {
-            }
-        } else {
-            walkToEnd();
-        }
+        int die = 0;
+        for (YearStep s = step(stride); s.kind != YearStep::None && !s.tick.over; s = step(stride))
+            if (s.kind == YearStep::WalkStart)
+                die = s.die;
         return die;
     }
     // The rest of the year under the policy, from a trading phase or a walk,
     // until it is settled.
     template <class Policy>
-    bool playToEnd(const Policy &policy, Pace pace = Pace::AtOnce)
+    bool playToEnd(const Policy &policy, Stride stride = Stride::Whole)
     {
-        if (phase_ == YearPhase::Walk) {
-            if (pace == Pace::Steps) {
-                while (!walkTick().over) {
-                }
-            } else {
-                walkToEnd();
-            }
-        }
+        while (phase_ == YearPhase::Walk)
+            step(stride);
         if (!inPhase(phase_ == YearPhase::Trading || phase_ == YearPhase::Settled))
             return false;
         while (phase_ == YearPhase::Trading)
-            playMonth(policy, pace);
+            playMonth(policy, stride);
         return true;
     }
     // The same, up to the start of month's trading (or the year's end).
@@ -168,8 +169,9 @@ public:
         return true;
     }
 
-    // One step of the player now trading; true once all three are through
-    // (and when refused: there is nothing to step).
+    // The parts step() takes in its order, for tests of each and the
+    // keeper's bringing a kept year on. One step of the player now trading;
+    // true once all three are through (and when refused: there is nothing to step).
     bool computerStep();
     // The rest of the computer players' trading at once.
     bool computerTrading();

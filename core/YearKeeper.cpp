@@ -31,12 +31,13 @@ bool bringTo(Year &year, KeptPhase phase)
     if (year.phase() != YearPhase::Trading)
         return false;
     year.finishHumanTrading();
-    year.computerTrading();
-    if (year.startWalk() == 0)
-        return false;
+    // The rest of the trading, then the walk's start.
+    while (year.phase() == YearPhase::Trading)
+        if (year.step(Year::Stride::Whole).kind == YearStep::None)
+            return false;
     if (phase == KeptPhase::Walk)
         return true;
-    year.walkToEnd();
+    year.step(Year::Stride::Whole);
     return year.phase() == YearPhase::Settled;
 }
 

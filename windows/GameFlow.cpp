@@ -231,7 +231,11 @@ RivalsWindow *GameFlow::openRivals()
 {
     auto *w = owned(new RivalsWindow(year_, settings_.timerScale));
     rivals_ = w;
-    connect(w, &RivalsWindow::stepDue, this, &GameFlow::onComputerStep);
+    // A tick of a window closed since asks for nothing.
+    connect(w, &RivalsWindow::stepDue, this, [this, w] {
+        if (rivals_ == w && isOpen(w))
+            takeStep();
+    });
     openWindow(w);
     return w;
 }
@@ -267,16 +271,19 @@ MarketWindow *GameFlow::openMarket()
 
 BoardWindow *GameFlow::openBoard()
 {
-    // A year continued in its walk has thrown its die already.
-    if (year_.phase() == YearPhase::Trading) {
-        year_.startWalk();
+    // The trading over, the next step is the walk's start; a year continued
+    // in its walk has thrown its die already.
+    if (year_.phase() == YearPhase::Trading && year_.step().kind == YearStep::WalkStart) {
         // The month's trades are final once its walk is seen: kept now, a
         // stop during the walk goes on with this walk, not with the trading.
         saveYear();
     }
     auto *w = owned(new BoardWindow(year_, settings_.timerScale, boardCounters_));
     board_ = w;
-    connect(w, &BoardWindow::walkTickDue, this, &GameFlow::onWalkTick);
+    connect(w, &BoardWindow::walkTickDue, this, [this, w] {
+        if (board_ == w && isOpen(w))
+            takeStep();
+    });
     openWindow(w, [this] { placeMarketUnderBoard(); });
     whenOnScreen(w, w, [this] { placeMarketUnderBoard(); });
     return w;
@@ -329,12 +336,26 @@ void GameFlow::openTradingPhase()
     emit positionChanged();
 }
 
-void GameFlow::onComputerStep()
+void GameFlow::takeStep()
 {
-    year_.computerStep();
-    emit positionChanged();
-    if (year_.tradingOver())
+    const YearStep s = year_.step();
+    switch (s.kind) {
+    case YearStep::None:
+        return;
+    case YearStep::ComputerStep:
+        emit positionChanged();
+        if (year_.tradingOver())
+            onTradingOver();
+        return;
+    case YearStep::WalkStart:
+        // The board takes this step as it opens; kept as there.
+        saveYear();
         onTradingOver();
+        return;
+    case YearStep::WalkTick:
+        onWalkTick(s.tick);
+        return;
+    }
 }
 
 void GameFlow::onHumanDone()
@@ -353,9 +374,8 @@ void GameFlow::onTrade(int asset, bool buy, qint64 quantity)
     }
 }
 
-void GameFlow::onWalkTick()
+void GameFlow::onWalkTick(const Tick &t)
 {
-    const Tick t = year_.walkTick();
     if (t.advanced || t.over)
         emit positionChanged();
     if (isOpen(board_))

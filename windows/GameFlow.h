@@ -129,10 +129,11 @@ signals:
 private:
     template <class Open>
     std::function<void()> handOver(QWidget *w, Open open);
-    void onComputerStep();
+    // The year's next step, asked for by a window's timer; the windows follow what it took.
+    void takeStep();
     void onHumanDone();
     void onTrade(int asset, bool buy, qint64 quantity);
-    void onWalkTick();
+    void onWalkTick(const Tick &t);
     void onTradingOver();
     void onWalkOver();
     // The title hands over to the game select for a year it chose.

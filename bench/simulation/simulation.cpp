@@ -98,7 +98,7 @@ GameOutcome playStepByStep(Year &y, std::uint64_t seed, int startUnits)
     y.newGame(QStringLiteral("名無し様"), startUnits);
     GameOutcome g;
     for (int month = 0; month < kWalks; ++month) {
-        y.playMonth(HumanPolicy{}, Year::Pace::Steps);
+        y.playMonth(HumanPolicy{}, Year::Stride::One);
         g.squareAfterWalk[size_t(month)] = y.state().square;
     }
     g.price = y.state().price;

@@ -69,10 +69,10 @@ private slots:
         QTest::addColumn<int>("phase");
         QTest::addColumn<QString>("transition");
         const QList<QPair<YearPhase, QStringList>> refused{
-            {YearPhase::Title, {"trade", "computerStep", "computerTrading", "finishHumanTrading", "startWalk", "walkTick", "walkToEnd", "settle", "playMonth"}},
+            {YearPhase::Title, {"trade", "computerStep", "computerTrading", "finishHumanTrading", "startWalk", "walkTick", "walkToEnd", "settle", "playMonth", "step"}},
             {YearPhase::Trading, {"newGame", "replay", "setTable", "startWalk", "walkTick", "walkToEnd", "settle", "chooseGame"}},
             {YearPhase::Walk, {"newGame", "trade", "computerStep", "computerTrading", "finishHumanTrading", "startWalk", "settle", "setTable", "playMonth"}},
-            {YearPhase::Settled, {"trade", "computerStep", "startWalk", "walkTick", "walkToEnd", "playMonth", "chooseGame"}},
+            {YearPhase::Settled, {"trade", "computerStep", "startWalk", "walkTick", "walkToEnd", "playMonth", "chooseGame", "step"}},
         };
         for (const auto &[phase, names] : refused)
             for (const QString &n : names)
@@ -117,6 +117,8 @@ private slots:
             refused = y.walkTick().refused;
         else if (transition == "walkToEnd")
             refused = !y.walkToEnd();
+        else if (transition == "step")
+            refused = y.step().kind == YearStep::None;
         else if (transition == "settle")
             refused = !y.settle();
         else if (transition == "playMonth")
@@ -146,7 +148,76 @@ private slots:
         QCOMPARE(y.state().temperament, a.state().temperament);
     }
 
-    // The month's order, at once or a step at a time, plays the same year.
+    // The one order of a month, whenever the human is through: the computer
+    // players' steps, nothing while the human trades on, the walk's start
+    // the step after both are through, its ticks, and the last tick's month's
+    // end, which begins the next month's trading. Each step takes one unit.
+    void aMonthIsItsStepsInOneOrder_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<bool>("humanFirst");
+        for (int month : {0, 5, 11})
+            for (bool humanFirst : {true, false})
+                QTest::addRow("month %d, the human through %s", month, humanFirst ? "first" : "last") << month << humanFirst;
+    }
+    void aMonthIsItsStepsInOneOrder()
+    {
+        QFETCH(int, month);
+        QFETCH(bool, humanFirst);
+        Year y;
+        playGame(y, 77, readTable(QStringLiteral(FIXTURES "/../../data/sample.txt")), month, {});
+        QCOMPARE(y.state().month, month);
+        if (humanFirst)
+            y.finishHumanTrading();
+        int computerSteps = 0;
+        YearStep s;
+        while (!y.computersThrough()) {
+            const TradeCursor at = y.cursor();
+            s = y.step();
+            QCOMPARE(s.kind, YearStep::ComputerStep);
+            QCOMPARE(y.phase(), YearPhase::Trading);
+            // A step moves the cursor by one run at most.
+            QVERIFY(y.cursor().player == at.player || y.cursor().player == at.player + 1);
+            ++computerSteps;
+        }
+        QVERIFY(computerSteps >= (kPlayers - 1) * kAssets);
+        if (!humanFirst) {
+            // Nothing to take while the human trades on, however often asked.
+            const Year before = y;
+            for (int k = 0; k < 3; ++k)
+                QCOMPARE(y.step().kind, YearStep::None);
+            QVERIFY(stateDifference(before.state(), y.state()).isEmpty());
+            QCOMPARE(y.phase(), YearPhase::Trading);
+            y.finishHumanTrading();
+        }
+        s = y.step();
+        QCOMPARE(s.kind, YearStep::WalkStart);
+        const int die = s.die;
+        QVERIFY(die >= 1 && die <= 6);
+        QCOMPARE(y.phase(), YearPhase::Walk);
+        QCOMPARE(y.state().month, month + 1);
+        int ticks = 0;
+        int squares = 0;
+        do {
+            s = y.step();
+            QCOMPARE(s.kind, YearStep::WalkTick);
+            squares += s.tick.advanced;
+            ++ticks;
+        } while (!s.tick.over);
+        // A die of d walks d + 1 squares.
+        QCOMPARE(squares, die + 1);
+        QVERIFY(ticks > squares);
+        if (month + 1 == kWalks) {
+            QCOMPARE(y.phase(), YearPhase::Settled);
+            return;
+        }
+        QCOMPARE(y.phase(), YearPhase::Trading);
+        QVERIFY(!y.humanThrough());
+        QCOMPARE(y.step().kind, YearStep::ComputerStep);
+    }
+
+    // The month's order, a whole kind of step at once or a step at a time,
+    // plays the same year.
     void aMonthAtOnceIsTheMonthStepByStep_data() { addTableRows(); }
     void aMonthAtOnceIsTheMonthStepByStep()
     {
@@ -161,7 +232,7 @@ private slots:
             }
             const HumanPolicy hold{HumanPolicy::Hold, 2};
             QVERIFY(atOnce.playToEnd(hold));
-            QVERIFY(steps.playToEnd(hold, Year::Pace::Steps));
+            QVERIFY(steps.playToEnd(hold, Year::Stride::One));
             QCOMPARE(atOnce.phase(), YearPhase::Settled);
             const QString d = stateDifference(atOnce.state(), steps.state());
             QVERIFY2(d.isEmpty(), qPrintable(d));

@@ -25,7 +25,7 @@ inline QList<int> playOn(Year &y, int lastMonth, const QList<HumanTrade> &trades
     const TradesAsMade policy{asked};
     QList<int> dice;
     while (y.state().month < lastMonth && y.phase() == YearPhase::Trading)
-        dice.append(y.playMonth(policy, Year::Pace::Steps));
+        dice.append(y.playMonth(policy, Year::Stride::One));
     return dice;
 }
 

@@ -1,6 +1,7 @@
 // A game played through the windows with a pinned seed settles to the four
-// totals that the balance lab's simulation of that seed gives: the lab draws
-// what the windows draw, in their order, from the new game on.
+// totals that the balance lab's simulation of that seed gives: the windows'
+// timers ask the year for its steps one at a time, the lab takes each kind
+// of step whole, and both draw the same from the new game on.
 #include "EventFile.h"
 #include "Simulation.h"
 #include "TestSupport.h"
