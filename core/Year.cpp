@@ -38,19 +38,14 @@ bool Year::chooseGame()
 Position Year::position() const
 {
     Position p;
-    p.phase = phase_;
-    p.month = m_.month;
-    p.square = m_.square;
+    eachHeld(p, *this, [](auto &inPosition, const auto &inYear) { inPosition = inYear; });
     // Months to come hold nothing yet (the arrays may still hold a last game's).
     for (int j = 0; j < kAssets; ++j)
         for (int month = 0; month <= m_.month && month < kMonths; ++month)
             p.price[j][month] = m_.price[j][month];
-    p.cash = m_.playerMoney;
-    p.holding = m_.holding;
     p.playerName = m_.playerName;
     p.assetName = m_.assetName;
     p.table = m_.events;
-    p.startCash = m_.startCash;
     if (keepRecord_)
         for (int month = 0; month <= m_.month && month < kMonths; ++month)
             for (int i = 1; i < kPlayers; ++i)
@@ -60,9 +55,6 @@ Position Year::position() const
     if (phase_ == YearPhase::Trading || phase_ == YearPhase::Walk || phase_ == YearPhase::Settled)
         for (int i = 1; i < kPlayers; ++i)
             p.temperamentBand[size_t(i)] = temperamentBand(m_.temperament[i]);
-    p.computersAt = cursor_;
-    p.humanThrough = humanThrough_;
-    p.walk = walk_;
     return p;
 }
 
@@ -73,22 +65,14 @@ void Year::playFrom(const Position &p, Table table)
         m_.playerName = p.playerName;
         m_.assetName = p.assetName;
     }
-    m_.month = p.month;
-    m_.square = p.square;
+    eachHeld(p, *this, [](const auto &inPosition, auto &inYear) { inYear = inPosition; });
     m_.price = p.price;
-    m_.playerMoney = p.cash;
-    m_.holding = p.holding;
-    m_.startCash = p.startCash;
     tradesMade_.clear();
     drawTemperaments(&p.temperamentBand);
     takeRestlessness();
     // A run begun is taken again from where it stands, on fresh draws.
-    cursor_ = p.computersAt;
     stepsTaken_ = 0;
-    humanThrough_ = p.humanThrough;
     computersThrough_ = cursor_.through();
-    walk_ = p.walk;
-    phase_ = p.phase;
     settled_ = false;
 }
 
@@ -302,6 +286,15 @@ YearStep Year::step(Stride stride)
     return s;
 }
 
+int Year::toMonthEnd(Stride stride)
+{
+    int die = 0;
+    for (YearStep s = step(stride); s.kind != YearStep::None && !s.tick.over; s = step(stride))
+        if (s.kind == YearStep::WalkStart)
+            die = s.die;
+    return die;
+}
+
 int Year::startWalk()
 {
     if (!inPhase(phase_ == YearPhase::Trading && tradingOver()))
@@ -380,13 +373,6 @@ FileResult Year::recordInRanking(const QString &path, const QDate &date, const s
     const QString codeOfYear = codeText(code());
     const std::vector<qint64> field = codeOfYear.isEmpty() ? std::vector<qint64>{} : playField(table_, yearSeed_, startUnits_).totals();
     return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting, codeOfYear, yearId, sameYear, marks, field);
-}
-
-void Year::clockCheck(const QString &timeOfDay)
-{
-    if (timeOfDay != lastClockText_)
-        playSeconds_ += 1;
-    lastClockText_ = timeOfDay;
 }
 
 int Sight::month() const { return year_.m_.month; }

@@ -48,8 +48,6 @@ public:
     const TradeCursor &cursor() const { return cursor_; }
     const Walk &walk() const { return walk_; }
     qint64 playSeconds() const { return playSeconds_; }
-    // The time of day at the market's last clock check.
-    const QString &lastClockRead() const { return lastClockText_; }
     bool humanThrough() const { return humanThrough_; }
     bool computersThrough() const { return computersThrough_; }
     // Both the human and the computer players are through the month's trading.
@@ -139,19 +137,15 @@ public:
             tradeAsOrdered(policy);
             finishHumanTrading();
         }
-        int die = 0;
-        for (YearStep s = step(stride); s.kind != YearStep::None && !s.tick.over; s = step(stride))
-            if (s.kind == YearStep::WalkStart)
-                die = s.die;
-        return die;
+        return toMonthEnd(stride);
     }
     // The rest of the year under the policy, from a trading phase or a walk,
     // until it is settled.
     template <class Policy>
     bool playToEnd(const Policy &policy, Stride stride = Stride::Whole)
     {
-        while (phase_ == YearPhase::Walk)
-            step(stride);
+        if (phase_ == YearPhase::Walk)
+            toMonthEnd(stride);
         if (!inPhase(phase_ == YearPhase::Trading || phase_ == YearPhase::Settled))
             return false;
         while (phase_ == YearPhase::Trading)
@@ -216,34 +210,31 @@ public:
     FileResult recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting = {},
                                const QString &yearId = {}, EntryMarks marks = {});
 
-    // The market's clock check: one second of play for every change of the
-    // clock's second seen, at most one a check.
-    void clockCheck(const QString &timeOfDay);
-
-    // For tests that arrange a scene; the game changes only through the transitions above.
-    GameState &stateToArrange() { return m_; }
-    Walk &walkToArrange() { return walk_; }
-    RankingTable &rankingToArrange() { return ranking_; }
-    qint64 &playSecondsToArrange() { return playSeconds_; }
-    void arrangePhase(YearPhase phase) { phase_ = phase; settled_ = false; }
-    // A month's trading arranged as over: the board may open.
-    void arrangeTradingOver()
-    {
-        arrangePhase(YearPhase::Trading);
-        cursor_ = TradeCursor{kPlayers, kAssets - 1};
-        humanThrough_ = computersThrough_ = true;
-    }
-    // A table set whatever the phase, for a scene in the middle of a year.
-    void arrangeTable(const EventTable &table)
-    {
-        const YearPhase phase = phase_;
-        phase_ = YearPhase::Title;
-        setTable(table);
-        phase_ = phase;
-    }
+    // A second more of play, as the market's clock saw it pass.
+    void countPlaySecond() { playSeconds_ += 1; }
 
 private:
     friend class Sight;
+    // Tests arrange scenes through it; the game changes only through the transitions above.
+    friend class YearScene;
+    // Steps until the month has ended; the die of the walk that began on the way, or 0.
+    int toMonthEnd(Stride stride);
+    // What a position holds of the year, both ways: copy(inPosition,
+    // inYear) for each part held as it stands (the prices, the names, the
+    // table and the temperaments are each told apart where they are used).
+    template <class P, class Y, class Copy>
+    static void eachHeld(P &p, Y &y, Copy copy)
+    {
+        copy(p.phase, y.phase_);
+        copy(p.month, y.m_.month);
+        copy(p.square, y.m_.square);
+        copy(p.cash, y.m_.playerMoney);
+        copy(p.holding, y.m_.holding);
+        copy(p.startCash, y.m_.startCash);
+        copy(p.computersAt, y.cursor_);
+        copy(p.humanThrough, y.humanThrough_);
+        copy(p.walk, y.walk_);
+    }
     // What the title leaves, without touching the random source.
     void resetToTitle();
     void endWalk();
@@ -312,5 +303,4 @@ private:
     bool computersThrough_ = false;
     Walk walk_;
     qint64 playSeconds_ = 0;
-    QString lastClockText_;
 };

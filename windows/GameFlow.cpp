@@ -256,7 +256,7 @@ MarketWindow *GameFlow::openMarket()
 {
     auto *w = owned(new MarketWindow(year_, settings_));
     market_ = w;
-    connect(w, &MarketWindow::clockRead, this, [this](const QString &timeOfDay) { year_.clockCheck(timeOfDay); });
+    connect(w, &MarketWindow::clockRead, this, &GameFlow::clockCheck);
     // A year given up keeps no save.
     connect(w, &MarketWindow::endConfirmed, this, [this] {
         keeper().giveUp();
@@ -413,6 +413,13 @@ void GameFlow::onWalkOver()
         openTradingPhase();
     }
     closeWindow(board);
+}
+
+void GameFlow::clockCheck(const QString &timeOfDay)
+{
+    if (timeOfDay != lastClockRead_)
+        year_.countPlaySecond();
+    lastClockRead_ = timeOfDay;
 }
 
 void GameFlow::stackTradingWindows()

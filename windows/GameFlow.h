@@ -92,6 +92,12 @@ public:
     void quitKeepingYear();
     void showHelp();
 
+    // The market's clock check: one second of play for every change of the
+    // clock's second seen, at most one a check.
+    void clockCheck(const QString &timeOfDay);
+    // The time of day at the last check.
+    const QString &lastClockRead() const { return lastClockRead_; }
+
     // What the player chose for the music and the language, kept between runs.
     PlayerChoices &choices() { return choices_; }
 
@@ -173,6 +179,7 @@ private:
     QPointer<YearWindow> yearWindow_;
     // Why the save found when the title opened could not be read, until the title opens again.
     QString saveProblem_;
+    QString lastClockRead_;
     // The event file of the year in play, that its save names; empty in a
     // scene a test arranged on no file, which keeps no save.
     QString tablePath_;

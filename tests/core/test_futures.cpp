@@ -1,3 +1,4 @@
+#include "YearScene.h"
 #include "Futures.h"
 #include "Settlement.h"
 #include "PlayedGame.h"
@@ -197,7 +198,7 @@ private slots:
         const Year seen = yearAt(table, 11, 5, 4);
         Year other = seen;
         other.seed(987654321);
-        other.stateToArrange().temperament = sameLabelsOtherValues(seen.state().temperament);
+        arrange(other).state().temperament = sameLabelsOtherValues(seen.state().temperament);
         QVERIFY(other.state().temperament != seen.state().temperament);
         auto run = [&](const Year &y, int threads, std::vector<std::vector<FutureFigures>> *estimates) {
             FuturesRequest r;
@@ -343,7 +344,7 @@ private slots:
         const Year y = yearAt(table, 11, 4);
         Year other = y;
         other.seed(424242);
-        other.stateToArrange().temperament = sameLabelsOtherValues(y.state().temperament);
+        arrange(other).state().temperament = sameLabelsOtherValues(y.state().temperament);
         const FuturesRequest a = adviceRequest(y.position(), kCoachAdvice);
         const FuturesRequest b = adviceRequest(other.position(), kCoachAdvice);
         QCOMPARE(a.seed, b.seed);

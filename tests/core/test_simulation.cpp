@@ -1,3 +1,4 @@
+#include "YearScene.h"
 #include "EventFile.h"
 #include "PlayedGame.h"
 #include "SameGame.h"
@@ -177,7 +178,7 @@ private slots:
         base.setTable(table);
         base.seed(1);
         base.newGame(QStringLiteral("名無し様"), 37);
-        base.arrangeTradingOver();
+        arrange(base).tradingOver();
         std::mt19937_64 pick(7919);
         int wraps = 0;
         int walks = 0;
@@ -186,7 +187,7 @@ private slots:
             for (quint64 seed = 1; std::count(seen.begin() + 1, seen.end(), true) < 6; ++seed) {
                 QVERIFY2(seed < 200, qPrintable(QStringLiteral("every die from square %1").arg(from)));
                 Year ticked = base;
-                GameState &m = ticked.stateToArrange();
+                GameState &m = arrange(ticked).state();
                 m.square = from;
                 m.month = int(pick() % quint64(kWalks));
                 for (int j = 0; j < kAssets; ++j)

@@ -1,3 +1,4 @@
+#include "YearScene.h"
 #include "Text.h"
 #include "Year.h"
 #include <QTest>
@@ -93,7 +94,7 @@ private slots:
         Year y = freshGame(seedFor(temperament, lo, hi));
         QCOMPARE(y.state().temperament[1], temperament);
         // Stock C fell and is held, so both kinds of step trade and go on.
-        GameState &m = y.stateToArrange();
+        GameState &m = arrange(y).state();
         m.month = month;
         m.price[3][month] = 400;
         m.holding[1][3] = 10;
@@ -294,7 +295,7 @@ private slots:
     {
         QFETCH(int, seed);
         Year y = freshGame(quint64(seed));
-        GameState &m = y.stateToArrange();
+        GameState &m = arrange(y).state();
         m.month = 1;
         for (int j = 0; j < kAssets; ++j)
             m.price[j][1] = m.price[j][0];
@@ -437,7 +438,7 @@ private slots:
         QFETCH(qint64, quantity);
         QFETCH(qint64, clamped);
         Year y = freshGame(1);
-        GameState &m = y.stateToArrange();
+        GameState &m = arrange(y).state();
         m.month = 2;
         m.price[1][2] = price;
         m.playerMoney[0] = money;
@@ -468,7 +469,7 @@ private slots:
         QFETCH(qint64, heldAfter);
         QFETCH(qint64, moneyAfter);
         Year y = freshGame(1);
-        GameState &m = y.stateToArrange();
+        GameState &m = arrange(y).state();
         // At this month's price, not the opening one.
         m.month = 4;
         m.price[3][4] = 2147483647;

@@ -1,3 +1,4 @@
+#include "YearScene.h"
 #include "EventFile.h"
 #include "Files.h"
 #include "Tables.h"
@@ -141,8 +142,8 @@ private slots:
         QCOMPARE(y.humanThrough(), before.humanThrough());
         // The source is where it was: the next new games draw the same.
         Year a = before;
-        a.arrangePhase(YearPhase::Settled);
-        y.arrangePhase(YearPhase::Settled);
+        arrange(a).phase(YearPhase::Settled);
+        arrange(y).phase(YearPhase::Settled);
         a.newGame(QString(), 10);
         y.newGame(QString(), 10);
         QCOMPARE(y.state().temperament, a.state().temperament);
@@ -258,7 +259,7 @@ private slots:
                 for (int step = 0; step < int(seed % 40); ++step)
                     played.computerStep();
                 tradeIn(played, trades);
-                played.playSecondsToArrange() = 61 + month;
+                arrange(played).playSeconds() = 61 + month;
                 QVERIFY_FILE(writeYearSave(path, progressOf(played, QStringLiteral("events.txt"))));
 
                 YearSave save;

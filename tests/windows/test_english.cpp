@@ -1,6 +1,7 @@
 // The program in English: every designed window's texts fit their controls
 // in both languages, the language comes from the desktop, --lang or the
 // menus, and what the author or the player wrote stays as written.
+#include "YearScene.h"
 #include "EventFile.h"
 #include "HelpWindow.h"
 #include "Language.h"
@@ -58,8 +59,8 @@ void arrangeLateGame(Language language)
     for (int j = 0; j < kAssets; ++j)
         for (int k = 0; k < kMonths; ++k)
             m.price[j][k] = std::array<int, kAssets>{195, 8800, 4900, 1450}[size_t(j)];
-    year().playSecondsToArrange() = 1234;
-    for (QString &r : year().rankingToArrange())
+    arrange(year()).playSeconds() = 1234;
+    for (QString &r : arrange(year()).ranking())
         r = rankingEntry(12345678, 1000000, QCoreApplication::translate("GameSelectWindow", "名無し様"), QDate(2026, 12, 20));
 }
 

@@ -1,5 +1,6 @@
 // The game flow's hand-overs: which windows stand open after each window's
 // signal, from the phase it is sent in.
+#include "YearScene.h"
 #include "TestSupport.h"
 #include "PlayedGame.h"
 #include "CoachWindow.h"
@@ -35,20 +36,20 @@ void atMonth(GameFlow &f, int month)
     Year &y = f.year();
     y.startUp();
     y.newGame(QStringLiteral("名無し様"), kFewestUnits);
-    y.stateToArrange().month = month;
+    arrange(y).state().month = month;
 }
 
 // The board opens on the year as arranged, its trading taken as over.
 void openBoardNow(GameFlow &f)
 {
-    f.year().arrangeTradingOver();
+    arrange(f.year()).tradingOver();
     f.openBoard();
 }
 
 // The walk's next tick reaches its last square.
 void lastTickOfTheWalk(GameFlow &f)
 {
-    Walk &w = f.year().walkToArrange();
+    Walk &w = arrange(f.year()).walk();
     w.stepsLeft = 0;
     w.moveTick = 29;
     emit findForm<BoardWindow>()->walkTickDue();
@@ -179,7 +180,7 @@ private slots:
 
         const auto temperaments = f.year().state().temperament;
         f.year().seed(987654321);
-        f.year().stateToArrange().temperament = sameLabelsOtherValues(temperaments);
+        arrange(f.year()).state().temperament = sameLabelsOtherValues(temperaments);
         QVERIFY(f.year().state().temperament != temperaments);
         coach->refreshNow();
         QVERIFY(!coach->refined());
@@ -228,7 +229,7 @@ private slots:
     {
         GameFlow &f = testFlow();
         atMonth(f, 11);
-        f.year().stateToArrange().playerMoney[0] = 98765432;
+        arrange(f.year()).state().playerMoney[0] = 98765432;
         f.openMarket();
         openBoardNow(f);
         stopTimers();

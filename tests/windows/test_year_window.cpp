@@ -2,6 +2,7 @@
 // code typed in or taken from the ranking plays that very year, today's year
 // is the same all day, and the year in progress is kept on disk after each
 // trade and walk, offered at the next title and continued where it was.
+#include "YearScene.h"
 #include "EventFile.h"
 #include "Files.h"
 #include "PlayedGame.h"
@@ -92,7 +93,7 @@ Year keptYear(const QString &savePath, const QString &tablePath, std::uint64_t s
     for (const HumanTrade &t : trades)
         if (t.month == month)
             y.trade(t.asset, t.buy, t.quantity);
-    y.clockCheck(QStringLiteral("12:00:01"));
+    y.countPlaySecond();
     const FileResult r = writeYearSave(savePath, progressOf(y, tablePath));
     Q_ASSERT(r.ok());
     return y;
@@ -626,7 +627,7 @@ private slots:
     void aStopInAWalkGoesOnWithThatWalk()
     {
         QFETCH(int, ticks);
-        year().rankingToArrange() = {};
+        arrange(year()).ranking() = {};
         const int month = kWalks - 2;
         keptYear(savePath(), kSample, 4243, 30, month, {{0, 1, true, 12}, {3, 0, true, 300}});
         openForm<TitleWindow>();
@@ -689,7 +690,7 @@ private slots:
     void theMarksGoWithTheKeptYear()
     {
         QFETCH(bool, paused);
-        year().rankingToArrange() = {};
+        arrange(year()).ranking() = {};
         GameFlow &f = testFlow();
         const QString challenged = rankingEntry(5000000, 300000, QStringLiteral("ＡＢ"), QDate(2026, 1, 2));
         {
@@ -752,7 +753,7 @@ private slots:
     void aYearTheRankingCannotTakeStaysKept()
     {
         // The ranking a test before left in the program stays out of this one.
-        year().rankingToArrange() = {};
+        arrange(year()).ranking() = {};
         keptYear(savePath(), kSample, 31, 10, kWalks - 1, {});
         QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("ranking.dat")));
         openForm<TitleWindow>();
