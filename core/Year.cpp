@@ -1,7 +1,5 @@
 #include "Year.h"
-#include "Field.h"
 #include "Policy.h"
-#include "Ranking.h"
 #include "Text.h"
 
 Year::Year(Record record) : keepRecord_(record == Record::Keep) { resetToTitle(); }
@@ -357,22 +355,6 @@ std::optional<Settlement> Year::settle()
         return std::nullopt;
     settled_ = true;
     return ::settle(m_);
-}
-
-FileResult Year::readRanking(const QString &path) { return ::readRanking(path, ranking_); }
-
-FileResult Year::recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting,
-                                 const QString &yearId, EntryMarks marks)
-{
-    // A code of this year as an older version wrote it names the same year.
-    const auto sameYear = [this](const QString &text) {
-        const CodeReading r = readCode(text);
-        return r.status == CodeReading::Ok && r.code.seed == yearSeed_ && r.code.startUnits == startUnits_ && codeFitsTable(r.code, table_);
-    };
-    // The field goes with the entries, so that whoever reads them later need not play it again.
-    const QString codeOfYear = codeText(code());
-    const std::vector<qint64> field = codeOfYear.isEmpty() ? std::vector<qint64>{} : playField(table_, yearSeed_, startUnits_).totals();
-    return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting, codeOfYear, yearId, sameYear, marks, field);
 }
 
 int Sight::month() const { return year_.m_.month; }

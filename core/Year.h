@@ -8,11 +8,9 @@
 #include "GameState.h"
 #include "Position.h"
 #include "Random.h"
-#include "Ranking.h"
 #include "Settlement.h"
 #include "Trading.h"
 #include "YearCode.h"
-#include <QDate>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -44,7 +42,6 @@ public:
     Position position() const;
     // The table as its file holds it, for the editor.
     const EventTable &table() const { return table_; }
-    const RankingTable &ranking() const { return ranking_; }
     const TradeCursor &cursor() const { return cursor_; }
     const Walk &walk() const { return walk_; }
     qint64 playSeconds() const { return playSeconds_; }
@@ -193,23 +190,6 @@ public:
     // becomes its total. Once, when the year is over.
     std::optional<Settlement> settle();
 
-    // The ranking as the file at path holds it (a missing file leaves it as it is).
-    FileResult readRanking(const QString &path);
-    // The same from nothing: a missing file leaves no ranking (a continued
-    // year, whose ranking no game select read, starts from the file's).
-    FileResult readRankingAfresh(const QString &path)
-    {
-        ranking_ = {};
-        return readRanking(path);
-    }
-    // The settled totals entered into the ranking at path, and saved with
-    // the year's code beside them; stillWaiting runs once when the save has
-    // waited a second for another copy's.
-    // yearId tells this playing of the year from another of the same code;
-    // marks, what the human's entry carries.
-    FileResult recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting = {},
-                               const QString &yearId = {}, EntryMarks marks = {});
-
     // A second more of play, as the market's clock saw it pass.
     void countPlaySecond() { playSeconds_ += 1; }
 
@@ -290,7 +270,6 @@ private:
     std::uint64_t yearSeed_ = 1;
     int startUnits_ = kFewestUnits;
     std::vector<TradeMade> tradesMade_;
-    RankingTable ranking_;
     Random rnd_;
     bool keepRecord_;
     TradeCursor cursor_{kPlayers, 0};

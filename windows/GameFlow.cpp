@@ -155,7 +155,7 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
 {
     year_.chooseGame();
     // A damaged ranking shows what could be read; it is kept as ranking.dat.bak before the next save.
-    year_.readRanking(settings_.rankingPath());
+    ::readRanking(settings_.rankingPath(), ranking_);
     // Until a table is read the dialog offers the sample of the language in
     // use, also in place of the other language's.
     QString offered = settings_.lastTable;
@@ -163,7 +163,7 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
     const Language other = languageInUse() == Language::English ? Language::Japanese : Language::English;
     if (offered.isEmpty() || QFileInfo(offered) == QFileInfo(data.filePath(sampleTableName(other))))
         offered = data.filePath(sampleTableName(languageInUse()));
-    auto *w = owned(new GameSelectWindow(year_, settings_.timerScale, {settings_.rankingPath(), settings_.dialogFolder, offered}));
+    auto *w = owned(new GameSelectWindow(year_, ranking_, settings_.timerScale, {settings_.rankingPath(), settings_.dialogFolder, offered}));
     connect(w, &GameSelectWindow::dialogFolderChanged, this, [this](const QString &folder) { settings_.dialogFolder = folder; });
     if (choice.kind == YearChoice::Code)
         w->playYearOf(choice.code);
@@ -306,7 +306,7 @@ SettlementWindow *GameFlow::openSettlement()
         coach_->close();
     // The kept year goes only once the ranking holds it.
     const QDate today = settings_.settlementDate.isValid() ? settings_.settlementDate : QDate::currentDate();
-    w->showSaveResult(keeper().recordInRanking(year_, today, [&notice] { notice.show(); }, marks()), path);
+    w->showSaveResult(keeper().recordInRanking(year_, ranking_, today, [&notice] { notice.show(); }, marks()), path);
     // The year in hindsight, beside the settlement, where the chart of the
     // months stood: the chart goes with the months' windows, and the
     // hindsight shows its lines for the whole year, and more.
@@ -317,7 +317,7 @@ SettlementWindow *GameFlow::openSettlement()
     review.name = year_.state().playerName[0];
     review.trades = year_.tradesMade();
     const GameState &m = year_.state();
-    const RankingPlace place{placeInRanking(year_.ranking(), rankingEntry(m.playerMoney[0], m.startCash, m.playerName[0], today)),
+    const RankingPlace place{placeInRanking(ranking_, rankingEntry(m.playerMoney[0], m.startCash, m.playerName[0], today)),
                              challenged_, resumed_};
     hindsight_ = owned(openHindsightWindow(m, codeText(year_.code()), review, coached_ || tutored_, &place, w));
     return w;
@@ -689,6 +689,9 @@ void GameFlow::continueYear()
         return;
     }
     tablePath_ = tablePath;
+    // Not the entries of an earlier game of this run, nor of a save that failed.
+    ranking_ = {};
+    ::readRanking(settings_.rankingPath(), ranking_);
     // What the year carried goes on with it, and a stop that kept nothing is told from now on.
     coached_ = kept.coached;
     tutored_ = kept.tutored;

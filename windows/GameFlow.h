@@ -58,6 +58,8 @@ public:
 
     Year &year() { return year_; }
     ProgramSettings &settings() { return settings_; }
+    // The ranking as last read or saved: the game select shows it.
+    RankingTable &ranking() { return ranking_; }
 
     // Each takes the game's step that opening the window stands for (the
     // title's start-up, the walk's throw, the settlement), then opens the
@@ -173,6 +175,7 @@ private:
     W *owned(W *w);
 
     Year year_;
+    RankingTable ranking_{};
     ProgramSettings settings_;
 
     QPointer<TitleWindow> title_;

@@ -38,8 +38,8 @@ public:
 
 } // namespace
 
-GameSelectWindow::GameSelectWindow(const Year &year, double timerScale, Files files)
-    : GameWindow(QStringLiteral("Form5"), timerScale), year_(year), files_(std::move(files))
+GameSelectWindow::GameSelectWindow(const Year &year, const RankingTable &ranking, double timerScale, Files files)
+    : GameWindow(QStringLiteral("Form5"), timerScale), year_(year), ranking_(ranking), files_(std::move(files))
 {
     setupWindow(tr("選んでください"), FixedSingle, false, 1425, 1455, 6270, 2850);
 
@@ -110,9 +110,9 @@ void GameSelectWindow::load()
     QString text = tr("金の王者 ランキング ＢＥＳＴ30\n");
     // The entries as the file holds them, in the words of the language in use;
     // a year played with the coach shown says so after its entry.
-    const auto years = yearsOfRanking(year_.ranking(), readRankingYears(files_.rankingPath));
+    const auto years = yearsOfRanking(ranking_, readRankingYears(files_.rankingPath));
     for (int k = 0; k < kRankingShown; ++k) {
-        text += tr("%1位%2").arg(decimal(k + 1), rankingEntryShown(year_.ranking()[k]));
+        text += tr("%1位%2").arg(decimal(k + 1), rankingEntryShown(ranking_[k]));
         if (years[size_t(k)].coached || years[size_t(k)].tutored)
             text += u' ' + tr("助言あり");
         if (years[size_t(k)].resumed)

@@ -94,9 +94,6 @@ private slots:
         y.pinSeed(3);
         y.startUp();
         y.setTable(describedTable());
-        QCOMPARE(y.readRanking(QStringLiteral(FIXTURES "/ranking_one_game.dat")).status, FileResult::Ok);
-        const RankingTable ranking = y.ranking();
-        QVERIFY(!ranking[0].isEmpty());
         // What a game before leaves behind.
         y.newGame(QStringLiteral("前の人"), kMostUnits);
         GameState &before = arrange(y).state();
@@ -127,7 +124,6 @@ private slots:
             // Each game's time is its own.
             QCOMPARE(y.playSeconds(), 0);
             QVERIFY(!y.humanThrough() && !y.computersThrough());
-            QCOMPARE(y.ranking(), ranking);
             for (int i = 0; i < kPlayers; ++i) {
                 QCOMPARE(m.playerMoney[i], cash);
                 QVERIFY(m.temperament[i] >= 10 && m.temperament[i] <= 35);

@@ -9,7 +9,6 @@ public:
     explicit YearScene(Year &year) : y_(year) {}
     GameState &state() { return y_.m_; }
     Walk &walk() { return y_.walk_; }
-    RankingTable &ranking() { return y_.ranking_; }
     qint64 &playSeconds() { return y_.playSeconds_; }
     void phase(YearPhase phase)
     {

@@ -285,7 +285,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("ranking.dat"));
         if (!content.isEmpty())
             writeBytes(path, content);
-        arrange(year()).ranking() = {};
+        testFlow().ranking() = {};
         whenModal(cancelDialog);
         auto *select = openForm<GameSelectWindow>();
         auto *list = select->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
@@ -328,7 +328,7 @@ private slots:
         if (!before.isEmpty())
             writeBytes(path, before);
         prepareSettlement();
-        year().readRanking(path);
+        readRanking(path, testFlow().ranking());
 
         QString message;
         whenModal([&message](QWidget *box) { message = answerMessage(box, QMessageBox::Ok); }, 1500);

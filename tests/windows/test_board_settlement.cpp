@@ -72,7 +72,7 @@ void setUpSettlement()
     m.price[2][12] = 2500;
     m.price[3][12] = 480;
     arrange(year()).playSeconds() = 321;
-    for (QString &r : arrange(year()).ranking())
+    for (QString &r : testFlow().ranking())
         r.clear();
     m.month = 12;
 }

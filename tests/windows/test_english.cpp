@@ -60,7 +60,7 @@ void arrangeLateGame(Language language)
         for (int k = 0; k < kMonths; ++k)
             m.price[j][k] = std::array<int, kAssets>{195, 8800, 4900, 1450}[size_t(j)];
     arrange(year()).playSeconds() = 1234;
-    for (QString &r : arrange(year()).ranking())
+    for (QString &r : testFlow().ranking())
         r = rankingEntry(12345678, 1000000, QCoreApplication::translate("GameSelectWindow", "名無し様"), QDate(2026, 12, 20));
 }
 
@@ -344,7 +344,7 @@ private slots:
         const QString ranking = control<QPlainTextEdit>("Form5", "Text1")->toPlainText();
         QVERIFY2(ranking.startsWith(QStringLiteral("Kings of Gold: the BEST 30\n1. 12345678 (from 1000000) Player  2026/12/20\n")),
                  qPrintable(ranking));
-        QCOMPARE(year().ranking()[0], QStringLiteral(" 12345678/1000000の時/Player  2026/12/20"));
+        QCOMPARE(testFlow().ranking()[0], QStringLiteral(" 12345678/1000000の時/Player  2026/12/20"));
         closeAllForms();
         auto *settlement = openDesigned(QStringLiteral("Form8"));
         QCOMPARE(settlement->findChild<QLabel *>(QStringLiteral("Label1"))->text(),

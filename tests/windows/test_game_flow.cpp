@@ -246,10 +246,10 @@ private slots:
         QCOMPARE(coachedLabel->text(), QStringLiteral("助言あり"));
 
         const std::vector<RankedYear> years = readRankingYears(f.settings().rankingPath());
-        const QString first = f.year().ranking()[0];
+        const QString first = f.ranking()[0];
         QVERIFY2(first.startsWith(QStringLiteral(" 98765432")), qPrintable(first));
         QVERIFY(!yearOfEntry(years, first).isEmpty());
-        const auto paired = yearsOfRanking(f.year().ranking(), years);
+        const auto paired = yearsOfRanking(f.ranking(), years);
         QVERIFY(paired[0].coached);
         // The computer players' entries of the year carry no mark.
         for (int k = 1; k < kRankingShown; ++k)

@@ -53,7 +53,7 @@ private slots:
     void init()
     {
         arrange(year()).state() = GameState();
-        arrange(year()).ranking() = {};
+        testFlow().ranking() = {};
         year().startUp();
         QFile::remove(programFolder() + "/ranking.dat");
     }

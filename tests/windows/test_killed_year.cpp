@@ -255,7 +255,7 @@ private slots:
         unbroken.settle();
         QVERIFY2(m.playerMoney == want.playerMoney, qPrintable(code));
         QTemporaryDir elsewhere;
-        QVERIFY_FILE(unbroken.recordInRanking(elsewhere.filePath(QStringLiteral("ranking.dat")), settlementDay()));
+        QVERIFY_FILE(rankYear(unbroken, elsewhere.filePath(QStringLiteral("ranking.dat")), settlementDay()));
         QCOMPARE(bytesOf(folder + QStringLiteral("/ranking.dat")), bytesOf(elsewhere.filePath(QStringLiteral("ranking.dat"))));
         // The year is over: nothing is left to continue.
         QVERIFY(!QFileInfo::exists(savePath));
