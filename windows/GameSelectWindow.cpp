@@ -12,6 +12,7 @@
 #include "TextBoxes.h"
 #include "Sliders.h"
 #include "Twips.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,7 +86,7 @@ GameSelectWindow::GameSelectWindow(const Year &year, const RankingTable &ranking
     nameBox = place<QLineEdit>(this, QStringLiteral("Text2"), 2100, 2415, 855, 330);
     nameBox->setMaxLength(8);
     nameBox->setValidator(new NameValidator(nameBox));
-    nameBox->setText(tr("名無し様"));
+    nameBox->setText(QCoreApplication::translate("GameState", kDefaultPlayerName));
 
     startButton = place<QPushButton>(this, QStringLiteral("Command1"), 3885, 2415, 2115, 330);
     startButton->setText(tr("始めるよ"));

@@ -47,7 +47,7 @@ void arrangeLateGame(Language language)
     testFlow().setLanguage(language, GameFlow::KeepChoice::No);
     year().startUp();
     readSample(language);
-    year().newGame(QCoreApplication::translate("GameSelectWindow", "名無し様"), 100);
+    year().newGame(QCoreApplication::translate("GameState", kDefaultPlayerName), 100);
     GameState &m = game();
     m.month = 11;
     m.square = 34;
@@ -61,7 +61,7 @@ void arrangeLateGame(Language language)
             m.price[j][k] = std::array<int, kAssets>{195, 8800, 4900, 1450}[size_t(j)];
     arrange(year()).playSeconds() = 1234;
     for (QString &r : testFlow().ranking())
-        r = rankingEntry(12345678, 1000000, QCoreApplication::translate("GameSelectWindow", "名無し様"), QDate(2026, 12, 20));
+        r = rankingEntry(12345678, 1000000, QCoreApplication::translate("GameState", kDefaultPlayerName), QDate(2026, 12, 20));
 }
 
 QWidget *openDesigned(const QString &name)
