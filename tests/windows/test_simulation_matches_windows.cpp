@@ -4,25 +4,17 @@
 // of step whole, and both draw the same from the new game on.
 #include "EventFile.h"
 #include "Simulation.h"
-#include "TestSupport.h"
+#include "WindowTest.h"
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 
-class TestSimulationMatchesWindows : public QObject {
+class TestSimulationMatchesWindows : public WindowTest {
     Q_OBJECT
-    QTemporaryDir dir_;
 
 private slots:
-    void initTestCase()
-    {
-        setProgramFolder(dir_.path());
-        setTimerScale(0.02);
-    }
-    void cleanup() { closeAllForms(); }
-
     void aPinnedGameSettlesAsItsSimulation_data()
     {
         QTest::addColumn<quint64>("seed");
