@@ -273,7 +273,7 @@ BoardWindow *GameFlow::openBoard()
 {
     // The trading over, the next step is the walk's start; a year continued
     // in its walk has thrown its die already.
-    if (year_.phase() == YearPhase::Trading && year_.step().kind == YearStep::WalkStart) {
+    if (year_.phase() == YearPhase::Trading && year_.tradingOver() && year_.step().kind == YearStep::WalkStart) {
         // The month's trades are final once its walk is seen: kept now, a
         // stop during the walk goes on with this walk, not with the trading.
         saveYear();
