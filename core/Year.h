@@ -160,13 +160,6 @@ public:
         return true;
     }
 
-    // The parts step() takes in its order, for tests of each and the
-    // keeper's bringing a kept year on. One step of the player now trading;
-    // true once all three are through (and when refused: there is nothing to step).
-    bool computerStep();
-    // The rest of the computer players' trading at once.
-    bool computerTrading();
-
     // The human's quantity clamped to the cash when buying, to the holding when selling.
     qint64 clampQuantity(int asset, bool buy, qint64 quantity) const { return ::clampQuantity(m_, asset, buy, quantity); }
     // The human's trade, clamped first; returns the units traded.
@@ -175,16 +168,6 @@ public:
     qint64 trade(int asset, bool buy, qint64 quantity);
     // The human is through with the month's trading.
     bool finishHumanTrading();
-
-    // The board opens: the trading is over, the die is thrown, the month
-    // raised, its prices last month's until a square sets them. Returns the
-    // die (0 when refused: the trading is not over).
-    int startWalk();
-    // One 50 ms tick of the walk; its end starts the next month's trading,
-    // or settles the year after the last. Refused, it says refused and over.
-    Tick walkTick();
-    // The rest of the walk at once.
-    bool walkToEnd();
 
     // The year's totals and the settlement's columns; every player's cash
     // becomes its total. Once, when the year is over.
@@ -197,6 +180,23 @@ private:
     friend class Sight;
     // Tests arrange scenes through it; the game changes only through the transitions above.
     friend class YearScene;
+    // The parts step() takes in its order (tests take each through YearScene).
+    // One step of the player now trading; true once all three are through
+    // (and when refused: there is nothing to step).
+    bool computerStep();
+    // The rest of the computer players' trading at once.
+    bool computerTrading();
+
+    // The board opens: the trading is over, the die is thrown, the month
+    // raised, its prices last month's until a square sets them. Returns the
+    // die (0 when refused: the trading is not over).
+    int startWalk();
+    // One 50 ms tick of the walk; its end starts the next month's trading,
+    // or settles the year after the last. Refused, it says refused and over.
+    Tick walkTick();
+    // The rest of the walk at once.
+    bool walkToEnd();
+
     // Steps until the month has ended; the die of the walk that began on the way, or 0.
     int toMonthEnd(Stride stride);
     // What a position holds of the year, both ways: copy(inPosition,

@@ -50,7 +50,7 @@ WalkLog walkOnce(Year &y, int die, int tokenLeft = kTokenStartLeft)
     arrange(y).walk() = Walk{die, 0, tokenLeft};
     const GameState &m = y.state();
     for (;;) {
-        const Tick t = y.walkTick();
+        const Tick t = arrange(y).walkTick();
         ++log.ticks;
         log.wraps += t.wrapped;
         if (t.advanced) {
@@ -75,13 +75,13 @@ private slots:
     void openingTheBoardDownsTheFlagsThrowsAndRaisesTheMonth()
     {
         Year y = boardGame(4, 3, boardTable(), YearPhase::Trading);
-        y.computerTrading();
+        arrange(y).computerTrading();
         y.finishHumanTrading();
         QVERIFY(y.tradingOver());
         arrange(y).walk().tokenLeft = 3000;
         y.seed(77);
         Random copy(77);
-        const int die = y.startWalk();
+        const int die = arrange(y).startWalk();
         QCOMPARE(die, int(std::floor(copy() * 6)) + 1);
         QCOMPARE(y.state().month, 4);
         QVERIFY(!y.humanThrough());
@@ -169,7 +169,7 @@ private slots:
         arrange(y).state().month = 1;
         arrange(y).walk().stepsLeft = 5;
         for (int n = 1; n <= 60; ++n) {
-            const Tick t = y.walkTick();
+            const Tick t = arrange(y).walkTick();
             const int inSquare = (n - 1) % 30 + 1;
             QCOMPARE(t.moved, inSquare <= 15);
             QCOMPARE(t.advanced, inSquare == 30);
@@ -226,7 +226,7 @@ private slots:
         Year y = boardGame(8, 2);
         arrange(y).state().month = 3;
         arrange(y).walk() = Walk{stepsLeft, 29, 6800};
-        const Tick t = y.walkTick();
+        const Tick t = arrange(y).walkTick();
         QVERIFY(t.advanced && t.wrapped);
         QCOMPARE(t.over, stepsLeft == 0);
         QCOMPARE(y.state().square, 9);
@@ -235,7 +235,7 @@ private slots:
         if (t.over)
             return;
         int n = 1;
-        while (!y.walkTick().advanced)
+        while (!arrange(y).walkTick().advanced)
             ++n;
         QCOMPARE(n, 25);
         QCOMPARE(y.walk().tokenLeft, 1000);
@@ -276,7 +276,7 @@ private slots:
         }
         // A walk of one square, from 19 to 20.
         arrange(y).walk().stepsLeft = 0;
-        y.walkToEnd();
+        arrange(y).walkToEnd();
         QCOMPARE(y.state().square, 20);
         for (int j = 0; j < kAssets; ++j)
             QCOMPARE(y.state().price[j][1], expected == last ? last + j : expected);

@@ -98,7 +98,7 @@ private slots:
         m.month = month;
         m.price[3][month] = 400;
         m.holding[1][3] = 10;
-        QVERIFY(!y.computerStep());
+        QVERIFY(!arrange(y).computerStep());
         QCOMPARE(y.state().holding[1][3], 11);
         QCOMPARE(y.cursor().player, 1);
         QCOMPARE(y.cursor().asset, movesOn ? 2 : 3);
@@ -316,7 +316,7 @@ private slots:
         bool ended = false;
         while (!ended && steps < 100000) {
             QVERIFY(!y.computersThrough());
-            ended = y.computerStep();
+            ended = arrange(y).computerStep();
             ++steps;
         }
         QVERIFY(ended);
@@ -327,10 +327,10 @@ private slots:
         QCOMPARE(y.state().holding, holdingBefore);
         QCOMPARE(y.state().playerMoney, moneyBefore);
         // Past the end a step does nothing and draws nothing: the die is the next draw.
-        QVERIFY(y.computerStep());
+        QVERIFY(arrange(y).computerStep());
         QVERIFY(y.cursor().through());
         y.finishHumanTrading();
-        QCOMPARE(y.startWalk(), int(floorOf(r() * 6)) + 1);
+        QCOMPARE(arrange(y).startWalk(), int(floorOf(r() * 6)) + 1);
     }
 
     // The opening purchase spreads each player's cash and ends the phase.
@@ -345,7 +345,7 @@ private slots:
         QFETCH(int, seed);
         Year y = freshGame(quint64(seed));
         int steps = 0;
-        while (!y.computerStep())
+        while (!arrange(y).computerStep())
             QVERIFY(++steps < 100000);
         const GameState &m = y.state();
         QVERIFY(y.computersThrough());
@@ -373,7 +373,7 @@ private slots:
         const int expected = stepsOfARun(r, temperament[1], 2);
         int steps = 0;
         while (y.cursor().player == 1 && y.cursor().asset == 3) {
-            QVERIFY(!y.computerStep());
+            QVERIFY(!arrange(y).computerStep());
             QVERIFY(++steps <= expected);
         }
         QCOMPARE(steps, expected);

@@ -95,10 +95,10 @@ private slots:
             y.newGame(QStringLiteral("名無し様"), 37);
             playOn(y, YearPhase(phase) == YearPhase::Settled ? kWalks : 2, {});
             if (YearPhase(phase) == YearPhase::Walk) {
-                y.computerTrading();
+                arrange(y).computerTrading();
                 y.finishHumanTrading();
-                y.startWalk();
-                y.walkTick();
+                arrange(y).startWalk();
+                arrange(y).walkTick();
             }
         }
         QCOMPARE(int(y.phase()), phase);
@@ -107,17 +107,17 @@ private slots:
         if (transition == "trade")
             refused = y.trade(0, true, 1) == 0;
         else if (transition == "computerStep")
-            refused = y.computerStep();
+            refused = arrange(y).computerStep();
         else if (transition == "computerTrading")
-            refused = !y.computerTrading();
+            refused = !arrange(y).computerTrading();
         else if (transition == "finishHumanTrading")
             refused = !y.finishHumanTrading();
         else if (transition == "startWalk")
-            refused = y.startWalk() == 0;
+            refused = arrange(y).startWalk() == 0;
         else if (transition == "walkTick")
-            refused = y.walkTick().refused;
+            refused = arrange(y).walkTick().refused;
         else if (transition == "walkToEnd")
-            refused = !y.walkToEnd();
+            refused = !arrange(y).walkToEnd();
         else if (transition == "step")
             refused = y.step().kind == YearStep::None;
         else if (transition == "settle")
@@ -257,7 +257,7 @@ private slots:
                 Year played;
                 playGame(played, seed, table, month, trades, units);
                 for (int step = 0; step < int(seed % 40); ++step)
-                    played.computerStep();
+                    arrange(played).computerStep();
                 tradeIn(played, trades);
                 arrange(played).playSeconds() = 61 + month;
                 QVERIFY_FILE(writeYearSave(path, progressOf(played, QStringLiteral("events.txt"))));
@@ -281,17 +281,17 @@ private slots:
                 QCOMPARE(continued.state().holding[0], played.state().holding[0]);
 
                 // The rest of the month and year on both, the same trades to come.
-                while (!played.computerStep()) {
+                while (!arrange(played).computerStep()) {
                 }
                 played.finishHumanTrading();
-                played.startWalk();
-                while (!played.walkTick().over) {
+                arrange(played).startWalk();
+                while (!arrange(played).walkTick().over) {
                 }
-                while (!continued.computerStep()) {
+                while (!arrange(continued).computerStep()) {
                 }
                 continued.finishHumanTrading();
-                continued.startWalk();
-                while (!continued.walkTick().over) {
+                arrange(continued).startWalk();
+                while (!arrange(continued).walkTick().over) {
                 }
                 QString d = stateDifference(continued.state(), played.state());
                 if (d.isEmpty())

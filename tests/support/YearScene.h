@@ -31,6 +31,13 @@ public:
         y_.phase_ = was;
     }
 
+    // The parts of a step, each on its own, for tests of each.
+    bool computerStep() { return y_.computerStep(); }
+    bool computerTrading() { return y_.computerTrading(); }
+    int startWalk() { return y_.startWalk(); }
+    Tick walkTick() { return y_.walkTick(); }
+    bool walkToEnd() { return y_.walkToEnd(); }
+
 private:
     Year &y_;
 };

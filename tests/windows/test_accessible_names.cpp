@@ -210,11 +210,11 @@ private slots:
         year().setTable(table);
         year().newGame(QStringLiteral("Ann"), 10);
         // A month played, so that there is a last month's price.
-        year().computerTrading();
+        arrange(year()).computerTrading();
         year().trade(1, true, 12);
         year().finishHumanTrading();
-        year().startWalk();
-        year().walkToEnd();
+        arrange(year()).startWalk();
+        arrange(year()).walkToEnd();
         const GameState &m = game();
         openForm<MarketWindow>();
         openForm<TradeWindow>();

@@ -289,7 +289,7 @@ private slots:
                                             << QStringList{"Form2", "Form3", "Form6"};
         QTest::newRow("trading done in month 3") << Step([](GameFlow &f) { atMonth(f, 3); f.openTradingPhase(); })
                                                  << Step([](GameFlow &f) {
-                                                        f.year().computerTrading();
+                                                        arrange(f.year()).computerTrading();
                                                         emit findForm<TradeWindow>()->doneClicked();
                                                     })
                                                  << QStringList{"Form1", "Form2"};

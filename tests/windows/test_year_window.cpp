@@ -826,7 +826,7 @@ private slots:
         QCOMPARE(year().code(), kept.code());
         // Once the computer players are through the month, in both.
         QTRY_VERIFY(year().computersThrough());
-        kept.computerTrading();
+        arrange(kept).computerTrading();
         compareYears(gameState(), kept.state());
         // The save stays until the year ends.
         QVERIFY(QFileInfo::exists(savePath()));
