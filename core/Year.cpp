@@ -74,14 +74,14 @@ void Year::playFrom(const Position &p, Table table)
     settled_ = false;
 }
 
-void Year::nameInLanguageInUse()
+void Year::rename(const std::array<QString, kAssets> &assetName, const std::array<QString, kPlayers> &computerName)
 {
-    m_.assetName = assetNames();
+    m_.assetName = assetName;
     m_.record.assetName = m_.assetName;
     // Before the first game there are no players yet.
     for (int k = 1; k < kPlayers; ++k)
         if (!m_.playerName[k].isEmpty())
-            m_.playerName[k] = m_.record.playerName[k] = computerName(k);
+            m_.playerName[k] = m_.record.playerName[k] = computerName[size_t(k)];
 }
 
 bool Year::setTable(const EventTable &table)
@@ -119,7 +119,7 @@ bool Year::newGame(const QString &name, int startUnits)
     if (!inPhase(phase_ == YearPhase::Title || phase_ == YearPhase::GameSelect || phase_ == YearPhase::Settled))
         return false;
     m_.playerName[0] = name;
-    // Named once: a change of language renames them (nameInLanguageInUse).
+    // Named once: a change of language renames them (rename).
     for (int k = 1; k < kPlayers; ++k)
         if (m_.playerName[k].isEmpty())
             m_.playerName[k] = computerName(k);

@@ -82,9 +82,9 @@ public:
     void startUp();
     // The title hands over to the game select.
     bool chooseGame();
-    // The assets' and the computer players' names, in the game and its
-    // record, in the language now in force; nothing else changes.
-    void nameInLanguageInUse();
+    // The assets' and the computer players' names (seats 1 to 3 of
+    // computerName), in the game and its record; nothing else changes.
+    void rename(const std::array<QString, kAssets> &assetName, const std::array<QString, kPlayers> &computerName);
     // A table read whole and checked; its prices are read once here. Not
     // while a year is played.
     bool setTable(const EventTable &table);

@@ -569,7 +569,11 @@ void GameFlow::showTitleMenu(const QPoint &globalPos)
 void GameFlow::setLanguage(Language language, KeepChoice keep)
 {
     useLanguage(language);
-    year_.nameInLanguageInUse();
+    // The game in play renamed in the new words.
+    std::array<QString, kPlayers> computers;
+    for (int k = 1; k < kPlayers; ++k)
+        computers[size_t(k)] = computerName(k);
+    year_.rename(assetNames(), computers);
     if (keep == KeepChoice::Yes)
         choices_.setLanguage(language);
     // After the menu that chose it has gone. The year window beside the
