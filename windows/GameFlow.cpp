@@ -603,26 +603,7 @@ YearWindow *GameFlow::openYearWindow()
     auto *w = owned(new YearWindow);
     yearWindow_ = w;
     showYearSave(w);
-    QList<YearWindow::RankedChoice> ranked;
-    RankingTable ranking{};
-    ::readRanking(settings_.rankingPath(), ranking);
-    const auto years = yearsOfRanking(ranking, readRankingYears(settings_.rankingPath()));
-    for (int k = 0; k < kRankingShown; ++k) {
-        if (ranking[k].isEmpty())
-            continue;
-        const CodeReading code = readCode(years[size_t(k)].code);
-        if (code.status != CodeReading::Ok)
-            continue;
-        const RankedYear &y = years[size_t(k)];
-        YearWindow::RankedChoice c{k + 1, ranking[k], code.code, y.coached || y.tutored, y.resumed};
-        c.total = rankingEntryTotal(ranking[k]);
-        c.field = y.field;
-        c.computers = computerPlayersEntry(ranking[k]);
-        // Today's year of the table the code was made on, whichever that is.
-        c.today = code.code.seed == seedOfTheDay(QDate::currentDate(), code.code.tableHash);
-        ranked.append(c);
-    }
-    w->showRankedYears(ranked);
+    w->showRankedYears(YearWindow::rankedChoices(settings_.rankingPath()));
     // Entries from before fields were kept with them: played now, off this
     // thread, on the table in play or else the one last chosen.
     std::vector<EventTable> tables{year_.table()};
