@@ -432,8 +432,7 @@ void BalanceLabWindow::start()
     run->options.seed = *kSeedOption.byDefault;
     run->options.startUnits = startUnits_->value();
     run->options.policy = policyAt(policy_->currentIndex());
-    // A core stays with the editor.
-    run->options.threads = std::max(1, defaultThreads() - 1);
+    run->options.threads = threadsBesideTheWindows();
     run->table = table_;
     run->assetName = assetName_;
     run_ = run;

@@ -673,8 +673,7 @@ QWidget *HindsightWindow::makeReviewPage()
 void HindsightWindow::startReview(const ReviewRequest &request)
 {
     ReviewRequest r = request;
-    // A core stays with the windows.
-    r.threads = std::max(1, defaultThreads() - 1);
+    r.threads = threadsBesideTheWindows();
     reviewer_ = std::thread([this, r] {
         ReviewWatch watch;
         watch.cancel = &reviewCancel_;

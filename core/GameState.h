@@ -16,6 +16,9 @@ std::array<QString, kAssets> assetNames();
 QString computerName(int seat);
 // The same in the game's own language, as entries written in it hold it.
 extern const char *const kComputerNameSource;
+// The name a player goes by until one is typed: the game select's box shows
+// it in the language in use; the lab's years carry it as written here.
+inline constexpr char kDefaultPlayerName[] = QT_TRANSLATE_NOOP("GameState", "名無し様");
 
 // The state of a game: what the rules read and change. Prices are 32-bit;
 // cash, holdings and anything that multiplies a price by a quantity are

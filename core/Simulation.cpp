@@ -21,7 +21,7 @@ GameOutcome GameSimulator::play(const SeededStates &states, int k)
 
 GameOutcome GameSimulator::playSeeded()
 {
-    year_.newGame(QStringLiteral("名無し様"), startUnits_);
+    year_.newGame(QString::fromUtf8(kDefaultPlayerName), startUnits_);
     GameOutcome g;
     for (int month = 0; month < kWalks; ++month) {
         year_.playMonth(policy_);

@@ -397,6 +397,8 @@ void RunStatistics::merge(const RunStatistics &other)
     humanShareYears += other.humanShareYears;
 }
 
+int threadsBesideTheWindows(int most) { return std::clamp(defaultThreads() - 1, 1, std::max(1, most)); }
+
 int defaultThreads()
 {
 #if defined(__linux__)

@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -178,6 +179,9 @@ constexpr int kChunkGames = 1024;
 
 // The cores this process may run on.
 int defaultThreads();
+// The threads for a window's work in the background: one core fewer, which
+// stays with the windows and the music; at least 1, at most most.
+int threadsBesideTheWindows(int most = std::numeric_limits<int>::max());
 
 RunStatistics runSimulation(const EventTable &table, const SimulationOptions &options,
                             const SimulationWatch &watch = {});

@@ -1,7 +1,6 @@
 #include "Year.h"
 #include "Field.h"
 #include "Policy.h"
-#include "Ranking.h"
 #include "Text.h"
 
 Year::Year(Record record) : keepRecord_(record == Record::Keep) { resetToTitle(); }
@@ -39,19 +38,14 @@ bool Year::chooseGame()
 Position Year::position() const
 {
     Position p;
-    p.phase = phase_;
-    p.month = m_.month;
-    p.square = m_.square;
+    eachHeld(p, *this, [](auto &inPosition, const auto &inYear) { inPosition = inYear; });
     // Months to come hold nothing yet (the arrays may still hold a last game's).
     for (int j = 0; j < kAssets; ++j)
         for (int month = 0; month <= m_.month && month < kMonths; ++month)
             p.price[j][month] = m_.price[j][month];
-    p.cash = m_.playerMoney;
-    p.holding = m_.holding;
     p.playerName = m_.playerName;
     p.assetName = m_.assetName;
     p.table = m_.events;
-    p.startCash = m_.startCash;
     if (keepRecord_)
         for (int month = 0; month <= m_.month && month < kMonths; ++month)
             for (int i = 1; i < kPlayers; ++i)
@@ -61,9 +55,6 @@ Position Year::position() const
     if (phase_ == YearPhase::Trading || phase_ == YearPhase::Walk || phase_ == YearPhase::Settled)
         for (int i = 1; i < kPlayers; ++i)
             p.temperamentBand[size_t(i)] = temperamentBand(m_.temperament[i]);
-    p.computersAt = cursor_;
-    p.humanThrough = humanThrough_;
-    p.walk = walk_;
     return p;
 }
 
@@ -74,33 +65,25 @@ void Year::playFrom(const Position &p, Table table)
         m_.playerName = p.playerName;
         m_.assetName = p.assetName;
     }
-    m_.month = p.month;
-    m_.square = p.square;
+    eachHeld(p, *this, [](const auto &inPosition, auto &inYear) { inYear = inPosition; });
     m_.price = p.price;
-    m_.playerMoney = p.cash;
-    m_.holding = p.holding;
-    m_.startCash = p.startCash;
     tradesMade_.clear();
     drawTemperaments(&p.temperamentBand);
     takeRestlessness();
     // A run begun is taken again from where it stands, on fresh draws.
-    cursor_ = p.computersAt;
     stepsTaken_ = 0;
-    humanThrough_ = p.humanThrough;
     computersThrough_ = cursor_.through();
-    walk_ = p.walk;
-    phase_ = p.phase;
     settled_ = false;
 }
 
-void Year::nameInLanguageInUse()
+void Year::rename(const std::array<QString, kAssets> &assetName, const std::array<QString, kPlayers> &computerName)
 {
-    m_.assetName = assetNames();
+    m_.assetName = assetName;
     m_.record.assetName = m_.assetName;
     // Before the first game there are no players yet.
     for (int k = 1; k < kPlayers; ++k)
         if (!m_.playerName[k].isEmpty())
-            m_.playerName[k] = m_.record.playerName[k] = computerName(k);
+            m_.playerName[k] = m_.record.playerName[k] = computerName[size_t(k)];
 }
 
 bool Year::setTable(const EventTable &table)
@@ -140,7 +123,7 @@ bool Year::newGame(const QString &name, int startUnits)
     if (!inPhase(phase_ == YearPhase::Title || phase_ == YearPhase::GameSelect || phase_ == YearPhase::Settled))
         return false;
     m_.playerName[0] = name;
-    // Named once: a change of language renames them (nameInLanguageInUse).
+    // Named once: a change of language renames them (rename).
     for (int k = 1; k < kPlayers; ++k)
         if (m_.playerName[k].isEmpty())
             m_.playerName[k] = computerName(k);
@@ -277,6 +260,43 @@ bool Year::replay(const YearCode &code, const QString &name, const std::vector<T
     return ordersCut_ == 0;
 }
 
+YearStep Year::step(Stride stride)
+{
+    YearStep s;
+    if (phase_ == YearPhase::Walk) {
+        s.kind = YearStep::WalkTick;
+        if (stride == Stride::One) {
+            s.tick = walkTick();
+        } else {
+            walkToEnd();
+            s.tick.advanced = s.tick.over = true;
+        }
+        return s;
+    }
+    if (!inPhase(phase_ == YearPhase::Trading))
+        return s;
+    if (!computersThrough_) {
+        s.kind = YearStep::ComputerStep;
+        if (stride == Stride::One)
+            computerStep();
+        else
+            computerTrading();
+    } else if (humanThrough_) {
+        s.kind = YearStep::WalkStart;
+        s.die = startWalk();
+    }
+    return s;
+}
+
+int Year::toMonthEnd(Stride stride)
+{
+    int die = 0;
+    for (YearStep s = step(stride); s.kind != YearStep::None && !s.tick.over; s = step(stride))
+        if (s.kind == YearStep::WalkStart)
+            die = s.die;
+    return die;
+}
+
 int Year::startWalk()
 {
     if (!inPhase(phase_ == YearPhase::Trading && tradingOver()))
@@ -341,34 +361,11 @@ std::optional<Settlement> Year::settle()
     return ::settle(m_);
 }
 
-FileResult Year::readRanking(const QString &path) { return ::readRanking(path, ranking_); }
-
-FileResult Year::recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting,
-                                 const QString &yearId, EntryMarks marks)
-{
-    // A code of this year as an older version wrote it names the same year.
-    const auto sameYear = [this](const QString &text) {
-        const CodeReading r = readCode(text);
-        return r.status == CodeReading::Ok && r.code.seed == yearSeed_ && r.code.startUnits == startUnits_ && codeFitsTable(r.code, table_);
-    };
-    // The field goes with the entries, so that whoever reads them later need not play it again.
-    const QString codeOfYear = codeText(code());
-    return ::recordInRanking(ranking_, m_, path, date, kRankingLockWaitMs, stillWaiting, codeOfYear, yearId, sameYear, marks,
-                             codeOfYear.isEmpty() ? std::vector<qint64>{} : field());
-}
-
 const std::vector<qint64> &Year::field() const
 {
     if (!field_ || !(field_->code == code()))
         field_ = KeptField{code(), playField(table_, yearSeed_, startUnits_).totals()};
     return field_->totals;
-}
-
-void Year::clockCheck(const QString &timeOfDay)
-{
-    if (timeOfDay != lastClockText_)
-        playSeconds_ += 1;
-    lastClockText_ = timeOfDay;
 }
 
 int Sight::month() const { return year_.m_.month; }

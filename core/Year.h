@@ -8,11 +8,9 @@
 #include "GameState.h"
 #include "Position.h"
 #include "Random.h"
-#include "Ranking.h"
 #include "Settlement.h"
 #include "Trading.h"
 #include "YearCode.h"
-#include <QDate>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,6 +18,14 @@
 
 // A century of play: a kept year's clock never comes near its end.
 constexpr qint64 kMostPlaySeconds = qint64(100) * 366 * 24 * 3600;
+
+// What a step of the year took.
+struct YearStep {
+    enum Kind { None, ComputerStep, WalkStart, WalkTick };
+    Kind kind = None;
+    int die = 0; // the walk's start's
+    Tick tick;   // a tick's; over once the month has ended
+};
 
 class Year {
 public:
@@ -36,12 +42,9 @@ public:
     Position position() const;
     // The table as its file holds it, for the editor.
     const EventTable &table() const { return table_; }
-    const RankingTable &ranking() const { return ranking_; }
     const TradeCursor &cursor() const { return cursor_; }
     const Walk &walk() const { return walk_; }
     qint64 playSeconds() const { return playSeconds_; }
-    // The time of day at the market's last clock check.
-    const QString &lastClockRead() const { return lastClockText_; }
     bool humanThrough() const { return humanThrough_; }
     bool computersThrough() const { return computersThrough_; }
     // Both the human and the computer players are through the month's trading.
@@ -83,9 +86,9 @@ public:
     void startUp();
     // The title hands over to the game select.
     bool chooseGame();
-    // The assets' and the computer players' names, in the game and its
-    // record, in the language now in force; nothing else changes.
-    void nameInLanguageInUse();
+    // The assets' and the computer players' names (seats 1 to 3 of
+    // computerName), in the game and its record; nothing else changes.
+    void rename(const std::array<QString, kAssets> &assetName, const std::array<QString, kPlayers> &computerName);
     // A table read whole and checked; its prices are read once here. Not
     // while a year is played.
     bool setTable(const EventTable &table);
@@ -109,15 +112,23 @@ public:
     enum class Table { Take, Keep };
     void playFrom(const Position &p, Table table = Table::Take);
 
-    // The order of a month, the one place it is written: the human's trades
-    // (the policy's orders, clamped), the computer players' trading, the
-    // board's walk. From anywhere in a trading phase: what is done of it
-    // stays done. At once, or a step and a tick at a time as the windows'
-    // timers take the same transitions. A policy is anything with
+    // One unit of progress, in the one order a month takes: a computer
+    // player's step while they trade; once the human and they are through,
+    // the walk's start; then a tick of the walk, whose last ends the month
+    // (the next month's trading begun, or the year settled). Stride::Whole
+    // takes the whole of the unit's kind at once (the computer players'
+    // trading, the walk), the same draws and the same end, faster.
+    // Nothing to take (None) until the human is through, and outside the
+    // months, which is refused.
+    enum class Stride { One, Whole };
+    YearStep step(Stride stride = Stride::One);
+
+    // A month under a policy: the human's trades (its orders, clamped), then
+    // steps to the month's end. From anywhere in a trading phase: what is
+    // done of it stays done. A policy is anything with
     // orders(const Sight &, Orders &) const. Returns the die (0: refused).
-    enum class Pace { AtOnce, Steps };
     template <class Policy>
-    int playMonth(const Policy &policy, Pace pace = Pace::AtOnce)
+    int playMonth(const Policy &policy, Stride stride = Stride::Whole)
     {
         if (!inPhase(phase_ == YearPhase::Trading))
             return 0;
@@ -127,38 +138,19 @@ public:
             tradeAsOrdered(policy);
             finishHumanTrading();
         }
-        if (pace == Pace::Steps) {
-            while (!computerStep()) {
-            }
-        } else {
-            computerTrading();
-        }
-        const int die = startWalk();
-        if (pace == Pace::Steps) {
-            while (!walkTick().over) {
-            }
-        } else {
-            walkToEnd();
-        }
-        return die;
+        return toMonthEnd(stride);
     }
     // The rest of the year under the policy, from a trading phase or a walk,
     // until it is settled.
     template <class Policy>
-    bool playToEnd(const Policy &policy, Pace pace = Pace::AtOnce)
+    bool playToEnd(const Policy &policy, Stride stride = Stride::Whole)
     {
-        if (phase_ == YearPhase::Walk) {
-            if (pace == Pace::Steps) {
-                while (!walkTick().over) {
-                }
-            } else {
-                walkToEnd();
-            }
-        }
+        if (phase_ == YearPhase::Walk)
+            toMonthEnd(stride);
         if (!inPhase(phase_ == YearPhase::Trading || phase_ == YearPhase::Settled))
             return false;
         while (phase_ == YearPhase::Trading)
-            playMonth(policy, pace);
+            playMonth(policy, stride);
         return true;
     }
     // The same, up to the start of month's trading (or the year's end).
@@ -172,12 +164,6 @@ public:
         return true;
     }
 
-    // One step of the player now trading; true once all three are through
-    // (and when refused: there is nothing to step).
-    bool computerStep();
-    // The rest of the computer players' trading at once.
-    bool computerTrading();
-
     // The human's quantity clamped to the cash when buying, to the holding when selling.
     qint64 clampQuantity(int asset, bool buy, qint64 quantity) const { return ::clampQuantity(m_, asset, buy, quantity); }
     // The human's trade, clamped first; returns the units traded.
@@ -186,6 +172,24 @@ public:
     qint64 trade(int asset, bool buy, qint64 quantity);
     // The human is through with the month's trading.
     bool finishHumanTrading();
+
+    // The year's totals and the settlement's columns; every player's cash
+    // becomes its total. Once, when the year is over.
+    std::optional<Settlement> settle();
+
+    // A second more of play, as the market's clock saw it pass.
+    void countPlaySecond() { playSeconds_ += 1; }
+
+private:
+    friend class Sight;
+    // Tests arrange scenes through it; the game changes only through the transitions above.
+    friend class YearScene;
+    // The parts step() takes in its order (tests take each through YearScene).
+    // One step of the player now trading; true once all three are through
+    // (and when refused: there is nothing to step).
+    bool computerStep();
+    // The rest of the computer players' trading at once.
+    bool computerTrading();
 
     // The board opens: the trading is over, the die is thrown, the month
     // raised, its prices last month's until a square sets them. Returns the
@@ -197,55 +201,24 @@ public:
     // The rest of the walk at once.
     bool walkToEnd();
 
-    // The year's totals and the settlement's columns; every player's cash
-    // becomes its total. Once, when the year is over.
-    std::optional<Settlement> settle();
-
-    // The ranking as the file at path holds it (a missing file leaves it as it is).
-    FileResult readRanking(const QString &path);
-    // The same from nothing: a missing file leaves no ranking (a continued
-    // year, whose ranking no game select read, starts from the file's).
-    FileResult readRankingAfresh(const QString &path)
+    // Steps until the month has ended; the die of the walk that began on the way, or 0.
+    int toMonthEnd(Stride stride);
+    // What a position holds of the year, both ways: copy(inPosition,
+    // inYear) for each part held as it stands (the prices, the names, the
+    // table and the temperaments are each told apart where they are used).
+    template <class P, class Y, class Copy>
+    static void eachHeld(P &p, Y &y, Copy copy)
     {
-        ranking_ = {};
-        return readRanking(path);
+        copy(p.phase, y.phase_);
+        copy(p.month, y.m_.month);
+        copy(p.square, y.m_.square);
+        copy(p.cash, y.m_.playerMoney);
+        copy(p.holding, y.m_.holding);
+        copy(p.startCash, y.m_.startCash);
+        copy(p.computersAt, y.cursor_);
+        copy(p.humanThrough, y.humanThrough_);
+        copy(p.walk, y.walk_);
     }
-    // The settled totals entered into the ranking at path, and saved with
-    // the year's code beside them; stillWaiting runs once when the save has
-    // waited a second for another copy's.
-    // yearId tells this playing of the year from another of the same code;
-    // marks, what the human's entry carries.
-    FileResult recordInRanking(const QString &path, const QDate &date, const std::function<void()> &stillWaiting = {},
-                               const QString &yearId = {}, EntryMarks marks = {});
-
-    // The market's clock check: one second of play for every change of the
-    // clock's second seen, at most one a check.
-    void clockCheck(const QString &timeOfDay);
-
-    // For tests that arrange a scene; the game changes only through the transitions above.
-    GameState &stateToArrange() { return m_; }
-    Walk &walkToArrange() { return walk_; }
-    RankingTable &rankingToArrange() { return ranking_; }
-    qint64 &playSecondsToArrange() { return playSeconds_; }
-    void arrangePhase(YearPhase phase) { phase_ = phase; settled_ = false; }
-    // A month's trading arranged as over: the board may open.
-    void arrangeTradingOver()
-    {
-        arrangePhase(YearPhase::Trading);
-        cursor_ = TradeCursor{kPlayers, kAssets - 1};
-        humanThrough_ = computersThrough_ = true;
-    }
-    // A table set whatever the phase, for a scene in the middle of a year.
-    void arrangeTable(const EventTable &table)
-    {
-        const YearPhase phase = phase_;
-        phase_ = YearPhase::Title;
-        setTable(table);
-        phase_ = phase;
-    }
-
-private:
-    friend class Sight;
     // What the title leaves, without touching the random source.
     void resetToTitle();
     void endWalk();
@@ -306,7 +279,6 @@ private:
         std::vector<qint64> totals;
     };
     mutable std::optional<KeptField> field_;
-    RankingTable ranking_;
     Random rnd_;
     bool keepRecord_;
     TradeCursor cursor_{kPlayers, 0};
@@ -319,5 +291,4 @@ private:
     bool computersThrough_ = false;
     Walk walk_;
     qint64 playSeconds_ = 0;
-    QString lastClockText_;
 };

@@ -1,5 +1,6 @@
 #include "YearKeeper.h"
 #include "FileAccess.h"
+#include "Field.h"
 #include "Ranking.h"
 #include "TableCheck.h"
 #include <QCoreApplication>
@@ -31,12 +32,13 @@ bool bringTo(Year &year, KeptPhase phase)
     if (year.phase() != YearPhase::Trading)
         return false;
     year.finishHumanTrading();
-    year.computerTrading();
-    if (year.startWalk() == 0)
-        return false;
+    // The rest of the trading, then the walk's start.
+    while (year.phase() == YearPhase::Trading)
+        if (year.step(Year::Stride::Whole).kind == YearStep::None)
+            return false;
     if (phase == KeptPhase::Walk)
         return true;
-    year.walkToEnd();
+    year.step(Year::Stride::Whole);
     return year.phase() == YearPhase::Settled;
 }
 
@@ -252,8 +254,6 @@ FileResult YearKeeper::continueInto(Year &year, QString &tablePath, YearMarks *m
     year.setTable(events);
     year.replay(save.code, save.name, save.trades, save.month, save.playSeconds);
     bringTo(year, save.phase);
-    // Not the entries of an earlier game of this run, nor of a save that failed.
-    year.readRankingAfresh(rankingPath_);
     tablePath = tablePath_ = save.tablePath;
     id_ = save.id.isEmpty() ? newYearId() : save.id;
     saved_ = true;
@@ -286,12 +286,28 @@ FileResult YearKeeper::drop()
     return {};
 }
 
-FileResult YearKeeper::recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting, const YearMarks &marks)
+FileResult recordYearInRanking(RankingTable &ranking, const Year &year, const QString &path, const QDate &date,
+                               const std::function<void()> &stillWaiting, const QString &yearId, EntryMarks marks)
+{
+    const YearCode code = year.code();
+    // A code of this year as an older version wrote it names the same year.
+    const auto sameYear = [&](const QString &text) {
+        const CodeReading r = readCode(text);
+        return r.status == CodeReading::Ok && r.code.seed == code.seed && r.code.startUnits == code.startUnits && codeFitsTable(r.code, year.table());
+    };
+    // The field goes with the entries, so that whoever reads them later need not play it again.
+    const QString codeOfYear = codeText(code);
+    const std::vector<qint64> field = codeOfYear.isEmpty() ? std::vector<qint64>{} : year.field();
+    return recordInRanking(ranking, year.state(), path, date, kRankingLockWaitMs, stillWaiting, codeOfYear, yearId, sameYear, marks, field);
+}
+
+FileResult YearKeeper::recordInRanking(Year &year, RankingTable &ranking, const QDate &date, const std::function<void()> &stillWaiting,
+                                       const YearMarks &marks)
 {
     // Should this keep fail, the walk's save before it leads to the same settlement.
     if (saved_ && year.phase() == YearPhase::Settled)
         keep(year, tablePath_, marks);
-    FileResult r = year.recordInRanking(rankingPath_, date, stillWaiting, id_, EntryMarks{marks.coached, marks.resumed, marks.tutored});
+    FileResult r = recordYearInRanking(ranking, year, rankingPath_, date, stillWaiting, id_, EntryMarks{marks.coached, marks.resumed, marks.tutored});
     if (r.status == FileResult::Partly && saved_ && holds()) {
         // The entries are ranked and their years are not: the save stays
         // as ranked, never to be played again, until they are written.

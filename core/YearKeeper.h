@@ -6,6 +6,7 @@
 // these files itself.
 #include "FileResult.h"
 #include "GameState.h"
+#include "Ranking.h"
 #include "Year.h"
 #include "YearSave.h"
 #include <QDate>
@@ -85,7 +86,9 @@ public:
     // its last month played again. When the ranking is saved but its years
     // are not (Partly), the save stays as ranked, to write them at the next
     // start.
-    FileResult recordInRanking(Year &year, const QDate &date, const std::function<void()> &stillWaiting = {}, const YearMarks &marks = {});
+    // ranking is then the file as saved.
+    FileResult recordInRanking(Year &year, RankingTable &ranking, const QDate &date, const std::function<void()> &stillWaiting = {},
+                               const YearMarks &marks = {});
 
     // Whether this copy holds the kept year.
     bool holds() const;
@@ -107,6 +110,14 @@ private:
     bool saved_ = false;  // the save on disk is this year's
     QString tablePath_;   // of the year in play, as its save names it
 };
+
+// The settled year's totals entered into the ranking at path and saved, with
+// the year's code and field beside them; ranking is then the file as saved.
+// stillWaiting runs once when the save has waited a second for another
+// copy's; yearId tells this playing of the year from another of the same
+// code; marks, what the human's entry carries.
+FileResult recordYearInRanking(RankingTable &ranking, const Year &year, const QString &path, const QDate &date,
+                               const std::function<void()> &stillWaiting = {}, const QString &yearId = {}, EntryMarks marks = {});
 
 // The one message of a year's code on a table it was not made on; empty when
 // the table is the code's. A code of the form before versions that is more

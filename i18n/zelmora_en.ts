@@ -1788,10 +1788,6 @@ Once dropped, it cannot be continued.</translation>
         <translation>Your name →</translation>
     </message>
     <message>
-        <source>名無し様</source>
-        <translation>Player</translation>
-    </message>
-    <message>
         <source>始めるよ</source>
         <translation>Let&apos;s go</translation>
     </message>
@@ -1853,6 +1849,10 @@ Once dropped, it cannot be continued.</translation>
     <message>
         <source>ＣＯＰ－%1</source>
         <translation>COP-%1</translation>
+    </message>
+    <message>
+        <source>名無し様</source>
+        <translation>Player</translation>
     </message>
 </context>
 <context>

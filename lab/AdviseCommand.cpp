@@ -1,7 +1,8 @@
 #include "AdviseCommand.h"
 #include "Futures.h"
 #include "Interval.h"
-#include "SimulationCommand.h"
+#include "LabRun.h"
+#include "TerminalText.h"
 #include "Text.h"
 #include "Year.h"
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ int runAdviseCommand(const SimulationCommand &c, const EventTable &table, Checke
     Year y(Year::Record::Keep);
     y.setTable(table);
     y.seed(code.seed);
-    y.newGame(QStringLiteral("名無し様"), code.startUnits);
+    y.newGame(QString::fromUtf8(kDefaultPlayerName), code.startUnits);
     y.playUntil(c.adviseMonth, c.options.policy);
 
     // The coach window's setup, its futures as many as --games asks.

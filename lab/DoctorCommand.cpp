@@ -1,5 +1,6 @@
 #include "DoctorCommand.h"
-#include "SimulationCommand.h"
+#include "LabRun.h"
+#include "TerminalText.h"
 #include "TableDoctor.h"
 #include "Text.h"
 #include <QCoreApplication>

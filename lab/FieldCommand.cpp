@@ -1,7 +1,8 @@
 #include "FieldCommand.h"
 #include "Field.h"
 #include "GameState.h"
-#include "SimulationCommand.h"
+#include "LabRun.h"
+#include "TerminalText.h"
 #include "Text.h"
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -3,7 +3,8 @@
 #include "LabOptions.h"
 #include "Level.h"
 #include "Settlement.h"
-#include "SimulationCommand.h"
+#include "LabRun.h"
+#include "TerminalText.h"
 #include "SimulationStatistics.h"
 #include "Text.h"
 #include "Year.h"
@@ -33,7 +34,7 @@ int runReviewCommand(const SimulationCommand &c, const EventTable &table, Checke
 {
     const YearCode code = *c.review;
     const std::optional<YearFile> &file = c.reviewFile;
-    const QString name = file && !file->name.isEmpty() ? file->name : QStringLiteral("名無し様");
+    const QString name = file && !file->name.isEmpty() ? file->name : QString::fromUtf8(kDefaultPlayerName);
     Year y(Year::Record::Skip);
     y.setTable(table);
     if (file) {

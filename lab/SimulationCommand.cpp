@@ -16,6 +16,7 @@
 #include "SimulationStatistics.h"
 #include "TableCheck.h"
 #include "YearKeeper.h"
+#include "TerminalText.h"
 #include "Text.h"
 #include <QDir>
 #include <QElapsedTimer>
@@ -57,62 +58,7 @@ double shareOf(qint64 part, qint64 whole) { return whole > 0 ? double(part) / do
 
 } // namespace
 
-// Columns on a terminal: the full-width characters take two.
-int displayWidth(const QString &s)
-{
-    int w = 0;
-    for (QChar ch : s) {
-        const char16_t u = ch.unicode();
-        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
-            || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6);
-        w += wide ? 2 : 1;
-    }
-    return w;
-}
-
-QStringList wrappedLines(const QString &text, int width)
-{
-    struct Break {
-        qsizetype end;  // the line ends before this
-        qsizetype next; // the next line starts here
-    };
-    const auto narrow = [&text](qsizetype i) { return i >= 0 && i < text.size() && displayWidth(QString(text.at(i))) == 1; };
-    QList<Break> breaks;
-    int depth = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'(' || c == u'（')
-            ++depth;
-        else if (c == u')' || c == u'）')
-            depth = std::max(0, depth - 1);
-        else if (depth > 0)
-            continue;
-        else if (c == u'、' || c == u'。' || c == u'：' || c == u'，')
-            breaks.append({i + 1, i + 1});
-        else if (c == u' ' && narrow(i - 1) && narrow(i + 1))
-            breaks.append({i, i + 1});
-    }
-    breaks.append({text.size(), text.size()});
-    QStringList lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        std::optional<Break> line;
-        for (const Break &b : breaks) {
-            if (b.end <= start)
-                continue;
-            if (line && displayWidth(text.mid(start, b.end - start)) > width)
-                break;
-            line = b;
-        }
-        lines << text.mid(start, line->end - start);
-        start = line->next;
-    }
-    return lines;
-}
-
 namespace {
-
-QString padRight(const QString &s, int width) { return s + QString(std::max(0, width - displayWidth(s)), u' '); }
 
 // A paragraph of the summary for a terminal of 80 columns, as the usage
 // keeps it: lead (blanks or a mark) before its first line, its other lines
@@ -123,34 +69,8 @@ QString paragraph(const QString &lead, const QString &text)
     const int indent = displayWidth(lead);
     return lead + wrappedLines(text, lineWidth - indent).join(u'\n' + QString(indent, u' ')) + u'\n';
 }
-QString padLeft(const QString &s, int width) { return QString(std::max(0, width - displayWidth(s)), u' ') + s; }
-
-// A table whose first column is left-aligned and the others right-aligned.
-QString table(const QList<QStringList> &rows, int gap = 2, QList<int> *widths = nullptr)
-{
-    QList<int> local;
-    QList<int> &width = widths ? *widths : local;
-    for (const QStringList &r : rows)
-        for (qsizetype c = 0; c < r.size(); ++c) {
-            if (width.size() <= c)
-                width.append(0);
-            width[c] = std::max(width[c], displayWidth(r[c]));
-        }
-    QString out;
-    for (const QStringList &r : rows) {
-        QString line = QStringLiteral("  ");
-        for (qsizetype c = 0; c < r.size(); ++c)
-            line += c == 0 ? padRight(r[c], width[c]) : QString(gap, u' ') + padLeft(r[c], width[c]);
-        while (line.endsWith(u' '))
-            line.chop(1);
-        out += line + u'\n';
-    }
-    return out;
-}
 
 } // namespace
-
-QString alignedColumns(const QList<QStringList> &rows, int gap) { return table(rows, gap); }
 
 namespace {
 
@@ -236,7 +156,7 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
     const ForesightDistribution &f = s.foresight;
     seats.append({QCoreApplication::translate("SimulationCommand", "先読みの上限"), QString(), foresightGrouped(foresightRounded(f.mean()), f.beyond() > 0),
                   foresightGrouped(f.percentile(0.5)), foresightGrouped(f.percentile(0.05)), foresightGrouped(f.percentile(0.95))});
-    t += table(seats, 1);
+    t += alignedColumns(seats, 1);
     t += paragraph(QStringLiteral("  "), QCoreApplication::translate("SimulationCommand", "先読みの上限：値段を先に知り、毎月いちばん上がる資産に乗りかえた総資産（その年に届きうる最高）。"));
     t += paragraph(QStringLiteral("  "), humanShareText(s));
 
@@ -256,7 +176,7 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
             rows.append(r);
         }
         QList<int> width;
-        const QString block = table(rows, 2, &width);
+        const QString block = alignedColumns(rows, 2, &width);
         // Each asset's name stands over its three columns.
         QString head = QStringLiteral("  ") + QString(width[0], u' ');
         for (int k = 0; k < 2; ++k) {
@@ -279,7 +199,7 @@ QString summaryText(const SimulationCommand &c, const std::array<QString, kAsset
         }
         squares.append(r);
     }
-    t += table(squares, 1);
+    t += alignedColumns(squares, 1);
     QStringList never;
     for (int sq = 1; sq <= kSquares; ++sq)
         if (s.monthEnds[sq] == 0)
@@ -497,20 +417,6 @@ QString policyName(const HumanPolicy &p)
     case HumanPolicy::AllCash: return QStringLiteral("all:%1").arg(p.asset);
     }
     return QString();
-}
-
-int flushedOrTold(CheckedOutput &out, QTextStream &err)
-{
-    if (out.flush())
-        return 0;
-    err << lostOutputText(out);
-    err.flush();
-    return 1;
-}
-
-QString lostOutputText(const CheckedOutput &out)
-{
-    return QCoreApplication::translate("SimulationCommand", "標準出力に書けません（%1）。\n").arg(failureReason(out.error()));
 }
 
 int runSimulationCommand(const SimulationCommand &c, CheckedOutput &out, QTextStream &err, bool errIsTerminal)

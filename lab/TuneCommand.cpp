@@ -1,5 +1,6 @@
 #include "TuneCommand.h"
-#include "SimulationCommand.h"
+#include "LabRun.h"
+#include "TerminalText.h"
 #include "TableDoctor.h"
 #include "TableTuner.h"
 #include "Text.h"

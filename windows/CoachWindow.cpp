@@ -243,8 +243,7 @@ void CoachWindow::refreshNow()
 
     FuturesRequest request = adviceRequest(position_, kCoachAdvice);
     request.candidates = candidates_;
-    // A core is left to the windows and the music.
-    request.threads = std::clamp(defaultThreads() - 1, 1, 4);
+    request.threads = threadsBesideTheWindows(4);
     statusLabel_->setText(tr("見積もっています…"));
 
     auto job = std::make_unique<Job>();

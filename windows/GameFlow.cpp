@@ -24,7 +24,6 @@
 #include "FileAccess.h"
 #include "Level.h"
 #include "Ranking.h"
-#include "TableCheck.h"
 #include "YearLine.h"
 #include "YearWindow.h"
 #include "EventFile.h"
@@ -136,10 +135,10 @@ int placeInRanking(const RankingTable &ranking, const QString &entry)
 // The field the ranking's years keep with the settled year's entry; the
 // year's own, played once for the ranking, when none is kept there (the
 // year ranked too low, or its years could not be written).
-std::vector<qint64> keptField(const Year &year, const QString &rankingPath, const QString &entry)
+std::vector<qint64> keptField(const Year &year, const RankingTable &ranking, const QString &rankingPath, const QString &entry)
 {
     const QString code = codeText(year.code());
-    for (const RankedYear &y : yearsOfRanking(year.ranking(), readRankingYears(rankingPath)))
+    for (const RankedYear &y : yearsOfRanking(ranking, readRankingYears(rankingPath)))
         if (!entry.isEmpty() && y.entry == entry && y.code == code && !y.field.empty())
             return y.field;
     return code.isEmpty() ? std::vector<qint64>{} : year.field();
@@ -172,7 +171,7 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
 {
     year_.chooseGame();
     // A damaged ranking shows what could be read; it is kept as ranking.dat.bak before the next save.
-    year_.readRanking(settings_.rankingPath());
+    ::readRanking(settings_.rankingPath(), ranking_);
     // Until a table is read the dialog offers the sample of the language in
     // use, also in place of the other language's.
     QString offered = settings_.lastTable;
@@ -180,7 +179,7 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
     const Language other = languageInUse() == Language::English ? Language::Japanese : Language::English;
     if (offered.isEmpty() || QFileInfo(offered) == QFileInfo(data.filePath(sampleTableName(other))))
         offered = data.filePath(sampleTableName(languageInUse()));
-    auto *w = owned(new GameSelectWindow(year_, settings_.timerScale, {settings_.rankingPath(), settings_.dialogFolder, offered}));
+    auto *w = owned(new GameSelectWindow(year_, ranking_, settings_.timerScale, {settings_.rankingPath(), settings_.dialogFolder, offered}));
     connect(w, &GameSelectWindow::dialogFolderChanged, this, [this](const QString &folder) { settings_.dialogFolder = folder; });
     if (choice.kind == YearChoice::Code)
         w->playYearOf(choice.code);
@@ -248,7 +247,11 @@ RivalsWindow *GameFlow::openRivals()
 {
     auto *w = owned(new RivalsWindow(year_, settings_.timerScale));
     rivals_ = w;
-    connect(w, &RivalsWindow::stepDue, this, &GameFlow::onComputerStep);
+    // A tick of a window closed since asks for nothing.
+    connect(w, &RivalsWindow::stepDue, this, [this, w] {
+        if (rivals_ == w && isOpen(w))
+            takeStep();
+    });
     openWindow(w);
     return w;
 }
@@ -269,7 +272,7 @@ MarketWindow *GameFlow::openMarket()
 {
     auto *w = owned(new MarketWindow(year_, settings_));
     market_ = w;
-    connect(w, &MarketWindow::clockRead, this, [this](const QString &timeOfDay) { year_.clockCheck(timeOfDay); });
+    connect(w, &MarketWindow::clockRead, this, &GameFlow::clockCheck);
     // A year given up keeps no save.
     connect(w, &MarketWindow::endConfirmed, this, [this] {
         keeper().giveUp();
@@ -284,16 +287,19 @@ MarketWindow *GameFlow::openMarket()
 
 BoardWindow *GameFlow::openBoard()
 {
-    // A year continued in its walk has thrown its die already.
-    if (year_.phase() == YearPhase::Trading) {
-        year_.startWalk();
+    // The trading over, the next step is the walk's start; a year continued
+    // in its walk has thrown its die already.
+    if (year_.phase() == YearPhase::Trading && year_.tradingOver() && year_.step().kind == YearStep::WalkStart) {
         // The month's trades are final once its walk is seen: kept now, a
         // stop during the walk goes on with this walk, not with the trading.
         saveYear();
     }
     auto *w = owned(new BoardWindow(year_, settings_.timerScale, boardCounters_));
     board_ = w;
-    connect(w, &BoardWindow::walkTickDue, this, &GameFlow::onWalkTick);
+    connect(w, &BoardWindow::walkTickDue, this, [this, w] {
+        if (board_ == w && isOpen(w))
+            takeStep();
+    });
     openWindow(w, [this] { placeMarketUnderBoard(); });
     whenOnScreen(w, w, [this] { placeMarketUnderBoard(); });
     return w;
@@ -316,7 +322,7 @@ SettlementWindow *GameFlow::openSettlement()
         coach_->close();
     // The kept year goes only once the ranking holds it.
     const QDate today = settings_.settlementDate.isValid() ? settings_.settlementDate : QDate::currentDate();
-    w->showSaveResult(keeper().recordInRanking(year_, today, [&notice] { notice.show(); }, marks()), path);
+    w->showSaveResult(keeper().recordInRanking(year_, ranking_, today, [&notice] { notice.show(); }, marks()), path);
     // The year in hindsight, beside the settlement, where the chart of the
     // months stood: the chart goes with the months' windows, and the
     // hindsight shows its lines for the whole year, and more.
@@ -327,9 +333,9 @@ SettlementWindow *GameFlow::openSettlement()
     review.name = year_.state().playerName[0];
     review.trades = year_.tradesMade();
     const GameState &m = year_.state();
-    RankingPlace place{placeInRanking(year_.ranking(), rankingEntry(m.playerMoney[0], m.startCash, m.playerName[0], today)),
+    RankingPlace place{placeInRanking(ranking_, rankingEntry(m.playerMoney[0], m.startCash, m.playerName[0], today)),
                        challenged_, resumed_};
-    place.field = keptField(year_, path, entriesOfYear(m, today).value(0));
+    place.field = keptField(year_, ranking_, path, entriesOfYear(m, today).value(0));
     // Once the review is through, the months it finds mistakes become drills
     // and its decisions go with the year's entry, for the level. The level's
     // wait is short: the window waits with it, and a year whose review is not
@@ -357,12 +363,26 @@ void GameFlow::openTradingPhase()
     emit positionChanged();
 }
 
-void GameFlow::onComputerStep()
+void GameFlow::takeStep()
 {
-    year_.computerStep();
-    emit positionChanged();
-    if (year_.tradingOver())
+    const YearStep s = year_.step();
+    switch (s.kind) {
+    case YearStep::None:
+        return;
+    case YearStep::ComputerStep:
+        emit positionChanged();
+        if (year_.tradingOver())
+            onTradingOver();
+        return;
+    case YearStep::WalkStart:
+        // The board takes this step as it opens; kept as there.
+        saveYear();
         onTradingOver();
+        return;
+    case YearStep::WalkTick:
+        onWalkTick(s.tick);
+        return;
+    }
 }
 
 void GameFlow::onHumanDone()
@@ -381,9 +401,8 @@ void GameFlow::onTrade(int asset, bool buy, qint64 quantity)
     }
 }
 
-void GameFlow::onWalkTick()
+void GameFlow::onWalkTick(const Tick &t)
 {
-    const Tick t = year_.walkTick();
     if (t.advanced || t.over)
         emit positionChanged();
     if (isOpen(board_))
@@ -421,6 +440,13 @@ void GameFlow::onWalkOver()
         openTradingPhase();
     }
     closeWindow(board);
+}
+
+void GameFlow::clockCheck(const QString &timeOfDay)
+{
+    if (timeOfDay != lastClockRead_)
+        year_.countPlaySecond();
+    lastClockRead_ = timeOfDay;
 }
 
 void GameFlow::stackTradingWindows()
@@ -572,7 +598,11 @@ void GameFlow::showTitleMenu(const QPoint &globalPos)
 void GameFlow::setLanguage(Language language, KeepChoice keep)
 {
     useLanguage(language);
-    year_.nameInLanguageInUse();
+    // The game in play renamed in the new words.
+    std::array<QString, kPlayers> computers;
+    for (int k = 1; k < kPlayers; ++k)
+        computers[size_t(k)] = computerName(k);
+    year_.rename(assetNames(), computers);
     if (keep == KeepChoice::Yes)
         choices_.setLanguage(language);
     // After the menu that chose it has gone. The year window beside the
@@ -602,26 +632,7 @@ YearWindow *GameFlow::openYearWindow()
     auto *w = owned(new YearWindow);
     yearWindow_ = w;
     showYearSave(w);
-    QList<YearWindow::RankedChoice> ranked;
-    RankingTable ranking{};
-    ::readRanking(settings_.rankingPath(), ranking);
-    const auto years = yearsOfRanking(ranking, readRankingYears(settings_.rankingPath()));
-    for (int k = 0; k < kRankingShown; ++k) {
-        if (ranking[k].isEmpty())
-            continue;
-        const CodeReading code = readCode(years[size_t(k)].code);
-        if (code.status != CodeReading::Ok)
-            continue;
-        const RankedYear &y = years[size_t(k)];
-        YearWindow::RankedChoice c{k + 1, ranking[k], code.code, y.coached || y.tutored, y.resumed};
-        c.total = rankingEntryTotal(ranking[k]);
-        c.field = y.field;
-        c.computers = computerPlayersEntry(ranking[k]);
-        // Today's year of the table the code was made on, whichever that is.
-        c.today = code.code.seed == seedOfTheDay(QDate::currentDate(), code.code.tableHash);
-        ranked.append(c);
-    }
-    w->showRankedYears(ranked);
+    w->showRankedYears(YearWindow::rankedChoices(settings_.rankingPath()));
     // Entries from before fields were kept with them: played now, off this
     // thread, on the table in play or else the one last chosen.
     std::vector<EventTable> tables{year_.table()};
@@ -766,6 +777,9 @@ void GameFlow::continueYear()
         return;
     }
     tablePath_ = tablePath;
+    // Not the entries of an earlier game of this run, nor of a save that failed.
+    ranking_ = {};
+    ::readRanking(settings_.rankingPath(), ranking_);
     // What the year carried goes on with it, and a stop that kept nothing is told from now on.
     coached_ = kept.coached;
     tutored_ = kept.tutored;

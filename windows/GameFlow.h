@@ -61,6 +61,8 @@ public:
 
     Year &year() { return year_; }
     ProgramSettings &settings() { return settings_; }
+    // The ranking as last read or saved: the game select shows it.
+    RankingTable &ranking() { return ranking_; }
 
     // Each takes the game's step that opening the window stands for (the
     // title's start-up, the walk's throw, the settlement), then opens the
@@ -102,6 +104,12 @@ public:
     void quitKeepingYear();
     void showHelp();
 
+    // The market's clock check: one second of play for every change of the
+    // clock's second seen, at most one a check.
+    void clockCheck(const QString &timeOfDay);
+    // The time of day at the last check.
+    const QString &lastClockRead() const { return lastClockRead_; }
+
     // What the player chose for the music and the language, kept between runs.
     PlayerChoices &choices() { return choices_; }
 
@@ -139,10 +147,11 @@ signals:
 private:
     template <class Open>
     std::function<void()> handOver(QWidget *w, Open open);
-    void onComputerStep();
+    // The year's next step, asked for by a window's timer; the windows follow what it took.
+    void takeStep();
     void onHumanDone();
     void onTrade(int asset, bool buy, qint64 quantity);
-    void onWalkTick();
+    void onWalkTick(const Tick &t);
     void onTradingOver();
     void onWalkOver();
     // The title hands over to the game select for a year it chose.
@@ -176,6 +185,7 @@ private:
     W *owned(W *w);
 
     Year year_;
+    RankingTable ranking_{};
     ProgramSettings settings_;
 
     QPointer<TitleWindow> title_;
@@ -186,6 +196,7 @@ private:
     QPointer<QWidget> levelWindow_;
     // Why the save found when the title opened could not be read, until the title opens again.
     QString saveProblem_;
+    QString lastClockRead_;
     // The event file of the year in play, that its save names; empty in a
     // scene a test arranged on no file, which keeps no save.
     QString tablePath_;

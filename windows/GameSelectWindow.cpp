@@ -12,6 +12,7 @@
 #include "TextBoxes.h"
 #include "Sliders.h"
 #include "Twips.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,8 +39,8 @@ public:
 
 } // namespace
 
-GameSelectWindow::GameSelectWindow(const Year &year, double timerScale, Files files)
-    : GameWindow(QStringLiteral("Form5"), timerScale), year_(year), files_(std::move(files))
+GameSelectWindow::GameSelectWindow(const Year &year, const RankingTable &ranking, double timerScale, Files files)
+    : GameWindow(QStringLiteral("Form5"), timerScale), year_(year), ranking_(ranking), files_(std::move(files))
 {
     setupWindow(tr("選んでください"), FixedSingle, false, 1425, 1455, 6270, 2850);
 
@@ -85,7 +86,7 @@ GameSelectWindow::GameSelectWindow(const Year &year, double timerScale, Files fi
     nameBox = place<QLineEdit>(this, QStringLiteral("Text2"), 2100, 2415, 855, 330);
     nameBox->setMaxLength(8);
     nameBox->setValidator(new NameValidator(nameBox));
-    nameBox->setText(tr("名無し様"));
+    nameBox->setText(QCoreApplication::translate("GameState", kDefaultPlayerName));
 
     startButton = place<QPushButton>(this, QStringLiteral("Command1"), 3885, 2415, 2115, 330);
     startButton->setText(tr("始めるよ"));
@@ -110,9 +111,9 @@ void GameSelectWindow::load()
     QString text = tr("金の王者 ランキング ＢＥＳＴ30\n");
     // The entries as the file holds them, in the words of the language in use;
     // a year played with the coach shown says so after its entry.
-    const auto years = yearsOfRanking(year_.ranking(), readRankingYears(files_.rankingPath));
+    const auto years = yearsOfRanking(ranking_, readRankingYears(files_.rankingPath));
     for (int k = 0; k < kRankingShown; ++k) {
-        text += tr("%1位%2").arg(decimal(k + 1), rankingEntryShown(year_.ranking()[k]));
+        text += tr("%1位%2").arg(decimal(k + 1), rankingEntryShown(ranking_[k]));
         if (years[size_t(k)].coached || years[size_t(k)].tutored)
             text += u' ' + tr("助言あり");
         if (years[size_t(k)].resumed)

@@ -2,6 +2,7 @@
 #include "GameWindow.h"
 
 #include "Events.h"
+#include "Ranking.h"
 #include "YearCode.h"
 #include <optional>
 
@@ -22,7 +23,8 @@ public:
         QString dialogFolder; // where the file dialog starts
         QString lastTable;    // the table read last, which the dialog offers again
     };
-    GameSelectWindow(const Year &year, double timerScale, Files files);
+    // ranking: as the flow read it when it opened this window.
+    GameSelectWindow(const Year &year, const RankingTable &ranking, double timerScale, Files files);
     void load() override;
 
     // The start button's work; it does nothing while the button is disabled.
@@ -49,6 +51,7 @@ private:
     QString readEvents(const QString &path);
 
     const Year &year_;
+    const RankingTable &ranking_;
     Files files_;
     std::optional<YearCode> code_; // the year's code, whose table the file must be
 

@@ -10,7 +10,7 @@ namespace {
 // The month ahead leaves a core to the windows and the music, as the coach
 // does; a press, which the player waits for, takes them all for a few
 // tens of milliseconds.
-int aheadThreads() { return std::clamp(defaultThreads() - 1, 1, 4); }
+int aheadThreads() { return threadsBesideTheWindows(4); }
 int pressThreads() { return std::clamp(defaultThreads(), 1, 4); }
 } // namespace
 

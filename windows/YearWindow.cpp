@@ -210,6 +210,30 @@ YearWindow::~YearWindow()
         fieldsPlaying_.join();
 }
 
+QList<YearWindow::RankedChoice> YearWindow::rankedChoices(const QString &rankingPath)
+{
+    QList<RankedChoice> ranked;
+    RankingTable ranking{};
+    readRanking(rankingPath, ranking);
+    const auto years = yearsOfRanking(ranking, readRankingYears(rankingPath));
+    for (int k = 0; k < kRankingShown; ++k) {
+        if (ranking[k].isEmpty())
+            continue;
+        const CodeReading code = readCode(years[size_t(k)].code);
+        if (code.status != CodeReading::Ok)
+            continue;
+        const RankedYear &y = years[size_t(k)];
+        RankedChoice c{k + 1, ranking[k], code.code, y.coached || y.tutored, y.resumed};
+        c.total = rankingEntryTotal(ranking[k]);
+        c.field = y.field;
+        c.computers = computerPlayersEntry(ranking[k]);
+        // Today's year of the table the code was made on, whichever that is.
+        c.today = code.code.seed == seedOfTheDay(QDate::currentDate(), code.code.tableHash);
+        ranked.append(c);
+    }
+    return ranked;
+}
+
 void YearWindow::showRankedYears(const QList<RankedChoice> &years)
 {
     ranked_ = years;

@@ -46,6 +46,8 @@ public:
     // None; message, when not empty, says why one found could not be used.
     void showNoSave(const QString &message = {});
     void showRankedYears(const QList<RankedChoice> &years);
+    // The ranked entries of the ranking at path that name their years, in its order.
+    static QList<RankedChoice> rankedChoices(const QString &rankingPath);
     // The fields not kept with their entries played, each on the first of
     // tables its code was made on, off this thread, each told beside its
     // years as it comes: those of codes made on none are left unscored.

@@ -222,18 +222,13 @@ int modeGame(int games)
         y.startUp();
         y.setTable(movingTable(r));
         y.newGame(QStringLiteral("名無し様"), kFewestUnits);
-        for (int month = 0; month <= 12; ++month) {
-            if (month > 0) {
-                y.startWalk();
-                while (!y.walkTick().over) {
-                }
-            }
-            if (month == 12)
-                break;
-            while (!y.computerStep())
-                ++steps;
-            ++steps;
+        for (int month = 0; month < 12; ++month) {
+            // The human's part draws nothing: through first, the steps are the computer players'.
             y.finishHumanTrading();
+            while (y.step().kind == YearStep::ComputerStep)
+                ++steps;
+            while (!y.step().tick.over) {
+            }
         }
     }
     const double seconds = double(wall.nsecsElapsed()) / 1e9;

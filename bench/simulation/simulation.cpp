@@ -98,7 +98,7 @@ GameOutcome playStepByStep(Year &y, std::uint64_t seed, int startUnits)
     y.newGame(QStringLiteral("名無し様"), startUnits);
     GameOutcome g;
     for (int month = 0; month < kWalks; ++month) {
-        y.playMonth(HumanPolicy{}, Year::Pace::Steps);
+        y.playMonth(HumanPolicy{}, Year::Stride::One);
         g.squareAfterWalk[size_t(month)] = y.state().square;
     }
     g.price = y.state().price;
@@ -119,12 +119,11 @@ double drawsPerGame(const EventTable &table, const SimulationOptions &o, int gam
         y.seed(o.seed + std::uint64_t(g));
         y.newGame(QStringLiteral("名無し様"), o.startUnits);
         for (int month = 0; month < kWalks; ++month) {
-            do
-                ++steps;
-            while (!y.computerStep());
+            // The human's part draws nothing: through first, the steps are the computer players'.
             y.finishHumanTrading();
-            y.startWalk();
-            y.walkToEnd();
+            while (y.step().kind == YearStep::ComputerStep)
+                ++steps;
+            y.step(Year::Stride::Whole);
         }
     }
     return double(kPlayers + kWalks) + double(steps) / games;

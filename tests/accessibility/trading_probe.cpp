@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     Year &year = flow->year();
     year.startUp();
     year.setTable(table);
-    year.newGame(QCoreApplication::translate("GameSelectWindow", "名無し様"), 37);
+    year.newGame(QCoreApplication::translate("GameState", kDefaultPlayerName), 37);
     flow->openTradingPhase();
     return app.exec();
 }

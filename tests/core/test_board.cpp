@@ -1,3 +1,4 @@
+#include "YearScene.h"
 #include "Settlement.h"
 #include "Text.h"
 #include "Year.h"
@@ -25,8 +26,8 @@ Year boardGame(int square, int month, const EventTable &table = boardTable(), Ye
 {
     Year y;
     y.setTable(table);
-    y.arrangePhase(phase);
-    GameState &m = y.stateToArrange();
+    arrange(y).phase(phase);
+    GameState &m = arrange(y).state();
     m.square = square;
     m.month = month;
     for (int j = 0; j < kAssets; ++j)
@@ -46,10 +47,10 @@ struct WalkLog {
 WalkLog walkOnce(Year &y, int die, int tokenLeft = kTokenStartLeft)
 {
     WalkLog log;
-    y.walkToArrange() = Walk{die, 0, tokenLeft};
+    arrange(y).walk() = Walk{die, 0, tokenLeft};
     const GameState &m = y.state();
     for (;;) {
-        const Tick t = y.walkTick();
+        const Tick t = arrange(y).walkTick();
         ++log.ticks;
         log.wraps += t.wrapped;
         if (t.advanced) {
@@ -74,13 +75,13 @@ private slots:
     void openingTheBoardDownsTheFlagsThrowsAndRaisesTheMonth()
     {
         Year y = boardGame(4, 3, boardTable(), YearPhase::Trading);
-        y.computerTrading();
+        arrange(y).computerTrading();
         y.finishHumanTrading();
         QVERIFY(y.tradingOver());
-        y.walkToArrange().tokenLeft = 3000;
+        arrange(y).walk().tokenLeft = 3000;
         y.seed(77);
         Random copy(77);
-        const int die = y.startWalk();
+        const int die = arrange(y).startWalk();
         QCOMPARE(die, int(std::floor(copy() * 6)) + 1);
         QCOMPARE(y.state().month, 4);
         QVERIFY(!y.humanThrough());
@@ -123,7 +124,7 @@ private slots:
         QFETCH(int, die);
         QFETCH(QList<int>, squares);
         Year y = boardGame(from, 5);
-        y.stateToArrange().month = 6;
+        arrange(y).state().month = 6;
         const WalkLog log = walkOnce(y, die);
         QCOMPARE(log.squares, squares);
         QCOMPARE(y.state().square, squares.last());
@@ -138,7 +139,7 @@ private slots:
         // Square 1 sets the dollar to 101; square 2 holds "-1", which goes back
         // to last month's 7, not to square 1's price.
         Year y = boardGame(0, 0);
-        y.stateToArrange().month = 1;
+        arrange(y).state().month = 1;
         const WalkLog log = walkOnce(y, 1);
         const GameState &m = y.state();
         QCOMPARE(log.lists[0], (QList<int>{101, 1101, 2101, 3101}));
@@ -155,7 +156,7 @@ private slots:
         EventTable t = boardTable();
         t[36][4] = QStringLiteral("最後のマス");
         Year y = boardGame(34, 2, t);
-        y.stateToArrange().month = 3;
+        arrange(y).state().month = 3;
         const WalkLog log = walkOnce(y, 2);
         QCOMPARE(log.squares.first(), 35);
         QCOMPARE(log.bubbles.first(), QStringLiteral("35マス目\n最後のマス"));
@@ -165,10 +166,10 @@ private slots:
     void aSquareTakesThirtyTicksAndTheTokenSlidesOnTheFirstFifteen()
     {
         Year y = boardGame(0, 0);
-        y.stateToArrange().month = 1;
-        y.walkToArrange().stepsLeft = 5;
+        arrange(y).state().month = 1;
+        arrange(y).walk().stepsLeft = 5;
         for (int n = 1; n <= 60; ++n) {
-            const Tick t = y.walkTick();
+            const Tick t = arrange(y).walkTick();
             const int inSquare = (n - 1) % 30 + 1;
             QCOMPARE(t.moved, inSquare <= 15);
             QCOMPARE(t.advanced, inSquare == 30);
@@ -201,7 +202,7 @@ private slots:
         QFETCH(int, wraps);
         QFETCH(int, tokenLeft);
         Year y = boardGame(0, 0);
-        y.stateToArrange().month = 1;
+        arrange(y).state().month = 1;
         const WalkLog log = walkOnce(y, die);
         QCOMPARE(log.ticks, ticks);
         QCOMPARE(log.wraps, wraps);
@@ -223,9 +224,9 @@ private slots:
     {
         QFETCH(int, stepsLeft);
         Year y = boardGame(8, 2);
-        y.stateToArrange().month = 3;
-        y.walkToArrange() = Walk{stepsLeft, 29, 6800};
-        const Tick t = y.walkTick();
+        arrange(y).state().month = 3;
+        arrange(y).walk() = Walk{stepsLeft, 29, 6800};
+        const Tick t = arrange(y).walkTick();
         QVERIFY(t.advanced && t.wrapped);
         QCOMPARE(t.over, stepsLeft == 0);
         QCOMPARE(y.state().square, 9);
@@ -234,7 +235,7 @@ private slots:
         if (t.over)
             return;
         int n = 1;
-        while (!y.walkTick().advanced)
+        while (!arrange(y).walkTick().advanced)
             ++n;
         QCOMPARE(n, 25);
         QCOMPARE(y.walk().tokenLeft, 1000);
@@ -267,15 +268,15 @@ private slots:
         for (int j = 0; j < kAssets; ++j)
             t[20][j] = text;
         Year y = boardGame(19, 0, t);
-        GameState &m = y.stateToArrange();
+        GameState &m = arrange(y).state();
         m.month = 1;
         for (int j = 0; j < kAssets; ++j) {
             m.price[j][0] = last + j;
             m.price[j][1] = 55555;
         }
         // A walk of one square, from 19 to 20.
-        y.walkToArrange().stepsLeft = 0;
-        y.walkToEnd();
+        arrange(y).walk().stepsLeft = 0;
+        arrange(y).walkToEnd();
         QCOMPARE(y.state().square, 20);
         for (int j = 0; j < kAssets; ++j)
             QCOMPARE(y.state().price[j][1], expected == last ? last + j : expected);
@@ -286,14 +287,14 @@ private slots:
         Year y = boardGame(12, 1);
         QCOMPARE(statusLine(y.state(), 0), QStringLiteral("今、12 あと0マス"));
         QCOMPARE(statusLine(y.state(), -1), QStringLiteral("今、12 あと-1マス"));
-        y.stateToArrange().square = 0;
+        arrange(y).state().square = 0;
         QCOMPARE(bubbleText(y.state()), QStringLiteral("0マス目\nevent 1\r\nline two"));
     }
 
     void settlementValuesHoldingsAtMonthTwelve()
     {
         Year y = boardGame(0, 0);
-        GameState &m = y.stateToArrange();
+        GameState &m = arrange(y).state();
         m.playerName = {QStringLiteral("名無し様"), QStringLiteral("ＣＯＰ－1"), QStringLiteral("ＣＯＰ－2"), QStringLiteral("ＣＯＰ－3")};
         m.playerMoney = {1000, 0, 0, 0};
         for (auto &h : m.holding)
@@ -305,7 +306,7 @@ private slots:
         m.price[1][12] = 5000;
         m.price[2][12] = 2500;
         m.price[3][12] = -1;
-        y.arrangePhase(YearPhase::Settled);
+        arrange(y).phase(YearPhase::Settled);
         const Settlement s = *y.settle();
         QCOMPARE(s.column[0], QStringLiteral("名無し様\n\n"
                                              "\\$為替\n1500\\\n"
@@ -336,28 +337,28 @@ private slots:
         QFETCH(QList<qint64>, cash);
         QFETCH(int, winner);
         Year y = boardGame(0, 0);
-        GameState &m = y.stateToArrange();
+        GameState &m = arrange(y).state();
         for (int i = 0; i < kPlayers; ++i) {
             m.playerMoney[i] = cash[i];
             m.holding[i] = {0, 0, 0, 0};
         }
         // The lab's totals without the settlement's texts name the same winner.
         QCOMPARE(yearTotals(y.state()).winner, winner);
-        y.arrangePhase(YearPhase::Settled);
+        arrange(y).phase(YearPhase::Settled);
         QCOMPARE(y.settle()->winner, winner);
     }
 
     void aMillionUnitsAt99999TotalIn64Bits()
     {
         Year y = boardGame(0, 0);
-        GameState &m = y.stateToArrange();
+        GameState &m = arrange(y).state();
         for (int i = 0; i < kPlayers; ++i)
             m.holding[i] = {0, 0, 0, 0};
         m.playerMoney = {0, 7, 0, 0};
         m.holding[1][2] = 1000000;
         m.price[2][12] = 99999;
         QCOMPARE(yearTotals(y.state()).total[1], qint64(99999000007LL));
-        y.arrangePhase(YearPhase::Settled);
+        arrange(y).phase(YearPhase::Settled);
         const Settlement s = *y.settle();
         QCOMPARE(s.total[1], qint64(99999000007LL));
         QCOMPARE(y.state().playerMoney[1], qint64(99999000007LL));

@@ -1,3 +1,4 @@
+#include "YearScene.h"
 #include "Futures.h"
 #include "Settlement.h"
 #include "PlayedGame.h"
@@ -14,7 +15,7 @@ Year yearAt(const EventTable &table, std::uint64_t seed, int month, int steps = 
 {
     Year y;
     playGame(y, seed, table, month, sampleHumanTrades(), startUnits);
-    for (int s = 0; s < steps && !y.computerStep(); ++s) {
+    for (int s = 0; s < steps && !arrange(y).computerStep(); ++s) {
     }
     return y;
 }
@@ -23,18 +24,18 @@ Year yearAt(const EventTable &table, std::uint64_t seed, int month, int steps = 
 // a computer step a tick, the human's trades between, the walk tick by tick.
 YearTotals stepByStep(Year &y, int candidateMonth, const Orders &candidate, const HumanPolicy &rollout)
 {
-    while (y.phase() == YearPhase::Walk && !y.walkTick().over) {
+    while (y.phase() == YearPhase::Walk && !arrange(y).walkTick().over) {
     }
     while (y.phase() == YearPhase::Trading) {
-        while (!y.computerStep()) {
+        while (!arrange(y).computerStep()) {
         }
         Orders later;
         rollout.orders(Sight(y), later);
         for (const Order &o : y.state().month == candidateMonth ? candidate : later)
             y.trade(o.asset, o.buy, o.quantity);
         y.finishHumanTrading();
-        y.startWalk();
-        while (!y.walkTick().over) {
+        arrange(y).startWalk();
+        while (!arrange(y).walkTick().over) {
         }
     }
     return yearTotals(y.state());
@@ -167,21 +168,21 @@ private slots:
     {
         const EventTable table = readTable(QStringLiteral(FIXTURES "/../../data/sample.txt"));
         Year y = yearAt(table, 7, 4);
-        y.computerTrading();
+        arrange(y).computerTrading();
         y.finishHumanTrading();
-        const int die = y.startWalk();
+        const int die = arrange(y).startWalk();
         QVERIFY(die > 0);
         for (int t = 0; t < 40; ++t)
-            y.walkTick();
+            arrange(y).walkTick();
         const Position p = y.position();
         QCOMPARE(p.phase, YearPhase::Walk);
         QCOMPARE(coachCandidates(p).size(), size_t(1));
         Year a(Year::Record::Skip);
         a.seed(3);
         a.playFrom(p);
-        a.walkToEnd();
+        arrange(a).walkToEnd();
         Year b = y;
-        b.walkToEnd();
+        arrange(b).walkToEnd();
         // The walk draws nothing: it ends where the year's own walk ends.
         QCOMPARE(a.state().square, b.state().square);
         QCOMPARE(a.state().price, b.state().price);
@@ -197,7 +198,7 @@ private slots:
         const Year seen = yearAt(table, 11, 5, 4);
         Year other = seen;
         other.seed(987654321);
-        other.stateToArrange().temperament = sameLabelsOtherValues(seen.state().temperament);
+        arrange(other).state().temperament = sameLabelsOtherValues(seen.state().temperament);
         QVERIFY(other.state().temperament != seen.state().temperament);
         auto run = [&](const Year &y, int threads, std::vector<std::vector<FutureFigures>> *estimates) {
             FuturesRequest r;
@@ -343,7 +344,7 @@ private slots:
         const Year y = yearAt(table, 11, 4);
         Year other = y;
         other.seed(424242);
-        other.stateToArrange().temperament = sameLabelsOtherValues(y.state().temperament);
+        arrange(other).state().temperament = sameLabelsOtherValues(y.state().temperament);
         const FuturesRequest a = adviceRequest(y.position(), kCoachAdvice);
         const FuturesRequest b = adviceRequest(other.position(), kCoachAdvice);
         QCOMPARE(a.seed, b.seed);

@@ -1,3 +1,4 @@
+#include "YearScene.h"
 #include "Year.h"
 #include <QTest>
 
@@ -30,7 +31,7 @@ private slots:
     {
         Year y;
         y.setTable(describedTable());
-        y.stateToArrange().price[0][0] = 1;
+        arrange(y).state().price[0][0] = 1;
         y.startUp();
         const GameState &m = y.state();
         QCOMPARE(m.assetName[0], QString(QChar(0x5C)) + QStringLiteral("$為替"));
@@ -93,23 +94,19 @@ private slots:
         y.pinSeed(3);
         y.startUp();
         y.setTable(describedTable());
-        QCOMPARE(y.readRanking(QStringLiteral(FIXTURES "/ranking_one_game.dat")).status, FileResult::Ok);
-        const RankingTable ranking = y.ranking();
-        QVERIFY(!ranking[0].isEmpty());
         // What a game before leaves behind.
         y.newGame(QStringLiteral("前の人"), kMostUnits);
-        GameState &before = y.stateToArrange();
+        GameState &before = arrange(y).state();
         before.month = 12;
         before.square = 30;
         before.holding[2][1] = 40;
         before.playerMoney[1] = -7;
-        y.walkToArrange() = Walk{3, 5, 2000};
-        y.clockCheck(QStringLiteral("12:00:00"));
-        y.clockCheck(QStringLiteral("12:00:01"));
+        arrange(y).walk() = Walk{3, 5, 2000};
+        y.countPlaySecond();
         QVERIFY(y.playSeconds() > 0);
         y.finishHumanTrading();
         // Given up mid-year: the title comes first, then the game select.
-        y.arrangePhase(YearPhase::GameSelect);
+        arrange(y).phase(YearPhase::GameSelect);
 
         for (int n = 0; n < 2; ++n) {
             // The slider's units stay units: a second game starts with the same cash.
@@ -127,7 +124,6 @@ private slots:
             // Each game's time is its own.
             QCOMPARE(y.playSeconds(), 0);
             QVERIFY(!y.humanThrough() && !y.computersThrough());
-            QCOMPARE(y.ranking(), ranking);
             for (int i = 0; i < kPlayers; ++i) {
                 QCOMPARE(m.playerMoney[i], cash);
                 QVERIFY(m.temperament[i] >= 10 && m.temperament[i] <= 35);
@@ -143,7 +139,7 @@ private slots:
         y.seed(11);
         QMap<int, int> seen;
         for (int n = 0; n < 20000; ++n) {
-            y.arrangePhase(YearPhase::GameSelect);
+            arrange(y).phase(YearPhase::GameSelect);
             y.newGame(QString(), kFewestUnits);
             ++seen[y.state().temperament[1]];
         }

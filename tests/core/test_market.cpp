@@ -1,3 +1,4 @@
+#include "YearScene.h"
 #include "Market.h"
 #include "Year.h"
 #include <QTest>
@@ -16,7 +17,7 @@ private slots:
     {
         Year y;
         y.startUp();
-        GameState &m = y.stateToArrange();
+        GameState &m = arrange(y).state();
         m.month = 1;
         m.price[0][1] = 160;
         m.price[1][1] = -1;

@@ -1,3 +1,4 @@
+#include "YearScene.h"
 #include "EventFile.h"
 #include "PlayedGame.h"
 #include "SameGame.h"
@@ -80,21 +81,21 @@ QString engineDifference(const Year &a, const Year &b)
 // A computer phase step by step, as the windows run it.
 void stepTrading(Year &y)
 {
-    while (!y.computerStep()) {
+    while (!arrange(y).computerStep()) {
     }
 }
 
 // The first steps one at a time, the rest at once.
 void stepThenTradeAtOnce(Year &y, int steps)
 {
-    for (int n = 0; n < steps && !y.computerStep(); ++n) {
+    for (int n = 0; n < steps && !arrange(y).computerStep(); ++n) {
     }
-    y.computerTrading();
+    arrange(y).computerTrading();
 }
 
 void tickWalk(Year &y)
 {
-    while (!y.walkTick().over) {
+    while (!arrange(y).walkTick().over) {
     }
 }
 
@@ -102,9 +103,9 @@ void tickWalk(Year &y)
 void tickThenWalkAtOnce(Year &y, int ticks)
 {
     for (int n = 0; n < ticks; ++n)
-        if (y.walkTick().over)
+        if (arrange(y).walkTick().over)
             return;
-    y.walkToEnd();
+    arrange(y).walkToEnd();
 }
 
 bool sameOutcome(const GameOutcome &a, const GameOutcome &b)
@@ -177,7 +178,7 @@ private slots:
         base.setTable(table);
         base.seed(1);
         base.newGame(QStringLiteral("名無し様"), 37);
-        base.arrangeTradingOver();
+        arrange(base).tradingOver();
         std::mt19937_64 pick(7919);
         int wraps = 0;
         int walks = 0;
@@ -186,7 +187,7 @@ private slots:
             for (quint64 seed = 1; std::count(seen.begin() + 1, seen.end(), true) < 6; ++seed) {
                 QVERIFY2(seed < 200, qPrintable(QStringLiteral("every die from square %1").arg(from)));
                 Year ticked = base;
-                GameState &m = ticked.stateToArrange();
+                GameState &m = arrange(ticked).state();
                 m.square = from;
                 m.month = int(pick() % quint64(kWalks));
                 for (int j = 0; j < kAssets; ++j)
@@ -194,19 +195,19 @@ private slots:
                 ticked.seed(seed);
                 Year atOnce = ticked;
                 Year partly = ticked;
-                const int die = ticked.startWalk();
-                QCOMPARE(atOnce.startWalk(), die);
-                QCOMPARE(partly.startWalk(), die);
+                const int die = arrange(ticked).startWalk();
+                QCOMPARE(arrange(atOnce).startWalk(), die);
+                QCOMPARE(arrange(partly).startWalk(), die);
                 seen[size_t(die)] = true;
 
                 for (int ticks = 0;; ++ticks) {
                     QVERIFY(ticks < 10000);
-                    const Tick t = ticked.walkTick();
+                    const Tick t = arrange(ticked).walkTick();
                     wraps += t.wrapped;
                     if (t.over)
                         break;
                 }
-                atOnce.walkToEnd();
+                arrange(atOnce).walkToEnd();
                 tickThenWalkAtOnce(partly, int(pick() % 200));
                 const QString where = QStringLiteral("from %1, die %2: ").arg(from).arg(die);
                 QString d = engineDifference(atOnce, ticked);
@@ -248,7 +249,7 @@ private slots:
             };
             for (int month = 0; month < kWalks; ++month) {
                 stepTrading(stepped);
-                atOnce.computerTrading();
+                arrange(atOnce).computerTrading();
                 stepThenTradeAtOnce(partly, int(pick() % 40));
                 QString d = check(QStringLiteral("the computer players' trading"));
                 QVERIFY2(d.isEmpty(), qPrintable(d));
@@ -259,11 +260,11 @@ private slots:
                     y->finishHumanTrading();
                     QVERIFY(y->tradingOver());
                 }
-                const int die = stepped.startWalk();
-                QCOMPARE(atOnce.startWalk(), die);
-                QCOMPARE(partly.startWalk(), die);
+                const int die = arrange(stepped).startWalk();
+                QCOMPARE(arrange(atOnce).startWalk(), die);
+                QCOMPARE(arrange(partly).startWalk(), die);
                 tickWalk(stepped);
-                atOnce.walkToEnd();
+                arrange(atOnce).walkToEnd();
                 tickThenWalkAtOnce(partly, int(pick() % 200));
                 d = check(QStringLiteral("the walk"));
                 QVERIFY2(d.isEmpty(), qPrintable(d));

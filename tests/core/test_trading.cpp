@@ -1,3 +1,4 @@
+#include "YearScene.h"
 #include "Text.h"
 #include "Year.h"
 #include <QTest>
@@ -93,11 +94,11 @@ private slots:
         Year y = freshGame(seedFor(temperament, lo, hi));
         QCOMPARE(y.state().temperament[1], temperament);
         // Stock C fell and is held, so both kinds of step trade and go on.
-        GameState &m = y.stateToArrange();
+        GameState &m = arrange(y).state();
         m.month = month;
         m.price[3][month] = 400;
         m.holding[1][3] = 10;
-        QVERIFY(!y.computerStep());
+        QVERIFY(!arrange(y).computerStep());
         QCOMPARE(y.state().holding[1][3], 11);
         QCOMPARE(y.cursor().player, 1);
         QCOMPARE(y.cursor().asset, movesOn ? 2 : 3);
@@ -294,7 +295,7 @@ private slots:
     {
         QFETCH(int, seed);
         Year y = freshGame(quint64(seed));
-        GameState &m = y.stateToArrange();
+        GameState &m = arrange(y).state();
         m.month = 1;
         for (int j = 0; j < kAssets; ++j)
             m.price[j][1] = m.price[j][0];
@@ -315,7 +316,7 @@ private slots:
         bool ended = false;
         while (!ended && steps < 100000) {
             QVERIFY(!y.computersThrough());
-            ended = y.computerStep();
+            ended = arrange(y).computerStep();
             ++steps;
         }
         QVERIFY(ended);
@@ -326,10 +327,10 @@ private slots:
         QCOMPARE(y.state().holding, holdingBefore);
         QCOMPARE(y.state().playerMoney, moneyBefore);
         // Past the end a step does nothing and draws nothing: the die is the next draw.
-        QVERIFY(y.computerStep());
+        QVERIFY(arrange(y).computerStep());
         QVERIFY(y.cursor().through());
         y.finishHumanTrading();
-        QCOMPARE(y.startWalk(), int(floorOf(r() * 6)) + 1);
+        QCOMPARE(arrange(y).startWalk(), int(floorOf(r() * 6)) + 1);
     }
 
     // The opening purchase spreads each player's cash and ends the phase.
@@ -344,7 +345,7 @@ private slots:
         QFETCH(int, seed);
         Year y = freshGame(quint64(seed));
         int steps = 0;
-        while (!y.computerStep())
+        while (!arrange(y).computerStep())
             QVERIFY(++steps < 100000);
         const GameState &m = y.state();
         QVERIFY(y.computersThrough());
@@ -372,7 +373,7 @@ private slots:
         const int expected = stepsOfARun(r, temperament[1], 2);
         int steps = 0;
         while (y.cursor().player == 1 && y.cursor().asset == 3) {
-            QVERIFY(!y.computerStep());
+            QVERIFY(!arrange(y).computerStep());
             QVERIFY(++steps <= expected);
         }
         QCOMPARE(steps, expected);
@@ -437,7 +438,7 @@ private slots:
         QFETCH(qint64, quantity);
         QFETCH(qint64, clamped);
         Year y = freshGame(1);
-        GameState &m = y.stateToArrange();
+        GameState &m = arrange(y).state();
         m.month = 2;
         m.price[1][2] = price;
         m.playerMoney[0] = money;
@@ -468,7 +469,7 @@ private slots:
         QFETCH(qint64, heldAfter);
         QFETCH(qint64, moneyAfter);
         Year y = freshGame(1);
-        GameState &m = y.stateToArrange();
+        GameState &m = arrange(y).state();
         // At this month's price, not the opening one.
         m.month = 4;
         m.price[3][4] = 2147483647;

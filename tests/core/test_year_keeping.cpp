@@ -40,6 +40,14 @@ void playToTheEnd(Year &y)
     y.settle();
 }
 
+// The ranking a settlement shows, empty before it is saved into, as each year's own was.
+RankingTable &shownRanking()
+{
+    static RankingTable shown;
+    shown = {};
+    return shown;
+}
+
 int entriesIn(const QString &rankingPath)
 {
     RankingTable ranking{};
@@ -105,7 +113,7 @@ private slots:
             playAndKeep(keeper, y, table_, kWalks - 1, {{0, 1, true, 3}});
             playToTheEnd(y);
             QVERIFY(QDir(dir_->path()).mkdir(obstacle));
-            const FileResult r = keeper.recordInRanking(y, kDay);
+            const FileResult r = keeper.recordInRanking(y, shownRanking(), kDay);
             QCOMPARE(r.status, FileResult::Failed);
             QVERIFY2(r.error.contains(QStringLiteral("続きの記録に残してあります")), qPrintable(r.error));
             QVERIFY(QFileInfo::exists(savePath()));
@@ -126,7 +134,7 @@ private slots:
         QCOMPARE(y.phase(), YearPhase::Settled);
         QVERIFY(y.settle());
         const QByteArray kept = bytesOf(savePath());
-        QVERIFY_FILE(keeper.recordInRanking(y, kDay));
+        QVERIFY_FILE(keeper.recordInRanking(y, shownRanking(), kDay));
         QVERIFY(!QFileInfo::exists(savePath()));
         QCOMPARE(entriesIn(rankingPath()), kPlayers);
 
@@ -173,7 +181,7 @@ private slots:
             field = playField(y.table(), y.code()).totals();
             std::sort(field.begin(), field.end());
             const std::uint64_t played = fieldsPlayed();
-            const FileResult r = keeper.recordInRanking(y, kDay, {}, marks);
+            const FileResult r = keeper.recordInRanking(y, shownRanking(), kDay, {}, marks);
             QCOMPARE(fieldsPlayed() - played, std::uint64_t(1));
             QCOMPARE(r.status, FileResult::Partly);
             QVERIFY2(r.error.contains(QStringLiteral("次に起動したときにもう一度書きます")), qPrintable(r.error));
@@ -436,7 +444,7 @@ private slots:
 
         // Ranked by the first only once.
         playToTheEnd(a);
-        QVERIFY_FILE(first.recordInRanking(a, kDay));
+        QVERIFY_FILE(first.recordInRanking(a, shownRanking(), kDay));
         QCOMPARE(second.look().state, YearKeeper::Kept::None);
         QCOMPARE(entriesIn(rankingPath()), kPlayers);
     }
@@ -585,7 +593,7 @@ private slots:
             Year y;
             playAndKeep(keeper, y, table_, kWalks - 1);
             playToTheEnd(y);
-            QVERIFY_FILE(keeper.recordInRanking(y, kDay));
+            QVERIFY_FILE(keeper.recordInRanking(y, shownRanking(), kDay));
         }
         QCOMPARE(entriesIn(rankingPath()), kPlayers);
         // A year killed in its middle, and the next start that continues it.

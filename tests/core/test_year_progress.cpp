@@ -1,3 +1,4 @@
+#include "YearScene.h"
 #include "EventFile.h"
 #include "Files.h"
 #include "Tables.h"
@@ -69,10 +70,10 @@ private slots:
         QTest::addColumn<int>("phase");
         QTest::addColumn<QString>("transition");
         const QList<QPair<YearPhase, QStringList>> refused{
-            {YearPhase::Title, {"trade", "computerStep", "computerTrading", "finishHumanTrading", "startWalk", "walkTick", "walkToEnd", "settle", "playMonth"}},
+            {YearPhase::Title, {"trade", "computerStep", "computerTrading", "finishHumanTrading", "startWalk", "walkTick", "walkToEnd", "settle", "playMonth", "step"}},
             {YearPhase::Trading, {"newGame", "replay", "setTable", "startWalk", "walkTick", "walkToEnd", "settle", "chooseGame"}},
             {YearPhase::Walk, {"newGame", "trade", "computerStep", "computerTrading", "finishHumanTrading", "startWalk", "settle", "setTable", "playMonth"}},
-            {YearPhase::Settled, {"trade", "computerStep", "startWalk", "walkTick", "walkToEnd", "playMonth", "chooseGame"}},
+            {YearPhase::Settled, {"trade", "computerStep", "startWalk", "walkTick", "walkToEnd", "playMonth", "chooseGame", "step"}},
         };
         for (const auto &[phase, names] : refused)
             for (const QString &n : names)
@@ -94,10 +95,10 @@ private slots:
             y.newGame(QStringLiteral("名無し様"), 37);
             playOn(y, YearPhase(phase) == YearPhase::Settled ? kWalks : 2, {});
             if (YearPhase(phase) == YearPhase::Walk) {
-                y.computerTrading();
+                arrange(y).computerTrading();
                 y.finishHumanTrading();
-                y.startWalk();
-                y.walkTick();
+                arrange(y).startWalk();
+                arrange(y).walkTick();
             }
         }
         QCOMPARE(int(y.phase()), phase);
@@ -106,17 +107,19 @@ private slots:
         if (transition == "trade")
             refused = y.trade(0, true, 1) == 0;
         else if (transition == "computerStep")
-            refused = y.computerStep();
+            refused = arrange(y).computerStep();
         else if (transition == "computerTrading")
-            refused = !y.computerTrading();
+            refused = !arrange(y).computerTrading();
         else if (transition == "finishHumanTrading")
             refused = !y.finishHumanTrading();
         else if (transition == "startWalk")
-            refused = y.startWalk() == 0;
+            refused = arrange(y).startWalk() == 0;
         else if (transition == "walkTick")
-            refused = y.walkTick().refused;
+            refused = arrange(y).walkTick().refused;
         else if (transition == "walkToEnd")
-            refused = !y.walkToEnd();
+            refused = !arrange(y).walkToEnd();
+        else if (transition == "step")
+            refused = y.step().kind == YearStep::None;
         else if (transition == "settle")
             refused = !y.settle();
         else if (transition == "playMonth")
@@ -139,14 +142,83 @@ private slots:
         QCOMPARE(y.humanThrough(), before.humanThrough());
         // The source is where it was: the next new games draw the same.
         Year a = before;
-        a.arrangePhase(YearPhase::Settled);
-        y.arrangePhase(YearPhase::Settled);
+        arrange(a).phase(YearPhase::Settled);
+        arrange(y).phase(YearPhase::Settled);
         a.newGame(QString(), 10);
         y.newGame(QString(), 10);
         QCOMPARE(y.state().temperament, a.state().temperament);
     }
 
-    // The month's order, at once or a step at a time, plays the same year.
+    // The one order of a month, whenever the human is through: the computer
+    // players' steps, nothing while the human trades on, the walk's start
+    // the step after both are through, its ticks, and the last tick's month's
+    // end, which begins the next month's trading. Each step takes one unit.
+    void aMonthIsItsStepsInOneOrder_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<bool>("humanFirst");
+        for (int month : {0, 5, 11})
+            for (bool humanFirst : {true, false})
+                QTest::addRow("month %d, the human through %s", month, humanFirst ? "first" : "last") << month << humanFirst;
+    }
+    void aMonthIsItsStepsInOneOrder()
+    {
+        QFETCH(int, month);
+        QFETCH(bool, humanFirst);
+        Year y;
+        playGame(y, 77, readTable(QStringLiteral(FIXTURES "/../../data/sample.txt")), month, {});
+        QCOMPARE(y.state().month, month);
+        if (humanFirst)
+            y.finishHumanTrading();
+        int computerSteps = 0;
+        YearStep s;
+        while (!y.computersThrough()) {
+            const TradeCursor at = y.cursor();
+            s = y.step();
+            QCOMPARE(s.kind, YearStep::ComputerStep);
+            QCOMPARE(y.phase(), YearPhase::Trading);
+            // A step moves the cursor by one run at most.
+            QVERIFY(y.cursor().player == at.player || y.cursor().player == at.player + 1);
+            ++computerSteps;
+        }
+        QVERIFY(computerSteps >= (kPlayers - 1) * kAssets);
+        if (!humanFirst) {
+            // Nothing to take while the human trades on, however often asked.
+            const Year before = y;
+            for (int k = 0; k < 3; ++k)
+                QCOMPARE(y.step().kind, YearStep::None);
+            QVERIFY(stateDifference(before.state(), y.state()).isEmpty());
+            QCOMPARE(y.phase(), YearPhase::Trading);
+            y.finishHumanTrading();
+        }
+        s = y.step();
+        QCOMPARE(s.kind, YearStep::WalkStart);
+        const int die = s.die;
+        QVERIFY(die >= 1 && die <= 6);
+        QCOMPARE(y.phase(), YearPhase::Walk);
+        QCOMPARE(y.state().month, month + 1);
+        int ticks = 0;
+        int squares = 0;
+        do {
+            s = y.step();
+            QCOMPARE(s.kind, YearStep::WalkTick);
+            squares += s.tick.advanced;
+            ++ticks;
+        } while (!s.tick.over);
+        // A die of d walks d + 1 squares.
+        QCOMPARE(squares, die + 1);
+        QVERIFY(ticks > squares);
+        if (month + 1 == kWalks) {
+            QCOMPARE(y.phase(), YearPhase::Settled);
+            return;
+        }
+        QCOMPARE(y.phase(), YearPhase::Trading);
+        QVERIFY(!y.humanThrough());
+        QCOMPARE(y.step().kind, YearStep::ComputerStep);
+    }
+
+    // The month's order, a whole kind of step at once or a step at a time,
+    // plays the same year.
     void aMonthAtOnceIsTheMonthStepByStep_data() { addTableRows(); }
     void aMonthAtOnceIsTheMonthStepByStep()
     {
@@ -161,7 +233,7 @@ private slots:
             }
             const HumanPolicy hold{HumanPolicy::Hold, 2};
             QVERIFY(atOnce.playToEnd(hold));
-            QVERIFY(steps.playToEnd(hold, Year::Pace::Steps));
+            QVERIFY(steps.playToEnd(hold, Year::Stride::One));
             QCOMPARE(atOnce.phase(), YearPhase::Settled);
             const QString d = stateDifference(atOnce.state(), steps.state());
             QVERIFY2(d.isEmpty(), qPrintable(d));
@@ -185,9 +257,9 @@ private slots:
                 Year played;
                 playGame(played, seed, table, month, trades, units);
                 for (int step = 0; step < int(seed % 40); ++step)
-                    played.computerStep();
+                    arrange(played).computerStep();
                 tradeIn(played, trades);
-                played.playSecondsToArrange() = 61 + month;
+                arrange(played).playSeconds() = 61 + month;
                 QVERIFY_FILE(writeYearSave(path, progressOf(played, QStringLiteral("events.txt"))));
 
                 YearSave save;
@@ -209,17 +281,17 @@ private slots:
                 QCOMPARE(continued.state().holding[0], played.state().holding[0]);
 
                 // The rest of the month and year on both, the same trades to come.
-                while (!played.computerStep()) {
+                while (!arrange(played).computerStep()) {
                 }
                 played.finishHumanTrading();
-                played.startWalk();
-                while (!played.walkTick().over) {
+                arrange(played).startWalk();
+                while (!arrange(played).walkTick().over) {
                 }
-                while (!continued.computerStep()) {
+                while (!arrange(continued).computerStep()) {
                 }
                 continued.finishHumanTrading();
-                continued.startWalk();
-                while (!continued.walkTick().over) {
+                arrange(continued).startWalk();
+                while (!arrange(continued).walkTick().over) {
                 }
                 QString d = stateDifference(continued.state(), played.state());
                 if (d.isEmpty())

@@ -4,6 +4,7 @@
 // makes its trades, then the board walks tick by tick.
 #include "Policy.h"
 #include "Year.h"
+#include "YearKeeper.h"
 #include <QList>
 
 // Up to quantity units of an asset in a month's trading, clamped as the trade
@@ -25,7 +26,7 @@ inline QList<int> playOn(Year &y, int lastMonth, const QList<HumanTrade> &trades
     const TradesAsMade policy{asked};
     QList<int> dice;
     while (y.state().month < lastMonth && y.phase() == YearPhase::Trading)
-        dice.append(y.playMonth(policy, Year::Pace::Steps));
+        dice.append(y.playMonth(policy, Year::Stride::One));
     return dice;
 }
 
@@ -64,4 +65,12 @@ inline std::array<int, kPlayers> sameLabelsOtherValues(const std::array<int, kPl
                 break;
             }
     return other;
+}
+
+// A settled year entered in the ranking at path as its settlement enters it;
+// shown, when given, then the ranking as saved.
+inline FileResult rankYear(const Year &y, const QString &path, const QDate &date, RankingTable *shown = nullptr)
+{
+    RankingTable own{};
+    return recordYearInRanking(shown ? *shown : own, y, path, date);
 }

@@ -2,6 +2,7 @@
 // Shared by the window tests: the application set up as the program does,
 // one game flow in a temporary program folder, and answering modal dialogs
 // from a timer.
+#include "YearScene.h"
 #include "App.h"
 #include "BoardWindow.h"
 #include "Dialogs.h"
@@ -127,7 +128,7 @@ inline std::unique_ptr<GameFlow> &testFlowSlot()
 inline GameFlow &testFlow() { return *testFlowSlot(); }
 inline Year &year() { return testFlow().year(); }
 // The game's state, for a test to arrange a scene in.
-inline GameState &game() { return year().stateToArrange(); }
+inline GameState &game() { return arrange(year()).state(); }
 inline QString programFolder() { return testFlow().settings().folder; }
 inline void setProgramFolder(const QString &dir)
 {
@@ -145,7 +146,7 @@ inline void arrangeTable(const std::function<void(EventTable &)> &change)
 {
     EventTable t = year().table();
     change(t);
-    year().arrangeTable(t);
+    arrange(year()).table(t);
 }
 
 template <class W>
@@ -179,11 +180,11 @@ W *openForm()
     else if constexpr (std::is_same_v<W, BoardWindow>) {
         // A scene opens the board wherever the year was arranged.
         if (!year().tradingOver() || year().phase() != YearPhase::Trading)
-            year().arrangeTradingOver();
+            arrange(year()).tradingOver();
         return f.openBoard();
     } else {
         if (year().phase() != YearPhase::Settled)
-            year().arrangePhase(YearPhase::Settled);
+            arrange(year()).phase(YearPhase::Settled);
         return f.openSettlement();
     }
 }

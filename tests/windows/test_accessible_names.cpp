@@ -10,7 +10,7 @@
 #include "Language.h"
 #include "Market.h"
 #include "Text.h"
-#include "TestSupport.h"
+#include "WindowTest.h"
 #include <QAccessible>
 #include <QFile>
 #include <QLabel>
@@ -76,16 +76,14 @@ void checkEveryWindowNamed(const char *where, QStringList *walked = nullptr)
 
 } // namespace
 
-class TestAccessibleNames : public QObject {
+class TestAccessibleNames : public WindowTest {
     Q_OBJECT
-    QTemporaryDir dir_;
     QString events_;
 
 private slots:
     void initTestCase()
     {
-        setProgramFolder(dir_.path());
-        setTimerScale(0.02);
+        WindowTest::initTestCase();
         QVERIFY(QFile::copy(QStringLiteral(SAMPLES "/Zelmhelp.hlp"), dir_.path() + "/Zelmhelp.hlp"));
         QVERIFY(QFile::copy(QStringLiteral(SAMPLES "/Zelmhelp_en.hlp"), dir_.path() + "/Zelmhelp_en.hlp"));
         events_ = dir_.path() + "/events.txt";
@@ -93,7 +91,7 @@ private slots:
     }
     void cleanup()
     {
-        closeAllForms();
+        WindowTest::cleanup();
         testFlow().setLanguage(Language::Japanese, GameFlow::KeepChoice::No);
     }
 
@@ -212,11 +210,11 @@ private slots:
         year().setTable(table);
         year().newGame(QStringLiteral("Ann"), 10);
         // A month played, so that there is a last month's price.
-        year().computerTrading();
+        arrange(year()).computerTrading();
         year().trade(1, true, 12);
         year().finishHumanTrading();
-        year().startWalk();
-        year().walkToEnd();
+        arrange(year()).startWalk();
+        arrange(year()).walkToEnd();
         const GameState &m = game();
         openForm<MarketWindow>();
         openForm<TradeWindow>();

@@ -1,6 +1,7 @@
 // Every bad file a player may feed the program, through the windows that
 // read or write it: each gives its message or stays quiet as meant, and no
 // file that held good data is changed.
+#include "YearScene.h"
 #include "Files.h"
 #include "Cp932.h"
 #include "EventFile.h"
@@ -284,7 +285,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("ranking.dat"));
         if (!content.isEmpty())
             writeBytes(path, content);
-        year().rankingToArrange() = {};
+        testFlow().ranking() = {};
         whenModal(cancelDialog);
         auto *select = openForm<GameSelectWindow>();
         auto *list = select->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
@@ -327,7 +328,7 @@ private slots:
         if (!before.isEmpty())
             writeBytes(path, before);
         prepareSettlement();
-        year().readRanking(path);
+        readRanking(path, testFlow().ranking());
 
         QString message;
         whenModal([&message](QWidget *box) { message = answerMessage(box, QMessageBox::Ok); }, 1500);

@@ -1,3 +1,4 @@
+#include "YearScene.h"
 #include "Files.h"
 #include "Board.h"
 #include "Fields.h"
@@ -70,8 +71,8 @@ void setUpSettlement()
     m.price[1][12] = 5000;
     m.price[2][12] = 2500;
     m.price[3][12] = 480;
-    year().playSecondsToArrange() = 321;
-    for (QString &r : year().rankingToArrange())
+    arrange(year()).playSeconds() = 321;
+    for (QString &r : testFlow().ranking())
         r.clear();
     m.month = 12;
 }

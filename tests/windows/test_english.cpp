@@ -1,6 +1,7 @@
 // The program in English: every designed window's texts fit their controls
 // in both languages, the language comes from the desktop, --lang or the
 // menus, and what the author or the player wrote stays as written.
+#include "YearScene.h"
 #include "EventFile.h"
 #include "HelpWindow.h"
 #include "Language.h"
@@ -46,7 +47,7 @@ void arrangeLateGame(Language language)
     testFlow().setLanguage(language, GameFlow::KeepChoice::No);
     year().startUp();
     readSample(language);
-    year().newGame(QCoreApplication::translate("GameSelectWindow", "名無し様"), 100);
+    year().newGame(QCoreApplication::translate("GameState", kDefaultPlayerName), 100);
     GameState &m = game();
     m.month = 11;
     m.square = 34;
@@ -58,9 +59,9 @@ void arrangeLateGame(Language language)
     for (int j = 0; j < kAssets; ++j)
         for (int k = 0; k < kMonths; ++k)
             m.price[j][k] = std::array<int, kAssets>{195, 8800, 4900, 1450}[size_t(j)];
-    year().playSecondsToArrange() = 1234;
-    for (QString &r : year().rankingToArrange())
-        r = rankingEntry(12345678, 1000000, QCoreApplication::translate("GameSelectWindow", "名無し様"), QDate(2026, 12, 20));
+    arrange(year()).playSeconds() = 1234;
+    for (QString &r : testFlow().ranking())
+        r = rankingEntry(12345678, 1000000, QCoreApplication::translate("GameState", kDefaultPlayerName), QDate(2026, 12, 20));
 }
 
 QWidget *openDesigned(const QString &name)
@@ -343,7 +344,7 @@ private slots:
         const QString ranking = control<QPlainTextEdit>("Form5", "Text1")->toPlainText();
         QVERIFY2(ranking.startsWith(QStringLiteral("Kings of Gold: the BEST 30\n1. 12345678 (from 1000000) Player  2026/12/20\n")),
                  qPrintable(ranking));
-        QCOMPARE(year().ranking()[0], QStringLiteral(" 12345678/1000000の時/Player  2026/12/20"));
+        QCOMPARE(testFlow().ranking()[0], QStringLiteral(" 12345678/1000000の時/Player  2026/12/20"));
         closeAllForms();
         auto *settlement = openDesigned(QStringLiteral("Form8"));
         QCOMPARE(settlement->findChild<QLabel *>(QStringLiteral("Label1"))->text(),

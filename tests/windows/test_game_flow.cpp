@@ -1,5 +1,6 @@
 // The game flow's hand-overs: which windows stand open after each window's
 // signal, from the phase it is sent in.
+#include "YearScene.h"
 #include "TestSupport.h"
 #include "PlayedGame.h"
 #include "CoachWindow.h"
@@ -43,20 +44,20 @@ void atMonth(GameFlow &f, int month)
     Year &y = f.year();
     y.startUp();
     y.newGame(QStringLiteral("名無し様"), kFewestUnits);
-    y.stateToArrange().month = month;
+    arrange(y).state().month = month;
 }
 
 // The board opens on the year as arranged, its trading taken as over.
 void openBoardNow(GameFlow &f)
 {
-    f.year().arrangeTradingOver();
+    arrange(f.year()).tradingOver();
     f.openBoard();
 }
 
 // The walk's next tick reaches its last square.
 void lastTickOfTheWalk(GameFlow &f)
 {
-    Walk &w = f.year().walkToArrange();
+    Walk &w = arrange(f.year()).walk();
     w.stepsLeft = 0;
     w.moveTick = 29;
     emit findForm<BoardWindow>()->walkTickDue();
@@ -187,7 +188,7 @@ private slots:
 
         const auto temperaments = f.year().state().temperament;
         f.year().seed(987654321);
-        f.year().stateToArrange().temperament = sameLabelsOtherValues(temperaments);
+        arrange(f.year()).state().temperament = sameLabelsOtherValues(temperaments);
         QVERIFY(f.year().state().temperament != temperaments);
         coach->refreshNow();
         QVERIFY(!coach->refined());
@@ -236,7 +237,7 @@ private slots:
     {
         GameFlow &f = testFlow();
         atMonth(f, 11);
-        f.year().stateToArrange().playerMoney[0] = 98765432;
+        arrange(f.year()).state().playerMoney[0] = 98765432;
         f.openMarket();
         openBoardNow(f);
         stopTimers();
@@ -253,10 +254,10 @@ private slots:
         QCOMPARE(coachedLabel->text(), QStringLiteral("助言あり"));
 
         const std::vector<RankedYear> years = readRankingYears(f.settings().rankingPath());
-        const QString first = f.year().ranking()[0];
+        const QString first = f.ranking()[0];
         QVERIFY2(first.startsWith(QStringLiteral(" 98765432")), qPrintable(first));
         QVERIFY(!yearOfEntry(years, first).isEmpty());
-        const auto paired = yearsOfRanking(f.year().ranking(), years);
+        const auto paired = yearsOfRanking(f.ranking(), years);
         QVERIFY(paired[0].coached);
         // The computer players' entries of the year carry no mark.
         for (int k = 1; k < kRankingShown; ++k)
@@ -296,8 +297,8 @@ private slots:
             y.setTable(table);
             y.seed(seed);
             y.newGame(QStringLiteral("名無し様"), kFewestUnits);
-            y.stateToArrange().month = 11;
-            y.stateToArrange().playerMoney[0] = total;
+            arrange(y).state().month = 11;
+            arrange(y).state().playerMoney[0] = total;
             f.openMarket();
             openBoardNow(f);
             stopTimers();
@@ -368,8 +369,8 @@ private slots:
         atMonth(f, 0);
         f.openGameSelect();
         emit findForm<GameSelectWindow>()->startClicked(QStringLiteral("名無し様"), kFewestUnits);
-        f.year().stateToArrange().month = 11;
-        f.year().stateToArrange().playerMoney[0] = 98765431;
+        arrange(f.year()).state().month = 11;
+        arrange(f.year()).state().playerMoney[0] = 98765431;
         openBoardNow(f);
         stopTimers();
         lastTickOfTheWalk(f);
@@ -377,7 +378,7 @@ private slots:
         QVERIFY(f.hindsightWindow());
         const QString entry = rankingEntry(98765431, f.year().state().startCash, f.year().state().playerName[0], f.settings().settlementDate);
         auto keptOfEntry = [&] {
-            for (const RankedYear &y : yearsOfRanking(f.year().ranking(), readRankingYears(f.settings().rankingPath())))
+            for (const RankedYear &y : yearsOfRanking(f.ranking(), readRankingYears(f.settings().rankingPath())))
                 if (y.entry == entry)
                     return y.decisions;
             return std::vector<KeptDecision>{};
@@ -390,7 +391,7 @@ private slots:
         r.trades = f.year().tradesMade();
         const std::vector<KeptDecision> decisions = keptDecisions(reviewYear(r));
         QCOMPARE(keptOfEntry(), decisions);
-        for (const RankedYear &y : yearsOfRanking(f.year().ranking(), readRankingYears(f.settings().rankingPath())))
+        for (const RankedYear &y : yearsOfRanking(f.ranking(), readRankingYears(f.settings().rankingPath())))
             if (y.entry != entry)
                 QVERIFY2(y.decisions.empty(), qPrintable(y.entry));
 
@@ -434,7 +435,7 @@ private slots:
                                             << QStringList{"Form2", "Form3", "Form6"};
         QTest::newRow("trading done in month 3") << Step([](GameFlow &f) { atMonth(f, 3); f.openTradingPhase(); })
                                                  << Step([](GameFlow &f) {
-                                                        f.year().computerTrading();
+                                                        arrange(f.year()).computerTrading();
                                                         emit findForm<TradeWindow>()->doneClicked();
                                                     })
                                                  << QStringList{"Form1", "Form2"};

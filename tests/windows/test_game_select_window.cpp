@@ -1,3 +1,4 @@
+#include "YearScene.h"
 #include "Files.h"
 #include "Cp932.h"
 #include "EventFile.h"
@@ -51,8 +52,8 @@ class TestGameSelectWindow : public QObject {
 private slots:
     void init()
     {
-        year().stateToArrange() = GameState();
-        year().rankingToArrange() = {};
+        arrange(year()).state() = GameState();
+        testFlow().ranking() = {};
         year().startUp();
         QFile::remove(programFolder() + "/ranking.dat");
     }

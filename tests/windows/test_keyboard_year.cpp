@@ -8,7 +8,7 @@
 #include "Fields.h"
 #include "Ranking.h"
 #include "Text.h"
-#include "TestSupport.h"
+#include "WindowTest.h"
 #include <QDate>
 #include <QPointer>
 #include <QLineEdit>
@@ -103,18 +103,10 @@ EventTable tableWithStockCAtZero()
 
 } // namespace
 
-class TestKeyboardYear : public QObject {
+class TestKeyboardYear : public WindowTest {
     Q_OBJECT
-    QTemporaryDir dir_;
 
 private slots:
-    void initTestCase()
-    {
-        setProgramFolder(dir_.path());
-        setTimerScale(0.02);
-    }
-    void cleanup() { closeAllForms(); }
-
     void aWholeYearByKeysFromTheTitleToTheSettlementAndBack()
     {
         const QString events = dir_.path() + "/keys.txt";

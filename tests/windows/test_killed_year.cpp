@@ -219,7 +219,7 @@ private slots:
         Year unbroken;
         playGame(unbroken, save.code.seed, events, 1, {{0, 0, true, 5}}, save.code.startUnits);
         unbroken.trade(0, true, 3);
-        unbroken.computerTrading();
+        arrange(unbroken).computerTrading();
 
         // The next start: the title offers it, 「続きから」 goes on with it.
         setProgramFolder(folder);
@@ -249,13 +249,13 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(topWindow("Form8"), 30000);
         unbroken.finishHumanTrading();
-        unbroken.startWalk();
-        unbroken.walkToEnd();
+        arrange(unbroken).startWalk();
+        arrange(unbroken).walkToEnd();
         playOn(unbroken, kWalks, {});
         unbroken.settle();
         QVERIFY2(m.playerMoney == want.playerMoney, qPrintable(code));
         QTemporaryDir elsewhere;
-        QVERIFY_FILE(unbroken.recordInRanking(elsewhere.filePath(QStringLiteral("ranking.dat")), settlementDay()));
+        QVERIFY_FILE(rankYear(unbroken, elsewhere.filePath(QStringLiteral("ranking.dat")), settlementDay()));
         QCOMPARE(bytesOf(folder + QStringLiteral("/ranking.dat")), bytesOf(elsewhere.filePath(QStringLiteral("ranking.dat"))));
         // The year is over: nothing is left to continue.
         QVERIFY(!QFileInfo::exists(savePath));

@@ -4,7 +4,7 @@
 // ranking must not move when the code around them does.
 //   ZELMORA_WRITE_RECORD=1 test_pinned_game   writes the record anew
 #include "Files.h"
-#include "TestSupport.h"
+#include "WindowTest.h"
 #include <QDate>
 #include <QFile>
 #include <QLabel>
@@ -55,18 +55,10 @@ QString oneLine(QString text) { return text.replace(u'\n', u'|'); }
 
 } // namespace
 
-class TestPinnedGame : public QObject {
+class TestPinnedGame : public WindowTest {
     Q_OBJECT
-    QTemporaryDir dir_;
 
 private slots:
-    void initTestCase()
-    {
-        setProgramFolder(dir_.path());
-        setTimerScale(0.02);
-    }
-    void cleanup() { closeAllForms(); }
-
     void aPinnedGameReplaysItsRecord()
     {
         // The table shipped with the game, whose prices move on most squares.

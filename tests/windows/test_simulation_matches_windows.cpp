@@ -1,27 +1,20 @@
 // A game played through the windows with a pinned seed settles to the four
-// totals that the balance lab's simulation of that seed gives: the lab draws
-// what the windows draw, in their order, from the new game on.
+// totals that the balance lab's simulation of that seed gives: the windows'
+// timers ask the year for its steps one at a time, the lab takes each kind
+// of step whole, and both draw the same from the new game on.
 #include "EventFile.h"
 #include "Simulation.h"
-#include "TestSupport.h"
+#include "WindowTest.h"
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 
-class TestSimulationMatchesWindows : public QObject {
+class TestSimulationMatchesWindows : public WindowTest {
     Q_OBJECT
-    QTemporaryDir dir_;
 
 private slots:
-    void initTestCase()
-    {
-        setProgramFolder(dir_.path());
-        setTimerScale(0.02);
-    }
-    void cleanup() { closeAllForms(); }
-
     void aPinnedGameSettlesAsItsSimulation_data()
     {
         QTest::addColumn<quint64>("seed");

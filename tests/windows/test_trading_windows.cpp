@@ -130,28 +130,28 @@ private slots:
         m.month = 3;
         m.square = 17;
         // A time unlike any the clock shows, as if none had been seen yet.
-        year().clockCheck(QStringLiteral("25:00:00"));
+        testFlow().clockCheck(QStringLiteral("25:00:00"));
         const qint64 start = year().playSeconds();
         auto *f = openForm<MarketWindow>();
         QCOMPARE(year().playSeconds(), start + 1);
         const QRegularExpression load(QStringLiteral("^3月 プレイ時間%1SEC\n現在時間 \\d{1,2}:\\d\\d:\\d\\d$").arg(start + 1));
         QVERIFY2(load.match(text(f, "Text3")).hasMatch(), qPrintable(text(f, "Text3")));
-        QVERIFY(QTime::fromString(year().lastClockRead(), QStringLiteral("H:mm:ss")).isValid());
+        QVERIFY(QTime::fromString(testFlow().lastClockRead(), QStringLiteral("H:mm:ss")).isValid());
 
         // A tick counts only when the clock's second has changed since the last check.
-        QString seen = year().lastClockRead();
+        QString seen = testFlow().lastClockRead();
         f->onRefreshTimer();
-        qint64 expected = start + 1 + (year().lastClockRead() != seen ? 1 : 0);
+        qint64 expected = start + 1 + (testFlow().lastClockRead() != seen ? 1 : 0);
         QCOMPARE(year().playSeconds(), expected);
         const QRegularExpression tick(QStringLiteral("^3月 17マス プレイ時間%1SEC\n現在時間 \\d{1,2}:\\d\\d:\\d\\d$").arg(expected));
         QVERIFY2(tick.match(text(f, "Text3")).hasMatch(), qPrintable(text(f, "Text3")));
 
         // Reopened, it goes on from the time it saw last.
         closeWindow(f);
-        seen = year().lastClockRead();
+        seen = testFlow().lastClockRead();
         QVERIFY(!seen.isEmpty());
         openForm<MarketWindow>();
-        expected += year().lastClockRead() != seen ? 1 : 0;
+        expected += testFlow().lastClockRead() != seen ? 1 : 0;
         QCOMPARE(year().playSeconds(), expected);
     }
 

@@ -11,7 +11,7 @@
 #include "Market.h"
 #include "Ranking.h"
 #include "Text.h"
-#include "TestSupport.h"
+#include "WindowTest.h"
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -54,18 +54,10 @@ QWidget *child(F *form, const char *name)
 
 } // namespace
 
-class TestWholeGame : public QObject {
+class TestWholeGame : public WindowTest {
     Q_OBJECT
-    QTemporaryDir dir_;
 
 private slots:
-    void initTestCase()
-    {
-        setProgramFolder(dir_.path());
-        setTimerScale(0.02);
-    }
-    void cleanup() { closeAllForms(); }
-
     void aWholeGameFromTheTitleToTheEndAndBack()
     {
         const EventTable table = wholeGameTable();

@@ -2,6 +2,7 @@
 // code typed in or taken from the ranking plays that very year, today's year
 // is the same all day, and the year in progress is kept on disk after each
 // trade and walk, offered at the next title and continued where it was.
+#include "YearScene.h"
 #include "EventFile.h"
 #include "Files.h"
 #include "PlayedGame.h"
@@ -98,7 +99,7 @@ Year keptYear(const QString &savePath, const QString &tablePath, std::uint64_t s
     for (const HumanTrade &t : trades)
         if (t.month == month)
             y.trade(t.asset, t.buy, t.quantity);
-    y.clockCheck(QStringLiteral("12:00:01"));
+    y.countPlaySecond();
     const FileResult r = writeYearSave(savePath, progressOf(y, tablePath));
     Q_ASSERT(r.ok());
     return y;
@@ -195,7 +196,7 @@ private slots:
         Year played;
         playGame(played, 20261220, readTable(kSample), kWalks, {}, 37);
         played.settle();
-        QVERIFY_FILE(played.recordInRanking(testFlow().settings().rankingPath(), QDate(2026, 12, 20)));
+        QVERIFY_FILE(rankYear(played, testFlow().settings().rankingPath(), QDate(2026, 12, 20)));
         openForm<TitleWindow>();
         QVERIFY(yearWindow());
         testFlow().setLanguage(Language::English, GameFlow::KeepChoice::No);
@@ -322,7 +323,7 @@ private slots:
             Year y;
             playGame(y, seed, readTable(kSample), kWalks, {}, units);
             y.settle();
-            return y.recordInRanking(rankingPath, today);
+            return rankYear(y, rankingPath, today);
         };
         QTemporaryDir plain;
         QVERIFY_FILE(playedAndRanked(testFlow().settings().rankingPath()));
@@ -404,7 +405,7 @@ private slots:
         Year ranked;
         playGame(ranked, 20261220, readTable(kSample), kWalks, {}, 37);
         ranked.settle();
-        QVERIFY_FILE(ranked.recordInRanking(testFlow().settings().rankingPath(), QDate(2026, 12, 20)));
+        QVERIFY_FILE(rankYear(ranked, testFlow().settings().rankingPath(), QDate(2026, 12, 20)));
         const QByteArray before = bytesOf(testFlow().settings().rankingPath());
         const QByteArray yearsBefore = bytesOf(rankingYearsPath(testFlow().settings().rankingPath()));
         openForm<TitleWindow>();
@@ -435,7 +436,7 @@ private slots:
         Year older, todays;
         playGame(older, 20261220, table, kWalks, {}, 37);
         older.settle();
-        QVERIFY_FILE(older.recordInRanking(path, QDate(2026, 12, 20)));
+        QVERIFY_FILE(rankYear(older, path, QDate(2026, 12, 20)));
         // As a version that kept no field wrote it.
         QStringList pairs;
         fields::load(rankingYearsPath(path), pairs);
@@ -445,7 +446,7 @@ private slots:
         QVERIFY_FILE(fields::save(rankingYearsPath(path), pairs));
         playGame(todays, seedOfTheDay(QDate::currentDate(), tableHash(table)), table, kWalks, {}, 25);
         todays.settle();
-        QVERIFY_FILE(todays.recordInRanking(path, QDate(2026, 12, 21)));
+        QVERIFY_FILE(rankYear(todays, path, QDate(2026, 12, 21)));
         const std::vector<qint64> todaysField = playField(table, todays.code()).totals();
         std::vector<qint64> kept = todaysField;
         std::sort(kept.begin(), kept.end());
@@ -489,8 +490,9 @@ private slots:
         Year ranked;
         playGame(ranked, 20261220, readTable(kSample), kWalks, {}, 37);
         ranked.settle();
-        QVERIFY_FILE(ranked.recordInRanking(testFlow().settings().rankingPath(), QDate(2026, 12, 20)));
-        const QString challenged = ranked.ranking()[0];
+        RankingTable shown{};
+        QVERIFY_FILE(rankYear(ranked, testFlow().settings().rankingPath(), QDate(2026, 12, 20), &shown));
+        const QString challenged = shown[0];
         openForm<TitleWindow>();
         control<QListWidget>("YearWindow", "rankedYears")->setCurrentRow(0);
         whenModal(pick(kSample));
@@ -501,8 +503,8 @@ private slots:
         const QString summary = QTextDocumentFragment::fromHtml(control<QLabel>("Hindsight", "summary")->text()).toPlainText();
         const GameState &m = gameState();
         const QString mine = rankingEntry(m.playerMoney[0], m.startCash, m.playerName[0], settlementDay());
-        const int place = int(std::find(year().ranking().rbegin() + (year().ranking().size() - kRankingShown), year().ranking().rend(), mine).base()
-                              - year().ranking().begin());
+        const int place = int(std::find(testFlow().ranking().rbegin() + (testFlow().ranking().size() - kRankingShown), testFlow().ranking().rend(), mine).base()
+                              - testFlow().ranking().begin());
         QVERIFY(place > 0);
         QVERIFY2(summary.contains(QStringLiteral("ランキング\n%1位に入りました").arg(place)), qPrintable(summary));
         const qint64 gap = gameState().playerMoney[0] - qint64(numericValue(challenged));
@@ -632,7 +634,7 @@ private slots:
     void aStopInAWalkGoesOnWithThatWalk()
     {
         QFETCH(int, ticks);
-        year().rankingToArrange() = {};
+        testFlow().ranking() = {};
         const int month = kWalks - 2;
         keptYear(savePath(), kSample, 4243, 30, month, {{0, 1, true, 12}, {3, 0, true, 300}});
         openForm<TitleWindow>();
@@ -695,7 +697,7 @@ private slots:
     void theMarksGoWithTheKeptYear()
     {
         QFETCH(bool, paused);
-        year().rankingToArrange() = {};
+        testFlow().ranking() = {};
         GameFlow &f = testFlow();
         const QString challenged = rankingEntry(5000000, 300000, QStringLiteral("ＡＢ"), QDate(2026, 1, 2));
         {
@@ -732,7 +734,7 @@ private slots:
         QCOMPARE(f.challengedEntry(), challenged);
         playToTheSettlement();
         QTRY_VERIFY(!QFileInfo::exists(savePath()));
-        const auto years = yearsOfRanking(year().ranking(), readRankingYears(f.settings().rankingPath()));
+        const auto years = yearsOfRanking(testFlow().ranking(), readRankingYears(f.settings().rankingPath()));
         int marked = 0;
         for (const RankedYear &y : years)
             if (y.coached || y.resumed) {
@@ -758,7 +760,7 @@ private slots:
     void aYearTheRankingCannotTakeStaysKept()
     {
         // The ranking a test before left in the program stays out of this one.
-        year().rankingToArrange() = {};
+        testFlow().ranking() = {};
         keptYear(savePath(), kSample, 31, 10, kWalks - 1, {});
         QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("ranking.dat")));
         openForm<TitleWindow>();
@@ -830,7 +832,7 @@ private slots:
         QCOMPARE(year().code(), kept.code());
         // Once the computer players are through the month, in both.
         QTRY_VERIFY(year().computersThrough());
-        kept.computerTrading();
+        arrange(kept).computerTrading();
         compareYears(gameState(), kept.state());
         // The save stays until the year ends.
         QVERIFY(QFileInfo::exists(savePath()));
