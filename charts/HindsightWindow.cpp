@@ -1,4 +1,5 @@
 #include "HindsightWindow.h"
+#include "AdviceWords.h"
 #include <QCoreApplication>
 #include "ChartStyle.h"
 #include "Hindsight.h"

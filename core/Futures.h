@@ -45,15 +45,6 @@ qint64 pressesFor(qint64 units);
 // presses of 実行 that make a trade larger than the slider's most.
 Orders joinedPresses(const Orders &orders);
 
-// A candidate's kind in the command line's JSON: "nothing", "buy-all"...
-const char *candidateKindName(Candidate::Kind kind);
-
-// A candidate in the player's words, with its units: "Ａ株を全部売る（40）".
-QString candidateLabel(const Candidate &c, const Position &p);
-
-// Trades in the player's words: "Ａ株を12買う、ドルを300売る", or "何もしない".
-QString tradesLabel(const Orders &made, const Position &p);
-
 // What a candidate's futures give.
 struct FutureFigures {
     qint64 futures = 0;

@@ -1,4 +1,5 @@
 #include "AdviseCommand.h"
+#include "AdviceWords.h"
 #include "Futures.h"
 #include "Interval.h"
 #include "LabRun.h"

@@ -1,4 +1,5 @@
 #include "DrillCommand.h"
+#include "AdviceWords.h"
 #include "Drill.h"
 #include "FileAccess.h"
 #include "LabOptions.h"

@@ -1,4 +1,5 @@
 #include "ReviewCommand.h"
+#include "AdviceWords.h"
 #include "Review.h"
 #include "LabOptions.h"
 #include "Level.h"

@@ -1,4 +1,5 @@
 #include "CoachWindow.h"
+#include "AdviceWords.h"
 #include "Fonts.h"
 #include "Interval.h"
 #include "OwnWindowPlace.h"

@@ -1,4 +1,5 @@
 #include "DrillWindow.h"
+#include "AdviceWords.h"
 #include "Accessibility.h"
 #include "Fonts.h"
 #include "Interval.h"

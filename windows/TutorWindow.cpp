@@ -1,4 +1,5 @@
 #include "TutorWindow.h"
+#include "AdviceWords.h"
 #include "Fonts.h"
 #include "OwnWindowPlace.h"
 #include "SimulationStatistics.h"

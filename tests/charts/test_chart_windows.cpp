@@ -1,4 +1,5 @@
 #include "ChartLibrary.h"
+#include "AdviceWords.h"
 #include "ChartStyle.h"
 #include "ChartWindows.h"
 #include "App.h"

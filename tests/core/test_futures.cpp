@@ -1,4 +1,5 @@
 #include "YearScene.h"
+#include "AdviceWords.h"
 #include "Futures.h"
 #include "Settlement.h"
 #include "PlayedGame.h"

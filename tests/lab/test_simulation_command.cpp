@@ -1,4 +1,5 @@
 #include "EventFile.h"
+#include "AdviceWords.h"
 #include "Files.h"
 #include "Futures.h"
 #include "PlayedGame.h"

@@ -1,6 +1,7 @@
 // The game flow's hand-overs: which windows stand open after each window's
 // signal, from the phase it is sent in.
 #include "YearScene.h"
+#include "AdviceWords.h"
 #include "TestSupport.h"
 #include "PlayedGame.h"
 #include "CoachWindow.h"

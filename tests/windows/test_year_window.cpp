@@ -3,6 +3,7 @@
 // is the same all day, and the year in progress is kept on disk after each
 // trade and walk, offered at the next title and continued where it was.
 #include "YearScene.h"
+#include "AdviceWords.h"
 #include "EventFile.h"
 #include "Files.h"
 #include "PlayedGame.h"
