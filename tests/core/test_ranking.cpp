@@ -62,6 +62,9 @@ static FinishedGame finishedGame(const QList<qint64> &totals, const QStringList 
     return m;
 }
 
+// The game of ranking_one_game.dat: its four totals on an empty ranking.
+static FinishedGame oneGame() { return finishedGame({300000, 100000, 400000, 200000}, {}); }
+
 // Writes a ranking as the settlement's save does, for a game whose totals
 // enter nowhere: with no file there, the ranking held is what is written.
 static FileResult saveAsHeld(const QString &path, const RankingTable &held)
@@ -177,7 +180,7 @@ private slots:
 
     void oneGameFromScratchWritesFourEntriesAnd27Empty()
     {
-        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = oneGame();
         const QString path = dir.filePath("one_game.dat");
         QString error;
         QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay));
@@ -325,7 +328,7 @@ private slots:
         QCOMPARE(t[0], QStringLiteral("kept"));
         QCOMPARE(rankingObstacle(path), reason);
 
-        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = oneGame();
         r = recordInRanking(m.ranking, m, path, kDay);
         QCOMPARE(r.status, FileResult::Failed);
         QCOMPARE(r.error, reason);
@@ -363,7 +366,7 @@ private slots:
         if (!kept)
             QFile::remove(bak);
 
-        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = oneGame();
         QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay));
         QCOMPARE(bytesOf(path), bytesOf(after));
         // The older copy stays; the damaged file stands beside it.
@@ -402,7 +405,7 @@ private slots:
             writeBytes(bakName(n), older.at(n));
         for (const QByteArray &damage : damages) {
             writeBytes(path, damage);
-            FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+            FinishedGame m = oneGame();
             QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay));
         }
         for (qsizetype n = 0; n < kept.size(); ++n)
@@ -430,7 +433,7 @@ private slots:
         const QString path = folder.filePath("ranking.dat");
         const QByteArray old = bytesOf(FIXTURES "/ranking_full.dat");
         writeBytes(path, old);
-        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = oneGame();
         QString error;
         bool saved = false;
 
@@ -485,7 +488,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath("ranking.dat");
-        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = oneGame();
         m.ranking[0] = rankingEntry(900000, 100000, QStringLiteral("前の人"), kDay);
         QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay));
         QStringList saved;
@@ -514,7 +517,7 @@ private slots:
         const QString path = folder.filePath("ranking.dat");
         if (!start.isEmpty())
             writeBytes(path, start);
-        FinishedGame first = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame first = oneGame();
         FinishedGame second = finishedGame({350000, 50000, 250000, 150000}, {});
         second.playerName[0] = QStringLiteral("ﾀﾛｳ");
         readRanking(path, first.ranking);
@@ -881,7 +884,7 @@ private slots:
         }
         QVERIFY(QFileInfo::exists(lockPath));
 
-        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = oneGame();
         int told = 0;
         QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay, kRankingLockWaitMs, [&told] { ++told; }));
         QCOMPARE(told, 0);
@@ -889,67 +892,65 @@ private slots:
         QVERIFY(!QFileInfo::exists(lockPath));
     }
 
-    // A copy making its lock holds it an instant before it writes its name in:
-    // an empty lock file that is held is a live one.
-    void anEmptyLockBeingMadeIsNotTakenOver()
+    // A lock that another copy may hold refuses the save: the ranking's file
+    // and the ranking held stay as they were, the lock stays, and the refusal
+    // says why.
+    void aLockThatMayBeHeldRefusesTheSave_data()
     {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("held by another copy") << "held" << 200
+                                              << QStringLiteral("ほかに開いているZELMORAがランキングを保存しています。"
+                                                                "0.2秒待ってもロック（ranking.dat.lock）が外れないため、保存をやめました。");
+        // A copy making its lock holds it an instant before it writes its
+        // name in: an empty lock file that is held is a live one.
+        QTest::newRow("empty, held while it is made") << "being made" << 1000
+                                                      << QStringLiteral("ほかに開いているZELMORAがランキングを保存しています。"
+                                                                        "1秒待ってもロック（ranking.dat.lock）が外れないため、保存をやめました。");
+        // A lock file this user cannot read may be another user's copy saving.
+        QTest::newRow("unreadable") << "unreadable" << 1000
+                                    << QStringLiteral("ロックファイル ranking.dat.lock を読めません（権限がありません）。"
+                                                      "ほかのZELMORAが保存しているところかどうかわからないため、保存をやめました。");
+    }
+    void aLockThatMayBeHeldRefusesTheSave()
+    {
+        QFETCH(QString, lock);
+        QFETCH(int, waitMs);
+        QFETCH(QString, error);
         QTemporaryDir folder;
         const QString path = folder.filePath("ranking.dat");
+        const QString lockPath = path + ".lock";
         const QByteArray old = bytesOf(FIXTURES "/ranking_full.dat");
         writeBytes(path, old);
-        QFile making(path + ".lock");
-        QVERIFY(making.open(QIODevice::WriteOnly));
-        QCOMPARE(::flock(making.handle(), LOCK_EX | LOCK_NB), 0);
+        QLockFile other(lockPath);
+        QFile making(lockPath);
+        if (lock == "held") {
+            QVERIFY(other.tryLock(0));
+        } else if (lock == "being made") {
+            QVERIFY(making.open(QIODevice::WriteOnly));
+            QCOMPARE(::flock(making.handle(), LOCK_EX | LOCK_NB), 0);
+        } else {
+            writeBytes(lockPath, QByteArray());
+            QFile::setPermissions(lockPath, QFile::Permissions());
+            if (QFile probe(lockPath); probe.open(QIODevice::ReadOnly))
+                QSKIP("permission bits do not stop this user (root)");
+        }
 
-        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
-        const FileResult r = recordInRanking(m.ranking, m, path, kDay, 1000);
-        QCOMPARE(r.status, FileResult::Failed);
-        QCOMPARE(r.error, QStringLiteral("ほかに開いているZELMORAがランキングを保存しています。"
-                                         "1秒待ってもロック（ranking.dat.lock）が外れないため、保存をやめました。"));
-        QCOMPARE(bytesOf(path), old);
-        QVERIFY(QFileInfo::exists(path + ".lock"));
-    }
-
-    // A lock file this user cannot read may be another user's copy saving: it
-    // stays, and the refusal says what is wrong with it.
-    void anUnreadableLockIsSaidSo()
-    {
-        QTemporaryDir folder;
-        const QString path = folder.filePath("ranking.dat");
-        writeBytes(path + ".lock", QByteArray());
-        QFile::setPermissions(path + ".lock", QFile::Permissions());
-        if (QFile probe(path + ".lock"); probe.open(QIODevice::ReadOnly))
-            QSKIP("permission bits do not stop this user (root)");
-        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
-        const FileResult r = recordInRanking(m.ranking, m, path, kDay, 1000);
-        QCOMPARE(r.status, FileResult::Failed);
-        QCOMPARE(r.error, QStringLiteral("ロックファイル ranking.dat.lock を読めません（権限がありません）。"
-                                         "ほかのZELMORAが保存しているところかどうかわからないため、保存をやめました。"));
-        QVERIFY(QFileInfo::exists(path + ".lock"));
-        QVERIFY(!QFileInfo::exists(path));
-    }
-
-    void aLiveLockRefusesTheSaveAndKeepsTheFile()
-    {
-        QTemporaryDir folder;
-        const QString path = folder.filePath("ranking.dat");
-        const QByteArray old = bytesOf(FIXTURES "/ranking_full.dat");
-        writeBytes(path, old);
-        QLockFile other(path + ".lock");
-        QVERIFY(other.tryLock(0));
-
-        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = oneGame();
         const RankingTable before = m.ranking;
-        const FileResult r = recordInRanking(m.ranking, m, path, kDay, 200);
+        const FileResult r = recordInRanking(m.ranking, m, path, kDay, waitMs);
         QCOMPARE(r.status, FileResult::Failed);
-        QCOMPARE(r.error, QStringLiteral("ほかに開いているZELMORAがランキングを保存しています。"
-                                         "0.2秒待ってもロック（ranking.dat.lock）が外れないため、保存をやめました。"));
+        QCOMPARE(r.error, error);
         QCOMPARE(bytesOf(path), old);
         QCOMPARE(m.ranking, before);
+        QVERIFY(QFileInfo::exists(lockPath));
 
-        other.unlock();
-        QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay, 200));
-        QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_full_after_one_game.dat"));
+        if (lock == "held") {
+            other.unlock();
+            QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay, waitMs));
+            QCOMPARE(bytesOf(path), bytesOf(FIXTURES "/ranking_full_after_one_game.dat"));
+        }
     }
 
     // The player is told once that the save waits for another copy, after a
@@ -973,7 +974,7 @@ private slots:
         QLockFile otherLock(path + ".lock");
         if (other != "none")
             QVERIFY(otherLock.tryLock(0));
-        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = oneGame();
         int calls = 0;
         QElapsedTimer waited;
         qint64 toldAfter = -1;
@@ -1100,11 +1101,11 @@ private slots:
         {
             QLockFile other(path + ".lock");
             QVERIFY(other.tryLock(0));
-            FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+            FinishedGame m = oneGame();
             QVERIFY(!recordInRanking(m.ranking, m, path, kDay, 100).ok());
             QVERIFY(QFileInfo::exists(left));
         }
-        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = oneGame();
         QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay));
         QCOMPARE(QFileInfo::exists(left) || QFileInfo(left).isSymLink(), !removed);
         QCOMPARE(bytesOf(target), QByteArray("\"target\"\r\n"));
@@ -1194,7 +1195,7 @@ private slots:
         writeBytes(secret, "\"private\"\r\n");
         QVERIFY(QFile::setPermissions(secret, QFile::ReadOwner | QFile::WriteOwner));
         QVERIFY(QFile::link(secret, path));
-        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = oneGame();
         const FileResult r = recordInRanking(m.ranking, m, path, kDay);
         QCOMPARE(r.status, FileResult::Failed);
         QVERIFY2(r.error.contains(QStringLiteral("リンク")) && r.error.contains(secret), qPrintable(r.error));
@@ -1233,7 +1234,7 @@ private slots:
         QFETCH(QString, stored);
         QTemporaryDir folder;
         const QString path = folder.filePath("ranking.dat");
-        FinishedGame m = finishedGame({300000, 100000, 400000, 200000}, {});
+        FinishedGame m = oneGame();
         m.playerName[2] = name;
         QVERIFY_FILE(recordInRanking(m.ranking, m, path, kDay));
         QStringList saved;

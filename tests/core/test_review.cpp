@@ -14,10 +14,7 @@ template <class Policy>
 ReviewRequest playedYear(const EventTable &table, std::uint64_t seed, const Policy &policy, bool &won)
 {
     Year y;
-    y.pinSeed(seed);
-    y.startUp();
-    y.setTable(table);
-    y.newGame(QStringLiteral("名無し様"), 37);
+    playGame(y, seed, table, 0, {}, 37);
     y.playToEnd(policy);
     won = yearTotals(y.state()).winner == 0;
     ReviewRequest r;
@@ -209,10 +206,7 @@ private slots:
     {
         const EventTable table = readTable(kSample);
         Year y;
-        y.pinSeed(9);
-        y.startUp();
-        y.setTable(table);
-        y.newGame(QStringLiteral("名無し様"), 37);
+        playGame(y, 9, table, 0, {}, 37);
         const Position p = y.position();
         Orders first, again;
         coachOrders(Sight(y), first);

@@ -1,5 +1,6 @@
 // The tutor speaks of a move that surely costs what the player chose to be
 // told of, and of nothing within the noise of its futures.
+#include "PlayedGame.h"
 #include "Tables.h"
 #include "Tutor.h"
 #include "Year.h"
@@ -15,10 +16,7 @@ const QString kSample = QStringLiteral(FIXTURES "/../../data/sample.txt");
 Position openedAt(std::uint64_t seed, int month)
 {
     Year y(Year::Record::Skip);
-    y.pinSeed(seed);
-    y.startUp();
-    y.setTable(readTable(kSample));
-    y.newGame(QStringLiteral("名無し様"), 37);
+    playGame(y, seed, readTable(kSample), 0, {}, 37);
     y.playUntil(month, HumanPolicy{HumanPolicy::Yen, 0});
     return y.position();
 }

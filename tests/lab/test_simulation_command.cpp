@@ -256,6 +256,7 @@ private slots:
         QVERIFY(holding[1].toDouble() > 0);
         QStringList kinds;
         int best = 0;
+        QList<std::pair<double, double>> shareAndError;
         for (const QJsonValue &v : o[QStringLiteral("candidates")].toArray()) {
             const QJsonObject c = v.toObject();
             kinds << c[QStringLiteral("kind")].toString() + QString::number(c[QStringLiteral("asset")].toInt(-1));
@@ -263,11 +264,19 @@ private slots:
             const double share = c[QStringLiteral("winShare")].toDouble();
             const double error = c[QStringLiteral("standardError")].toDouble();
             QVERIFY(share >= 0 && share <= 1);
-            QVERIFY(std::abs(error - std::sqrt(share * (1 - share) / 2000)) < 1e-9);
+            // None where every future went one way, the most at an even chance.
+            QCOMPARE(error == 0, share == 0 || share == 1);
+            QVERIFY(error >= 0 && error <= 0.5 / std::sqrt(2000.0) + 1e-12);
+            shareAndError.append({share, error});
             QVERIFY(c[QStringLiteral("worth5")].toDouble() <= c[QStringLiteral("meanWorth")].toDouble() + 1
                     || c[QStringLiteral("meanWorth")].toDouble() <= c[QStringLiteral("worth95")].toDouble());
             best += c[QStringLiteral("best")].toBool();
         }
+        // The nearer a share is to an even chance, the less its futures tell it.
+        for (const auto &[a, errorA] : shareAndError)
+            for (const auto &[b, errorB] : shareAndError)
+                if (std::abs(a - 0.5) < std::abs(b - 0.5))
+                    QVERIFY2(errorA > errorB, qPrintable(QStringLiteral("%1 ± %2, %3 ± %4").arg(a).arg(errorA).arg(b).arg(errorB)));
         // Do nothing; buy all of each asset the cash buys a unit of; sell all of what is held.
         QVERIFY2(kinds.contains("nothing-1") && kinds.contains("sell-all1"), qPrintable(kinds.join(u' ')));
         const QJsonObject seen = o[QStringLiteral("position")].toObject();

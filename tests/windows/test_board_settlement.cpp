@@ -11,7 +11,7 @@
 #include "Market.h"
 #include "Ranking.h"
 #include "Text.h"
-#include "TestSupport.h"
+#include "WindowTest.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
@@ -107,22 +107,19 @@ struct NoticeWatch : QObject {
 
 } // namespace
 
-class TestBoardSettlement : public QObject {
+class TestBoardSettlement : public OwnFolderWindowTest {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir_;
 
 private slots:
     void init()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        setProgramFolder(dir_->path());
-        setTimerScale(0.02);
+        OwnFolderWindowTest::init();
         pinSeed(20261220);
         testFlow().boardCounters() = {};
     }
     void cleanup()
     {
-        closeAllForms();
+        OwnFolderWindowTest::cleanup();
         setTimerScale(1.0);
     }
 

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "CoachWindow.h"
 #include "OwnWindowPlace.h"
+#include "PlayedGame.h"
 #include "Tables.h"
 #include "TutorOfTrading.h"
 #include "TutorWindow.h"
@@ -19,10 +20,7 @@ const QString kSample = QStringLiteral(FIXTURES "/../../data/sample.txt");
 void openMonthEight(GameFlow &f)
 {
     Year &y = f.year();
-    y.pinSeed(7);
-    y.startUp();
-    y.setTable(readTable(kSample));
-    y.newGame(QStringLiteral("名無し様"), 37);
+    playGame(y, 7, readTable(kSample), 0, {}, 37);
     y.playUntil(8, HumanPolicy{HumanPolicy::Yen, 0});
     f.openTradingPhase();
     // The computer players stand still, so that the scene does.

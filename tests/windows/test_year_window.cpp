@@ -11,7 +11,7 @@
 #include "Simulation.h"
 #include "Tables.h"
 #include "Text.h"
-#include "TestSupport.h"
+#include "WindowTest.h"
 #include "ShareText.h"
 #include <QCheckBox>
 #include <QClipboard>
@@ -107,22 +107,15 @@ Year keptYear(const QString &savePath, const QString &tablePath, std::uint64_t s
 }
 } // namespace
 
-class TestYearWindow : public QObject {
+class TestYearWindow : public OwnFolderWindowTest {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir_;
 
     QString savePath() const { return dir_->filePath(QStringLiteral("year.json")); }
 
 private slots:
-    void initTestCase() { setTimerScale(0.02); }
-    void init()
-    {
-        dir_ = std::make_unique<QTemporaryDir>();
-        setProgramFolder(dir_->path());
-    }
     void cleanup()
     {
-        closeAllForms();
+        OwnFolderWindowTest::cleanup();
         QTRY_VERIFY(!yearWindow());
     }
 
