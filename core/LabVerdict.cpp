@@ -175,20 +175,6 @@ QList<VerdictPoint> labVerdict(const RunStatistics &s, const HumanPolicy &policy
             noWarnings(findings), everyAssetMoves(s, assetName), humanNotTooStrong(s, policy, assetName)};
 }
 
-QString verdictPointName(VerdictPoint::Point point)
-{
-    switch (point) {
-    case VerdictPoint::ComputersEven: return QStringLiteral("computersEven");
-    case VerdictPoint::HumanCanWin: return QStringLiteral("humanCanWin");
-    case VerdictPoint::PricesMoveBothWays: return QStringLiteral("pricesMoveBothWays");
-    case VerdictPoint::EverySquareEndsAMonth: return QStringLiteral("everySquareEndsAMonth");
-    case VerdictPoint::NoWarnings: return QStringLiteral("noWarnings");
-    case VerdictPoint::EveryAssetMoves: return QStringLiteral("everyAssetMoves");
-    case VerdictPoint::HumanNotTooStrong: return QStringLiteral("humanNotTooStrong");
-    }
-    return QString();
-}
-
 QString verdictMark(VerdictPoint::Judgement judgement)
 {
     switch (judgement) {

@@ -47,8 +47,5 @@ constexpr int kVerdictPoints = VerdictPoint::HumanNotTooStrong + 1;
 QList<VerdictPoint> labVerdict(const RunStatistics &s, const HumanPolicy &policy, const QList<TableFinding> &findings,
                                const std::array<QString, kAssets> &assetName);
 
-// A stable name of the point, for machine-read output: "computersEven", ...
-QString verdictPointName(VerdictPoint::Point point);
-
 // The mark before a point's text: ○, × or △.
 QString verdictMark(VerdictPoint::Judgement judgement);

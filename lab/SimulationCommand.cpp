@@ -74,6 +74,21 @@ QString paragraph(const QString &lead, const QString &text)
 
 namespace {
 
+// A verdict's point in the JSON, a name that stays: "computersEven", ...
+QString verdictPointName(VerdictPoint::Point point)
+{
+    switch (point) {
+    case VerdictPoint::ComputersEven: return QStringLiteral("computersEven");
+    case VerdictPoint::HumanCanWin: return QStringLiteral("humanCanWin");
+    case VerdictPoint::PricesMoveBothWays: return QStringLiteral("pricesMoveBothWays");
+    case VerdictPoint::EverySquareEndsAMonth: return QStringLiteral("everySquareEndsAMonth");
+    case VerdictPoint::NoWarnings: return QStringLiteral("noWarnings");
+    case VerdictPoint::EveryAssetMoves: return QStringLiteral("everyAssetMoves");
+    case VerdictPoint::HumanNotTooStrong: return QStringLiteral("humanNotTooStrong");
+    }
+    return QString();
+}
+
 // The human's share of the foresight, and the years it leaves out.
 QString humanShareText(const RunStatistics &s)
 {

@@ -90,6 +90,13 @@ void compareYears(const GameState &got, const GameState &want)
             QCOMPARE(got.price[j][k], want.price[j][k]);
 }
 
+// The sample's year of seed 20261220 and 37 units, the human trading nothing, settled.
+void settleSampleYear(Year &y)
+{
+    playGame(y, 20261220, readTable(kSample), kWalks, {}, 37);
+    y.settle();
+}
+
 // A year as the engine plays it on the sample, to the trading of month with
 // the human's trades of that month made, and kept as the program keeps it.
 Year keptYear(const QString &savePath, const QString &tablePath, std::uint64_t seed, int units, int month,
@@ -188,8 +195,7 @@ private slots:
     void theYearWindowStaysThroughAChangeOfLanguage()
     {
         Year played;
-        playGame(played, 20261220, readTable(kSample), kWalks, {}, 37);
-        played.settle();
+        settleSampleYear(played);
         QVERIFY_FILE(rankYear(played, testFlow().settings().rankingPath(), QDate(2026, 12, 20)));
         openForm<TitleWindow>();
         QVERIFY(yearWindow());
@@ -397,8 +403,7 @@ private slots:
 
         // In the game: the ranking's files stay as they are.
         Year ranked;
-        playGame(ranked, 20261220, readTable(kSample), kWalks, {}, 37);
-        ranked.settle();
+        settleSampleYear(ranked);
         QVERIFY_FILE(rankYear(ranked, testFlow().settings().rankingPath(), QDate(2026, 12, 20)));
         const QByteArray before = bytesOf(testFlow().settings().rankingPath());
         const QByteArray yearsBefore = bytesOf(rankingYearsPath(testFlow().settings().rankingPath()));
@@ -428,8 +433,7 @@ private slots:
         QTRY_VERIFY(!yearWindow());
 
         Year older, todays;
-        playGame(older, 20261220, table, kWalks, {}, 37);
-        older.settle();
+        settleSampleYear(older);
         QVERIFY_FILE(rankYear(older, path, QDate(2026, 12, 20)));
         // As a version that kept no field wrote it.
         QStringList pairs;
@@ -482,8 +486,7 @@ private slots:
     void theHindsightTellsThePlaceAndTheEntryChallenged()
     {
         Year ranked;
-        playGame(ranked, 20261220, readTable(kSample), kWalks, {}, 37);
-        ranked.settle();
+        settleSampleYear(ranked);
         RankingTable shown{};
         QVERIFY_FILE(rankYear(ranked, testFlow().settings().rankingPath(), QDate(2026, 12, 20), &shown));
         const QString challenged = shown[0];
