@@ -224,7 +224,7 @@ private slots:
         // Twenty computer steps in a row: the coach starts at most once more at once, once after its interval.
         const int stopped = coach->stoppedCount();
         for (int k = 0; k < 20; ++k)
-            emit f.positionChanged();
+            emit f.session().positionChanged();
         QVERIFY(coach->stoppedCount() <= stopped + 1);
         QTRY_VERIFY_WITH_TIMEOUT(coach->refined(), 30000);
         QVERIFY(coach->stoppedCount() <= stopped + 2);
