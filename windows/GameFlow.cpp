@@ -227,6 +227,7 @@ RivalsWindow *GameFlow::openRivals()
         if (rivals_ == w && isOpen(w))
             session_.step();
     });
+    connect(&session_, &YearSession::positionChanged, w, &RivalsWindow::showPosition);
     openWindow(w);
     return w;
 }

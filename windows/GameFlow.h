@@ -1,8 +1,8 @@
 #pragma once
-// The game flow: it owns the engine of the year, builds every window with a
-// read-only view of it, calls the engine in answer to the windows' signals
-// and opens and closes windows. No window knows another, and no window
-// changes the game. The player's choices, the market's menu and the keys
+// The game flow: it holds the session of the year, builds every window with
+// a read-only view of its year, hands the windows' requests to the session
+// and opens and closes windows on what the session announces. No window
+// knows another, and no window changes the game. The player's choices, the market's menu and the keys
 // that work in every window are units of their own.
 //
 //   window class        object name   what it is

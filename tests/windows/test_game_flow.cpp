@@ -533,6 +533,38 @@ private slots:
         QCOMPARE(openWindows(), QStringList{"Form4"});
     }
 
+    // Our own windows draw when the year announces a change: none keeps a
+    // repeating timer of its own, through the title, a month's trading, its
+    // walk and the settlement, with every one of them open. (The designed
+    // windows' timers are the design's.)
+    void ourOwnWindowsKeepNoTimerThatOnlyRedraws()
+    {
+        GameFlow &f = testFlow();
+        QStringList ticking;
+        const auto look = [&ticking](const char *when) {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (!qobject_cast<GameWindow *>(top) && top->isVisible())
+                    for (QTimer *t : top->findChildren<QTimer *>())
+                        if (t->isActive() && !t->isSingleShot())
+                            ticking << QStringLiteral("%1 in %2 (%3 ms), %4").arg(t->objectName(), top->objectName()).arg(t->interval()).arg(when);
+        };
+        f.openTitle();
+        QVERIFY(f.yearWindow() && f.openLevelWindow());
+        look("title");
+        f.choices().setCoachOn(true);
+        atMonth(f, 11);
+        f.openTradingPhase();
+        f.toggleHistory();
+        QVERIFY(f.coachWindow() && f.historyWindow());
+        look("trading");
+        openBoardNow(f);
+        look("walk");
+        lastTickOfTheWalk(f);
+        QVERIFY(f.hindsightWindow());
+        look("settlement");
+        QVERIFY2(ticking.isEmpty(), qPrintable(ticking.join(u'\n')));
+    }
+
     void theBalanceLabOpensBesideTheEditorAndTurnsItsPages()
     {
         GameFlow &f = testFlow();
