@@ -21,7 +21,6 @@
 #include "WaitNotice.h"
 #include "MarketMenu.h"
 #include "ProgramKeys.h"
-#include "FileAccess.h"
 #include "Level.h"
 #include "Ranking.h"
 #include "YearLine.h"
@@ -31,7 +30,6 @@
 #include <QDate>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 

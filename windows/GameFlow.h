@@ -25,8 +25,6 @@
 #include "Language.h"
 #include "PlayerChoices.h"
 #include "ProgramSettings.h"
-#include "Year.h"
-#include "YearKeeper.h"
 #include "YearSession.h"
 #include <QObject>
 #include <QPointer>
