@@ -1,8 +1,8 @@
 #pragma once
 // The engine of the year: the one owner of a game's state and of its random
 // source. Its methods are the game's transitions; nothing else changes a
-// game. The windows read it through a const reference and ask the game flow,
-// which calls these; the balance lab calls the same methods in a loop.
+// game. The windows read it through a const reference and ask the session
+// of the year, which calls these; the balance lab calls the same methods in a loop.
 #include "Board.h"
 #include "FileResult.h"
 #include "GameState.h"

@@ -21,7 +21,6 @@
 #include "WaitNotice.h"
 #include "MarketMenu.h"
 #include "ProgramKeys.h"
-#include "FileAccess.h"
 #include "Level.h"
 #include "Ranking.h"
 #include "YearLine.h"
@@ -31,7 +30,6 @@
 #include <QDate>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -63,12 +61,22 @@ private:
 } // namespace
 
 GameFlow::GameFlow(ProgramSettings settings, QObject *parent)
-    : QObject(parent), settings_(std::move(settings)), choices_(settings_.choicesFile),
+    : QObject(parent), settings_(std::move(settings)),
+      session_([this] {
+          return KeepingPlaces{settings_.rankingPath(), settings_.yearSavePath(), settings_.makeRankingFolder ? settings_.rankingFolder : QString()};
+      }),
+      year_(session_.year()), choices_(settings_.choicesFile),
       keys_(new ProgramKeys([this](const QWidget *window) { return inPlay(window); },
                             [this](const QWidget *window) { return window && (window == title_ || window == yearWindow_); }, this))
 {
     if (settings_.dialogFolder.isEmpty())
         settings_.dialogFolder = settings_.folder;
+    connect(&session_, &YearSession::tradingOver, this, &GameFlow::onTradingOver);
+    connect(&session_, &YearSession::phaseChanged, this, &GameFlow::onPhaseChanged);
+    // The game goes on: only its continuing is at stake.
+    connect(&session_, &YearSession::saveFailed, this, [](const QString &error) {
+        showError(QApplication::activeWindow(), tr("この一年の続きを保存できませんでした。このまま遊べますが、途中でやめると続きからは遊べません。\n") + error);
+    });
     connect(keys_, &ProgramKeys::helpRequested, this, &GameFlow::showHelp);
     connect(keys_, &ProgramKeys::musicToggled, this, [this] { choices_.setMusicOn(!choices_.musicOn()); });
     connect(keys_, &ProgramKeys::chartToggled, this, &GameFlow::toggleHistory);
@@ -85,11 +93,7 @@ GameFlow::GameFlow(ProgramSettings settings, QObject *parent)
     });
     // Kept at once, as a look at the coach is.
     connect(tutor_, &TutorOfTrading::spoke, this, [this] {
-        if (!tutored_) {
-            tutored_ = true;
-            if (keeper().keepsThisYear())
-                saveYear();
-        }
+        session_.markTutored();
     });
 }
 
@@ -121,37 +125,13 @@ std::function<void()> GameFlow::handOver(QWidget *w, Open open)
     };
 }
 
-namespace {
-// The place (1 to 30) of the human's entry among those shown, 0 when it is
-// not there: the last of equal entries, which is the one just entered.
-int placeInRanking(const RankingTable &ranking, const QString &entry)
-{
-    for (int k = kRankingShown - 1; k >= 0; --k)
-        if (ranking[size_t(k)] == entry)
-            return k + 1;
-    return 0;
-}
-
-// The field the ranking's years keep with the settled year's entry; the
-// year's own, played once for the ranking, when none is kept there (the
-// year ranked too low, or its years could not be written).
-std::vector<qint64> keptField(const Year &year, const RankingTable &ranking, const QString &rankingPath, const QString &entry)
-{
-    const QString code = codeText(year.code());
-    for (const RankedYear &y : yearsOfRanking(ranking, readRankingYears(rankingPath)))
-        if (!entry.isEmpty() && y.entry == entry && y.code == code && !y.field.empty())
-            return y.field;
-    return code.isEmpty() ? std::vector<qint64>{} : year.field();
-}
-} // namespace
-
 TitleWindow *GameFlow::openTitle()
 {
     tutor_->monthClosed();
     year_.startUp();
-    tablePath_.clear();
+    session_.setTablePath({});
     saveProblem_.clear();
-    challenged_.clear();
+    session_.setChallenged({});
     auto *w = owned(new TitleWindow(settings_.timerScale));
     title_ = w;
     // The language is chosen from a menu of its own, beside the designed controls.
@@ -186,21 +166,14 @@ GameSelectWindow *GameFlow::openGameSelectFor(const YearChoice &choice)
     connect(w, &GameSelectWindow::cancelled, this, handOver(w, &GameFlow::openTitle));
     connect(w, &GameSelectWindow::tableChosen, this, [this](const EventTable &table, const QString &path) {
         year_.setTable(table);
-        tablePath_ = QFileInfo(path).absoluteFilePath();
+        session_.setTablePath(QFileInfo(path).absoluteFilePath());
         settings_.lastTable = path;
     });
     connect(w, &GameSelectWindow::startClicked, this, [this, w, choice](const QString &name, int startUnits) {
-        // After the title's start-up, before the new game draws its first number.
-        if (choice.kind == YearChoice::Code) {
-            year_.seed(choice.code.seed);
-            startUnits = choice.code.startUnits;
-        } else if (choice.kind == YearChoice::Today) {
-            year_.seed(seedOfTheDay(QDate::currentDate(), year_.tableHash()));
-        }
-        year_.newGame(name, startUnits);
-        keeper().beginYear();
-        coached_ = resumed_ = tutored_ = false;
-        saveFailureTold_ = false;
+        const YearStart::Kind kind = choice.kind == YearChoice::Code    ? YearStart::Code
+                                     : choice.kind == YearChoice::Today ? YearStart::Today
+                                                                        : YearStart::New;
+        session_.begin({kind, choice.code, QDate::currentDate(), name, startUnits});
         handOver(w, &GameFlow::openTradingPhase)();
     });
     openWindow(w);
@@ -250,8 +223,9 @@ RivalsWindow *GameFlow::openRivals()
     // A tick of a window closed since asks for nothing.
     connect(w, &RivalsWindow::stepDue, this, [this, w] {
         if (rivals_ == w && isOpen(w))
-            takeStep();
+            session_.step();
     });
+    connect(&session_, &YearSession::positionChanged, w, &RivalsWindow::showPosition);
     openWindow(w);
     return w;
 }
@@ -260,8 +234,8 @@ TradeWindow *GameFlow::openTrade()
 {
     auto *w = owned(new TradeWindow(year_, settings_.timerScale));
     trade_ = w;
-    connect(w, &TradeWindow::tradeRequested, this, &GameFlow::onTrade);
-    connect(w, &TradeWindow::doneClicked, this, &GameFlow::onHumanDone);
+    connect(w, &TradeWindow::tradeRequested, &session_, &YearSession::trade);
+    connect(w, &TradeWindow::doneClicked, &session_, &YearSession::finishHumanTrading);
     w->setPressCheck([this](const TradePress &press) { return tutor_->check(press); });
     openWindow(w, [this] { stackTradingWindows(); });
     tutor_->monthOpened(w);
@@ -273,9 +247,14 @@ MarketWindow *GameFlow::openMarket()
     auto *w = owned(new MarketWindow(year_, settings_));
     market_ = w;
     connect(w, &MarketWindow::clockRead, this, &GameFlow::clockCheck);
+    // The prices of the month as the walk moves them.
+    connect(&session_, &YearSession::walkTicked, w, [this, w](const Tick &t) {
+        if ((t.advanced || t.over) && market_ == w && isOpen(w))
+            w->showPriceList();
+    });
     // A year given up keeps no save.
     connect(w, &MarketWindow::endConfirmed, this, [this] {
-        keeper().giveUp();
+        session_.giveUp();
         endProgram();
     });
     w->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -287,18 +266,17 @@ MarketWindow *GameFlow::openMarket()
 
 BoardWindow *GameFlow::openBoard()
 {
-    // The trading over, the next step is the walk's start; a year continued
-    // in its walk has thrown its die already.
-    if (year_.phase() == YearPhase::Trading && year_.tradingOver() && year_.step().kind == YearStep::WalkStart) {
-        // The month's trades are final once its walk is seen: kept now, a
-        // stop during the walk goes on with this walk, not with the trading.
-        saveYear();
-    }
+    // The trading over, the next step is the walk's start.
+    session_.startWalk();
     auto *w = owned(new BoardWindow(year_, settings_.timerScale, boardCounters_));
     board_ = w;
     connect(w, &BoardWindow::walkTickDue, this, [this, w] {
         if (board_ == w && isOpen(w))
-            takeStep();
+            session_.step();
+    });
+    connect(&session_, &YearSession::walkTicked, w, [this, w](const Tick &t) {
+        if (board_ == w && isOpen(w))
+            w->showTick(t);
     });
     openWindow(w, [this] { placeMarketUnderBoard(); });
     whenOnScreen(w, w, [this] { placeMarketUnderBoard(); });
@@ -314,39 +292,32 @@ SettlementWindow *GameFlow::openSettlement()
     openWindow(w);
     // Saved with the settlement on the screen, so that a wait for another
     // copy's save can be told beside it.
-    if (settings_.makeRankingFolder)
-        QDir().mkpath(settings_.rankingFolder);
     const QString path = settings_.rankingPath();
     WaitNotice notice(w, tr("ほかのZELMORAがランキングを保存し終わるのを待っています…"));
     if (coachOpen())
         coach_->close();
     // The kept year goes only once the ranking holds it.
     const QDate today = settings_.settlementDate.isValid() ? settings_.settlementDate : QDate::currentDate();
-    w->showSaveResult(keeper().recordInRanking(year_, ranking_, today, [&notice] { notice.show(); }, marks()), path);
+    w->showSaveResult(session_.recordSettlement(ranking_, today, [&notice] { notice.show(); }), path);
     // The year in hindsight, beside the settlement, where the chart of the
     // months stood: the chart goes with the months' windows, and the
     // hindsight shows its lines for the whole year, and more.
     closeCharts();
-    ReviewRequest review;
-    review.table = year_.table();
-    review.code = year_.code();
-    review.name = year_.state().playerName[0];
-    review.trades = year_.tradesMade();
+    const ReviewRequest review = session_.reviewRequest();
     const GameState &m = year_.state();
-    RankingPlace place{placeInRanking(ranking_, rankingEntry(m.playerMoney[0], m.startCash, m.playerName[0], today)),
-                       challenged_, resumed_};
-    place.field = keptField(year_, ranking_, path, entriesOfYear(m, today).value(0));
+    RankingPlace place{session_.placeInRanking(ranking_, today), session_.marks().challenged, session_.marks().resumed};
+    place.field = session_.keptField(ranking_, today);
     // Once the review is through, the months it finds mistakes become drills
     // and its decisions go with the year's entry, for the level. The level's
     // wait is short: the window waits with it, and a year whose review is not
     // kept is only left out of the level.
-    const auto reviewed = [path, id = keeper().yearId(), drillsPath = settings_.drillsPath(), code = review.code,
-                           name = review.name, trades = review.trades, tablePath = tablePath_, today](const ReviewOfYear &r) {
+    const auto reviewed = [path, id = session_.keeper().yearId(), drillsPath = settings_.drillsPath(), code = review.code,
+                           name = review.name, trades = review.trades, tablePath = session_.tablePath(), today](const ReviewOfYear &r) {
         if (const FileResult kept = addDrills(drillsPath, drillsOfYear(r, code, name, trades, tablePath, today)); !kept.ok())
             showError(QApplication::activeWindow(), tr("振り返りの練習を保存できませんでした。\n") + kept.error);
         recordReviewOfYear(path, id, keptDecisions(r), 1000);
     };
-    hindsight_ = owned(openHindsightWindow(m, codeText(year_.code()), review, coached_ || tutored_, &place, w, reviewed));
+    hindsight_ = owned(openHindsightWindow(m, codeText(year_.code()), review, session_.marks().coached || session_.marks().tutored, &place, w, reviewed));
     return w;
 }
 
@@ -360,60 +331,7 @@ void GameFlow::openTradingPhase()
     if (!isOpen(market_))
         openMarket();
     openCoachIfChosen();
-    emit positionChanged();
-}
-
-void GameFlow::takeStep()
-{
-    const YearStep s = year_.step();
-    switch (s.kind) {
-    case YearStep::None:
-        return;
-    case YearStep::ComputerStep:
-        emit positionChanged();
-        if (year_.tradingOver())
-            onTradingOver();
-        return;
-    case YearStep::WalkStart:
-        // The board takes this step as it opens; kept as there.
-        saveYear();
-        onTradingOver();
-        return;
-    case YearStep::WalkTick:
-        onWalkTick(s.tick);
-        return;
-    }
-}
-
-void GameFlow::onHumanDone()
-{
-    year_.finishHumanTrading();
-    emit positionChanged();
-    if (year_.tradingOver())
-        onTradingOver();
-}
-
-void GameFlow::onTrade(int asset, bool buy, qint64 quantity)
-{
-    if (year_.trade(asset, buy, quantity) != 0) {
-        saveYear();
-        emit positionChanged();
-    }
-}
-
-void GameFlow::onWalkTick(const Tick &t)
-{
-    if (t.advanced || t.over)
-        emit positionChanged();
-    if (isOpen(board_))
-        board_->showTick(t);
-    if ((t.advanced || t.over) && isOpen(market_))
-        market_->showPriceList();
-    if (!t.over)
-        return;
-    // Once the month's prices are final, the month is in the record.
-    refreshHistory();
-    onWalkOver();
+    emit session_.positionChanged();
 }
 
 void GameFlow::onTradingOver()
@@ -429,14 +347,16 @@ void GameFlow::onTradingOver()
     closeWindow(trade);
 }
 
-void GameFlow::onWalkOver()
+void GameFlow::onPhaseChanged(YearPhase phase)
 {
+    // A walk's end: the next month's trading, or the settlement.
+    if (phase != YearPhase::Trading && phase != YearPhase::Settled)
+        return;
     QPointer<BoardWindow> board = board_;
-    if (year_.state().month >= kWalks) {
+    if (phase == YearPhase::Settled) {
         openSettlement();
         closeWindow(market_);
     } else {
-        saveYear();
         openTradingPhase();
     }
     closeWindow(board);
@@ -485,7 +405,7 @@ void GameFlow::endProgram()
 
 void GameFlow::quitKeepingYear()
 {
-    saveYear(YearKeeper::Stop::Paused);
+    session_.keep(YearKeeper::Stop::Paused);
     endProgram();
 }
 
@@ -498,8 +418,15 @@ void GameFlow::toggleHistory()
         return;
     }
     history_ = owned(openHistoryWindow(year_.state()));
-    if (!history_)
+    if (!history_) {
         showError(QApplication::activeWindow(), tr("グラフを開けません。\n") + chartLibraryError());
+        return;
+    }
+    // Once the month's prices are final, the month is in the record.
+    connect(&session_, &YearSession::walkTicked, history_, [this](const Tick &t) {
+        if (t.over)
+            refreshHistory();
+    });
 }
 
 bool GameFlow::inPlay(const QWidget *window) const
@@ -534,12 +461,8 @@ void GameFlow::openCoachIfChosen()
     auto *w = owned(new CoachWindow(year_));
     coach_ = w;
     // Kept at once: a stop after a look at the coach still ranks the year as coached.
-    if (!coached_) {
-        coached_ = true;
-        if (keeper().keepsThisYear())
-            saveYear();
-    }
-    connect(this, &GameFlow::positionChanged, w, &CoachWindow::positionChanged);
+    session_.markCoached();
+    connect(&session_, &YearSession::positionChanged, w, &CoachWindow::positionChanged);
     // Closed by its close box: not chosen from then on.
     connect(w, &CoachWindow::closedByPlayer, this, [this] { choices_.setCoachOn(false); });
     w->show();
@@ -642,7 +565,7 @@ YearWindow *GameFlow::openYearWindow()
     connect(w, &YearWindow::codeChosen, this, [this](const YearCode &code) { chooseYear({YearChoice::Code, code}); });
     connect(w, &YearWindow::challengeChosen, this, [this](const YearCode &code, const QString &entry) {
         chooseYear({YearChoice::Code, code});
-        challenged_ = entry;
+        session_.setChallenged(entry);
     });
     connect(w, &YearWindow::todayChosen, this, [this] { chooseYear({YearChoice::Today, {}}); });
     connect(w, &YearWindow::continueChosen, this, &GameFlow::continueYear);
@@ -663,13 +586,6 @@ YearWindow *GameFlow::openYearWindow()
                 w->standBeside(title);
         });
     return w;
-}
-
-YearKeeper &GameFlow::keeper()
-{
-    if (!keeper_ || keeper_->rankingPath() != settings_.rankingPath() || keeper_->savePath() != settings_.yearSavePath())
-        keeper_ = std::make_unique<YearKeeper>(settings_.rankingPath(), settings_.yearSavePath());
-    return *keeper_;
 }
 
 QWidget *GameFlow::yearWindow() const { return yearWindow_; }
@@ -754,7 +670,7 @@ void GameFlow::chooseYear(const YearChoice &choice)
 
 void GameFlow::showYearSave(YearWindow *w)
 {
-    const YearKeeper::Kept kept = keeper().look();
+    const YearKeeper::Kept kept = session_.keeper().look();
     if (kept.state == YearKeeper::Kept::Saved) {
         w->showSave(kept.save);
         return;
@@ -768,25 +684,16 @@ void GameFlow::showYearSave(YearWindow *w)
 void GameFlow::continueYear()
 {
     YearWindow *w = yearWindow_;
-    QString tablePath;
-    YearMarks kept;
-    if (const FileResult r = keeper().continueInto(year_, tablePath, &kept); !r.ok()) {
+    if (const FileResult r = session_.begin({YearStart::Kept}); !r.ok()) {
         showError(w, r.error);
         if (w)
             showYearSave(w);
         return;
     }
-    tablePath_ = tablePath;
     // Not the entries of an earlier game of this run, nor of a save that failed.
     ranking_ = {};
     ::readRanking(settings_.rankingPath(), ranking_);
-    // What the year carried goes on with it, and a stop that kept nothing is told from now on.
-    coached_ = kept.coached;
-    tutored_ = kept.tutored;
-    resumed_ = kept.resumed;
-    challenged_ = kept.challenged;
-    saveFailureTold_ = false;
-    saveYear();
+    session_.keep();
     QPointer<TitleWindow> title = title_;
     // Where it was kept: a walk seen goes on, and so does a settlement.
     switch (year_.phase()) {
@@ -805,29 +712,11 @@ void GameFlow::continueYear()
     closeWindow(title);
 }
 
-YearMarks GameFlow::marks() const { return {coached_, resumed_, challenged_, tutored_}; }
-
-void GameFlow::saveYear(YearKeeper::Stop stop)
-{
-    if (tablePath_.isEmpty())
-        return;
-    if (settings_.makeRankingFolder)
-        QDir().mkpath(settings_.rankingFolder);
-    const FileResult r = keeper().keep(year_, tablePath_, marks(), stop);
-    if (r.ok())
-        return;
-    // Once a year: the game goes on, only its continuing is at stake.
-    if (!saveFailureTold_) {
-        saveFailureTold_ = true;
-        showError(QApplication::activeWindow(), tr("この一年の続きを保存できませんでした。このまま遊べますが、途中でやめると続きからは遊べません。\n") + r.error);
-    }
-}
-
 void GameFlow::dropYearSave()
 {
     if (!askYesNo(yearWindow_, tr("続きの一年を捨てますか？\n捨てると、その一年は続きから遊べなくなります。")))
         return;
-    if (const FileResult r = keeper().drop(); !r.ok())
+    if (const FileResult r = session_.keeper().drop(); !r.ok())
         showError(yearWindow_, r.error);
     if (yearWindow_)
         showYearSave(yearWindow_);

@@ -1,8 +1,8 @@
 #pragma once
-// The game flow: it owns the engine of the year, builds every window with a
-// read-only view of it, calls the engine in answer to the windows' signals
-// and opens and closes windows. No window knows another, and no window
-// changes the game. The player's choices, the market's menu and the keys
+// The game flow: it holds the session of the year, builds every window with
+// a read-only view of its year, hands the windows' requests to the session
+// and opens and closes windows on what the session announces. No window
+// knows another, and no window changes the game. The player's choices, the market's menu and the keys
 // that work in every window are units of their own.
 //
 //   window class        object name   what it is
@@ -25,8 +25,7 @@
 #include "Language.h"
 #include "PlayerChoices.h"
 #include "ProgramSettings.h"
-#include "Year.h"
-#include "YearKeeper.h"
+#include "YearSession.h"
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -60,6 +59,8 @@ public:
     ~GameFlow() override;
 
     Year &year() { return year_; }
+    // The year in play: the flow opens and closes windows on what it announces.
+    YearSession &session() { return session_; }
     ProgramSettings &settings() { return settings_; }
     // The ranking as last read or saved: the game select shows it.
     RankingTable &ranking() { return ranking_; }
@@ -131,38 +132,24 @@ public:
     // chosen. A year in which it was shown is ranked as coached.
     void toggleCoach();
     CoachWindow *coachWindow() const;
-    bool coachedThisYear() const { return coached_; }
+    bool coachedThisYear() const { return session_.marks().coached; }
     // The tutor asked about a move in the year in play: ranked as coached too.
-    bool tutoredThisYear() const { return tutored_; }
+    bool tutoredThisYear() const { return session_.marks().tutored; }
     TutorOfTrading *tutor() const { return tutor_; }
-    bool resumedThisYear() const { return resumed_; }
-    const QString &challengedEntry() const { return challenged_; }
-
-signals:
-    // The position on the screen may have changed: after each call of the
-    // engine during the months (a trade, a computer step, もういい, a walk
-    // tick, a new month).
-    void positionChanged();
+    bool resumedThisYear() const { return session_.marks().resumed; }
+    const QString &challengedEntry() const { return session_.marks().challenged; }
 
 private:
     template <class Open>
     std::function<void()> handOver(QWidget *w, Open open);
-    // The year's next step, asked for by a window's timer; the windows follow what it took.
-    void takeStep();
-    void onHumanDone();
-    void onTrade(int asset, bool buy, qint64 quantity);
-    void onWalkTick(const Tick &t);
+    // The trading windows hand over to the board.
     void onTradingOver();
-    void onWalkOver();
+    // A walk's end hands over to the next month's trading or to the settlement.
+    void onPhaseChanged(YearPhase phase);
     // The title hands over to the game select for a year it chose.
     void chooseYear(const YearChoice &choice);
     // Which year the game select starts, told beside it.
     void showYearLine(GameSelectWindow *select, const QString &line);
-    // The year in progress kept after each trade and walk, so that it
-    // outlives END, a crash or a power cut; gone once the year is ranked.
-    void saveYear(YearKeeper::Stop stop = YearKeeper::Stop::Playing);
-    // What the year in play carries into its save and its ranked entry.
-    YearMarks marks() const;
     void dropYearSave();
     // The kept year, told in the year window.
     void showYearSave(YearWindow *w);
@@ -184,9 +171,12 @@ private:
     template <class W>
     W *owned(W *w);
 
-    Year year_;
-    RankingTable ranking_{};
     ProgramSettings settings_;
+    // Keeps the year after each trade and walk, so that it outlives END, a
+    // crash or a power cut; gone once the year is ranked.
+    YearSession session_;
+    Year &year_;
+    RankingTable ranking_{};
 
     QPointer<TitleWindow> title_;
     QPointer<YearWindow> yearWindow_;
@@ -197,13 +187,6 @@ private:
     // Why the save found when the title opened could not be read, until the title opens again.
     QString saveProblem_;
     QString lastClockRead_;
-    // The event file of the year in play, that its save names; empty in a
-    // scene a test arranged on no file, which keeps no save.
-    QString tablePath_;
-    // The keeping of the years in the ranking's folder, made anew when the folder changes.
-    YearKeeper &keeper();
-    std::unique_ptr<YearKeeper> keeper_;
-    bool saveFailureTold_ = false;
 
     QPointer<RivalsWindow> rivals_;
     QPointer<TradeWindow> trade_;
@@ -213,16 +196,9 @@ private:
     QPointer<HelpWindow> help_;
     QPointer<QWidget> history_;
     QPointer<QWidget> hindsight_;
-    // The ranked entry the year in play was chosen to beat, as the file holds it.
-    QString challenged_;
     QPointer<QWidget> balanceLab_;
     QPointer<CoachWindow> coach_;
-    // The coach was shown in the year in play.
-    bool coached_ = false;
     TutorOfTrading *tutor_ = nullptr;
-    bool tutored_ = false;
-    // The year in play went on after a stop that did not keep it.
-    bool resumed_ = false;
     PlayerChoices choices_;
     ProgramKeys *keys_;
     QList<QPointer<QWidget>> windows_;

@@ -56,11 +56,25 @@ void RivalsWindow::load()
 
 void RivalsWindow::onStepTimer()
 {
-    // The flow takes the step; once all three are through the timer stops.
+    // The flow takes the step and the window draws on its announcement; a
+    // step that changed nothing announces nothing, and is drawn as it stands.
+    drawnSinceTick_ = false;
     emit stepDue();
+    if (!drawnSinceTick_)
+        showPosition();
+}
+
+void RivalsWindow::showPosition()
+{
+    drawnSinceTick_ = true;
+    // What the human does after them is not this window's: it stays as they left it.
+    if (throughTold_)
+        return;
     const bool through = year_.computersThrough();
-    if (through)
+    if (through) {
         stepTimer->stop();
+        throughTold_ = true;
+    }
     showHoldings();
     // Said once a phase, when all three are through.
     if (through)

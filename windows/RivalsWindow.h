@@ -17,6 +17,9 @@ public:
 
     // The step timer's work, public so that a test can tick it.
     void onStepTimer();
+    // The year announced a new position: the computer players' trading so
+    // far drawn, until all three are through.
+    void showPosition();
 
 signals:
     // Time for the computer player now trading to take a step.
@@ -33,4 +36,6 @@ private:
     QPlainTextEdit *cashBox;
     QPlainTextEdit *temperamentBox;
     QTimer *stepTimer;
+    bool drawnSinceTick_ = false;
+    bool throughTold_ = false;
 };

@@ -225,7 +225,7 @@ private slots:
         // Twenty computer steps in a row: the coach starts at most once more at once, once after its interval.
         const int stopped = coach->stoppedCount();
         for (int k = 0; k < 20; ++k)
-            emit f.positionChanged();
+            emit f.session().positionChanged();
         QVERIFY(coach->stoppedCount() <= stopped + 1);
         QTRY_VERIFY_WITH_TIMEOUT(coach->refined(), 30000);
         QVERIFY(coach->stoppedCount() <= stopped + 2);
@@ -532,6 +532,38 @@ private slots:
         emit findForm<SettlementWindow>()->theEndClicked();
         QTRY_VERIFY(!hindsight);
         QCOMPARE(openWindows(), QStringList{"Form4"});
+    }
+
+    // Our own windows draw when the year announces a change: none keeps a
+    // repeating timer of its own, through the title, a month's trading, its
+    // walk and the settlement, with every one of them open. (The designed
+    // windows' timers are the design's.)
+    void ourOwnWindowsKeepNoTimerThatOnlyRedraws()
+    {
+        GameFlow &f = testFlow();
+        QStringList ticking;
+        const auto look = [&ticking](const char *when) {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (!qobject_cast<GameWindow *>(top) && top->isVisible())
+                    for (QTimer *t : top->findChildren<QTimer *>())
+                        if (t->isActive() && !t->isSingleShot())
+                            ticking << QStringLiteral("%1 in %2 (%3 ms), %4").arg(t->objectName(), top->objectName()).arg(t->interval()).arg(when);
+        };
+        f.openTitle();
+        QVERIFY(f.yearWindow() && f.openLevelWindow());
+        look("title");
+        f.choices().setCoachOn(true);
+        atMonth(f, 11);
+        f.openTradingPhase();
+        f.toggleHistory();
+        QVERIFY(f.coachWindow() && f.historyWindow());
+        look("trading");
+        openBoardNow(f);
+        look("walk");
+        lastTickOfTheWalk(f);
+        QVERIFY(f.hindsightWindow());
+        look("settlement");
+        QVERIFY2(ticking.isEmpty(), qPrintable(ticking.join(u'\n')));
     }
 
     void theBalanceLabOpensBesideTheEditorAndTurnsItsPages()
