@@ -37,8 +37,12 @@ Result zelmora(const QStringList &args, const QString &script = QString(), const
     else
         p.start(QStringLiteral("bash"), QStringList{QStringLiteral("-c"), script, QStringLiteral(ZELMORA)} + args);
     Result r;
-    if (!p.waitForFinished(100000) || p.exitStatus() != QProcess::NormalExit)
+    // A loaded machine (a sanitizer build beside other tests) can take minutes
+    // over a tuning; the function's watchdog, not this wait, is what ends a hang.
+    if (!p.waitForFinished(280000) || p.exitStatus() != QProcess::NormalExit) {
+        r.err = "the program did not finish normally: " + p.readAllStandardError();
         return r;
+    }
     r.status = p.exitCode();
     r.out = p.readAllStandardOutput();
     r.err = p.readAllStandardError();
