@@ -480,17 +480,26 @@ QStringList entriesOfYear(const GameState &m, const QDate &date)
     return entries;
 }
 
-FileResult recordYearOfEntries(const QString &path, const QStringList &entries, const RankedYear &year, int lockWaitMs)
+// The ranking and its entries' years as they stand, under its lock, for a
+// rewrite of the years; a ranking that reads only in part still counts.
+static FileResult lockedYears(QLockFile &lock, const QString &path, int lockWaitMs, RankingTable &ranking, SlotYears &years)
 {
-    QLockFile lock(path + QStringLiteral(".lock"));
     if (const FileResult locked = lockSavesOf(lock, path, lockWaitMs, {}); !locked.ok())
         return locked;
-    RankingTable ranking{};
     if (const FileResult read = readRanking(path, ranking); read.status == FileResult::Failed)
         return read;
     const std::array<RankedYear, kRankingFields> known = yearsOfRanking(ranking, readRankingYears(path));
-    SlotYears years;
     std::copy(known.begin(), known.end(), years.begin());
+    return {};
+}
+
+FileResult recordYearOfEntries(const QString &path, const QStringList &entries, const RankedYear &year, int lockWaitMs)
+{
+    QLockFile lock(path + QStringLiteral(".lock"));
+    RankingTable ranking{};
+    SlotYears years;
+    if (const FileResult read = lockedYears(lock, path, lockWaitMs, ranking, years); !read.ok())
+        return read;
     RankedYear human = year;
     human.field = sortedField(year.field);
     RankedYear computers = human;
@@ -511,14 +520,10 @@ FileResult recordReviewOfYear(const QString &path, const QString &yearId, const 
     if (yearId.isEmpty())
         return {};
     QLockFile lock(path + QStringLiteral(".lock"));
-    if (const FileResult locked = lockSavesOf(lock, path, lockWaitMs, {}); !locked.ok())
-        return locked;
     RankingTable ranking{};
-    if (const FileResult read = readRanking(path, ranking); read.status == FileResult::Failed)
-        return read;
-    const std::array<RankedYear, kRankingFields> known = yearsOfRanking(ranking, readRankingYears(path));
     SlotYears years;
-    std::copy(known.begin(), known.end(), years.begin());
+    if (const FileResult read = lockedYears(lock, path, lockWaitMs, ranking, years); !read.ok())
+        return read;
     // The computer players' entries of the year carry its id too, never what the human did.
     const auto human = std::find_if(years.begin(), years.begin() + kRankingFields, [&](const RankedYear &y) {
         return y.id == yearId && !y.entry.isEmpty() && !computerPlayersEntry(y.entry);

@@ -3,36 +3,14 @@
 // one the writer could have written; nothing may overflow or crash on the way.
 #include "Drill.h"
 #include "EventFile.h"
+#include "FuzzSample.h"
 #include "FuzzSupport.h"
 #include "Year.h"
 #include <QFile>
-#include <QTemporaryDir>
-
-static QTemporaryDir &dir()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
-static const EventTable &sampleTable()
-{
-    static const EventTable table = [] {
-        EventTable t;
-        readEventFile(QStringLiteral(SAMPLE_TABLE), t);
-        return t;
-    }();
-    return table;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString path = dir().filePath(QStringLiteral("drills.json"));
-    const QByteArray bytes = bytesOf(data, size);
-    {
-        QFile f(path);
-        FUZZ_CHECK(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size(),
-                   "cannot write the input file");
-    }
+    const QString path = inputFile(QStringLiteral("drills.json"), bytesOf(data, size));
     std::vector<Drill> drills;
     const FileResult r = readDrills(path, drills);
     FUZZ_CHECK(r.status != FileResult::Missing, "a file that is there reads as missing");
@@ -47,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // What was read writes again and reads back the same.
-    const QString again = dir().filePath(QStringLiteral("again.json"));
+    const QString again = fuzzFolder().filePath(QStringLiteral("again.json"));
     QFile::remove(again);
     std::vector<Drill> back;
     FUZZ_CHECK(addDrills(again, drills).ok() && (drills.empty() || readDrills(again, back).ok()), "drills read do not write and read again");
