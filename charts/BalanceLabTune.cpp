@@ -79,14 +79,6 @@ QTableWidgetItem *tuneCell(const QString &text, Qt::Alignment align = Qt::AlignR
     return item;
 }
 
-QString missedText(const std::vector<TuneTarget> &missed)
-{
-    QStringList names;
-    for (TuneTarget t : missed)
-        names << tuneTargetText(t);
-    return names.join(QCoreApplication::translate("BalanceLabWindow", "、"));
-}
-
 } // namespace
 
 void BalanceLabWindow::setTuneBudget(qint64 screenYears, qint64 searchYears, qint64 evaluations)
@@ -357,7 +349,7 @@ void BalanceLabWindow::tuneOver(const std::shared_ptr<TuneRun> &run)
         else if (r.proposals.empty())
             text += tr("目標に近づく変更は見つかりませんでした。");
         if (!r.unreached.empty())
-            text += tr("届かなかった目標：%1").arg(missedText(r.unreached));
+            text += tr("届かなかった目標：%1").arg(tuneTargetsText(r.unreached));
         tuneStatus_->setText(text);
         appliedStatus_->clear();
         showProposals();
@@ -443,7 +435,7 @@ void BalanceLabWindow::showProposal()
     }
     proposalEdits_->resizeRowsToContents();
     proposalMissed_->setText(p.missed.empty() ? tr("この案は、新しい年でどの目標のうちにもあります。")
-                                              : tr("この案で届かない目標：%1").arg(missedText(p.missed)));
+                                              : tr("この案で届かない目標：%1").arg(tuneTargetsText(p.missed)));
     proposalMissed_->setStyleSheet(QStringLiteral("color: %1;").arg((p.missed.empty() ? kMetColour : kMissColour).name()));
 }
 

@@ -176,6 +176,14 @@ std::vector<Drill> drillsOfYear(const ReviewOfYear &review, const YearCode &code
     return drills;
 }
 
+Orders madeOrders(const Drill &drill)
+{
+    Orders orders;
+    for (const TradeMade &t : drill.made)
+        orders.push_back({t.asset, t.buy, t.units});
+    return orders;
+}
+
 bool playToDrill(const Drill &drill, const EventTable &table, Year &year)
 {
     if (!codeFitsTable(drill.code, table) || !year.setTable(table))

@@ -47,6 +47,9 @@ bool sameDrill(const Drill &a, const Drill &b);
 std::vector<Drill> drillsOfYear(const ReviewOfYear &review, const YearCode &code, const QString &name,
                                 const std::vector<TradeMade> &trades, const QString &tablePath, const QDate &reviewedOn);
 
+// The trades made in the drill's month, as the orders they were.
+Orders madeOrders(const Drill &drill);
+
 // The drill's year played into year, on table, to the start of the month's
 // trading with the trades before it made. False, year then of no use, when
 // table is not the code's or the trades are none the year could have made.

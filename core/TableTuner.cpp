@@ -299,3 +299,11 @@ QString tuneTargetText(TuneTarget t)
     }
     return {};
 }
+
+QString tuneTargetsText(const std::vector<TuneTarget> &targets)
+{
+    QStringList names;
+    for (TuneTarget t : targets)
+        names << tuneTargetText(t);
+    return names.join(QCoreApplication::translate("TableTuner", "、"));
+}

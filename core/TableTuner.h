@@ -112,3 +112,5 @@ EventTable withEdits(const EventTable &table, const std::vector<PriceEdit> &edit
 // A stable name of a target, for machine-read output, and its words.
 QString tuneTargetName(TuneTarget t);
 QString tuneTargetText(TuneTarget t);
+// Several targets in one line, as the tab and the command line list those not reached.
+QString tuneTargetsText(const std::vector<TuneTarget> &targets);

@@ -3506,6 +3506,10 @@ An opening price must be a number above 0.</translation>
         <source>取引しない人の優勝の割合</source>
         <translation>the win share of a player who never trades</translation>
     </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Text</name>
@@ -3655,10 +3659,6 @@ After: ¥%3</translation>
     <message>
         <source>・</source>
         <translation> / </translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
     </message>
     <message>
         <source>調整中… %1%</source>

@@ -23,14 +23,6 @@ QJsonArray tradesJson(const std::vector<TradeMade> &trades)
     return a;
 }
 
-Orders ordersOf(const std::vector<TradeMade> &trades)
-{
-    Orders orders;
-    for (const TradeMade &t : trades)
-        orders.push_back({t.asset, t.buy, t.units});
-    return orders;
-}
-
 // What the month's trading put on the screen.
 QJsonObject positionJson(const Year &y)
 {
@@ -112,7 +104,7 @@ int runDrillCommand(const SimulationCommand &c, const EventTable &table, Checked
         o[QStringLiteral("ofThisTable")] = fits;
         o[QStringLiteral("position")] = played ? QJsonValue(positionJson(y)) : QJsonValue();
         if (played)
-            o[QStringLiteral("madeLabel")] = tradesLabel(ordersOf(d.made), y.position());
+            o[QStringLiteral("madeLabel")] = tradesLabel(madeOrders(d), y.position());
         list.append(o);
 
         text += QCoreApplication::translate("DrillCommand", "一年 %1 の%2月（振り返りの損 %3点、続けてよくできた回数 %4）")

@@ -57,14 +57,6 @@ QString sharesText(const QString &heading, const TuneShares &s, const HumanPolic
                    QString::number(100 * s.computerSpread(), 'f', 1));
 }
 
-QString missedText(const std::vector<TuneTarget> &missed)
-{
-    QStringList names;
-    for (TuneTarget t : missed)
-        names << tuneTargetText(t);
-    return names.join(QCoreApplication::translate("TuneCommand", "、"));
-}
-
 } // namespace
 
 int runTuneCommand(const SimulationCommand &c, const EventTable &table, CheckedOutput &out, QTextStream &err, bool errIsTerminal)
@@ -156,12 +148,12 @@ int runTuneCommand(const SimulationCommand &c, const EventTable &table, CheckedO
                         .arg(QString::number(e.square), shownAssetName(names[size_t(e.asset)]), e.before, e.after);
         text += sharesText(QCoreApplication::translate("TuneCommand", "  新しい年で："), p.confirmed, t.good, names);
         text += p.missed.empty() ? QCoreApplication::translate("TuneCommand", "  目標のうちです。\n")
-                                 : QCoreApplication::translate("TuneCommand", "  届かない目標：%1\n").arg(missedText(p.missed));
+                                 : QCoreApplication::translate("TuneCommand", "  届かない目標：%1\n").arg(tuneTargetsText(p.missed));
     }
     if (!r.missedBefore.empty() && r.proposals.empty())
         text += QCoreApplication::translate("TuneCommand", "\n目標に近づく変更は見つかりませんでした。\n");
     if (!r.unreached.empty())
-        text += QCoreApplication::translate("TuneCommand", "\n届かなかった目標：%1\n").arg(missedText(r.unreached));
+        text += QCoreApplication::translate("TuneCommand", "\n届かなかった目標：%1\n").arg(tuneTargetsText(r.unreached));
     text += QCoreApplication::translate("TuneCommand", "候補を%1通り遊びました。").arg(groupedDecimal(r.evaluations));
     if (r.outOfTime)
         text += QCoreApplication::translate("TuneCommand", "時間の上限で止めました。");

@@ -37,14 +37,6 @@ QLabel *wrapped(QWidget *parent, const QString &objectName)
     label->setTextFormat(Qt::PlainText);
     return label;
 }
-
-Orders ordersOf(const std::vector<TradeMade> &trades)
-{
-    Orders orders;
-    for (const TradeMade &t : trades)
-        orders.push_back({t.asset, t.buy, t.units});
-    return orders;
-}
 } // namespace
 
 DrillWindow::DrillWindow(QString path, QDate today, std::vector<EventTable> tables, QWidget *parent)
@@ -357,7 +349,7 @@ void DrillWindow::showFigures(int generation, const std::vector<FutureFigures> &
                               .arg(kDrillWellPoints)
                               .arg(shortDate(after.due), within);
     text += u'\n' + tr("あの年のあなたの取引は「%1」で、振り返りの損は%2点でした。")
-                        .arg(tradesLabel(ordersOf(drill_.made), position_), pointsText(drill_.cost));
+                        .arg(tradesLabel(madeOrders(drill_), position_), pointsText(drill_.cost));
     text += u'\n' + tr("どの手も同じ%1通りの未来（見えないものは未来ごとに引き直し）で比べました。").arg(groupedDecimal(futures));
     if (const FileResult r = recordAnswer(path_, drill_, well, today_); !r.ok())
         text += u'\n' + tr("練習の予定を保存できませんでした。\n%1").arg(r.error);

@@ -306,11 +306,7 @@ private slots:
             // A month of a year asked again, answered so that its figures show.
             Year played;
             playGame(played, 11, tableIn(language), 6, sampleHumanTrades(), 30);
-            Drill d;
-            d.code = played.code();
-            d.name = played.state().playerName[0];
-            d.month = 6;
-            d.trades = played.tradesMade();
+            Drill d = drillOfPlayed(played);
             d.cost = 11;
             d.due = QDate(2027, 1, 5);
             d.tablePath = QStringLiteral(FIXTURES "/../../data/%1").arg(language == Language::English ? "sample_en.txt" : "sample.txt");

@@ -79,11 +79,7 @@ private slots:
         QCOMPARE(played.state().month, month);
         const Position seen = played.position();
 
-        Drill d;
-        d.code = played.code();
-        d.name = played.state().playerName[0];
-        d.month = month;
-        d.trades = played.tradesMade();
+        const Drill d = drillOfPlayed(played);
         const std::optional<Position> rebuilt = drillPosition(d, table);
         QVERIFY(rebuilt);
         QCOMPARE(positionDifference(*rebuilt, seen), QString());
@@ -141,11 +137,7 @@ private slots:
         const EventTable table = readTable(kSample);
         Year played;
         playGame(played, 4242, table, 2, sampleHumanTrades());
-        Drill d;
-        d.code = played.code();
-        d.name = played.state().playerName[0];
-        d.month = 2;
-        d.trades = played.tradesMade();
+        Drill d = drillOfPlayed(played);
         QVERIFY(drillPosition(d, table));
         if (fault == "table")
             d.code.tableHash ^= 1;

@@ -2,6 +2,7 @@
 // A game played on the engine alone, in the order the windows run it: each
 // month the computer players step until they are through and the human
 // makes its trades, then the board walks tick by tick.
+#include "Drill.h"
 #include "Policy.h"
 #include "Year.h"
 #include "YearKeeper.h"
@@ -73,4 +74,15 @@ inline FileResult rankYear(const Year &y, const QString &path, const QDate &date
 {
     RankingTable own{};
     return recordYearInRanking(shown ? *shown : own, y, path, date);
+}
+
+// The drill of the month a played year stands at: its code, name and trades so far.
+inline Drill drillOfPlayed(const Year &played)
+{
+    Drill d;
+    d.code = played.code();
+    d.name = played.state().playerName[0];
+    d.month = played.state().month;
+    d.trades = played.tradesMade();
+    return d;
 }

@@ -933,11 +933,7 @@ private slots:
         testFlow().settings().drillDay = day;
         Year played;
         playGame(played, 4242, readTable(kSample), 3, sampleHumanTrades());
-        Drill d;
-        d.code = played.code();
-        d.name = played.state().playerName[0];
-        d.month = 3;
-        d.trades = played.tradesMade();
+        Drill d = drillOfPlayed(played);
         d.made = {{3, 0, true, 300}};
         d.cost = 12.5;
         d.tablePath = kSample;

@@ -56,11 +56,7 @@ int main(int argc, char *argv[])
         return 1;
     Year played;
     playGame(played, 11, table, 4, sampleHumanTrades(), 30);
-    Drill d;
-    d.code = played.code();
-    d.name = played.state().playerName[0];
-    d.month = 4;
-    d.trades = played.tradesMade();
+    Drill d = drillOfPlayed(played);
     d.cost = 13.4;
     d.tablePath = tablePath;
     d.due = day;
